@@ -1,0 +1,13 @@
+#include "Vantel/ThreadIdentity.h"
+
+#include <atomic>
+
+namespace Vantel {
+
+int CurrentThreadId() {
+    static std::atomic<int> next{1};
+    thread_local const int id = next.fetch_add(1, std::memory_order_relaxed);
+    return id;
+}
+
+}  // namespace Vantel

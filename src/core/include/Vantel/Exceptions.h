@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Vantel {
+
+// The system reports failures as exceptions; these distinguish the kinds that
+// callers treat differently (a cancelled run is not a failure to report).
+
+class InvalidOperationException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ArgumentException : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+    using std::runtime_error::runtime_error;
+};
+
+class TimeoutException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Vantel

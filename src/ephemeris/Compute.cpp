@@ -1,0 +1,54 @@
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+
+#include <swephexp.h>
+
+static_assert(AS_MAXCH == Vantel::SwissEphemerisLibrary::Compute::ErrorTextCapacity,
+              "error buffers must match the library's own text size");
+
+namespace Vantel::SwissEphemerisLibrary {
+
+void Compute::swe_set_ephe_path(const char* path) { ::swe_set_ephe_path(const_cast<char*>(path)); }
+
+void Compute::swe_close() { ::swe_close(); }
+
+void Compute::swe_set_topo(double geoLongitude, double geoLatitude, double altitudeMetres) {
+    ::swe_set_topo(geoLongitude, geoLatitude, altitudeMetres);
+}
+
+int32_t Compute::swe_calc_ut_ptr(double julDayUt, int32_t body, int32_t flags, double* values6, char* errorText) {
+    return ::swe_calc_ut(julDayUt, body, flags, values6, errorText);
+}
+
+void Compute::swe_utc_time_zone(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
+                                double timeZoneHours, int32_t* yearOut, int32_t* monthOut, int32_t* dayOut,
+                                int32_t* hourOut, int32_t* minuteOut, double* secondsOut) {
+    ::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZoneHours, yearOut, monthOut, dayOut, hourOut,
+                        minuteOut, secondsOut);
+}
+
+int32_t Compute::swe_utc_to_jd(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
+                               int32_t calendarFlag, double* julDays2, char* errorText) {
+    return ::swe_utc_to_jd(year, month, day, hour, minute, seconds, calendarFlag, julDays2, errorText);
+}
+
+void Compute::swe_jdut1_to_utc(double julDayUt1, int32_t calendarFlag, int32_t* year, int32_t* month, int32_t* day,
+                               int32_t* hour, int32_t* minute, double* seconds) {
+    ::swe_jdut1_to_utc(julDayUt1, calendarFlag, year, month, day, hour, minute, seconds);
+}
+
+double Compute::swe_deltat_ex(double julDay, int32_t ephemerisFlags, char* errorText) {
+    return ::swe_deltat_ex(julDay, ephemerisFlags, errorText);
+}
+
+int32_t Compute::swe_get_ayanamsa_ex_ut(double julDayUt, int32_t ephemerisFlags, double* ayanamsa, char* errorText) {
+    return ::swe_get_ayanamsa_ex_ut(julDayUt, ephemerisFlags, ayanamsa, errorText);
+}
+
+int32_t Compute::swe_houses_ex2_ptr(double julDayUt, int32_t flags, double geoLatitude, double geoLongitude,
+                                    int32_t houseSystem, double* cusps, double* angles, double* cuspSpeeds,
+                                    double* angleSpeeds, char* errorText) {
+    return ::swe_houses_ex2(julDayUt, flags, geoLatitude, geoLongitude, houseSystem, cusps, angles, cuspSpeeds,
+                            angleSpeeds, errorText);
+}
+
+}  // namespace Vantel::SwissEphemerisLibrary

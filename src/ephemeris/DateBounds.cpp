@@ -1,0 +1,15 @@
+#include "Vantel/SwissEphemeris/DateBounds.h"
+
+namespace Vantel::SwissEphemeris {
+
+const DateTimeUTC& DateBounds::Min() {
+    static const DateTimeUTC min(MinYear, 1, 1, 0, 0, 0);
+    return min;
+}
+
+const DateTimeUTC& DateBounds::Max() {
+    static const DateTimeUTC max(MaxYear, 1, 1, 0, 0, 0);
+    return max;
+}
+
+}  // namespace Vantel::SwissEphemeris

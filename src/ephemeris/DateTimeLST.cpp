@@ -1,0 +1,56 @@
+#include "Vantel/SwissEphemeris/DateTimeLST.h"
+
+#include <clocale>
+#include <cmath>
+
+#include "DateTimeText.h"
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+bool SameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+size_t HashDouble(double x) { return std::isnan(x) ? 0 : std::hash<double>{}(x); }
+
+}  // namespace
+
+std::string DateTimeLST::ToString() const {
+    const std::lconv* conventions = std::localeconv();
+    const char separator =
+        conventions != nullptr && conventions->decimal_point[0] != '\0' ? conventions->decimal_point[0] : '.';
+    return ToString(separator);
+}
+
+std::string DateTimeLST::ToString(char decimalSeparator) const {
+    std::string text;
+    DateTimeText::AppendPadded(text, month_, 1);
+    text += '/';
+    DateTimeText::AppendPadded(text, day_, 1);
+    text += '/';
+    DateTimeText::AppendPadded(text, year_, 1);
+    text += ' ';
+    DateTimeText::AppendPadded(text, hour_, 1);
+    text += ':';
+    DateTimeText::AppendPadded(text, minute_, 2);
+    text += ':';
+    DateTimeText::AppendSeconds(text, seconds_, decimalSeparator, DateTimeText::Milliseconds::Rounded);
+    return text;
+}
+
+bool operator==(const DateTimeLST& a, const DateTimeLST& b) {
+    return a.year_ == b.year_ && a.month_ == b.month_ && a.day_ == b.day_ && a.hour_ == b.hour_ &&
+           a.minute_ == b.minute_ && SameDouble(a.seconds_, b.seconds_) && SameDouble(a.timeZone_, b.timeZone_);
+}
+
+}  // namespace Vantel::SwissEphemeris
+
+size_t std::hash<Vantel::SwissEphemeris::DateTimeLST>::operator()(
+    const Vantel::SwissEphemeris::DateTimeLST& value) const noexcept {
+    size_t hash = 17;
+    for (const size_t part :
+         {std::hash<int32_t>{}(value.Year()), std::hash<int32_t>{}(value.Month()), std::hash<int32_t>{}(value.Day()),
+          std::hash<int32_t>{}(value.Hour()), std::hash<int32_t>{}(value.Minute()),
+          Vantel::SwissEphemeris::HashDouble(value.Seconds()), Vantel::SwissEphemeris::HashDouble(value.TimeZone())})
+        hash = hash * 31 + part;
+    return hash;
+}

@@ -1,0 +1,52 @@
+#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+
+#include "Vantel/SwissEphemeris/DateTimeLST.h"
+#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "DateTimeText.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+
+namespace Vantel::SwissEphemeris {
+
+using SwissEphemerisLibrary::Compute;
+namespace Flags = SwissEphemerisLibrary::Flags;
+
+// Runs once per time step of every generation run, so the buffers are the
+// thread's own and reused: no allocation after a thread's first call.
+double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds) {
+    thread_local char errorText[Compute::ErrorTextCapacity];
+    thread_local double julianDays[2];
+    errorText[0] = '\0';
+    julianDays[0] = julianDays[1] = 0;
+    if (Compute::swe_utc_to_jd(year, month, day, hour, minute, seconds, Flags::GregorianCalendar, julianDays,
+                               errorText) < 0)
+        throw SwissEphemerisTimeException(errorText);
+    return julianDays[1];  // UT1; [0] is terrestrial time
+}
+
+DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds)
+    : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), seconds_(seconds),
+      julianDayNbr_(JulianDayOf(year, month, day, hour, minute, seconds)) {}
+
+DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
+                         double timeZone) {
+    Compute::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZone, &year_, &month_, &day_, &hour_,
+                               &minute_, &seconds_);
+    julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);
+}
+
+DateTimeUTC::DateTimeUTC(const DateTimeLST& lst)
+    : DateTimeUTC(lst.Year(), lst.Month(), lst.Day(), lst.Hour(), lst.Minute(), lst.Seconds(), lst.TimeZone()) {}
+
+DateTimeUTC::DateTimeUTC(double julDayNbr) : julianDayNbr_(julDayNbr) {
+    Compute::swe_jdut1_to_utc(julDayNbr, Flags::GregorianCalendar, &year_, &month_, &day_, &hour_, &minute_,
+                              &seconds_);
+}
+
+std::string DateTimeUTC::ToString() const {
+    std::string text;
+    text.reserve(DateTimeText::TimestampCapacity);
+    DateTimeText::AppendTimestamp(text, year_, month_, day_, hour_, minute_, seconds_);
+    return text;
+}
+
+}  // namespace Vantel::SwissEphemeris

@@ -1,0 +1,110 @@
+// Conversions between UTC date-times and wall-clock times of the time-zone
+// database.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "CivilCalendar.h"
+#include "DateTimeText.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+#include "Vantel/SwissEphemeris/IanaTimeZone.h"
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int64_t kTicksPerSecond = Ticks::period::den;
+constexpr int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
+
+// The span a local date-time can hold: years 1 to 9999.
+constexpr UtcDateTime kFirstInstant{days(Civil::DaysFromCivil(1, 1, 1))};
+constexpr UtcDateTime kEndOfInstants{days(Civil::DaysFromCivil(10000, 1, 1))};
+
+std::string LocalText(LocalDateTime local) {
+    const auto day = floor<days>(local);
+    const Civil::Date date = Civil::CivilFromDays(day.time_since_epoch().count());
+    const int64_t secondOfDay = duration_cast<seconds>(local - day).count();
+    std::string text;
+    DateTimeText::AppendPadded(text, date.Year, 4);
+    text += '-';
+    DateTimeText::AppendPadded(text, date.Month, 2);
+    text += '-';
+    DateTimeText::AppendPadded(text, date.Day, 2);
+    text += ' ';
+    DateTimeText::AppendPadded(text, secondOfDay / 3600, 2);
+    text += ':';
+    DateTimeText::AppendPadded(text, secondOfDay / 60 % 60, 2);
+    text += ':';
+    DateTimeText::AppendPadded(text, secondOfDay % 60, 2);
+    return text;
+}
+
+[[noreturn]] void ThrowUnconvertible(LocalDateTime local, const IanaTimeZone& zone, std::string_view where) {
+    throw ArgumentOutOfRangeException(LocalText(local) + " in " + std::string(zone.Id()) + " is " +
+                                      std::string(where) + " moment that can be converted. The supported range is " +
+                                      DateBounds::Min().ToString() + " to " + DateBounds::Max().ToString() + ".");
+}
+
+// Seconds as a duration: exact for whole milliseconds, else truncated ticks.
+Ticks SecondsDuration(double s) {
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<int64_t>::max() / 2) / kTicksPerSecond;
+    if (std::isnan(s)) throw ArgumentException("Seconds that are not a number cannot be converted to a local time.");
+    if (!(std::fabs(s) < kLimit))
+        throw ArgumentOutOfRangeException("Seconds of " + std::to_string(s) + " cannot be converted to a local time.");
+    if (DateTimeText::IsWholeMilliseconds(s)) return Ticks(static_cast<int64_t>(std::nearbyint(s * 1000)) * kTicksPerMillisecond);
+    return Ticks(static_cast<int64_t>(std::trunc(s * kTicksPerSecond)));
+}
+
+}  // namespace
+
+LocalDateTime MakeLocalDateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                                double seconds) {
+    const int64_t yearCarry = Civil::FloorDiv(int64_t{month} - 1, 12);
+    const int64_t dayCount = Civil::DaysFromCivil(year + yearCarry, month - 12 * yearCarry, 1) + day - 1;
+    return LocalDateTime{days(dayCount) + hours(hour) + minutes(minute) + SecondsDuration(seconds)};
+}
+
+DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, std::string_view timeZoneId, AmbiguousTimeResolution resolution)
+    : DateTimeUTC(localDateTime, IanaTimeZone::Find(timeZoneId), resolution) {}
+
+DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone, AmbiguousTimeResolution resolution)
+    : DateTimeUTC(FromUtcInstant{}, [&] {
+          const UtcDateTime utc = zone.ToUtc(localDateTime, resolution);
+          if (utc >= kEndOfInstants) ThrowUnconvertible(localDateTime, zone, "after the last");
+          if (utc < kFirstInstant) ThrowUnconvertible(localDateTime, zone, "before the first");
+          return utc;
+      }()) {}
+
+// Keeps whole milliseconds; finer fractions are dropped.
+DateTimeUTC::DateTimeUTC(FromUtcInstant, UtcDateTime utc) {
+    const auto day = floor<days>(utc);
+    const Civil::Date date = Civil::CivilFromDays(day.time_since_epoch().count());
+    const int64_t millisecondOfDay = (utc - day).count() / kTicksPerMillisecond;
+    year_ = static_cast<int32_t>(date.Year);
+    month_ = static_cast<int32_t>(date.Month);
+    day_ = static_cast<int32_t>(date.Day);
+    hour_ = static_cast<int32_t>(millisecondOfDay / 3'600'000);
+    minute_ = static_cast<int32_t>(millisecondOfDay / 60'000 % 60);
+    seconds_ = static_cast<double>(millisecondOfDay % 60'000) / 1000;
+    julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);
+}
+
+LocalDateTime DateTimeUTC::ToDateTime(std::string_view timeZoneId) const {
+    return ToDateTime(IanaTimeZone::Find(timeZoneId));
+}
+
+LocalDateTime DateTimeUTC::ToDateTime(const IanaTimeZone& zone) const {
+    const UtcDateTime utc{days(Civil::DaysFromCivil(year_, month_, day_)) + hours(hour_) + minutes(minute_) +
+                          SecondsDuration(seconds_)};
+    const LocalDateTime local = zone.ToLocal(utc);
+    if (local < LocalDateTime{kFirstInstant.time_since_epoch()})
+        throw ArgumentOutOfRangeException(ToString() + " is before year 1 in " + std::string(zone.Id()) +
+                                          ", which a DateTime cannot hold.");
+    return local;
+}
+
+}  // namespace Vantel::SwissEphemeris

@@ -1,0 +1,218 @@
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+
+#include "Vantel/Logging.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+using SwissEphemerisLibrary::Compute;
+namespace F = SwissEphemerisLibrary::Flags;
+
+// The Sun last computed on this thread for the solar-disk test; nearly every
+// body of a step is far from it, so one Sun serves many bodies and steps.
+struct SunCache {
+    bool Valid = false;
+    int32_t Flags = 0;
+    double JulDayNbr = 0;
+    double Longitude = 0;
+    double Latitude = 0;
+};
+thread_local SunCache sunCache;
+
+bool IsLunarPoint(int32_t bodyNbr) { return bodyNbr >= 10 && bodyNbr <= 13; }
+
+bool SameJulianDay(double memo, double asked) {
+    return !std::isnan(asked) && std::bit_cast<uint64_t>(memo) == std::bit_cast<uint64_t>(asked);
+}
+
+}  // namespace
+
+Ephemeris::Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane)
+    : zodiacSystem_(zodiacSystem), coordinateOrigin_(coordinateOrigin), referencePlane_(referencePlane) {
+    int32_t flag = F::SwissEphemeris;
+    if (coordinateOrigin == CoordinateOrigin::Topocentric) flag += F::Topocentric;
+    if (coordinateOrigin == CoordinateOrigin::Heliocentric) flag += F::Heliocentric;
+    if (referencePlane == ReferencePlane::Equatorial) flag += F::Equatorial;
+    if (zodiacSystem == ZodiacSystem::Sidereal) flag += F::Sidereal;
+    frameFlag_ = flag;
+}
+
+Ephemeris EphemerisFactory::Build(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin,
+                                  ReferencePlane referencePlane) {
+    return Ephemeris(zodiacSystem, coordinateOrigin, referencePlane);
+}
+
+bool Ephemeris::IsSiderealRightAscensionFrame() const {
+    return zodiacSystem_ == ZodiacSystem::Sidereal && referencePlane_ == ReferencePlane::Equatorial;
+}
+
+int32_t Ephemeris::BodyCalculationFlag() const {
+    // The library's sidereal equatorial frame is not the one shown; that frame
+    // is derived from tropical right ascensions here.
+    const int32_t frame = IsSiderealRightAscensionFrame() ? (frameFlag_ & ~F::Sidereal) : frameFlag_;
+    return frame | F::Speed;
+}
+
+int32_t Ephemeris::BodyCalculationFlagFor(int32_t bodyNbr) const {
+    // The lunar nodes and apogees are geocentric by definition.
+    return IsLunarPoint(bodyNbr) ? (BodyCalculationFlag() & ~F::Topocentric) : BodyCalculationFlag();
+}
+
+int32_t Ephemeris::HouseCalculationFlag() const {
+    return IsSiderealRightAscensionFrame() ? (frameFlag_ & ~F::Sidereal) : frameFlag_;
+}
+
+void Ephemeris::WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_t returnedFlags,
+                                       int32_t requestedFlags) {
+    if ((requestedFlags & F::SwissEphemeris) == 0 || (returnedFlags & F::SwissEphemeris) != 0) return;
+    // Once per body and run: a missing data file affects every step alike.
+    if (!bodiesWarnedOfBuiltInEphemeris_.insert(bodyNbr).second) return;
+    Logging::GetLogger("Vantel.SwissEphemeris.Ephemeris")
+        .LogWarning("Body {BodyNbr} was calculated from the built-in Moshier ephemeris, not the data files, "
+                    "at Julian day {JulDayNbr}: a data file for that date is missing",
+                    bodyNbr, julDayNbr);
+}
+
+Ephemeris::Values Ephemeris::CalculateBody(int32_t bodyNbr, double julDayNbr, int32_t flags) {
+    Values values{};
+    const int32_t returned = Compute::swe_calc_ut_ptr(julDayNbr, bodyNbr, flags, values.data(), ErrDesc());
+    if (returned < 0) ThrowCalculationFailure(bodyNbr, julDayNbr);
+    WarnIfBuiltInEphemeris(bodyNbr, julDayNbr, returned, flags);
+    return values;
+}
+
+void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
+    const std::string libraryText = TakeErrDesc();
+    char deltaTError[Compute::ErrorTextCapacity] = {};
+    const double deltaT = Compute::swe_deltat_ex(julDayNbr, BodyCalculationFlag(), deltaTError);
+    if (auto message = EphemerisRange::TryDescribe(bodyNbr, julDayNbr + deltaT)) {
+        throw EphemerisRangeException(*message);
+    }
+    throw std::runtime_error(libraryText);
+}
+
+BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {
+    EnsureThreadInitialized();
+    if (bodyNbr == TenetBodyNbr) return WithMotionNearStation(CalculateTenetPosition(julDayNbr), julDayNbr, location);
+    if (IsCardinalPoint(bodyNbr)) return CalculateCardinalPointPosition(bodyNbr, julDayNbr, location);
+
+    const int32_t flags = BodyCalculationFlagFor(bodyNbr);
+    Values values = CalculateBody(bodyNbr, julDayNbr, flags);
+    const bool onSolarDisk = IsOnSolarDisk(bodyNbr, julDayNbr, flags, values);
+    if (onSolarDisk) {
+        // Light deflection near the Sun's limb makes the library's speeds jump;
+        // the undeflected speeds are the body's real motion.
+        const Values undeflected = CalculateBody(bodyNbr, julDayNbr, flags | F::NoGravitationalDeflection);
+        values[3] = undeflected[3];
+        values[4] = undeflected[4];
+        values[5] = undeflected[5];
+    }
+    if (IsSiderealRightAscensionFrame()) ApplySiderealRightAscensionAnchor(julDayNbr, values);
+
+    BodyPosition position{bodyNbr, values[0], values[1], values[2], values[3], values[4], values[5], std::nullopt};
+    if (onSolarDisk) return position;
+    return WithMotionNearStation(position, julDayNbr, location);
+}
+
+BodyPosition Ephemeris::WithMotionNearStation(BodyPosition position, double julDayNbr, const Location& location) {
+    if (std::abs(position.LongitudeSpeed) > 5e-5) return position;
+    const MotionClassification motion = EventTimeMath::ClassifyMotion(
+        *this, position.BodyNbr, julDayNbr, position.Longitude, position.LongitudeSpeed, location);
+    position.LongitudeSpeed = motion.Rate;
+    position.MotionOverride = motion.State;
+    return position;
+}
+
+double Ephemeris::GetBodyMetric(int32_t bodyNbr, int valueIndex, double julDayNbr, const Location& location) {
+    EnsureThreadInitialized();
+    if (valueIndex < 0 || valueIndex > 5) {
+        throw std::out_of_range("A position has six values; index " + std::to_string(valueIndex) + " is outside them.");
+    }
+    if (bodyNbr == TenetBodyNbr || IsCardinalPoint(bodyNbr)) {
+        const BodyPosition p = bodyNbr == TenetBodyNbr ? CalculateTenetPosition(julDayNbr)
+                                                       : CalculateCardinalPointPosition(bodyNbr, julDayNbr, location);
+        const Values values{p.Longitude, p.Latitude, p.Distance, p.LongitudeSpeed, p.LatitudeSpeed, p.DistanceSpeed};
+        return values[static_cast<size_t>(valueIndex)];
+    }
+    Values values = CalculateBody(bodyNbr, julDayNbr, BodyCalculationFlagFor(bodyNbr));
+    if (IsSiderealRightAscensionFrame()) ApplySiderealRightAscensionAnchor(julDayNbr, values);
+    return values[static_cast<size_t>(valueIndex)];
+}
+
+bool Ephemeris::IsOnSolarDisk(int32_t bodyNbr, double julDayNbr, int32_t flags, const Values& values) {
+    if (coordinateOrigin_ == CoordinateOrigin::Heliocentric || !SolarDisk::IsDeflected(bodyNbr)) return false;
+    if (sunCache.Valid && sunCache.Flags == flags &&
+        SolarDisk::IsClearOf(values[0], values[1], sunCache.Longitude, sunCache.Latitude,
+                             julDayNbr - sunCache.JulDayNbr)) {
+        return false;
+    }
+    const Values sun = CalculateBody(0, julDayNbr, flags);
+    sunCache = SunCache{true, flags, julDayNbr, sun[0], sun[1]};
+    return SolarDisk::Contains(values[0], values[1], sun[0], sun[1], sun[2]);
+}
+
+void Ephemeris::SetTopocentricLocation(const Location& location) {
+    EnsureThreadInitialized();
+    try {
+        Compute::swe_set_topo(location.Longitude, location.Latitude, location.HeightInMetres());
+    } catch (...) {
+        throw std::runtime_error("An error occurred while setting the topocentric location.");
+    }
+}
+
+double Ephemeris::GetTrueObliquity(double julDayNbr) {
+    constexpr int32_t ObliquityAndNutation = -1;
+    Values values{};
+    if (Compute::swe_calc_ut_ptr(julDayNbr, ObliquityAndNutation, 0, values.data(), ErrDesc()) < 0) {
+        throw std::runtime_error(TakeErrDesc());
+    }
+    return values[0];
+}
+
+double Ephemeris::GetAyanamsa(double julDayNbr) {
+    EnsureThreadInitialized();
+    double ayanamsa = 0;
+    if (Compute::swe_get_ayanamsa_ex_ut(julDayNbr, F::SwissEphemeris, &ayanamsa, ErrDesc()) < 0) {
+        throw std::runtime_error(TakeErrDesc());
+    }
+    return ayanamsa;
+}
+
+double Ephemeris::GetMemoizedTrueObliquity(double julDayNbr) {
+    if (trueObliquityMemo_ && SameJulianDay(trueObliquityMemo_->JulDayNbr, julDayNbr)) {
+        return trueObliquityMemo_->Obliquity;
+    }
+    const double obliquity = GetTrueObliquity(julDayNbr);
+    trueObliquityMemo_ = TrueObliquityMemo{julDayNbr, obliquity};
+    return obliquity;
+}
+
+double Ephemeris::RightAscensionOfAyanamsaPoint(double julDayNbr) {
+    const double a = ToRadians(GetAyanamsa(julDayNbr));
+    const double e = ToRadians(GetTrueObliquity(julDayNbr));
+    return ZodiacMath::Norm360(ToDegrees(std::atan2(std::cos(e) * std::sin(a), std::cos(a))));
+}
+
+const Ephemeris::SiderealRaAnchorMemo& Ephemeris::EnsureSiderealRightAscensionAnchor(double julDayNbr) {
+    if (!siderealRaAnchorMemo_ || !SameJulianDay(siderealRaAnchorMemo_->JulDayNbr, julDayNbr)) {
+        const double anchor = RightAscensionOfAyanamsaPoint(julDayNbr);
+        double dailyRate = ZodiacMath::Norm360(RightAscensionOfAyanamsaPoint(julDayNbr + 0.5) -
+                                               RightAscensionOfAyanamsaPoint(julDayNbr - 0.5));
+        if (dailyRate > 180) dailyRate -= 360;
+        siderealRaAnchorMemo_ = SiderealRaAnchorMemo{julDayNbr, anchor, dailyRate};
+    }
+    return *siderealRaAnchorMemo_;
+}
+
+void Ephemeris::ApplySiderealRightAscensionAnchor(double julDayNbr, Values& values) {
+    const SiderealRaAnchorMemo& memo = EnsureSiderealRightAscensionAnchor(julDayNbr);
+    values[0] = ZodiacMath::Norm360(values[0] - memo.Anchor);
+    values[3] = values[3] - memo.DailyRate;
+}
+
+}  // namespace Vantel::SwissEphemeris

@@ -1,0 +1,53 @@
+#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+
+#include <cstdlib>
+
+#include "Vantel/Logging.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+
+namespace Vantel::SwissEphemeris {
+
+EphemerisLifetime::~EphemerisLifetime() {
+    if (!disposed_) CloseEphemeris();
+}
+
+std::filesystem::path EphemerisLifetime::ExecutableDirectory() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error);
+    return executable.parent_path();
+}
+
+std::filesystem::path EphemerisLifetime::GetEphemeridesPath(const std::optional<std::filesystem::path>& baseDirectory) {
+    return (baseDirectory ? *baseDirectory : ExecutableDirectory()) / "Ephemerides";
+}
+
+EphemerisDataCheck EphemerisLifetime::Initialize(const std::optional<std::filesystem::path>& baseDirectory) {
+    // The library gives this variable precedence over any path it is handed,
+    // which would silently read other data than the application's own.
+    if (const char* overridePath = std::getenv("SE_EPHE_PATH"); overridePath && *overridePath) {
+        Logging::GetLogger("Vantel.SwissEphemeris.EphemerisLifetime")
+            .LogWarning("SE_EPHE_PATH is set to {Path}; the Swiss Ephemeris library reads its data files from there "
+                        "instead of the application's Ephemerides folder",
+                        overridePath);
+    }
+    const std::string folder = GetEphemeridesPath(baseDirectory).string();
+    Ephemeris::Initialize(folder);
+    return EphemerisDataCheck::Of(folder);
+}
+
+void EphemerisLifetime::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    CloseEphemeris();
+}
+
+void EphemerisLifetime::CloseEphemeris() noexcept {
+    try {
+        SwissEphemerisLibrary::Compute::swe_close();
+    } catch (...) {
+    }
+}
+
+}  // namespace Vantel::SwissEphemeris

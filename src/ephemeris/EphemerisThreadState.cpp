@@ -1,0 +1,68 @@
+// The static side of the calculator: the process-wide data path and each
+// thread's preparation mark and error buffer.
+#include <mutex>
+
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "Vantel/ThreadIdentity.h"
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+using SwissEphemerisLibrary::Compute;
+
+std::mutex dataPathGate;
+std::optional<std::string> dataPath;
+thread_local bool threadInitialized = false;
+thread_local char errDesc[Compute::ErrorTextCapacity] = {};
+
+void PointThreadAt(const std::string& path) {
+    Compute::swe_set_ephe_path(path.c_str());
+    threadInitialized = true;
+}
+
+}  // namespace
+
+void Ephemeris::Initialize(const std::string& path) {
+    {
+        std::lock_guard lock(dataPathGate);
+        dataPath = path;
+    }
+    PointThreadAt(path);
+}
+
+std::optional<std::string> Ephemeris::DataPath() {
+    std::lock_guard lock(dataPathGate);
+    return dataPath;
+}
+
+void Ephemeris::InitializeThread() {
+    if (const auto path = DataPath()) PointThreadAt(*path);
+}
+
+void Ephemeris::ResetThread() {
+    Compute::swe_close();
+    if (const auto path = DataPath()) PointThreadAt(*path);
+}
+
+bool Ephemeris::IsThreadInitialized() { return threadInitialized; }
+
+void Ephemeris::EnsureThreadInitialized() {
+    if (threadInitialized) return;
+    throw EphemerisNotInitializedException(
+        "Swiss Ephemeris has no data path on this thread (managed thread " + std::to_string(CurrentThreadId()) +
+        "), so a calculation here would silently return "
+        "positions from the built-in Moshier ephemeris instead of the data files. Initialise the thread first: run "
+        "the work inside SwissEphemerisThreadPool.RunAsync, or call Ephemeris.Initialize on this thread. A test that "
+        "awaits and then samples the ephemeris itself resumes on a continuation thread that has neither.");
+}
+
+char* Ephemeris::ErrDesc() { return errDesc; }
+
+std::string Ephemeris::TakeErrDesc() {
+    std::string text(errDesc);
+    errDesc[0] = '\0';
+    return text;
+}
+
+}  // namespace Vantel::SwissEphemeris

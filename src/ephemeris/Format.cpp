@@ -1,0 +1,154 @@
+#include "Vantel/SwissEphemeris/Format.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+constexpr std::array<int64_t, 19> kPowersOfTen{1LL,
+                                               10LL,
+                                               100LL,
+                                               1000LL,
+                                               10000LL,
+                                               100000LL,
+                                               1000000LL,
+                                               10000000LL,
+                                               100000000LL,
+                                               1000000000LL,
+                                               10000000000LL,
+                                               100000000000LL,
+                                               1000000000000LL,
+                                               10000000000000LL,
+                                               100000000000000LL,
+                                               1000000000000000LL,
+                                               10000000000000000LL,
+                                               100000000000000000LL,
+                                               1000000000000000000LL};
+
+constexpr std::array<std::string_view, 12> kSigns{"Ari", "Tau", "Gem", "Can", "Leo", "Vir",
+                                                  "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
+
+// Divides by 10^k rounding half to even; k may exceed what int64 holds.
+int64_t DivideRoundHalfEven(int64_t n, int k) {
+    if (k > 18) return 0;  // |n| < 10^16 here, so the quotient is below 0.5
+    const int64_t divisor = kPowersOfTen[static_cast<size_t>(k)];
+    int64_t q = n / divisor;
+    const int64_t r = n % divisor;
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    if (twice > divisor || (twice == divisor && (q % 2 != 0))) q += n < 0 ? -1 : 1;
+    return q;
+}
+
+}  // namespace
+
+double Decimal::ToDouble() const { return static_cast<double>(Units) / static_cast<double>(kPowersOfTen[Scale]); }
+
+MotionState Format::ClassifyMotion(double speed) {
+    if (speed > 5e-5) return MotionState::Direct;
+    if (speed < -5e-5) return MotionState::Retrograde;
+    return MotionState::Stationary;
+}
+
+bool Format::TrySettle(double x, int decimals, Decimal& value) {
+    value = Decimal{0, decimals};
+    if (!std::isfinite(x) || std::abs(x) >= 1e9 || decimals < 0 || decimals > 9) return false;
+    if (x == 0) return true;
+    // "%.14e" rounds the exact binary value to 15 significant digits.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", x);
+    int64_t digits = 0;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') digits = digits * 10 + (*p - '0');
+    }
+    const int exponent = std::atoi(p + 1);
+    if (negative) digits = -digits;
+    // x = digits × 10^(exponent − 14); express it in units of 10^-decimals.
+    const int shift = exponent - 14 + decimals;
+    value.Units = shift >= 0 ? digits * kPowersOfTen[static_cast<size_t>(shift)] : DivideRoundHalfEven(digits, -shift);
+    return true;
+}
+
+Decimal Format::WrapAt360(Decimal value) {
+    const int64_t full = 360 * kPowersOfTen[static_cast<size_t>(value.Scale)];
+    if (value.Units >= full) value.Units -= full;
+    return value;
+}
+
+namespace {
+// The integer part, toward zero, of value × scale, exactly.
+int64_t ScaledIntegerPart(Decimal value, int64_t scale) {
+    const __int128 product = static_cast<__int128>(value.Units) * scale;
+    return static_cast<int64_t>(product / kPowersOfTen[static_cast<size_t>(value.Scale)]);
+}
+}  // namespace
+
+double Format::Truncate(Decimal value, int64_t scale) {
+    const int64_t n = ScaledIntegerPart(value, scale);
+    if (n == 0) return 0.0;
+    return static_cast<double>(n) / static_cast<double>(scale);
+}
+
+std::string Format::TruncatedText(Decimal value, int decimals, char decimalSeparator) {
+    const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
+    const int64_t n = ScaledIntegerPart(value, scale);
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    std::string text = n < 0 ? "-" : "";
+    text += std::to_string(magnitude / static_cast<uint64_t>(scale));
+    if (decimals > 0) {
+        std::string fraction = std::to_string(magnitude % static_cast<uint64_t>(scale));
+        text += decimalSeparator;
+        text.append(static_cast<size_t>(decimals) - fraction.size(), '0');
+        text += fraction;
+    }
+    return text;
+}
+
+std::string_view Format::SignAbbreviation(int index) {
+    if (index < 0 || index >= static_cast<int>(kSigns.size())) {
+        throw std::out_of_range("Sign index " + std::to_string(index) + " is outside 0 to 11.");
+    }
+    return kSigns[static_cast<size_t>(index)];
+}
+
+SignPositionParts Format::GetSignPositionParts(double longitude, int decimals) {
+    Decimal value;
+    if (TrySettle(longitude, decimals, value)) {
+        value = WrapAt360(value);
+    } else {
+        value = Decimal{0, decimals};
+    }
+    const int64_t unit = kPowersOfTen[static_cast<size_t>(value.Scale)];
+    const int64_t index = value.Units / (30 * unit);
+    const int64_t withinSign = value.Units - index * 30 * unit;
+    // floor(withinSign / unit × 3600), exactly
+    const __int128 scaled = static_cast<__int128>(withinSign) * 3600;
+    int64_t seconds = static_cast<int64_t>(scaled / unit);
+    if (scaled % unit != 0 && scaled < 0) --seconds;
+
+    SignPositionParts parts;
+    parts.SignIndex = static_cast<int>(index);
+    parts.Sign = SignAbbreviation(parts.SignIndex);
+    parts.Degrees = static_cast<int>(seconds / 3600);
+    const int64_t rest = std::llabs(seconds % 3600);
+    parts.Minutes = static_cast<int>(rest / 60);
+    parts.Seconds = static_cast<int>(rest % 60);
+    return parts;
+}
+
+std::string Format::SignPosition(double longitude, MotionState motion, int decimals) {
+    const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
+    const char* mark = motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d\xC2\xB0%.*s%02d%s", parts.Degrees, static_cast<int>(parts.Sign.size()),
+                  parts.Sign.data(), parts.Minutes, mark);
+    return text;
+}
+
+}  // namespace Vantel::SwissEphemeris

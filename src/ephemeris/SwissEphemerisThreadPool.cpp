@@ -1,0 +1,232 @@
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/Logging.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+
+namespace Vantel::SwissEphemeris {
+namespace {
+
+using WorkItem = SwissEphemerisThreadPool::WorkItem;
+
+constexpr const char* kNoUsableWorker =
+    "No SwissEphemerisThreadPool worker could prepare its thread, so the work cannot run. See the log for the error.";
+
+thread_local std::string workerName;
+
+// Shared between the pool's static functions and its worker threads.
+struct PoolState {
+    std::mutex initializationGate;  // serialises InitializeAsync and Shutdown
+    std::mutex resetGate;           // one library re-point at a time, process-wide
+
+    std::mutex queueGate;  // guards everything below but the atomics
+    std::condition_variable queueChanged;
+    std::deque<WorkItem> queue;
+    bool queueOpen = false;
+    bool initialized = false;  // workers and queue exist
+    bool noUsableWorker = false;
+    std::function<void()> preparationOverride;
+
+    std::vector<std::thread> workers;
+    int workerCount = 0;
+    std::atomic<int> readyWorkers{0};
+    std::atomic<int> failedWorkers{0};
+    std::atomic<bool> initializationSettled{false};
+    std::promise<void> initialization;
+};
+
+PoolState& State() {
+    static PoolState state;
+    return state;
+}
+
+Logging::Logger PoolLogger() { return Logging::GetLogger("Vantel.SwissEphemeris.SwissEphemerisThreadPool"); }
+
+void NameThisThread(int index) {
+    workerName = SwissEphemerisThreadPool::WorkerNamePrefix + std::to_string(index);
+    const std::string osName = "SwissEph-W-" + std::to_string(index);
+    pthread_setname_np(pthread_self(), osName.substr(0, 15).c_str());
+}
+
+void SettleInitialization(PoolState& state, std::exception_ptr error) {
+    if (state.initializationSettled.exchange(true)) return;
+    if (error) {
+        state.initialization.set_exception(error);
+    } else {
+        state.initialization.set_value();
+    }
+}
+
+void Cancel(WorkItem& item) {
+    item.Run = nullptr;
+    item.Fail(std::make_exception_ptr(OperationCanceledException()));
+}
+
+void Execute(PoolState& state, WorkItem& item) {
+    if (item.Token.stop_requested()) {
+        Cancel(item);  // never ran, so the library needs no reset
+        return;
+    }
+    try {
+        item.Run();
+    } catch (...) {
+        item.Fail(std::current_exception());
+    }
+    item.Run = nullptr;
+    std::lock_guard reset(state.resetGate);
+    Ephemeris::ResetThread();
+}
+
+void PrepareThread(PoolState& state) {
+    std::function<void()> prepare;
+    {
+        std::lock_guard lock(state.queueGate);
+        prepare = state.preparationOverride;
+    }
+    std::lock_guard reset(state.resetGate);
+    if (prepare) {
+        prepare();
+    } else {
+        Ephemeris::InitializeThread();
+    }
+}
+
+// With no worker left to serve the queue, waiting items would never finish.
+void GiveUpOnQueue(PoolState& state) {
+    std::deque<WorkItem> abandoned;
+    {
+        std::lock_guard lock(state.queueGate);
+        state.noUsableWorker = true;
+        abandoned.swap(state.queue);
+    }
+    for (auto& item : abandoned) {
+        item.Run = nullptr;
+        item.Fail(std::make_exception_ptr(InvalidOperationException(kNoUsableWorker)));
+    }
+}
+
+void WorkerLoop(PoolState& state, int index) {
+    NameThisThread(index);
+    try {
+        PrepareThread(state);
+    } catch (...) {
+        PoolLogger().LogError(std::current_exception(), "Worker {WorkerName} could not prepare its thread", workerName);
+        SettleInitialization(state, std::current_exception());
+        if (state.failedWorkers.fetch_add(1) + 1 == state.workerCount) GiveUpOnQueue(state);
+        return;
+    }
+    if (state.readyWorkers.fetch_add(1) + 1 == state.workerCount) SettleInitialization(state, nullptr);
+
+    for (;;) {
+        WorkItem item;
+        {
+            std::unique_lock lock(state.queueGate);
+            state.queueChanged.wait(lock, [&] { return !state.queue.empty() || !state.queueOpen; });
+            if (!state.queueOpen) break;
+            item = std::move(state.queue.front());
+            state.queue.pop_front();
+        }
+        Execute(state, item);
+    }
+    SwissEphemerisLibrary::Compute::swe_close();
+}
+
+}  // namespace
+
+std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> workerCount) {
+    PoolState& state = State();
+    std::lock_guard initializationLock(state.initializationGate);
+    if (IsInitialized()) {
+        throw InvalidOperationException(
+            "SwissEphemerisThreadPool has already been initialized. Call Shutdown() first to reinitialize.");
+    }
+    if (!Ephemeris::DataPath()) {
+        throw InvalidOperationException(
+            "Ephemeris.Initialize() must be called before initializing SwissEphemerisThreadPool.");
+    }
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int count = workerCount.value_or(std::min(processors, MaxDefaultWorkers));
+    if (count <= 0) count = 1;
+
+    state.readyWorkers = 0;
+    state.failedWorkers = 0;
+    state.workerCount = count;
+    state.initializationSettled = false;
+    state.initialization = std::promise<void>();
+    std::shared_future<void> ready = state.initialization.get_future().share();
+    {
+        std::lock_guard lock(state.queueGate);
+        state.queue.clear();
+        state.queueOpen = true;
+        state.noUsableWorker = false;
+    }
+    state.workers.clear();
+    for (int i = 0; i < count; ++i) state.workers.emplace_back(WorkerLoop, std::ref(state), i);
+    {
+        std::lock_guard lock(state.queueGate);
+        state.initialized = true;
+    }
+    state.queueChanged.notify_all();
+    return ready;
+}
+
+bool SwissEphemerisThreadPool::IsInitialized() {
+    PoolState& state = State();
+    std::lock_guard lock(state.queueGate);
+    return state.initialized;
+}
+
+void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
+    PoolState& state = State();
+    if (item.Token.stop_requested()) throw OperationCanceledException();
+
+    std::unique_lock lock(state.queueGate);
+    if (!state.initialized &&
+        !state.queueChanged.wait_for(lock, InitializationWait, [&] { return state.initialized; })) {
+        throw InvalidOperationException(
+            "SwissEphemerisThreadPool initialization timed out. Ensure InitializeAsync() is called at startup.");
+    }
+    if (state.noUsableWorker) throw InvalidOperationException(kNoUsableWorker);
+    state.queue.push_back(std::move(item));
+    lock.unlock();
+    state.queueChanged.notify_one();
+}
+
+void SwissEphemerisThreadPool::Shutdown() {
+    PoolState& state = State();
+    std::lock_guard initializationLock(state.initializationGate);
+    std::deque<WorkItem> pending;
+    {
+        std::lock_guard lock(state.queueGate);
+        state.queueOpen = false;
+        state.initialized = false;
+        pending.swap(state.queue);
+    }
+    state.queueChanged.notify_all();
+    for (auto& worker : state.workers) {
+        if (worker.joinable()) worker.join();
+    }
+    state.workers.clear();
+    for (auto& item : pending) Cancel(item);  // they never ran
+}
+
+std::string SwissEphemerisThreadPool::CurrentWorkerName() { return workerName; }
+
+void SwissEphemerisThreadPool::SetThreadPreparationForTesting(std::function<void()> prepare) {
+    PoolState& state = State();
+    std::lock_guard lock(state.queueGate);
+    state.preparationOverride = std::move(prepare);
+}
+
+}  // namespace Vantel::SwissEphemeris

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LogCapture.h"
+#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+
+using namespace Vantel::SwissEphemeris;
+
+TEST(EphemerisDataCheck, ListsAllEighteenCoreFilesOfAnEmptyFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "ulzo-no-ephemerides";
+    const EphemerisDataCheck check = EphemerisDataCheck::Of(folder.string());
+    EXPECT_FALSE(check.IsComplete);
+    ASSERT_EQ(check.MissingCoreFiles.size(), 18u);
+    EXPECT_EQ(check.MissingCoreFiles.front(), "sepl_00.se1");
+    EXPECT_EQ(check.MissingCoreFiles[5], "sepl_30.se1");
+    EXPECT_EQ(check.MissingCoreFiles[6], "semo_00.se1");
+    EXPECT_EQ(check.MissingCoreFiles.back(), "seas_30.se1");
+    EXPECT_EQ(check.Describe("Reinstalling the application restores them."),
+              "These Swiss Ephemeris data files are missing from '" + folder.string() +
+                  "': sepl_00.se1, sepl_06.se1, sepl_12.se1, sepl_18.se1, sepl_24.se1, sepl_30.se1, semo_00.se1, "
+                  "semo_06.se1, semo_12.se1, semo_18.se1, semo_24.se1, semo_30.se1, seas_00.se1, seas_06.se1, "
+                  "seas_12.se1, seas_18.se1, seas_24.se1, seas_30.se1. Positions for the years they cover are "
+                  "calculated from the built-in Moshier ephemeris instead, which is less precise. Reinstalling the "
+                  "application restores them.");
+}
+
+TEST(EphemerisDataCheck, TheBuildsFolderIsComplete) {
+    const EphemerisDataCheck check =
+        EphemerisDataCheck::Of(EphemerisLifetime::GetEphemeridesPath().string());
+    EXPECT_TRUE(check.IsComplete);
+    EXPECT_EQ(check.Describe("anything"), "");
+    EXPECT_EQ(check.ToString(),
+              "EphemerisDataCheck { Directory = " + check.Directory + ", MissingCoreFiles = , IsComplete = True }");
+}
+
+TEST(EphemerisDataCheck, NamesOnlyTheFilesThatAreMissing) {
+    const auto folder = std::filesystem::temp_directory_path() / "ulzo-partial-ephemerides";
+    std::filesystem::create_directories(folder);
+    for (const auto& name : EphemerisDataCheck::CoreFiles()) {
+        if (name != "semo_18.se1") std::ofstream(folder / name).put('x');
+    }
+    const EphemerisDataCheck check = EphemerisDataCheck::Of(folder.string());
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(check.MissingCoreFiles, std::vector<std::string>{"semo_18.se1"});
+}
+
+TEST(EphemerisLifetime, WarnsWhenTheEnvironmentRedirectsTheLibrary) {
+    auto capture = LogCapture::Install();
+    setenv("SE_EPHE_PATH", "/somewhere/else", 1);
+    const EphemerisDataCheck check = EphemerisLifetime::Initialize();
+    unsetenv("SE_EPHE_PATH");
+    EphemerisLifetime::Initialize();  // point the library back at the build's folder
+    LogCapture::Uninstall();
+    const auto warnings = capture->Messages(Vantel::Logging::LogLevel::Warning);
+
+    EXPECT_TRUE(check.IsComplete);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("/somewhere/else"), std::string::npos);
+}

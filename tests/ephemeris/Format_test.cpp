@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "Vantel/SwissEphemeris/Format.h"
+#include "Vantel/SwissEphemeris/ZodiacMath.h"
+
+using namespace Vantel::SwissEphemeris;
+
+TEST(ZodiacMath, Norm360WrapsIntoOneTurnWithPositiveZero) {
+    EXPECT_EQ(ZodiacMath::Norm360(-30), 330);
+    EXPECT_FALSE(std::signbit(ZodiacMath::Norm360(720)));
+    EXPECT_EQ(ZodiacMath::Norm360(720), 0);
+    EXPECT_FALSE(std::signbit(ZodiacMath::Norm360(-0.0)));
+    EXPECT_LT(ZodiacMath::Norm360(359.9999999), 360);
+    EXPECT_EQ(ZodiacMath::Norm360(-1e-20), 0);  // 360 − 1e-20 rounds to 360
+    EXPECT_TRUE(std::isnan(ZodiacMath::Norm360(std::nan(""))));
+}
+
+TEST(ZodiacMath, TravelTakesTheShortWayRound) {
+    EXPECT_EQ(ZodiacMath::Travel(350, 10), 20);
+    EXPECT_EQ(ZodiacMath::Travel(10, 350), -20);
+    EXPECT_EQ(ZodiacMath::Travel(10, 20), 10);
+}
+
+TEST(ZodiacMath, AngularDistanceIsGreatCircle) {
+    EXPECT_NEAR(ZodiacMath::AngularDistance(0, 0, 90, 0), 90, 1e-12);
+    EXPECT_NEAR(ZodiacMath::AngularDistance(10, 89, 190, 89), 2, 1e-9);  // over the pole
+    EXPECT_NEAR(ZodiacMath::AngularDistance(359, 0, 1, 0), 2, 1e-12);
+}
+
+TEST(FrameTransforms, MatchTheClosedFormsAtKnownPoints) {
+    const double e = 23.4392911;
+    EXPECT_NEAR(FrameTransforms::EclipticToRightAscension(90, e), 90, 1e-12);
+    EXPECT_NEAR(FrameTransforms::EclipticToRightAscension(270, e), 270, 1e-12);
+    EXPECT_NEAR(FrameTransforms::EclipticToRightAscension(0, e), 0, 1e-12);
+    // At the equinox the ecliptic crosses the equator at an angle ε.
+    EXPECT_NEAR(FrameTransforms::EclipticRateToRightAscensionRate(0, e, 1), std::cos(e / 57.29577951308232), 1e-12);
+    EXPECT_NEAR(FrameTransforms::EclipticRateToDeclinationRate(0, e, 1), std::sin(e / 57.29577951308232), 1e-12);
+    // A rate transformed and the difference of positions agree.
+    const double l = 123.0, dl = 1.0, h = 1e-4;
+    const double numeric = (FrameTransforms::EclipticToRightAscension(l + h * dl, e) -
+                            FrameTransforms::EclipticToRightAscension(l - h * dl, e)) / (2 * h);
+    EXPECT_NEAR(FrameTransforms::EclipticRateToRightAscensionRate(l, e, dl), numeric, 1e-7);
+}
+
+TEST(SolarDisk, TellsWhichBodiesAreTestedAndWhenTheyAreOnTheDisk) {
+    for (int nbr : {0, 1, 10, 11, 12, 13, 14, 55, 1000, 1004}) EXPECT_FALSE(SolarDisk::IsDeflected(nbr)) << nbr;
+    for (int nbr : {2, 3, 9, 15, 40}) EXPECT_TRUE(SolarDisk::IsDeflected(nbr)) << nbr;
+    EXPECT_TRUE(SolarDisk::Contains(100.1, 0, 100, 0, 1.0));    // 0.1° from the centre, radius ≈ 0.267°
+    EXPECT_FALSE(SolarDisk::Contains(100.3, 0, 100, 0, 1.0));
+    EXPECT_FALSE(SolarDisk::Contains(280.0, 0, 100, 0, 1.0));   // opposite: sin(180°) ≈ 0 but d ≥ 90
+    EXPECT_TRUE(SolarDisk::IsClearOf(105, 0, 100, 0, 2));        // 5° > 2×1.02 + 0.2811
+    EXPECT_FALSE(SolarDisk::IsClearOf(102, 0, 100, 0, 2));
+}
+
+TEST(Format, ClassifyMotionTreatsTheThresholdAsStationary) {
+    EXPECT_EQ(Format::ClassifyMotion(5e-5), MotionState::Stationary);
+    EXPECT_EQ(Format::ClassifyMotion(-5e-5), MotionState::Stationary);
+    EXPECT_EQ(Format::ClassifyMotion(5.0001e-5), MotionState::Direct);
+    EXPECT_EQ(Format::ClassifyMotion(-5.0001e-5), MotionState::Retrograde);
+    EXPECT_EQ(Format::ClassifyMotion(std::nan("")), MotionState::Stationary);
+}
+
+struct SettleCase {
+    double Input;
+    int Decimals;
+    int64_t Units;
+    friend std::ostream& operator<<(std::ostream& out, const SettleCase& c) { return out << c.Input; }
+};
+
+class FormatSettle : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(FormatSettle, RoundsFifteenDigitsHalfToEven) {
+    Decimal value;
+    ASSERT_TRUE(Format::TrySettle(GetParam().Input, GetParam().Decimals, value));
+    EXPECT_EQ(value, (Decimal{GetParam().Units, GetParam().Decimals}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatSettle,
+                         ::testing::Values(SettleCase{2.00000005, 7, 20000000},   // tie, even stays
+                                           SettleCase{2.00000015, 7, 20000002},   // tie, odd goes up
+                                           SettleCase{-2.00000015, 7, -20000002},
+                                           SettleCase{0.1 + 0.2, 7, 3000000},    // 0.30000000000000004
+                                           SettleCase{359.99999996, 7, 3600000000},
+                                           SettleCase{123456789.123456789, 7, 1234567891234570},
+                                           SettleCase{1e-20, 7, 0}, SettleCase{0.0, 7, 0}));
+
+TEST(Format, TrySettleRejectsWhatADecimalCannotHold) {
+    Decimal value{42, 7};
+    for (double x : {1e9, -1e9, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(Format::TrySettle(x, 7, value)) << x;
+        EXPECT_EQ(value.Units, 0);
+    }
+}
+
+TEST(Format, WrapAndTruncateWorkOnDecimalDigits) {
+    EXPECT_EQ(Format::WrapAt360(Decimal{3600000000, 7}).Units, 0);
+    EXPECT_EQ(Format::WrapAt360(Decimal{7190000000, 7}).Units, 3590000000);
+
+    Decimal value;
+    ASSERT_TRUE(Format::TrySettle(-0.0000049, 7, value));
+    const double truncated = Format::Truncate(value, 100000);
+    EXPECT_EQ(truncated, 0.0);
+    EXPECT_FALSE(std::signbit(truncated));
+
+    ASSERT_TRUE(Format::TrySettle(12.3456789, 7, value));
+    EXPECT_EQ(Format::Truncate(value, 100000), 12.34567);
+    EXPECT_EQ(Format::TruncatedText(value, 5), "12.34567");
+    EXPECT_EQ(Format::TruncatedText(value, 5, ','), "12,34567");
+
+    // 0.29 × 1e5 is 28999.999999999996 in binary: truncating through a double
+    // would lose a digit.
+    ASSERT_TRUE(Format::TrySettle(0.29, 7, value));
+    EXPECT_EQ(Format::TruncatedText(value, 5), "0.29000");
+    ASSERT_TRUE(Format::TrySettle(-1.234567891, 7, value));
+    EXPECT_EQ(Format::TruncatedText(value, 5), "-1.23456");
+    ASSERT_TRUE(Format::TrySettle(-0.0000001, 7, value));
+    EXPECT_EQ(Format::TruncatedText(value, 5), "0.00000");
+}
+
+struct SignCase {
+    double Longitude;
+    MotionState Motion;
+    const char* Text;
+    friend std::ostream& operator<<(std::ostream& out, const SignCase& c) { return out << c.Text; }
+};
+
+class FormatSignPosition : public ::testing::TestWithParam<SignCase> {};
+
+TEST_P(FormatSignPosition, ShowsDegreesSignMinutesAndMotion) {
+    EXPECT_EQ(Format::SignPosition(GetParam().Longitude, GetParam().Motion, 7), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatSignPosition,
+                         ::testing::Values(SignCase{15.5, MotionState::Direct, "15°Ari30'D"},
+                                           SignCase{359.99999996, MotionState::Direct, "00°Ari00'D"},
+                                           SignCase{29.9999, MotionState::Retrograde, "29°Ari59'R"},
+                                           SignCase{30, MotionState::Stationary, "00°Tau00'"},
+                                           SignCase{359.5, MotionState::Direct, "29°Pis30'D"},
+                                           SignCase{std::nan(""), MotionState::Direct, "00°Ari00'D"}));
+
+TEST(Format, SignPositionPartsCarrySeconds) {
+    const SignPositionParts parts = Format::GetSignPositionParts(45.5125, 7);  // 15°30'45" Taurus
+    EXPECT_EQ(parts.Sign, "Tau");
+    EXPECT_EQ(parts.SignIndex, 1);
+    EXPECT_EQ(parts.Degrees, 15);
+    EXPECT_EQ(parts.Minutes, 30);
+    EXPECT_EQ(parts.Seconds, 45);
+    EXPECT_THROW(Format::SignAbbreviation(12), std::out_of_range);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "Vantel/ThreadIdentity.h"
+
+using namespace Vantel::SwissEphemeris;
+using Vantel::InvalidOperationException;
+using Vantel::OperationCanceledException;
+
+namespace {
+
+class SwissEphemerisThreadPoolTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SwissEphemerisThreadPool::Shutdown();
+        SwissEphemerisThreadPool::SetThreadPreparationForTesting(nullptr);
+    }
+};
+
+std::string MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(SwissEphemerisThreadPoolTest, RunsWorkOnNamedPreparedWorkers) {
+    SwissEphemerisThreadPool::InitializeAsync(2).get();
+    EXPECT_TRUE(SwissEphemerisThreadPool::IsInitialized());
+    auto name = SwissEphemerisThreadPool::RunAsync([] {
+        Ephemeris::EnsureThreadInitialized();
+        return SwissEphemerisThreadPool::CurrentWorkerName();
+    });
+    const std::string workerName = name.get();
+    EXPECT_TRUE(workerName == "SwissEphemeris-Worker-0" || workerName == "SwissEphemeris-Worker-1") << workerName;
+    EXPECT_EQ(SwissEphemerisThreadPool::CurrentWorkerName(), "");
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, AtLeastOneWorkerAndNoSecondInitialization) {
+    SwissEphemerisThreadPool::InitializeAsync(0).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return SwissEphemerisThreadPool::CurrentWorkerName(); }).get(),
+              "SwissEphemeris-Worker-0");
+    EXPECT_EQ(MessageOf([] { SwissEphemerisThreadPool::InitializeAsync(); }),
+              "SwissEphemerisThreadPool has already been initialized. Call Shutdown() first to reinitialize.");
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch started(1);
+    std::latch release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        release.wait();
+    });
+    started.wait();
+
+    std::stop_source cancel;
+    std::atomic<bool> ran{false};
+    auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, cancel.get_token());
+    cancel.request_stop();
+    release.count_down();
+
+    blocker.get();
+    EXPECT_THROW(queued.get(), OperationCanceledException);
+    EXPECT_FALSE(ran);
+
+    std::stop_source already;
+    already.request_stop();
+    EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([] {}, already.get_token()), OperationCanceledException);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, AFailedItemLeavesTheWorkerServingAndFreshlyReset) {
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    auto failing = SwissEphemerisThreadPool::RunAsync([]() -> int { throw std::runtime_error("boom"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+
+    auto next = SwissEphemerisThreadPool::RunAsync([] {
+        Ephemeris::EnsureThreadInitialized();
+        Ephemeris::Values values{};
+        char error[256] = {};
+        return Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(2451545.0, 0, 2 | 256, values.data(), error);
+    });
+    const int32_t flags = next.get();
+    EXPECT_TRUE(flags & 2) << "the worker must still read the data files";
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, WithNoPreparedWorkerRunAsyncFailsAtOnce) {
+    SwissEphemerisThreadPool::SetThreadPreparationForTesting([] { throw std::runtime_error("cannot prepare"); });
+    auto ready = SwissEphemerisThreadPool::InitializeAsync(2);
+    EXPECT_THROW(ready.get(), std::runtime_error);
+    // Both workers have failed once the pool refuses work; until then an item
+    // may still be queued, and is then failed rather than left waiting.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        try {
+            auto future = SwissEphemerisThreadPool::RunAsync([] {});
+            EXPECT_THROW(future.get(), InvalidOperationException);
+        } catch (const InvalidOperationException&) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    FAIL() << "RunAsync kept accepting work with no usable worker";
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitialization) {
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch started(1);
+    std::atomic<bool> release{false};
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        while (!release) std::this_thread::yield();
+    });
+    started.wait();
+    auto waiting = SwissEphemerisThreadPool::RunAsync([] { return 1; });
+    std::thread stopper([] { SwissEphemerisThreadPool::Shutdown(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+    stopper.join();
+    blocker.get();
+    EXPECT_THROW(waiting.get(), OperationCanceledException);
+    EXPECT_FALSE(SwissEphemerisThreadPool::IsInitialized());
+
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 7; }).get(), 7);
+}
+
+TEST(EphemerisThreadState, AFreshThreadRefusesToCalculate) {
+    std::string message;
+    int threadId = 0;
+    std::thread([&] {
+        threadId = Vantel::CurrentThreadId();
+        Ephemeris calculator(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
+        try {
+            calculator.GetBodyPos(0, 2451545.0, Location("Here", "Etc/UTC", 0, 0, 0));
+        } catch (const EphemerisNotInitializedException& e) {
+            message = e.what();
+        }
+    }).join();
+    EXPECT_EQ(message,
+              "Swiss Ephemeris has no data path on this thread (managed thread " + std::to_string(threadId) +
+                  "), so a calculation here would silently return positions from the built-in Moshier ephemeris "
+                  "instead of the data files. Initialise the thread first: run the work inside "
+                  "SwissEphemerisThreadPool.RunAsync, or call Ephemeris.Initialize on this thread. A test that "
+                  "awaits and then samples the ephemeris itself resumes on a continuation thread that has neither.");
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "Vantel/Exceptions.h"
+#include "LogCapture.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+
+using namespace Vantel::SwissEphemeris;
+using Vantel::InvalidOperationException;
+
+// ctest runs every test in a process of its own; run directly, the tests keep
+// this order, which sets the data path only in the last one.
+
+TEST(EphemerisStartup, PoolRefusesToStartBeforeTheDataPathIsSet) {
+    if (Ephemeris::DataPath()) GTEST_SKIP() << "the data path is already set in this process";
+    try {
+        SwissEphemerisThreadPool::InitializeAsync(1);
+        FAIL() << "initialising without a data path must fail";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Ephemeris.Initialize() must be called before initializing SwissEphemerisThreadPool.");
+    }
+    EXPECT_FALSE(SwissEphemerisThreadPool::IsInitialized());
+}
+
+TEST(EphemerisStartup, RunAsyncGivesUpWhenThePoolNeverStarts) {
+    if (SwissEphemerisThreadPool::IsInitialized()) GTEST_SKIP();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        SwissEphemerisThreadPool::RunAsync([] {});
+        FAIL() << "RunAsync must not queue work for a pool that does not exist";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "SwissEphemerisThreadPool initialization timed out. Ensure InitializeAsync() is called at startup.");
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, SwissEphemerisThreadPool::InitializationWait);
+}
+
+TEST(EphemerisStartup, FallingBackToTheBuiltInEphemerisIsLoggedOncePerBody) {
+    const auto empty = std::filesystem::temp_directory_path() / "ulzo-empty-ephemerides";
+    std::filesystem::create_directories(empty);
+    Ephemeris::Initialize(empty.string());
+
+    auto capture = LogCapture::Install();
+    Ephemeris calculator(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
+    const Location here("Here", "Etc/UTC", 0, 0, 0);
+    const BodyPosition sun = calculator.GetBodyPos(0, 2451545.0, here);
+    calculator.GetBodyPos(0, 2451546.0, here);
+    LogCapture::Uninstall();
+    const auto warnings = capture->Messages(Vantel::Logging::LogLevel::Warning);
+
+    EXPECT_NEAR(sun.Longitude, 280.37, 0.01);  // still a usable position
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("built-in Moshier ephemeris"), std::string::npos) << warnings[0];
+}
