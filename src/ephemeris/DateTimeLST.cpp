@@ -1,9 +1,9 @@
 #include "Vantel/SwissEphemeris/DateTimeLST.h"
 
-#include <clocale>
 #include <cmath>
 
 #include "DateTimeText.h"
+#include "Vantel/Culture.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {
@@ -14,12 +14,7 @@ size_t HashDouble(double x) { return std::isnan(x) ? 0 : std::hash<double>{}(x);
 
 }  // namespace
 
-std::string DateTimeLST::ToString() const {
-    const std::lconv* conventions = std::localeconv();
-    const char separator =
-        conventions != nullptr && conventions->decimal_point[0] != '\0' ? conventions->decimal_point[0] : '.';
-    return ToString(separator);
-}
+std::string DateTimeLST::ToString() const { return ToString(Culture::Current()->DecimalSeparator); }
 
 std::string DateTimeLST::ToString(char decimalSeparator) const {
     std::string text;

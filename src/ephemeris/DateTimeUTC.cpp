@@ -12,7 +12,8 @@ namespace Flags = SwissEphemerisLibrary::Flags;
 
 // Runs once per time step of every generation run, so the buffers are the
 // thread's own and reused: no allocation after a thread's first call.
-double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds) {
+double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                                double seconds) {
     thread_local char errorText[Compute::ErrorTextCapacity];
     thread_local double julianDays[2];
     errorText[0] = '\0';

@@ -48,7 +48,8 @@ DateTimeUTC DateTimeUTC::AddTime(int64_t minutes, double seconds) const {
     const int64_t total = CheckedAdd(minutes, int64_t{hour_} * 60 + minute_);
     const int64_t days = Civil::FloorDiv(total, kMinutesPerDay);
     const Civil::Date date = AddDaysToDate({year_, month_, day_}, days);
-    const int64_t minuteOfDay = total - days * kMinutesPerDay;
+    // As total - days × 1440, without overflowing for the most negative totals.
+    const int64_t minuteOfDay = (total % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
     if (date.Year < std::numeric_limits<int32_t>::min() || date.Year > std::numeric_limits<int32_t>::max())
         ThrowOutOfRange();
     return DateTimeUTC(static_cast<int32_t>(date.Year), static_cast<int32_t>(date.Month),

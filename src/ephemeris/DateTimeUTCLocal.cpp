@@ -24,10 +24,13 @@ constexpr int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
 constexpr UtcDateTime kFirstInstant{days(Civil::DaysFromCivil(1, 1, 1))};
 constexpr UtcDateTime kEndOfInstants{days(Civil::DaysFromCivil(10000, 1, 1))};
 
+// In integers throughout: the text must come out even for the extremes of
+// the tick range, which chrono's own day arithmetic would overflow.
 std::string LocalText(LocalDateTime local) {
-    const auto day = floor<days>(local);
-    const Civil::Date date = Civil::CivilFromDays(day.time_since_epoch().count());
-    const int64_t secondOfDay = duration_cast<seconds>(local - day).count();
+    constexpr int64_t kTicksPerDay = kTicksPerSecond * 86'400;
+    const int64_t ticks = local.time_since_epoch().count();
+    const Civil::Date date = Civil::CivilFromDays(Civil::FloorDiv(ticks, kTicksPerDay));
+    const int64_t secondOfDay = (ticks % kTicksPerDay + kTicksPerDay) % kTicksPerDay / kTicksPerSecond;
     std::string text;
     DateTimeText::AppendPadded(text, date.Year, 4);
     text += '-';
@@ -51,21 +54,28 @@ std::string LocalText(LocalDateTime local) {
 
 // Seconds as a duration: exact for whole milliseconds, else truncated ticks.
 Ticks SecondsDuration(double s) {
-    constexpr double kLimit = static_cast<double>(std::numeric_limits<int64_t>::max() / 2) / kTicksPerSecond;
+    constexpr double kLimit = 1e9;  // far beyond any time of day, far within the tick range
     if (std::isnan(s)) throw ArgumentException("Seconds that are not a number cannot be converted to a local time.");
     if (!(std::fabs(s) < kLimit))
         throw ArgumentOutOfRangeException("Seconds of " + std::to_string(s) + " cannot be converted to a local time.");
-    if (DateTimeText::IsWholeMilliseconds(s)) return Ticks(static_cast<int64_t>(std::nearbyint(s * 1000)) * kTicksPerMillisecond);
+    if (DateTimeText::IsWholeMilliseconds(s))
+        return Ticks(static_cast<int64_t>(std::nearbyint(s * 1000)) * kTicksPerMillisecond);
     return Ticks(static_cast<int64_t>(std::trunc(s * kTicksPerSecond)));
 }
+
+// A local date-time holds years 1 to 9999; its UTC instant may lie a day
+// beyond either end.
+constexpr bool WithinTickRange(int64_t year) { return year >= 0 && year <= 10000; }
 
 }  // namespace
 
 LocalDateTime MakeLocalDateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                                 double seconds) {
-    const int64_t yearCarry = Civil::FloorDiv(int64_t{month} - 1, 12);
-    const int64_t dayCount = Civil::DaysFromCivil(year + yearCarry, month - 12 * yearCarry, 1) + day - 1;
-    return LocalDateTime{days(dayCount) + hours(hour) + minutes(minute) + SecondsDuration(seconds)};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > Civil::DaysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || !(seconds >= 0 && seconds < 60))
+        throw ArgumentOutOfRangeException("The fields do not form a local date-time of years 1 to 9999.");
+    return LocalDateTime{days(Civil::DaysFromCivil(year, month, day)) + hours(hour) + minutes(minute) +
+                         SecondsDuration(seconds)};
 }
 
 DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, std::string_view timeZoneId, AmbiguousTimeResolution resolution)
@@ -73,6 +83,11 @@ DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, std::string_view timeZoneI
 
 DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone, AmbiguousTimeResolution resolution)
     : DateTimeUTC(FromUtcInstant{}, [&] {
+          // Far outside the range, the offset arithmetic itself would overflow.
+          if (localDateTime >= LocalDateTime{kEndOfInstants.time_since_epoch()} + days(1))
+              ThrowUnconvertible(localDateTime, zone, "after the last");
+          if (localDateTime < LocalDateTime{kFirstInstant.time_since_epoch()} - days(1))
+              ThrowUnconvertible(localDateTime, zone, "before the first");
           const UtcDateTime utc = zone.ToUtc(localDateTime, resolution);
           if (utc >= kEndOfInstants) ThrowUnconvertible(localDateTime, zone, "after the last");
           if (utc < kFirstInstant) ThrowUnconvertible(localDateTime, zone, "before the first");
@@ -98,11 +113,16 @@ LocalDateTime DateTimeUTC::ToDateTime(std::string_view timeZoneId) const {
 }
 
 LocalDateTime DateTimeUTC::ToDateTime(const IanaTimeZone& zone) const {
+    if (!WithinTickRange(year_))
+        throw ArgumentOutOfRangeException(ToString() + " is outside the years that a DateTime can hold.");
     const UtcDateTime utc{days(Civil::DaysFromCivil(year_, month_, day_)) + hours(hour_) + minutes(minute_) +
                           SecondsDuration(seconds_)};
     const LocalDateTime local = zone.ToLocal(utc);
     if (local < LocalDateTime{kFirstInstant.time_since_epoch()})
         throw ArgumentOutOfRangeException(ToString() + " is before year 1 in " + std::string(zone.Id()) +
+                                          ", which a DateTime cannot hold.");
+    if (local >= LocalDateTime{kEndOfInstants.time_since_epoch()})
+        throw ArgumentOutOfRangeException(ToString() + " is after year 9999 in " + std::string(zone.Id()) +
                                           ", which a DateTime cannot hold.");
     return local;
 }

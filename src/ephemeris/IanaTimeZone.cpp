@@ -3,7 +3,6 @@
 #include <date/tz.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,12 +58,11 @@ bool IsWellFormedZoneId(std::string_view id) {
 // The POSIX rule at the end of a version 2+ compiled zone file. The path is
 // built from the name the database gave the zone, never from caller text.
 std::optional<PosixTimeZoneRule> ReadFooterRule(const date::time_zone& zone) {
-    std::ifstream file(std::string(kZoneInfoDir) + "/" + zone.name(), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string content;
-    content.resize(static_cast<size_t>(kMaxZoneFileSize));
-    file.read(content.data(), kMaxZoneFileSize);
-    content.resize(static_cast<size_t>(file.gcount()));
+    std::ifstream file(std::string(kZoneInfoDir) + "/" + zone.name(), std::ios::binary | std::ios::ate);
+    const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
+    if (size <= 0 || size > kMaxZoneFileSize) return std::nullopt;
+    std::string content(static_cast<size_t>(size), '\0');
+    if (!file.seekg(0).read(content.data(), size)) return std::nullopt;
     if (content.size() < 6 || content.compare(0, 4, "TZif") != 0 || content[4] < '2' || content.back() != '\n')
         return std::nullopt;
     const size_t open = content.rfind('\n', content.size() - 2);
@@ -76,14 +74,14 @@ std::unique_ptr<ZoneEntry> MakeEntry(std::string_view id, const date::time_zone*
     auto entry = std::make_unique<ZoneEntry>();
     entry->id = std::string(id);
     entry->zone = zone;
-    // Loads the zone's file now, so that a damaged one fails the lookup.
+    // Loads the zone's file now, so that a damaged one fails the lookup. The
+    // period in force at the end of the range began at the last listed
+    // transition.
     const date::sys_info last = zone->get_info(date::sys_days{date::year{9999} / 1 / 1});
-    if (last.end == date::sys_seconds::max()) {
-        auto rule = ReadFooterRule(*zone);
-        if (rule && rule->HasDaylightSaving()) {
-            entry->tail = std::move(rule);
-            entry->tailStart = sys_seconds{last.begin.time_since_epoch()};
-        }
+    auto rule = ReadFooterRule(*zone);
+    if (rule && rule->HasDaylightSaving()) {
+        entry->tail = std::move(rule);
+        entry->tailStart = sys_seconds{last.begin.time_since_epoch()};
     }
     return entry;
 }
@@ -100,10 +98,10 @@ const ZoneEntry& Lookup(std::string_view id) {
 
     // Loading the database itself may fail (no zone files); that error keeps
     // its own message.
-    const date::tzdb& database = date::get_tzdb();
+    date::get_tzdb();
     const date::time_zone* zone = nullptr;
     try {
-        zone = database.locate_zone(id);
+        zone = date::locate_zone(id);
     } catch (const std::runtime_error&) {
         throw TimeZoneNotFoundException("The time zone \"" + key + "\" was not found in the time zone database.");
     }

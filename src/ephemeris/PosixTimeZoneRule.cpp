@@ -124,8 +124,8 @@ sys_seconds PosixTimeZoneRule::LocalTransition(const Transition& rule, int y) {
             const unsigned firstWeekday = weekday{first}.c_encoding();
             int day = 1 + static_cast<int>((static_cast<unsigned>(rule.weekday) + 7 - firstWeekday) % 7) +
                       (rule.week - 1) * 7;
-            const int lastDay = static_cast<int>(
-                static_cast<unsigned>(year_month_day_last{year{y} / month(static_cast<unsigned>(rule.month)) / last}.day()));
+            const year_month_day_last monthEnd{year{y} / month(static_cast<unsigned>(rule.month)) / last};
+            const int lastDay = static_cast<int>(static_cast<unsigned>(monthEnd.day()));
             while (day > lastDay) day -= 7;  // week 5 means the last such weekday
             dayOf = first + days(day - 1);
             break;

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "LogCapture.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "Vantel/SwissEphemerisLibrary/Compute.h"
 
 using namespace Vantel::SwissEphemeris;
 
@@ -58,4 +60,23 @@ TEST(EphemerisLifetime, WarnsWhenTheEnvironmentRedirectsTheLibrary) {
     EXPECT_TRUE(check.IsComplete);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("/somewhere/else"), std::string::npos);
+}
+
+TEST(EphemerisLifetime, ADataFolderWithNonAsciiCharactersIsRead) {
+    const auto folder = std::filesystem::temp_directory_path() / "Éphémérides-年-ü";
+    std::filesystem::create_directories(folder);
+    const auto source = EphemerisLifetime::GetEphemeridesPath();
+    std::filesystem::copy_file(source / "sepl_18.se1", folder / "sepl_18.se1",
+                               std::filesystem::copy_options::overwrite_existing);
+    int32_t returnedFlags = 0;
+    std::thread([&] {
+        using Vantel::SwissEphemerisLibrary::Compute;
+        Compute::swe_set_ephe_path(folder.string().c_str());
+        double values[6] = {};
+        char error[Compute::ErrorTextCapacity] = {};
+        returnedFlags = Compute::swe_calc_ut_ptr(2451545.0, 0, 2 | 256, values, error);
+        Compute::swe_close();
+    }).join();
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(returnedFlags & 2) << "the library fell back to its built-in ephemeris";
 }

@@ -24,6 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Stored data that this version cannot use (a file from a newer version).
+class InvalidDataException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TimeoutException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

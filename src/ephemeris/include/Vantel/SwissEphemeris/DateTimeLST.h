@@ -22,7 +22,7 @@ public:
     double Seconds() const { return seconds_; }
     double TimeZone() const { return timeZone_; }
 
-    // 3/7/2024 9:05:03.250, with the current locale's decimal separator; the
+    // 3/7/2024 9:05:03.250, with the current culture's decimal separator; the
     // offset is not shown.
     std::string ToString() const;
     std::string ToString(char decimalSeparator) const;

@@ -13,9 +13,9 @@ using LocalDateTime = std::chrono::local_time<Ticks>;
 // An instant on the UTC time line at the same resolution.
 using UtcDateTime = std::chrono::sys_time<Ticks>;
 
-// Builds a local date-time from civil fields; seconds finer than a tick are
-// dropped. Fields outside their usual ranges roll over (month 13 is January of
-// the next year).
+// Builds a local date-time from civil fields of years 1 to 9999; seconds
+// finer than a tick are dropped. Throws ArgumentOutOfRangeException for fields
+// that name no such date-time.
 LocalDateTime MakeLocalDateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
                                 double seconds = 0);
 

@@ -1,0 +1,141 @@
+#include "Vantel/Culture.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace Vantel {
+namespace {
+
+std::string_view PatternOfConversion(char conversion) {
+    switch (conversion) {
+        case 'd': return "dd";
+        case 'e': return "d";
+        case 'm': return "MM";
+        case 'b':
+        case 'h': return "MMM";
+        case 'B': return "MMMM";
+        case 'Y':
+        case 'G': return "yyyy";
+        case 'y':
+        case 'C':
+        case 'g': return "yy";
+        case 'D': return "MM/dd/yy";
+        case 'F': return "yyyy-MM-dd";
+        case 'H': return "HH";
+        case 'k': return "H";
+        case 'I': return "hh";
+        case 'l': return "h";
+        case 'M': return "mm";
+        case 'S': return "ss";
+        case 'p':
+        case 'P': return "tt";
+        case 'T': return "HH:mm:ss";
+        case 'R': return "HH:mm";
+        case 'r': return "hh:mm:ss tt";
+        case '%': return "%";
+        default: return {};
+    }
+}
+
+std::mutex currentGate;
+std::shared_ptr<const Culture> current;
+
+}  // namespace
+
+std::string PatternFromStrftime(std::string_view format) {
+    std::string pattern;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            pattern += format[i];
+            continue;
+        }
+        ++i;
+        // Flags, widths and the E and O modifiers do not change the meaning.
+        while (i < format.size() && std::string_view("_-0^#EO123456789").find(format[i]) != std::string_view::npos) ++i;
+        if (i < format.size()) pattern += PatternOfConversion(format[i]);
+    }
+    return pattern;
+}
+
+const Culture& Culture::Invariant() {
+    static const Culture invariant;
+    return invariant;
+}
+
+Culture Culture::FromLocale(const char* localeName) {
+    Culture culture;
+    locale_t locale = newlocale(LC_ALL_MASK, localeName, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return culture;
+    const auto text = [&](nl_item item) { const char* t = nl_langinfo_l(item, locale); return std::string(t ? t : ""); };
+    const std::string separator = text(RADIXCHAR);
+    // Separators of more than one byte do not occur in practice for numbers.
+    if (separator.size() == 1) culture.DecimalSeparator = separator[0];
+    if (auto date = PatternFromStrftime(text(D_FMT)); !date.empty()) culture.ShortDatePattern = date;
+    if (auto time = PatternFromStrftime(text(T_FMT)); !time.empty()) culture.LongTimePattern = time;
+    culture.AmDesignator = text(AM_STR);
+    culture.PmDesignator = text(PM_STR);
+    for (int m = 0; m < 12; ++m) {
+        if (auto name = text(ABMON_1 + m); !name.empty()) culture.AbbreviatedMonthNames[static_cast<size_t>(m)] = name;
+    }
+    freelocale(locale);
+    return culture;
+}
+
+std::shared_ptr<const Culture> Culture::Current() {
+    std::lock_guard lock(currentGate);
+    if (!current) current = std::make_shared<const Culture>(FromLocale(""));
+    return current;
+}
+
+void Culture::SetCurrent(Culture culture) {
+    std::lock_guard lock(currentGate);
+    current = std::make_shared<const Culture>(std::move(culture));
+}
+
+std::string FormatDateTime(int year, int month, int day, int hour, int minute, int second, std::string_view pattern,
+                           const Culture& culture) {
+    std::string out;
+    out.reserve(pattern.size() + 8);
+    const auto number = [&out](int value, int width) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+        out += buffer;
+    };
+    for (size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\'' || c == '"') {
+            const size_t close = pattern.find(c, i + 1);
+            const size_t end = close == std::string_view::npos ? pattern.size() : close;
+            out.append(pattern.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        switch (c) {
+            case 'y': number(run == 2 ? year % 100 : year, run == 2 ? 2 : static_cast<int>(run)); break;
+            case 'M':
+                if (run >= 3) {
+                    out += culture.AbbreviatedMonthNames[static_cast<size_t>((month + 11) % 12)];
+                } else {
+                    number(month, static_cast<int>(run));
+                }
+                break;
+            case 'd': number(day, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 'H': number(hour, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 'h': number(hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 'm': number(minute, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 's': number(second, static_cast<int>(std::min<size_t>(run, 2))); break;
+            case 't': out += hour < 12 ? culture.AmDesignator : culture.PmDesignator; break;
+            default: out.append(run, c); break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+}  // namespace Vantel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace Vantel {
+
+// A new random (version 4) identifier in its usual lower-case text form,
+// "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".
+std::string NewGuid();
+
+}  // namespace Vantel

@@ -1,0 +1,186 @@
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+
+#include <algorithm>
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/Guid.h"
+#include "Vantel/Logging.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+
+namespace Vantel::RecordGenerators::Studies {
+
+using namespace SwissEphemeris;
+using Records::Record;
+
+namespace {
+
+template <class Enum>
+void RequireDefined(Enum value, const char* propertyName, const std::string& studyName) {
+    if (IsDefined(value)) return;
+    throw InvalidDataException("The study '" + studyName + "' has " + propertyName + " " +
+                               std::to_string(static_cast<int32_t>(value)) +
+                               ", which this version does not recognise. "
+                               "The file may have been saved by a newer version.");
+}
+
+}  // namespace
+
+Study::Study() : id_(NewGuid()) {}
+
+GeneratorStudy::GeneratorStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
+                               SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                               SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
+                               LocalDateTime endDateTime)
+    : Location(std::move(location)), ZodiacSystem(zodiacSystem), ReferencePlane(referencePlane),
+      StartDateTime(startDateTime), EndDateTime(endDateTime), coordinateOrigin_(coordinateOrigin),
+      ephemerisBodies_(EphemerisBodiesFactory::Build(coordinateOrigin)) {
+    SetName(std::move(name));
+}
+
+void GeneratorStudy::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin) {
+    if (origin == coordinateOrigin_) return;
+    if (SwissEphemeris::EphemerisBodies::IsUpdateNeeded(coordinateOrigin_, origin)) {
+        ephemerisBodies_ = EphemerisBodiesFactory::Build(origin);
+    }
+    coordinateOrigin_ = origin;
+}
+
+void GeneratorStudy::ValidateStoredSettings() {
+    RequireDefined(ZodiacSystem, "ZodiacSystem", Name());
+    RequireDefined(coordinateOrigin_, "CoordinateOrigin", Name());
+    RequireDefined(ReferencePlane, "ReferencePlane", Name());
+}
+
+void GeneratorStudy::OnDeserialized() {
+    ValidateStoredSettings();
+    DropUnofferedBodies();
+}
+
+std::vector<size_t> GeneratorStudy::DropUnoffered(std::vector<Body>& bodies) const {
+    std::vector<size_t> dropped;
+    std::vector<Body> kept;
+    kept.reserve(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (ephemerisBodies_->GetBody(bodies[i].Nbr()).Type() == BodyType::Undefined) {
+            dropped.push_back(i);
+        } else {
+            kept.push_back(bodies[i]);
+        }
+    }
+    bodies = std::move(kept);
+    return dropped;
+}
+
+LocalDateTime RecordGeneratorStudy::FirstInstant() const {
+    return std::chrono::floor<std::chrono::days>(StartDateTime) + StartTime;
+}
+
+std::vector<Factories::RecordMetric> RecordGeneratorStudy::BuildRecordMetricSpec() {
+    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane);
+    return CreateRecordFactory(ephemeris)->RecordMetrics();
+}
+
+const std::vector<Factories::RecordMetric>& RecordGeneratorStudy::RecordMetrics() {
+    if (recordMetrics_.empty() && !Records.empty()) recordMetrics_ = BuildRecordMetricSpec();
+    return recordMetrics_;
+}
+
+void RecordGeneratorStudy::GenerateRecords(Base::ProgressSink progress, std::stop_token token) {
+    Records.clear();
+    recordMetrics_.clear();
+    const LocalDateTime firstInstant = FirstInstant();
+    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane);
+    std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(ephemeris);
+    recordMetrics_ = factory->RecordMetrics();
+    std::vector<Record> records = RunGenerator(ephemeris, firstInstant, factory, std::move(progress), std::move(token));
+    Records.insert(Records.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+}
+
+void RecordGeneratorStudy::ValidateStoredSettings() {
+    GeneratorStudy::ValidateStoredSettings();
+    RequireDefined(TimeUnit, "TimeUnit", Name());
+}
+
+EphemeridesStudy::EphemeridesStudy(std::string name, SwissEphemeris::Location location,
+                                   SwissEphemeris::ZodiacSystem zodiacSystem,
+                                   SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                                   SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
+                                   LocalDateTime endDateTime)
+    : RecordGeneratorStudy(std::move(name), std::move(location), zodiacSystem, coordinateOrigin, referencePlane,
+                           startDateTime, endDateTime) {}
+
+int EphemeridesStudy::DropUnofferedBodies() {
+    const size_t storedBodies = Bodies.size();
+    const std::vector<size_t> dropped = DropUnoffered(Bodies);
+    if (dropped.empty()) return 0;
+
+    const auto logger = Logging::GetLogger("Vantel.RecordGenerators.Studies.EphemeridesStudy");
+    constexpr size_t cells = Factories::EphemerisRecordFactory::CellsPerBody;
+    const bool recordsMatchBodies = std::all_of(Records.begin(), Records.end(), [&](const Record& record) {
+        return record.RecordMetrics().size() == storedBodies * cells;
+    });
+    if (!recordsMatchBodies) {
+        // Without the body-by-body layout there is no telling which cells
+        // belonged to the dropped bodies; stale columns would mislabel values.
+        logger.LogWarning("The study {StudyName} lost {Count} bodies this version does not offer, and its records "
+                          "did not match its bodies; the records were removed",
+                          Name(), dropped.size());
+        Records.clear();
+        return static_cast<int>(dropped.size());
+    }
+    for (Record& record : Records) {
+        std::vector<std::string> kept;
+        kept.reserve(Bodies.size() * cells);
+        const auto& metrics = record.RecordMetrics();
+        for (size_t body = 0, next = 0; body < storedBodies; ++body) {
+            if (next < dropped.size() && dropped[next] == body) {
+                ++next;
+                continue;
+            }
+            kept.insert(kept.end(), metrics.begin() + static_cast<std::ptrdiff_t>(body * cells),
+                        metrics.begin() + static_cast<std::ptrdiff_t>((body + 1) * cells));
+        }
+        record = Record(record.DateTimeUtc(), record.DateTime(), record.Type(), record.RecordTypeName(), std::move(kept));
+    }
+    if (!Records.empty()) {
+        logger.LogWarning("The study {StudyName} lost {Count} bodies this version does not offer; their columns were "
+                          "removed from its records",
+                          Name(), dropped.size());
+    }
+    return static_cast<int>(dropped.size());
+}
+
+std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {
+    auto factory = std::make_shared<Factories::EphemerisRecordFactory>(ephemeris.GetReferencePlane());
+    factory->SetupMetrics(Bodies);
+    return factory;
+}
+
+std::vector<Record> EphemeridesStudy::RunGenerator(Ephemeris& ephemeris, LocalDateTime firstInstant,
+                                                   std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                                   Base::ProgressSink progress, std::stop_token token) {
+    std::unique_ptr<Base::EphemerisRecordGeneratorBase> generator;
+    switch (CoordinateOrigin()) {
+        case CoordinateOrigin::Geocentric:
+            generator = std::make_unique<Base::GeocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+                                                                                   EndDateTime);
+            break;
+        case CoordinateOrigin::Topocentric:
+            generator = std::make_unique<Base::TopocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+                                                                                    EndDateTime);
+            break;
+        case CoordinateOrigin::Heliocentric:
+            generator = std::make_unique<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+                                                                                     EndDateTime);
+            break;
+        default:
+            throw ArgumentException("The study's coordinate origin has no ephemeris record generator. (Parameter "
+                                    "'CoordinateOrigin') Actual value was " +
+                                    std::to_string(static_cast<int32_t>(CoordinateOrigin())) + ".");
+    }
+    generator->Bodies = Bodies;
+    generator->RecordFactory = std::dynamic_pointer_cast<Factories::EphemerisRecordFactory>(factory);
+    return generator->GenerateAsync(Interval, TimeUnit, std::move(progress), std::move(token)).get();
+}
+
+}  // namespace Vantel::RecordGenerators::Studies

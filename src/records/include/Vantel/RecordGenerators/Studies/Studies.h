@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
+#include "Vantel/RecordGenerators/Records/Record.h"
+#include "Vantel/SwissEphemeris/Body.h"
+#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "Vantel/SwissEphemeris/LocalDateTime.h"
+#include "Vantel/SwissEphemeris/Location.h"
+#include "Vantel/SwissEphemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Studies {
+
+class IStudy {
+public:
+    virtual ~IStudy() = default;
+    virtual const std::string& Id() const = 0;
+    virtual void SetId(std::string id) = 0;
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(std::string name) = 0;
+};
+
+class Study : public IStudy {
+public:
+    Study();
+    const std::string& Id() const override { return id_; }
+    void SetId(std::string id) override { id_ = std::move(id); }
+    const std::string& Name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
+private:
+    std::string id_;
+    std::string name_;
+};
+
+// A study that computes records from a location, a frame and a date range.
+// StartDateTime and EndDateTime are wall-clock times of the location's zone;
+// the end is exclusive.
+class GeneratorStudy : public Study {
+public:
+    GeneratorStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
+                   SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
+                   SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
+
+    SwissEphemeris::Location Location;
+    SwissEphemeris::ZodiacSystem ZodiacSystem;
+    SwissEphemeris::ReferencePlane ReferencePlane;
+    SwissEphemeris::LocalDateTime StartDateTime;
+    SwissEphemeris::LocalDateTime EndDateTime;
+    std::vector<Records::Record> Records;
+
+    SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
+    // Switching into or out of the heliocentric origin changes the bodies on offer.
+    void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
+    const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }
+
+    virtual std::string DefaultName() const = 0;
+    // Replaces Records with a new run; blocks until the run ends, so call it
+    // off the UI thread. An error or cancellation leaves Records empty.
+    virtual void GenerateRecords(Base::ProgressSink progress, std::stop_token token) = 0;
+    // Refuses enumeration values a newer version may have stored.
+    virtual void ValidateStoredSettings();
+    // Removes stored bodies the current tables no longer offer; returns how many.
+    virtual int DropUnofferedBodies() { return 0; }
+    // What reading a study from a file finishes with.
+    void OnDeserialized();
+
+protected:
+    // Removes from `bodies` those the table does not offer; returns the
+    // positions they held.
+    std::vector<size_t> DropUnoffered(std::vector<SwissEphemeris::Body>& bodies) const;
+
+private:
+    SwissEphemeris::CoordinateOrigin coordinateOrigin_;
+    std::unique_ptr<SwissEphemeris::EphemerisBodies> ephemerisBodies_;
+};
+
+class RecordGeneratorStudy : public GeneratorStudy {
+public:
+    using GeneratorStudy::GeneratorStudy;
+
+    // Time of day added to the date of StartDateTime to form the first instant.
+    SwissEphemeris::Ticks StartTime{0};
+    int Interval = 1;
+    SwissEphemeris::TimeUnit TimeUnit = SwissEphemeris::TimeUnit::Days;
+
+    // The columns of the records; rebuilt on first use for a study read from a
+    // file with records.
+    const std::vector<Factories::RecordMetric>& RecordMetrics();
+    std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
+
+    void GenerateRecords(Base::ProgressSink progress, std::stop_token token) override;
+    void ValidateStoredSettings() override;
+
+    SwissEphemeris::LocalDateTime FirstInstant() const;
+
+protected:
+    virtual std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) = 0;
+    virtual std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
+                                                      SwissEphemeris::LocalDateTime firstInstant,
+                                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                                      Base::ProgressSink progress, std::stop_token token) = 0;
+
+private:
+    std::vector<Factories::RecordMetric> recordMetrics_;
+};
+
+class EphemeridesStudy : public RecordGeneratorStudy {
+public:
+    EphemeridesStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
+                     SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
+                     SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
+
+    std::vector<SwissEphemeris::Body> Bodies;
+    std::vector<SwissEphemeris::EphemerisMetric> Metrics;
+
+    std::string DefaultName() const override { return "Ephemeris"; }
+    // Also removes the dropped bodies' cells from the stored records, so that
+    // the columns and the cells keep lining up.
+    int DropUnofferedBodies() override;
+
+protected:
+    std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
+    std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
+                                              SwissEphemeris::LocalDateTime firstInstant,
+                                              std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                              Base::ProgressSink progress, std::stop_token token) override;
+};
+
+}  // namespace Vantel::RecordGenerators::Studies

@@ -1,0 +1,142 @@
+#include "Vantel/Infrastructure/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "FileDescriptor.h"
+#include "FileDescriptorStreamBuffer.h"
+#include "Vantel/Infrastructure/FileSystem.h"
+
+namespace Vantel::Infrastructure {
+
+namespace fs = std::filesystem;
+using Detail::FileDescriptor;
+
+namespace {
+
+std::string RandomCharacters(int count) {
+    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof Alphabet) - 2);
+    std::string text;
+    for (int i = 0; i < count; ++i) text += Alphabet[pick(generator)];
+    return text;
+}
+
+// A target the user made read-only is not silently replaced: the rename would
+// succeed where writing the file would not.
+void RefuseReadOnlyTarget(const fs::path& path) {
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        FileSystem::ThrowError("the file is read-only", path, errno);
+}
+
+// Gives the temporary file the target's permissions and owner, so the rename
+// changes the content and nothing else. Changing the owner needs privileges
+// the application rarely has; that failure is expected and ignored.
+void KeepTargetAttributes(int fd, const fs::path& path) {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return;
+    if (::fchown(fd, target.st_uid, target.st_gid) != 0) {
+        // Not the owner: the new file stays the writer's.
+    }
+    ::fchmod(fd, target.st_mode & 07777);
+}
+
+void WriteContent(int fd, const fs::path& tempPath, const AtomicFileWriter::WriteCallback& write) {
+    Detail::FileDescriptorStreamBuffer buffer(fd);
+    std::ostream stream(&buffer);
+    write(stream);
+    stream.flush();
+    if (!stream) FileSystem::ThrowError("cannot write the temporary file", tempPath, buffer.Error() ? buffer.Error() : EIO);
+}
+
+// Makes the rename itself durable. The content is already in place when this
+// runs, so a folder that cannot be synced does not fail the write.
+void SyncFolder(const fs::path& folder) {
+    FileDescriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen()) ::fsync(handle.Get());
+}
+
+}  // namespace
+
+fs::path AtomicFileWriter::TempPathFor(const fs::path& path) {
+    fs::path temp = path;
+    temp += "." + RandomCharacters(8) + "." + RandomCharacters(3) + ".tmp";
+    return temp;
+}
+
+void AtomicFileWriter::TryDeleteTempFile(const fs::path& tempPath) noexcept { ::unlink(tempPath.c_str()); }
+
+bool AtomicFileWriter::IsTransient(const std::exception& error) {
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    if (!systemError) return false;
+    const std::error_code code = systemError->code();
+    if (code.category() != std::generic_category() && code.category() != std::system_category()) return false;
+    switch (code.value()) {
+        case ENOENT: {
+            // The file vanished between the check and the rename; a missing
+            // folder stays missing.
+            const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error);
+            if (!fileError || fileError->path1().empty()) return false;
+            std::error_code ignored;
+            return fs::is_directory(fileError->path1().parent_path(), ignored);
+        }
+        case EBUSY:
+        case ETXTBSY:
+        case EAGAIN:
+        case EEXIST:
+        case EINTR:
+        case EDEADLK:
+        case ENOLCK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void AtomicFileWriter::WriteOnceAsync(const fs::path& path, const WriteCallback& write) {
+    RefuseReadOnlyTarget(path);
+    const fs::path tempPath = TempPathFor(path);
+    FileDescriptor file(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!file.IsOpen()) FileSystem::ThrowError("cannot create the temporary file", tempPath, errno);
+
+    struct RemoveTempFileUnlessRenamed {
+        const fs::path& tempPath;
+        bool renamed = false;
+        ~RemoveTempFileUnlessRenamed() {
+            if (!renamed) TryDeleteTempFile(tempPath);
+        }
+    } cleanup{tempPath};
+
+    KeepTargetAttributes(file.Get(), path);
+    WriteContent(file.Get(), tempPath, write);
+    if (::fsync(file.Get()) != 0) FileSystem::ThrowError("cannot flush the temporary file", tempPath, errno);
+    if (file.Close() != 0) FileSystem::ThrowError("cannot close the temporary file", tempPath, errno);
+
+    // rename() replaces an existing target atomically and creates a missing
+    // one, so a writer that got there first is simply replaced.
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) FileSystem::ThrowError("cannot replace the file", path, errno);
+    cleanup.renamed = true;
+    SyncFolder(path.parent_path());
+}
+
+void AtomicFileWriter::WriteAsync(const fs::path& path, const WriteCallback& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            WriteOnceAsync(path, write);
+            return;
+        } catch (const std::system_error& error) {
+            if (attempt >= MaxAttempts || !IsTransient(error)) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
+    }
+}
+
+}  // namespace Vantel::Infrastructure

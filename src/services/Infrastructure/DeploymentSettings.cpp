@@ -1,0 +1,31 @@
+#include "Vantel/Infrastructure/DeploymentSettings.h"
+
+#include "Vantel/Exceptions.h"
+
+namespace Vantel::Infrastructure {
+
+DeploymentSettings DeploymentSettings::FromBuild() { return {ULZO_DOWNLOAD_SITE, ULZO_DOCUMENTATION_SITE}; }
+
+bool DeploymentSettings::IsValidBaseAddress(std::string_view address) {
+    constexpr std::string_view Scheme = "https://";
+    if (!address.starts_with(Scheme) || !address.ends_with('/') || address.size() <= Scheme.size() + 1) return false;
+    if (address[Scheme.size()] == '/') return false;  // no host
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || c == '?' || c == '#' || c == '\\' || c == '@') return false;
+    }
+    return true;
+}
+
+void DeploymentSettings::Validate() const {
+    if (!IsValidBaseAddress(DownloadSiteBaseAddress))
+        throw ArgumentException("DownloadSiteBaseAddress must be an absolute HTTPS address ending in \"/\"");
+    if (!IsValidBaseAddress(DocumentationSiteBaseAddress))
+        throw ArgumentException("DocumentationSiteBaseAddress must be an absolute HTTPS address ending in \"/\"");
+}
+
+std::string DeploymentSettings::DocumentationAddress(std::string_view productSlug) const {
+    return DocumentationSiteBaseAddress + std::string(productSlug);
+}
+
+}  // namespace Vantel::Infrastructure

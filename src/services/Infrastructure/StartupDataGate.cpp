@@ -1,0 +1,19 @@
+#include "Vantel/Infrastructure/StartupDataGate.h"
+
+namespace Vantel::Infrastructure {
+
+StartupDataGate::StartupDataGate() : whenOpen_(opened_.get_future().share()) {}
+
+void StartupDataGate::Open() {
+    std::lock_guard lock(gate_);
+    if (open_) return;
+    open_ = true;
+    opened_.set_value();
+}
+
+bool StartupDataGate::IsOpen() const {
+    std::lock_guard lock(gate_);
+    return open_;
+}
+
+}  // namespace Vantel::Infrastructure

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace Vantel::Infrastructure {
+
+// The one way the application replaces a file's content: the new content goes
+// to a temporary file beside the target, reaches the disk, and is renamed over
+// the target; the folder is then synced. A reader, a crash or a power cut
+// therefore finds the old content or the whole new one, never a mix.
+//
+// Methods named ...Async here and in the other services complete before they
+// return; callers on the UI thread hand them to a worker when they must not
+// wait. No lock is taken: concurrent writers of one target each use their own
+// temporary file and the last rename wins.
+class AtomicFileWriter {
+public:
+    // Receives an empty stream on the temporary file and writes the whole new
+    // content into it. Throwing abandons the write.
+    using WriteCallback = std::function<void(std::ostream& stream)>;
+
+    static constexpr int MaxAttempts = 5;
+
+    // Puts the new content in place, retrying a transient failure after 100,
+    // 200, 300 and 400 ms. Any other failure, and the fifth, is thrown
+    // unchanged. The target keeps its permissions and, where allowed, its
+    // owner. A target without write permission for the user is refused
+    // (permission denied), as writing through it would be.
+    static void WriteAsync(const std::filesystem::path& path, const WriteCallback& write);
+
+    // One attempt. No temporary file remains afterwards, whatever happens.
+    static void WriteOnceAsync(const std::filesystem::path& path, const WriteCallback& write);
+
+    // Whether a failure is worth another attempt: a file that vanished (but
+    // not a missing folder), or a file that is busy or locked.
+    static bool IsTransient(const std::exception& error);
+
+    // Removes a temporary file, ignoring every failure.
+    static void TryDeleteTempFile(const std::filesystem::path& tempPath) noexcept;
+
+    // Target path + "." + eight random letters or digits, a dot, three more,
+    // + ".tmp": unique per attempt and in the target's folder, so the final
+    // rename never crosses file systems.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+};
+
+}  // namespace Vantel::Infrastructure

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/Library/EventSource.h"
+#include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
+
+namespace Vantel::Library::Collections {
+
+enum class CollectionChangeAction { Add, Remove, Replace, Move, Reset };
+
+// What changed: for Add the new item's index, for Remove the old index, for
+// Reset neither (the list must be read again).
+struct CollectionChange {
+    CollectionChangeAction Action = CollectionChangeAction::Reset;
+    std::size_t NewStartingIndex = 0;
+    std::size_t OldStartingIndex = 0;
+};
+
+// A list that a view shows, announcing every change: "Count" and "Item[]" as
+// property changes, then the change itself. Not thread-safe: the list belongs
+// to the thread of the view that shows it. A handler may change the list while
+// it is the only collection handler; with several, a change from inside one
+// would leave the others reading a list that no longer matches what they were
+// told, so it fails.
+template <class T>
+class ObservableCollection : public Interfaces::INotifyPropertyChanged {
+public:
+    using CollectionChangedHandler = std::function<void(const CollectionChange&)>;
+
+    ObservableCollection() = default;
+    ObservableCollection(const ObservableCollection&) = delete;
+    ObservableCollection& operator=(const ObservableCollection&) = delete;
+
+    SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
+        return propertyChanged_.Subscribe(std::move(handler));
+    }
+    void UnsubscribePropertyChanged(SubscriptionId id) override { propertyChanged_.Unsubscribe(id); }
+    SubscriptionId SubscribeCollectionChanged(CollectionChangedHandler handler) {
+        return collectionChanged_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeCollectionChanged(SubscriptionId id) { collectionChanged_.Unsubscribe(id); }
+
+    std::size_t Count() const { return items_.size(); }
+    bool Empty() const { return items_.empty(); }
+    const T& operator[](std::size_t index) const { return items_.at(index); }
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+
+    void Add(T item) { Insert(items_.size(), std::move(item)); }
+
+    void Insert(std::size_t index, T item) {
+        CheckReentrancy();
+        if (index > items_.size()) throw ArgumentException("index is out of range");
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        RaiseCountAndIndexer();
+        RaiseCollectionChanged({CollectionChangeAction::Add, index, 0});
+    }
+
+    void RemoveAt(std::size_t index) {
+        CheckReentrancy();
+        if (index >= items_.size()) throw ArgumentException("index is out of range");
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+        RaiseCountAndIndexer();
+        RaiseCollectionChanged({CollectionChangeAction::Remove, 0, index});
+    }
+
+    void Clear() {
+        CheckReentrancy();
+        items_.clear();
+        RaiseCountAndIndexer();
+        RaiseCollectionChanged({CollectionChangeAction::Reset, 0, 0});
+    }
+
+protected:
+    void CheckReentrancy() const {
+        if (notifying_ > 0 && collectionChanged_.HandlerCount() > 1)
+            throw InvalidOperationException("The collection cannot be changed while it reports a change.");
+    }
+
+    std::vector<T>& Items() { return items_; }
+
+    void RaiseCountAndIndexer() const {
+        propertyChanged_.Raise("Count");
+        propertyChanged_.Raise("Item[]");
+    }
+
+    void RaiseCollectionChanged(const CollectionChange& change) {
+        ++notifying_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{notifying_};
+        collectionChanged_.Raise(change);
+    }
+
+private:
+    std::vector<T> items_;
+    EventSource<std::string_view> propertyChanged_;
+    EventSource<const CollectionChange&> collectionChanged_;
+    int notifying_ = 0;
+};
+
+}  // namespace Vantel::Library::Collections

@@ -1,0 +1,21 @@
+#include "Vantel/AppServices/Core/ClipboardService.h"
+
+#include <QClipboard>
+#include <QString>
+
+#include "Vantel/Exceptions.h"
+
+namespace Vantel::AppServices::Core {
+
+ClipboardService::ClipboardService(ClipboardProvider clipboardProvider)
+    : clipboardProvider_(std::move(clipboardProvider)) {
+    if (!clipboardProvider_) throw ArgumentException("clipboardProvider must not be null");
+}
+
+void ClipboardService::SetTextAsync(const std::string& text) {
+    QClipboard* clipboard = clipboardProvider_();
+    if (!clipboard) return;
+    clipboard->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+}  // namespace Vantel::AppServices::Core

@@ -1,0 +1,23 @@
+#include "Vantel/AppServices/Core/DocumentHandlerService.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "Vantel/Exceptions.h"
+
+namespace Vantel::AppServices::Core {
+
+DocumentHandlerService::DocumentHandlerService(std::string documentationAddress, UrlOpener opener)
+    : documentationAddress_(std::move(documentationAddress)),
+      opener_(opener ? std::move(opener) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+    const QUrl url(QString::fromStdString(documentationAddress_), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty())
+        throw ArgumentException("documentationAddress must be an absolute HTTPS address");
+}
+
+void DocumentHandlerService::OpenDocumentation() {
+    if (!opener_(QUrl(QString::fromStdString(documentationAddress_), QUrl::StrictMode)))
+        throw InvalidOperationException("The default browser could not be started for " + documentationAddress_);
+}
+
+}  // namespace Vantel::AppServices::Core

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "RecordsTestSupport.h"
+#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
+#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "Vantel/SwissEphemeris/Ephemeris.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+using Export::ExportColumn;
+using Export::RecordsExporterService;
+using Factories::RecordMetric;
+using Factories::RecordMetricType;
+using Records::Record;
+using Records::RecordRowFormatter;
+using Records::RecordType;
+
+namespace {
+
+Record MakeRecord(std::vector<std::string> cells, LocalDateTime local = MakeLocalDateTime(2000, 1, 1)) {
+    return Record(DateTimeUTC(2000, 1, 1, 0, 0, 0), local, RecordType::GeocentricEphemeris, "Geocentric Ephemeris",
+                  std::move(cells));
+}
+
+const std::vector<RecordMetric> kSunMetrics{{"Sun Longitude", RecordMetricType::Longitude},
+                                            {"Sun Sign", RecordMetricType::SignCoordinate},
+                                            {"Sun Latitude", RecordMetricType::Latitude},
+                                            {"Sun Distance", RecordMetricType::Distance},
+                                            {"Sun Speed", RecordMetricType::Speed}};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(RecordsExport, StudyFormOfOneSunRecord) {
+    Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic, '.');
+    factory.SetupMetrics({Sun()});
+    const DateTimeUTC instant(2000, 1, 1, 0, 0, 0);
+    Ephemeris calculator = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                                   ReferencePlane::Ecliptic);
+    const Location greenwich = Utc();
+    const Record record = factory.BuildRecord(instant, "Etc/UTC", RecordType::GeocentricEphemeris,
+                                              {calculator.GetBodyPos(0, instant.JulianDayNbr(), greenwich)});
+
+    const std::string csv = RecordsExporterService::StudyFormCsv(factory.RecordMetrics(), {record},
+                                                                 ReferencePlane::Ecliptic);
+    // Published: 279°51'33", 0.98333 AU, 1.0194°/day.
+    EXPECT_EQ(csv,
+              "\"Date Time\",\"Sun Longitude\",\"Sun Sign\",\"Sun Latitude\",\"Sun Distance\",\"Sun Speed\"\r\n"
+              "\"Jan 01, 2000 00:00:00\",\"279.85921\",\"09°Cap51'D\",\"0.00022\",\"0.98333\",\"1.01938\"");
+}
+
+TEST(RecordsExport, EquatorialStudiesLeaveOutTheSignAndQuotesAreDoubled) {
+    const std::vector<RecordMetric> equatorial{{"Sun Right Asc", RecordMetricType::RightAscension},
+                                               {"Sun Sign", RecordMetricType::SignCoordinate},
+                                               {"Sun Declination", RecordMetricType::Declination},
+                                               {"Sun Distance", RecordMetricType::Distance},
+                                               {"Sun Speed", RecordMetricType::Speed}};
+    const std::string csv = RecordsExporterService::StudyFormCsv(
+        equatorial, {MakeRecord({"1.00000", "", "say \"hi\"", "", "5"})}, ReferencePlane::Equatorial);
+    EXPECT_EQ(csv,
+              "\"Date Time\",\"Sun Right Asc\",\"Sun Declination\",\"Sun Distance\",\"Sun Speed\"\r\n"
+              "\"Jan 01, 2000 00:00:00\",\"1.00000\",\"say \"\"hi\"\"\",\"\",\"5\"");
+    EXPECT_EQ(RecordsExporterService::StudyFormCsv(equatorial, {}, ReferencePlane::Equatorial),
+              "\"Date Time\",\"Sun Right Asc\",\"Sun Declination\",\"Sun Distance\",\"Sun Speed\"");
+}
+
+TEST(RecordsExport, GridFormWritesTheChosenColumnsAndEndsEveryLine) {
+    const std::vector<ExportColumn> columns{{"RecordMetrics[2]", "Sun Latitude", 0},
+                                            {"DateTime", "Date", 1},
+                                            {"RecordTypeName", "Type", 2},
+                                            {"RecordMetrics[9]", "Missing", 3},
+                                            {"RecordMetrics[-1]", "Before", 4},
+                                            {"Other", "Other", 5}};
+    EXPECT_EQ(RecordsExporterService::GridFormCsv(columns, {MakeRecord({"a", "b", "c"})}),
+              "\"Sun Latitude\",\"Date\",\"Type\",\"Missing\",\"Before\",\"Other\"\r\n"
+              "\"c\",\"Jan 01, 2000 00:00:00\",\"Geocentric Ephemeris\",\"\",\"\",\"\"\r\n");
+}
+
+TEST(RecordsExport, AFailedExportLeavesTheEarlierFileAsItWas) {
+    const auto folder = std::filesystem::temp_directory_path() / "ulzo-export-test";
+    std::filesystem::create_directories(folder);
+    const auto target = folder / "sun.csv";
+    RecordsExporterService exporter;
+    exporter.ExportToCsv(target, kSunMetrics, {MakeRecord({"1", "2", "3", "4", "5"})}, ReferencePlane::Ecliptic);
+    const std::string written = ReadFile(target);
+    EXPECT_EQ(written.rfind("\"Date Time\"", 0), 0u) << "no byte-order mark";
+
+    // A record with fewer cells than columns fails the export.
+    EXPECT_ANY_THROW(exporter.ExportToCsv(target, kSunMetrics, {MakeRecord({"1"})}, ReferencePlane::Ecliptic));
+    EXPECT_EQ(ReadFile(target), written);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(RecordRowFormatter, TabDelimitedAndMarkdownRows) {
+    Vantel::Culture dayFirst;
+    dayFirst.ShortDatePattern = "dd/MM/yyyy";
+    dayFirst.LongTimePattern = "HH:mm:ss";
+    const std::vector<std::string> ids{"DateTime", "RecordMetrics[0]", "RecordMetrics[1]"};
+    const std::vector<std::string> headers{"Date", "A | B", "C"};
+    const std::vector<Record> records{MakeRecord({" x|y ", "z"}, MakeLocalDateTime(2024, 3, 9, 14, 5, 7))};
+
+    EXPECT_EQ(RecordRowFormatter::ToTabDelimited(ids, headers, records, dayFirst),
+              "Date\tA | B\tC\r\n09/03/2024 14:05:07\t x|y \tz\r\n");
+    EXPECT_EQ(RecordRowFormatter::ToMarkdown(ids, headers, records, dayFirst),
+              "| Date    | A | B | C |\r\n"
+              "| ------ | --- | --- |\r\n"
+              "| 09/03/2024 14:05:07 | x\\|y | z |\r\n");
+
+    Vantel::Culture usa;
+    usa.ShortDatePattern = "M/d/yyyy";
+    usa.LongTimePattern = "h:mm:ss tt";
+    EXPECT_EQ(RecordRowFormatter::GetValue(records[0], "DateTime", usa), "3/9/2024 2:05:07 PM");
+    EXPECT_EQ(RecordRowFormatter::GetValue(records[0], "", usa), "");
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "EphemerisTestSupport.h"
+#include "RecordsTestSupport.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+using namespace std::chrono;
+
+namespace {
+
+class RecordGeneratorTest : public WithWorkerPool {};
+
+Studies::EphemeridesStudy SunStudy(LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
+    Studies::EphemeridesStudy study("Sun", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                    ReferencePlane::Ecliptic, start, end);
+    study.Bodies = {Sun()};
+    study.Interval = interval;
+    study.TimeUnit = unit;
+    study.StartTime = duration_cast<Ticks>(floor<seconds>(start - floor<days>(start)));
+    return study;
+}
+
+}  // namespace
+
+TEST_F(RecordGeneratorTest, HourlyStepsEndBeforeTheEndWithTheLibrarysValues) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2), 1, TimeUnit::Hours);
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 24u);
+    EXPECT_EQ(study.Records.back().DateTimeUtc().Hour(), 23);
+    EXPECT_EQ(study.Records.back().DateTime(), MakeLocalDateTime(2024, 1, 1, 23));
+
+    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    for (size_t i : {size_t{0}, size_t{13}}) {
+        const auto& record = study.Records[i];
+        const auto direct = EphemerisTestSupport::DirectCalc(record.DateTimeUtc().JulianDayNbr(), 0, 2 | 256);
+        EXPECT_EQ(record.RecordMetrics()[0], reference.MetricText(direct[0], true));
+        EXPECT_EQ(record.RecordMetrics()[2], reference.MetricText(direct[1], false));
+        EXPECT_EQ(record.RecordMetrics()[4], reference.MetricText(direct[3], false));
+    }
+    EXPECT_EQ(study.RecordMetrics().size(), 5u);
+}
+
+TEST_F(RecordGeneratorTest, LocalTimesAreReadInTheLocationsZone) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 3, 9), MakeLocalDateTime(2024, 3, 12), 1, TimeUnit::Days);
+    study.Location = NewYork();
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 3u);
+    // Midnight in New York is 05:00 UTC before the clocks go forward, 04:00 after.
+    EXPECT_EQ(study.Records[0].DateTimeUtc().ToString(), "2024-03-09T05:00:00.000");
+    EXPECT_EQ(study.Records[1].DateTimeUtc().ToString(), "2024-03-10T05:00:00.000");
+    EXPECT_EQ(study.Records[2].DateTimeUtc().ToString(), "2024-03-11T05:00:00.000");
+}
+
+TEST_F(RecordGeneratorTest, MonthStepsAreCountedFromTheStart) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 31), MakeLocalDateTime(2024, 5, 1), 1, TimeUnit::Months);
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 4u);
+    EXPECT_EQ(study.Records[1].DateTime(), MakeLocalDateTime(2024, 2, 29));
+    EXPECT_EQ(study.Records[2].DateTime(), MakeLocalDateTime(2024, 3, 31));
+    EXPECT_EQ(study.Records[3].DateTime(), MakeLocalDateTime(2024, 4, 30));
+}
+
+TEST_F(RecordGeneratorTest, ProgressRisesInWholePercentAndAnEmptyRangeReportsNothing) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 1) + days(200), 1, TimeUnit::Days);
+    std::vector<int> reports;
+    study.GenerateRecords([&](int percent) { reports.push_back(percent); }, {});
+    EXPECT_EQ(study.Records.size(), 200u);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LE(reports.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end(), std::less_equal<>{}) &&
+                std::adjacent_find(reports.begin(), reports.end()) == reports.end());
+    EXPECT_LE(reports.back(), 100);
+
+    reports.clear();
+    auto empty = SunStudy(MakeLocalDateTime(2024, 1, 2), MakeLocalDateTime(2024, 1, 1), 1, TimeUnit::Days);
+    empty.GenerateRecords([&](int percent) { reports.push_back(percent); }, {});
+    EXPECT_TRUE(empty.Records.empty());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(RecordGeneratorTest, CancellingStopsPromptlyAndKeepsNoRecords) {
+    auto study = SunStudy(MakeLocalDateTime(1900, 1, 1), MakeLocalDateTime(2100, 1, 1), 1, TimeUnit::Hours);
+    study.Bodies = {Sun(), Moon(), Mercury()};
+    std::stop_source cancel;
+    std::atomic<int> lastPercent{-1};
+    const auto started = steady_clock::now();
+    EXPECT_THROW(study.GenerateRecords(
+                     [&](int percent) {
+                         lastPercent = percent;
+                         if (percent >= 1) cancel.request_stop();
+                     },
+                     cancel.get_token()),
+                 Vantel::OperationCanceledException);
+    EXPECT_TRUE(study.Records.empty());
+    EXPECT_LT(lastPercent.load(), 5);
+    EXPECT_LT(steady_clock::now() - started, seconds(30));
+}
+
+TEST_F(RecordGeneratorTest, RefusesStepsThatNeverEndAndRunsTooLargeToHold) {
+    for (int interval : {0, -1}) {
+        auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2), interval, TimeUnit::Hours);
+        EXPECT_THROW(study.GenerateRecords(nullptr, {}), Vantel::ArgumentException) << interval;
+    }
+    auto huge = SunStudy(MakeLocalDateTime(1000, 1, 1), MakeLocalDateTime(3000, 1, 1), 1, TimeUnit::Seconds);
+    try {
+        huge.GenerateRecords(nullptr, {});
+        FAIL() << "a run of 63 billion records must be refused";
+    } catch (const Vantel::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Choose a longer interval"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RecordGeneratorTest, HeliocentricGeneratorNeedsAHeliocentricCalculator) {
+    Ephemeris geocentric = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                                   ReferencePlane::Ecliptic);
+    Base::HeliocentricEphemerisRecordGenerator generator(geocentric, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                                         MakeLocalDateTime(2024, 1, 2));
+    generator.Bodies = {Mercury()};
+    try {
+        generator.GenerateAsync(1, TimeUnit::Hours, nullptr, {}).get();
+        FAIL();
+    } catch (const Vantel::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Heliocentric record generation requires an ephemeris constructed with "
+                     "CoordinateOrigin.Heliocentric; the coordinate origin cannot be changed after construction.");
+    }
+}
+
+TEST_F(RecordGeneratorTest, TopocentricRunsSeeTheMoonFromTheLocation) {
+    Studies::EphemeridesStudy topo("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                   ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
+                                   MakeLocalDateTime(2024, 6, 2));
+    topo.Bodies = {Moon()};
+    topo.GenerateRecords(nullptr, {});
+    ASSERT_EQ(topo.Records.size(), 1u);
+    EXPECT_EQ(topo.Records[0].RecordTypeName(), "Topocentric Ephemeris");
+    const double jd = topo.Records[0].DateTimeUtc().JulianDayNbr();
+    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    double values[6] = {};
+    std::thread([&] {
+        Ephemeris::InitializeThread();
+        Vantel::SwissEphemerisLibrary::Compute::swe_set_topo(-74.00597, 40.71278, 33 * 0.3048);
+        char error[256] = {};
+        Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(jd, 1, 2 | 256 | 32768, values, error);
+        Vantel::SwissEphemerisLibrary::Compute::swe_close();
+    }).join();
+    EXPECT_EQ(topo.Records[0].RecordMetrics()[0], reference.MetricText(values[0], true));
+}

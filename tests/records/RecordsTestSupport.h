@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Vantel/SwissEphemeris/Body.h"
+#include "Vantel/SwissEphemeris/LocalDateTime.h"
+#include "Vantel/SwissEphemeris/Location.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+
+namespace RecordsTestSupport {
+
+using namespace Vantel::SwissEphemeris;
+
+// Generation runs on the worker pool, as in the application.
+class WithWorkerPool : public ::testing::Test {
+protected:
+    void SetUp() override { SwissEphemerisThreadPool::InitializeAsync(2).get(); }
+    void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
+};
+
+inline Location Utc() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 150); }
+inline Location NewYork() { return Location("New York, NY", "America/New_York", 40.71278, -74.00597, 33); }
+
+inline Body Sun() { return Body(0, "Sun", "Sun", BodyType::Planet, false); }
+inline Body Moon() { return Body(1, "Moon", "Moo", BodyType::Planet, false); }
+inline Body Mercury() { return Body(2, "Mercury", "Mer", BodyType::Planet, true); }
+
+}  // namespace RecordsTestSupport

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "RecordsTestSupport.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+using Records::Record;
+
+namespace {
+
+Studies::EphemeridesStudy NewStudy(CoordinateOrigin origin = CoordinateOrigin::Geocentric) {
+    return Studies::EphemeridesStudy("My Study", NewYork(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
+                                     MakeLocalDateTime(2024, 3, 10, 15), MakeLocalDateTime(2024, 4, 10));
+}
+
+Record RecordWith(std::vector<std::string> cells) {
+    return Record(DateTimeUTC(2024, 1, 1, 0, 0, 0), MakeLocalDateTime(2024, 1, 1), Records::RecordType::GeocentricEphemeris,
+                  "Geocentric Ephemeris", std::move(cells));
+}
+
+}  // namespace
+
+TEST(EphemeridesStudy, StartsWithDailyStepsAndNothingChosen) {
+    auto study = NewStudy();
+    EXPECT_EQ(study.Interval, 1);
+    EXPECT_EQ(study.TimeUnit, TimeUnit::Days);
+    EXPECT_TRUE(study.Bodies.empty());
+    EXPECT_TRUE(study.Metrics.empty());
+    EXPECT_TRUE(study.Records.empty());
+    EXPECT_TRUE(study.RecordMetrics().empty());
+    EXPECT_EQ(study.DefaultName(), "Ephemeris");
+    EXPECT_EQ(study.Id().size(), 36u);
+    EXPECT_NE(study.Id(), NewStudy().Id());
+
+    study.StartTime = std::chrono::hours(6) + std::chrono::minutes(30);
+    EXPECT_EQ(study.FirstInstant(), MakeLocalDateTime(2024, 3, 10, 6, 30));
+}
+
+TEST(EphemeridesStudy, StoredEnumerationsFromANewerVersionAreRefused) {
+    auto study = NewStudy();
+    study.ZodiacSystem = static_cast<ZodiacSystem>(7);
+    try {
+        study.OnDeserialized();
+        FAIL();
+    } catch (const Vantel::InvalidDataException& e) {
+        EXPECT_STREQ(e.what(),
+                     "The study 'My Study' has ZodiacSystem 7, which this version does not recognise. The file may "
+                     "have been saved by a newer version.");
+    }
+    auto units = NewStudy();
+    units.TimeUnit = static_cast<TimeUnit>(9);
+    EXPECT_THROW(units.ValidateStoredSettings(), Vantel::InvalidDataException);
+}
+
+TEST(EphemeridesStudy, ChangingOriginRebuildsTheBodiesOnlyAcrossTheSun) {
+    auto study = NewStudy();
+    const auto* geocentric = &study.EphemerisBodies();
+    study.SetCoordinateOrigin(CoordinateOrigin::Topocentric);
+    EXPECT_EQ(&study.EphemerisBodies(), geocentric);
+    study.SetCoordinateOrigin(CoordinateOrigin::Heliocentric);
+    EXPECT_NE(&study.EphemerisBodies(), geocentric);
+    EXPECT_EQ(study.EphemerisBodies().Bodies().size(), 24u);
+}
+
+TEST(EphemeridesStudy, DroppedBodiesTakeTheirCellsWithThem) {
+    auto study = NewStudy();
+    study.Bodies = {Sun(), Body(9999, "Gone", "Gon", BodyType::Planet, false), Moon()};
+    study.Records = {RecordWith({"s0", "s1", "s2", "s3", "s4", "g0", "g1", "g2", "g3", "g4", "m0", "m1", "m2", "m3",
+                                 "m4"})};
+    auto capture = LogCapture::Install();
+    study.OnDeserialized();
+    LogCapture::Uninstall();
+
+    ASSERT_EQ(study.Bodies.size(), 2u);
+    EXPECT_EQ(study.Bodies[0].Nbr(), 0);
+    EXPECT_EQ(study.Bodies[1].Nbr(), 1);
+    EXPECT_EQ(study.Records[0].RecordMetrics(),
+              (std::vector<std::string>{"s0", "s1", "s2", "s3", "s4", "m0", "m1", "m2", "m3", "m4"}));
+    EXPECT_EQ(capture->Messages(Vantel::Logging::LogLevel::Warning).size(), 1u);
+    // The columns rebuilt for the stored records line up with their cells.
+    EXPECT_EQ(study.RecordMetrics().size(), 10u);
+    EXPECT_EQ(study.RecordMetrics()[5].Header, "Moon Longitude");
+}
+
+TEST(EphemeridesStudy, RecordsThatDoNotMatchTheirBodiesAreDropped) {
+    auto study = NewStudy();
+    study.Bodies = {Sun(), Body(9999, "Gone", "Gon", BodyType::Planet, false)};
+    study.Records = {RecordWith({"only", "three", "cells"})};
+    study.DropUnofferedBodies();
+    EXPECT_EQ(study.Bodies.size(), 1u);
+    EXPECT_TRUE(study.Records.empty());
+}

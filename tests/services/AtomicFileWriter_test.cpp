@@ -1,0 +1,176 @@
+#include "Vantel/Infrastructure/AtomicFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "ServicesTestSupport.h"
+
+using namespace Vantel::Infrastructure;
+using ServicesTest::FileNamesIn;
+using ServicesTest::ReadFile;
+using ServicesTest::TempFolder;
+using ServicesTest::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+AtomicFileWriter::WriteCallback Writes(const std::string& content) {
+    return [content](std::ostream& stream) { stream << content; };
+}
+
+fs::filesystem_error Busy(const fs::path& path) {
+    return fs::filesystem_error("busy", path, std::make_error_code(std::errc::device_or_resource_busy));
+}
+
+}  // namespace
+
+TEST(AtomicFileWriterTest, CreatesAndReplacesTheTargetLeavingNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    AtomicFileWriter::WriteAsync(target, Writes("first"));
+    EXPECT_EQ(ReadFile(target), "first");
+
+    // Larger than the stream buffer, so the content is written in pieces.
+    const std::string large(10000, 'x');
+    AtomicFileWriter::WriteAsync(target, Writes(large));
+    EXPECT_EQ(ReadFile(target), large);
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
+}
+
+TEST(AtomicFileWriterTest, TheReplacedFileKeepsItsPermissions) {
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    WriteFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFileWriterTest, AFailingCallbackKeepsTheOldContentAndIsNotRetried) {
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    WriteFile(target, "old");
+    int calls = 0;
+    const auto fails = [&](std::ostream& stream) {
+        ++calls;
+        stream << "partial";
+        throw std::runtime_error("serialisation failed");
+    };
+    EXPECT_THROW(AtomicFileWriter::WriteAsync(target, fails), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
+}
+
+TEST(AtomicFileWriterTest, TransientFailuresAreRetriedWithGrowingWaits) {
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    int calls = 0;
+    AtomicFileWriter::WriteAsync(target, [&](std::ostream& stream) {
+        if (++calls < 3) throw Busy(target);
+        stream << "third time";
+    });
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(ReadFile(target), "third time");
+
+    calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        AtomicFileWriter::WriteAsync(target, [&](std::ostream&) {
+            ++calls;
+            throw Busy(target);
+        });
+        FAIL() << "a lasting failure must reach the caller";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::device_or_resource_busy);
+    }
+    EXPECT_EQ(calls, AtomicFileWriter::MaxAttempts);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "waits of 100+200+300+400 ms";
+    EXPECT_EQ(ReadFile(target), "third time");
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
+}
+
+TEST(AtomicFileWriterTest, AMissingFolderFailsAtOnce) {
+    TempFolder folder;
+    int calls = 0;
+    EXPECT_THROW(AtomicFileWriter::WriteAsync(folder / "missing" / "data.json",
+                                              [&](std::ostream&) { ++calls; }),
+                 fs::filesystem_error);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST(AtomicFileWriterTest, AReadOnlyTargetIsRefusedWithoutRetries) {
+    if (!ServicesTest::PermissionsApply()) GTEST_SKIP() << "root writes through read-only files";
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    WriteFile(target, "old");
+    ::chmod(target.c_str(), 0444);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        AtomicFileWriter::WriteAsync(target, Writes("new"));
+        FAIL() << "a read-only target must not be replaced";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::permission_denied);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadFile(target), "old");
+}
+
+TEST(AtomicFileWriterTest, TransienceFollowsTheKindOfFailure) {
+    TempFolder folder;
+    const auto error = [](const fs::path& path, std::errc code) {
+        return fs::filesystem_error("test", path, std::make_error_code(code));
+    };
+    struct Case {
+        const char* name;
+        fs::filesystem_error error;
+        bool transient;
+    };
+    const Case cases[] = {
+        {"file vanished", error(folder / "gone.json", std::errc::no_such_file_or_directory), true},
+        {"folder missing", error(folder / "missing" / "x.json", std::errc::no_such_file_or_directory), false},
+        {"busy", error(folder / "x.json", std::errc::device_or_resource_busy), true},
+        {"locked", error(folder / "x.json", std::errc::resource_unavailable_try_again), true},
+        {"exists", error(folder / "x.json", std::errc::file_exists), true},
+        {"name too long", error(folder / "x.json", std::errc::filename_too_long), false},
+        {"access denied", error(folder / "x.json", std::errc::permission_denied), false},
+        {"disk full", error(folder / "x.json", std::errc::no_space_on_device), false},
+    };
+    for (const auto& item : cases) EXPECT_EQ(AtomicFileWriter::IsTransient(item.error), item.transient) << item.name;
+    EXPECT_FALSE(AtomicFileWriter::IsTransient(std::runtime_error("not an I/O error")));
+}
+
+TEST(AtomicFileWriterTest, TemporaryNamesKeepTheirShapeAndFolder) {
+    const fs::path temp = AtomicFileWriter::TempPathFor("/data/Ulzo/RecentFiles.json");
+    EXPECT_EQ(temp.parent_path(), "/data/Ulzo");
+    const std::string name = temp.filename().string();
+    ASSERT_EQ(name.size(), std::string("RecentFiles.json.").size() + 12 + 4);
+    EXPECT_TRUE(name.starts_with("RecentFiles.json."));
+    EXPECT_TRUE(name.ends_with(".tmp"));
+    EXPECT_EQ(name[std::string("RecentFiles.json.").size() + 8], '.');
+    EXPECT_NE(temp, AtomicFileWriter::TempPathFor("/data/Ulzo/RecentFiles.json"));
+}
+
+TEST(AtomicFileWriterDeathTest, AProcessKilledInTheMiddleOfASaveLeavesTheOldFile) {
+    // Forked without re-running the test, so the child writes into this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    WriteFile(target, "the whole old content");
+    EXPECT_EXIT(AtomicFileWriter::WriteAsync(target,
+                                             [](std::ostream& stream) {
+                                                 stream << std::string(100000, 'n');
+                                                 stream.flush();
+                                                 ::raise(SIGKILL);
+                                             }),
+                testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadFile(target), "the whole old content");
+    EXPECT_EQ(FileNamesIn(folder.Path()).size(), 2u) << "the killed writer got as far as its temporary file";
+}

@@ -1,0 +1,75 @@
+#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
+
+#include <gtest/gtest.h>
+
+#include "Vantel/Exceptions.h"
+
+using namespace Vantel::AppServices::Core;
+
+namespace {
+
+class FakeStorageProvider final : public IStorageProvider {
+public:
+    std::vector<PickedFile> Picked;
+    FilePickerOpenOptions LastOpen;
+    FilePickerSaveOptions LastSave;
+
+    std::vector<PickedFile> OpenFilePicker(const FilePickerOpenOptions& options) override {
+        LastOpen = options;
+        return Picked;
+    }
+    std::optional<PickedFile> SaveFilePicker(const FilePickerSaveOptions& options) override {
+        LastSave = options;
+        if (Picked.empty()) return std::nullopt;
+        return Picked.front();
+    }
+};
+
+class ShowWindowServiceBaseTest : public testing::Test {
+protected:
+    std::optional<std::string> Open() {
+        return service.ShowOpenFileDialogAsync("Open Workspace", "Ulzo Workspace", {"*.ulzo"}, {"public.json"},
+                                               {"application/json"});
+    }
+    std::optional<std::string> Save() {
+        return service.ShowSaveFileDialogAsync("Export Records", "Study", ".csv", "CSV Files", {"*.csv"},
+                                               {"public.comma-separated-values-text"}, {"text/csv"});
+    }
+
+    std::shared_ptr<FakeStorageProvider> provider = std::make_shared<FakeStorageProvider>();
+    bool hasWindow = true;
+    ShowWindowServiceBase service{[this]() -> std::shared_ptr<IStorageProvider> {
+        return hasWindow ? provider : nullptr;
+    }};
+};
+
+}  // namespace
+
+TEST_F(ShowWindowServiceBaseTest, PickersReceiveOneFileTypeAndReturnTheLocalPath) {
+    provider->Picked = {PickedFile{"/home/u/w.ulzo"}};
+    EXPECT_EQ(Open(), "/home/u/w.ulzo");
+    EXPECT_EQ(provider->LastOpen.Title, "Open Workspace");
+    EXPECT_FALSE(provider->LastOpen.AllowMultiple);
+    ASSERT_EQ(provider->LastOpen.FileTypeFilter.size(), 1u);
+    EXPECT_EQ(provider->LastOpen.FileTypeFilter[0].Name, "Ulzo Workspace");
+    EXPECT_EQ(provider->LastOpen.FileTypeFilter[0].MimeTypes, std::vector<std::string>{"application/json"});
+
+    EXPECT_EQ(Save(), "/home/u/w.ulzo");
+    EXPECT_EQ(provider->LastSave.SuggestedFileName, "Study");
+    EXPECT_EQ(provider->LastSave.DefaultExtension, ".csv");
+    EXPECT_EQ(provider->LastSave.FileTypeChoices.at(0).Patterns, std::vector<std::string>{"*.csv"});
+}
+
+TEST_F(ShowWindowServiceBaseTest, NoWindowACancelOrAFileWithoutLocalPathGiveNothing) {
+    provider->Picked = {};
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Save());
+    provider->Picked = {PickedFile{std::nullopt}};
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Save());
+    hasWindow = false;
+    provider->Picked = {PickedFile{"/x"}};
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Save());
+    EXPECT_THROW(ShowWindowServiceBase(nullptr), Vantel::ArgumentException);
+}

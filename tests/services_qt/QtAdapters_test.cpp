@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QUrl>
+#include <atomic>
+#include <thread>
+
+#include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "Vantel/AppServices/Core/ClipboardService.h"
+#include "Vantel/AppServices/Core/DocumentHandlerService.h"
+#include "Vantel/AppServices/Core/QtStorageProvider.h"
+#include "Vantel/AppServices/Core/QtUiDispatcher.h"
+#include "Vantel/Exceptions.h"
+
+using namespace Vantel::AppServices::Core;
+
+namespace {
+
+// Runs the event loop until the condition holds or the time is up.
+bool ProcessEventsUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+}  // namespace
+
+TEST(QtUiDispatcherTest, ActionsPostedFromAnyThreadRunOnTheUiThreadInOrder) {
+    QtUiDispatcher dispatcher;
+    const auto uiThread = std::this_thread::get_id();
+    std::vector<int> order;
+    std::atomic<bool> offThread{false};
+    std::thread([&] {
+        dispatcher.PostDelayed(std::chrono::milliseconds(50), [&] { order.push_back(3); });
+        dispatcher.Post([&] {
+            offThread = offThread || std::this_thread::get_id() != uiThread;
+            order.push_back(1);
+        });
+    }).join();
+    dispatcher.Post([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty()) << "nothing runs before the event loop";
+    EXPECT_TRUE(ProcessEventsUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(offThread);
+}
+
+TEST(QtUiDispatcherTest, ActivityReportsFromAPoolThreadReachTheViewOnTheUiThread) {
+    ActivityReportingService service(std::make_shared<QtUiDispatcher>());
+    const auto uiThread = std::this_thread::get_id();
+    std::vector<std::thread::id> threads;
+    service.SubscribePropertyChanged([&](std::string_view) { threads.push_back(std::this_thread::get_id()); });
+    std::thread([&] { service.ActivityUnderway("Generating"); }).join();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return threads.size() == 2; }));
+    EXPECT_EQ(threads, (std::vector<std::thread::id>{uiThread, uiThread}));
+}
+
+TEST(ClipboardServiceTest, PutsPlainTextOnTheClipboardOrDoesNothingWithoutAWindow) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ClipboardService service([clipboard] { return clipboard; });
+    service.SetTextAsync("Date Time\tSun\r\n2025-01-01\t280°");
+    EXPECT_EQ(clipboard->text().toStdString(), "Date Time\tSun\r\n2025-01-01\t280°");
+
+    ClipboardService noWindow([]() -> QClipboard* { return nullptr; });
+    EXPECT_NO_THROW(noWindow.SetTextAsync("ignored"));
+    EXPECT_EQ(clipboard->text().toStdString(), "Date Time\tSun\r\n2025-01-01\t280°");
+}
+
+TEST(DocumentHandlerServiceTest, OpensTheDocumentationAddressThroughTheDesktop) {
+    std::vector<QUrl> opened;
+    bool succeeds = true;
+    DocumentHandlerService service("https://docs.example.com/ulzo", [&](const QUrl& url) {
+        opened.push_back(url);
+        return succeeds;
+    });
+    service.OpenDocumentation();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString().toStdString(), "https://docs.example.com/ulzo");
+
+    succeeds = false;
+    EXPECT_THROW(service.OpenDocumentation(), Vantel::InvalidOperationException);
+    for (const char* address : {"http://docs.example.com/ulzo", "file:///etc/passwd", "ulzo", "https:///ulzo"})
+        EXPECT_THROW(DocumentHandlerService(address, [](const QUrl&) { return true; }), Vantel::ArgumentException)
+            << address;
+}
+
+TEST(QtStorageProviderTest, FileTypesBecomeNameFilters) {
+    const auto filters = QtStorageProvider::NameFilters({{"CSV Files", {"*.csv"}, {}, {"text/csv"}},
+                                                         {"Ulzo Workspace", {"*.ulzo", "*.json"}, {}, {}},
+                                                         {"JSON", {}, {}, {"application/json"}}});
+    EXPECT_EQ(filters.at(0).toStdString(), "CSV Files (*.csv)");
+    EXPECT_EQ(filters.at(1).toStdString(), "Ulzo Workspace (*.ulzo *.json)");
+    EXPECT_EQ(filters.at(2).toStdString(), "JSON (*.json)");
+}
+
+TEST(QtStorageProviderTest, ACancelledPickerGivesNothing) {
+    QtStorageProvider provider(nullptr);
+    const auto cancelSoon = [] {
+        QTimer::singleShot(50, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+    };
+    cancelSoon();
+    EXPECT_TRUE(provider.OpenFilePicker({"Open Workspace", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}, false}).empty());
+    cancelSoon();
+    EXPECT_FALSE(provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}}));
+}
