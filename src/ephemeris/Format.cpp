@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -53,25 +52,63 @@ MotionState Format::ClassifyMotion(double speed) {
     return MotionState::Stationary;
 }
 
+namespace {
+
+// Rounds a non-zero |x| to 15 significant digits exactly, in integers: x is
+// m × 2^e, so x × 10^s is m × 5^s × 2^(e+s), which __int128 holds for the
+// magnitudes settled here. Returns the 15 digits and sets `scale` to s, so that
+// the rounded value is digits × 10^-s.
+int64_t FifteenSignificantDigits(double magnitude, int& scale) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction × 2^exp
+    const auto mantissa = static_cast<int64_t>(std::ldexp(fraction, 53));
+    const int e = binaryExponent - 53;
+    int s = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+    for (;;) {
+        unsigned __int128 product = static_cast<unsigned __int128>(mantissa);
+        for (int i = 0; i < s; ++i) product *= 5;
+        const int shift = e + s;
+        unsigned __int128 digits;
+        if (shift >= 0) {
+            digits = product << shift;
+        } else {
+            digits = product >> -shift;
+            const unsigned __int128 remainder = product - (digits << -shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-shift - 1);
+            if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
+        }
+        // log10 can be off by one near powers of ten; 10^15 itself is the
+        // rounding of a value just below it and reads as 1 followed by zeros.
+        if (digits >= static_cast<unsigned __int128>(kPowersOfTen[15])) {
+            if (digits == static_cast<unsigned __int128>(kPowersOfTen[15])) {
+                scale = s - 1;
+                return kPowersOfTen[14];
+            }
+            --s;
+            continue;
+        }
+        if (digits < static_cast<unsigned __int128>(kPowersOfTen[14])) {
+            ++s;
+            continue;
+        }
+        scale = s;
+        return static_cast<int64_t>(digits);
+    }
+}
+
+}  // namespace
+
 bool Format::TrySettle(double x, int decimals, Decimal& value) {
     value = Decimal{0, decimals};
     if (!std::isfinite(x) || std::abs(x) >= 1e9 || decimals < 0 || decimals > 9) return false;
-    if (x == 0) return true;
-    // "%.14e" rounds the exact binary value to 15 significant digits.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.14e", x);
-    int64_t digits = 0;
-    const char* p = text;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits = digits * 10 + (*p - '0');
-    }
-    const int exponent = std::atoi(p + 1);
-    if (negative) digits = -digits;
-    // x = digits × 10^(exponent − 14); express it in units of 10^-decimals.
-    const int shift = exponent - 14 + decimals;
-    value.Units = shift >= 0 ? digits * kPowersOfTen[static_cast<size_t>(shift)] : DivideRoundHalfEven(digits, -shift);
+    // Below 10^-(decimals+2) not even 15-digit rounding reaches half a unit.
+    if (std::abs(x) < 1.0 / static_cast<double>(kPowersOfTen[static_cast<size_t>(decimals + 2)])) return true;
+    int scale = 0;
+    int64_t digits = FifteenSignificantDigits(std::abs(x), scale);
+    if (x < 0) digits = -digits;
+    // digits × 10^-scale, expressed in units of 10^-decimals.
+    value.Units = decimals >= scale ? digits * kPowersOfTen[static_cast<size_t>(decimals - scale)]
+                                    : DivideRoundHalfEven(digits, scale - decimals);
     return true;
 }
 
@@ -144,10 +181,21 @@ SignPositionParts Format::GetSignPositionParts(double longitude, int decimals) {
 
 std::string Format::SignPosition(double longitude, MotionState motion, int decimals) {
     const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
-    const char* mark = motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d\xC2\xB0%.*s%02d%s", parts.Degrees, static_cast<int>(parts.Sign.size()),
-                  parts.Sign.data(), parts.Minutes, mark);
+    const auto twoDigits = [](std::string& text, int value) {
+        if (value < 0) {
+            text += '-';
+            value = -value;
+        }
+        if (value < 10) text += '0';
+        text += std::to_string(value);
+    };
+    std::string text;
+    text.reserve(12);
+    twoDigits(text, parts.Degrees);
+    text += "\xC2\xB0";  // degree sign
+    text += parts.Sign;
+    twoDigits(text, parts.Minutes);
+    text += motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
     return text;
 }
 

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
+#include <random>
 
 #include "Vantel/SwissEphemeris/Format.h"
 #include "Vantel/SwissEphemeris/ZodiacMath.h"
@@ -150,4 +155,52 @@ TEST(Format, SignPositionPartsCarrySeconds) {
     EXPECT_EQ(parts.Minutes, 30);
     EXPECT_EQ(parts.Seconds, 45);
     EXPECT_THROW(Format::SignAbbreviation(12), std::out_of_range);
+}
+
+namespace {
+
+// The decimal a double settles to, through printf's exact rounding to 15
+// significant digits and a half-to-even division: slow, but independent of
+// the integer arithmetic under test.
+int64_t ReferenceSettle(double x, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", std::abs(x));
+    const std::string mantissa = std::string(1, text[0]) + std::string(text + 2, 14);
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    int64_t m = std::stoll(mantissa);
+    // |x| rounds to m × 10^(exponent − 14); in units of 10^-decimals:
+    const int shift = exponent - 14 + decimals;
+    int64_t units = 0;
+    if (shift >= 0) {
+        units = m;
+        for (int i = 0; i < shift; ++i) units *= 10;
+    } else if (-shift <= 18) {
+        int64_t divisor = 1;
+        for (int i = 0; i < -shift; ++i) divisor *= 10;
+        units = m / divisor;
+        const int64_t r = m % divisor;
+        if (2 * r > divisor || (2 * r == divisor && units % 2 != 0)) ++units;
+    }
+    return x < 0 ? -units : units;
+}
+
+}  // namespace
+
+TEST(Format, TrySettleAgreesWithPrintfRoundingOnRandomValues) {
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> logMagnitude(-12, 9);
+    for (int i = 0; i < 200000; ++i) {
+        const double x = (i % 2 ? -1 : 1) * std::pow(10.0, logMagnitude(random)) * 0.999999;
+        for (int decimals : {5, 7}) {
+            Decimal value;
+            ASSERT_TRUE(Format::TrySettle(x, decimals, value));
+            ASSERT_EQ(value.Units, ReferenceSettle(x, decimals)) << std::setprecision(17) << x << " " << decimals;
+        }
+    }
+    // Near powers of ten the digit count changes.
+    for (double x : {9.999999999999999e2, 1e3, 1.0000000000000002, 0.09999999999999999, 99999999.99999999}) {
+        Decimal value;
+        ASSERT_TRUE(Format::TrySettle(x, 7, value));
+        EXPECT_EQ(value.Units, ReferenceSettle(x, 7)) << std::setprecision(17) << x;
+    }
 }
