@@ -74,7 +74,7 @@ void Cancel(WorkItem& item) {
 }
 
 void Execute(PoolState& state, WorkItem& item) {
-    if (item.Token.stop_requested()) {
+    if (item.Token.IsCancellationRequested()) {
         Cancel(item);  // never ran, so the library needs no reset
         return;
     }
@@ -189,7 +189,7 @@ bool SwissEphemerisThreadPool::IsInitialized() {
 
 void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
     PoolState& state = State();
-    if (item.Token.stop_requested()) throw OperationCanceledException();
+    if (item.Token.IsCancellationRequested()) throw OperationCanceledException();
 
     std::unique_lock lock(state.queueGate);
     if (!state.initialized &&

@@ -79,7 +79,7 @@ double SteppingRecordGeneratorBase::ExpectedRecordCount(double startJulDay, doub
 
 std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int interval, TimeUnit unit,
                                                                             ProgressSink progress,
-                                                                            std::stop_token token) {
+                                                                            CancellationToken token) {
     // A step of 0 would never advance and a negative one never reach the end.
     if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
 
@@ -120,7 +120,7 @@ void SteppingRecordGeneratorBase::ConfigureGenerationThread() {
 }
 
 void SteppingRecordGeneratorBase::GenerateRecords(int interval, TimeUnit unit, const ProgressSink& progress,
-                                                  const std::stop_token& token, std::vector<Record>& records) {
+                                                  const CancellationToken& token, std::vector<Record>& records) {
     ConfigureGenerationThread();
     const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
     OnGenerationStarting();
@@ -132,7 +132,7 @@ void SteppingRecordGeneratorBase::GenerateRecords(int interval, TimeUnit unit, c
         const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
         if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
         ProcessStep(*instant, records);
-        if (token.stop_requested()) {
+        if (token.IsCancellationRequested()) {
             records.clear();
             throw OperationCanceledException();
         }

@@ -85,7 +85,7 @@ const std::vector<Factories::RecordMetric>& RecordGeneratorStudy::RecordMetrics(
     return recordMetrics_;
 }
 
-void RecordGeneratorStudy::GenerateRecords(Base::ProgressSink progress, std::stop_token token) {
+void RecordGeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationToken token) {
     Records.clear();
     recordMetrics_.clear();
     const LocalDateTime firstInstant = FirstInstant();
@@ -158,7 +158,7 @@ std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFact
 
 std::vector<Record> EphemeridesStudy::RunGenerator(Ephemeris& ephemeris, LocalDateTime firstInstant,
                                                    std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                                   Base::ProgressSink progress, std::stop_token token) {
+                                                   Base::ProgressSink progress, CancellationToken token) {
     std::unique_ptr<Base::EphemerisRecordGeneratorBase> generator;
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:

@@ -13,6 +13,7 @@
 using namespace Vantel::SwissEphemeris;
 using Vantel::InvalidOperationException;
 using Vantel::OperationCanceledException;
+using Vantel::CancellationSource;
 
 namespace {
 
@@ -65,19 +66,19 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
     });
     started.wait();
 
-    std::stop_source cancel;
+    CancellationSource cancel;
     std::atomic<bool> ran{false};
-    auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, cancel.get_token());
-    cancel.request_stop();
+    auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, cancel.Token());
+    cancel.Cancel();
     release.count_down();
 
     blocker.get();
     EXPECT_THROW(queued.get(), OperationCanceledException);
     EXPECT_FALSE(ran);
 
-    std::stop_source already;
-    already.request_stop();
-    EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([] {}, already.get_token()), OperationCanceledException);
+    CancellationSource already;
+    already.Cancel();
+    EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([] {}, already.Token()), OperationCanceledException);
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, AFailedItemLeavesTheWorkerServingAndFreshlyReset) {

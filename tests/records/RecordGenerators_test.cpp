@@ -12,6 +12,7 @@
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;
 using namespace std::chrono;
+using Vantel::CancellationSource;
 
 namespace {
 
@@ -88,15 +89,15 @@ TEST_F(RecordGeneratorTest, ProgressRisesInWholePercentAndAnEmptyRangeReportsNot
 TEST_F(RecordGeneratorTest, CancellingStopsPromptlyAndKeepsNoRecords) {
     auto study = SunStudy(MakeLocalDateTime(1900, 1, 1), MakeLocalDateTime(2100, 1, 1), 1, TimeUnit::Hours);
     study.Bodies = {Sun(), Moon(), Mercury()};
-    std::stop_source cancel;
+    CancellationSource cancel;
     std::atomic<int> lastPercent{-1};
     const auto started = steady_clock::now();
     EXPECT_THROW(study.GenerateRecords(
                      [&](int percent) {
                          lastPercent = percent;
-                         if (percent >= 1) cancel.request_stop();
+                         if (percent >= 1) cancel.Cancel();
                      },
-                     cancel.get_token()),
+                     cancel.Token()),
                  Vantel::OperationCanceledException);
     EXPECT_TRUE(study.Records.empty());
     EXPECT_LT(lastPercent.load(), 5);

@@ -9,6 +9,8 @@
 #include "Vantel/Exceptions.h"
 #include "Vantel/Infrastructure/HttpClient.h"
 
+using Vantel::CancellationSource;
+using Vantel::CancellationToken;
 using namespace Vantel::Infrastructure;
 using namespace std::chrono_literals;
 

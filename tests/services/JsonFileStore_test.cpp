@@ -10,6 +10,8 @@
 #include "Vantel/Exceptions.h"
 #include "Vantel/Infrastructure/IOException.h"
 
+using Vantel::CancellationSource;
+using Vantel::CancellationToken;
 using namespace Vantel::Infrastructure;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;

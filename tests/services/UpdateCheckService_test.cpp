@@ -8,6 +8,8 @@
 #include "ServicesTestSupport.h"
 #include "Vantel/Exceptions.h"
 
+using Vantel::CancellationSource;
+using Vantel::CancellationToken;
 using namespace Vantel::Infrastructure;
 using ServicesTest::CapturedLog;
 using Vantel::Logging::LogLevel;

@@ -6,9 +6,10 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <type_traits>
+
+#include "Vantel/Cancellation.h"
 
 namespace Vantel::SwissEphemeris {
 
@@ -31,7 +32,7 @@ public:
     // Runs `work` on a worker. The future carries its result, its exception, or
     // an OperationCanceledException when `token` was cancelled before it ran.
     template <class Work>
-    static std::future<std::invoke_result_t<Work&>> RunAsync(Work work, std::stop_token token = {});
+    static std::future<std::invoke_result_t<Work&>> RunAsync(Work work, CancellationToken token = {});
 
     // Completes queued items as cancelled, joins the workers (each closes the
     // library on its own thread) and leaves the pool ready to initialise again.
@@ -49,7 +50,7 @@ public:
     struct WorkItem {
         std::function<void()> Run;
         std::function<void(std::exception_ptr)> Fail;
-        std::stop_token Token;
+        CancellationToken Token;
     };
 
 private:
@@ -57,7 +58,7 @@ private:
 };
 
 template <class Work>
-std::future<std::invoke_result_t<Work&>> SwissEphemerisThreadPool::RunAsync(Work work, std::stop_token token) {
+std::future<std::invoke_result_t<Work&>> SwissEphemerisThreadPool::RunAsync(Work work, CancellationToken token) {
     using Result = std::invoke_result_t<Work&>;
     auto promise = std::make_shared<std::promise<Result>>();
     auto future = promise->get_future();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Vantel/Infrastructure/Cancellation.h"
+#include "Vantel/Cancellation.h"
 
 namespace Vantel::Infrastructure {
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "Vantel/Infrastructure/Cancellation.h"
+#include "Vantel/Cancellation.h"
 #include "Vantel/Infrastructure/JsonTypeInfo.h"
 #include "Vantel/Logging.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
+#include "Vantel/Cancellation.h"
 #include "Vantel/RecordGenerators/Factories/RecordFactories.h"
 #include "Vantel/RecordGenerators/Records/Record.h"
 #include "Vantel/SwissEphemeris/Body.h"
@@ -54,7 +54,7 @@ public:
     // Julian day. The generator must outlive the returned future. Throws at
     // once for an interval below 1 or a run too large to hold.
     std::future<std::vector<Records::Record>> GenerateAsync(int interval, SwissEphemeris::TimeUnit unit,
-                                                            ProgressSink progress, std::stop_token token);
+                                                            ProgressSink progress, CancellationToken token);
 
     // Expected records for the range and step (not padded).
     static double ExpectedRecordCount(double startJulDay, double endJulDay, int interval, SwissEphemeris::TimeUnit unit);
@@ -68,7 +68,7 @@ protected:
 
 private:
     void GenerateRecords(int interval, SwissEphemeris::TimeUnit unit, const ProgressSink& progress,
-                         const std::stop_token& token, std::vector<Records::Record>& records);
+                         const CancellationToken& token, std::vector<Records::Record>& records);
 };
 
 class EphemerisRecordGeneratorBase : public SteppingRecordGeneratorBase {

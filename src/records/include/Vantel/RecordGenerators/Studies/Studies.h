@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "Vantel/Cancellation.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
 #include "Vantel/RecordGenerators/Factories/RecordFactories.h"
 #include "Vantel/RecordGenerators/Records/Record.h"
@@ -62,7 +62,7 @@ public:
     virtual std::string DefaultName() const = 0;
     // Replaces Records with a new run; blocks until the run ends, so call it
     // off the UI thread. An error or cancellation leaves Records empty.
-    virtual void GenerateRecords(Base::ProgressSink progress, std::stop_token token) = 0;
+    virtual void GenerateRecords(Base::ProgressSink progress, CancellationToken token) = 0;
     // Refuses enumeration values a newer version may have stored.
     virtual void ValidateStoredSettings();
     // Removes stored bodies the current tables no longer offer; returns how many.
@@ -94,7 +94,7 @@ public:
     const std::vector<Factories::RecordMetric>& RecordMetrics();
     std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
 
-    void GenerateRecords(Base::ProgressSink progress, std::stop_token token) override;
+    void GenerateRecords(Base::ProgressSink progress, CancellationToken token) override;
     void ValidateStoredSettings() override;
 
     SwissEphemeris::LocalDateTime FirstInstant() const;
@@ -104,7 +104,7 @@ protected:
     virtual std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
                                                       SwissEphemeris::LocalDateTime firstInstant,
                                                       std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                                      Base::ProgressSink progress, std::stop_token token) = 0;
+                                                      Base::ProgressSink progress, CancellationToken token) = 0;
 
 private:
     std::vector<Factories::RecordMetric> recordMetrics_;
@@ -129,7 +129,7 @@ protected:
     std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
                                               SwissEphemeris::LocalDateTime firstInstant,
                                               std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                              Base::ProgressSink progress, std::stop_token token) override;
+                                              Base::ProgressSink progress, CancellationToken token) override;
 };
 
 }  // namespace Vantel::RecordGenerators::Studies

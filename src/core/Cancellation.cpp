@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/Cancellation.h"
+#include "Vantel/Cancellation.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -7,7 +7,7 @@
 
 #include "Vantel/Exceptions.h"
 
-namespace Vantel::Infrastructure {
+namespace Vantel {
 
 using Clock = std::chrono::steady_clock;
 
@@ -68,4 +68,4 @@ void CancellationSource::CancelAfter(std::chrono::milliseconds delay) {
 
 bool CancellationSource::IsCancellationRequested() const { return Token().IsCancellationRequested(); }
 
-}  // namespace Vantel::Infrastructure
+}  // namespace Vantel
