@@ -30,6 +30,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Text that does not have the form its reader expects (a CSV line, a number).
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TimeoutException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

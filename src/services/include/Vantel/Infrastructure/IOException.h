@@ -19,6 +19,18 @@ private:
     std::error_code code_;
 };
 
+// No file at a path the caller named.
+class FileNotFoundException : public IOException {
+public:
+    FileNotFoundException(const std::string& message, std::string fileName)
+        : IOException(message, std::make_error_code(std::errc::no_such_file_or_directory)),
+          fileName_(std::move(fileName)) {}
+    const std::string& FileName() const noexcept { return fileName_; }
+
+private:
+    std::string fileName_;
+};
+
 // Stored JSON that parses but does not have the shape its reader expects.
 class JsonException : public std::runtime_error {
 public:

@@ -94,8 +94,7 @@ public:
     }
 
     void SaveAsync(const T& value, const CancellationToken& cancellation = {}) override {
-        core_.Save([&](std::ostream& stream) { stream << JsonText::Serialize(typeInfo_.Write(value), typeInfo_.Indent); },
-                   cancellation);
+        core_.Save([&](std::ostream& stream) { stream << SerializeWith(typeInfo_, value); }, cancellation);
     }
 
     const std::filesystem::path& FilePath() const { return core_.FilePath(); }

@@ -19,7 +19,15 @@ struct JsonTypeInfo {
     std::function<std::optional<T>(const nlohmann::json&)> Read;
     std::function<nlohmann::json(const T&)> Write;
     int Indent = -1;  // -1 writes compactly
+    // When set, the whole text of the file, used instead of `Write`: for
+    // contracts whose member order, number forms or escaping the JSON
+    // library's own output does not keep.
+    std::function<std::string(const T&)> WriteText = {};
 };
+
+// The text a type description writes for a value.
+template <class T>
+std::string SerializeWith(const JsonTypeInfo<T>& typeInfo, const T& value);
 
 // The type's own nlohmann conversions (to_json/from_json).
 template <class T>
@@ -42,5 +50,10 @@ public:
     // Writes UTF-8 JSON; text that is not valid UTF-8 fails.
     static std::string Serialize(const nlohmann::json& json, int indent);
 };
+
+template <class T>
+std::string SerializeWith(const JsonTypeInfo<T>& typeInfo, const T& value) {
+    return typeInfo.WriteText ? typeInfo.WriteText(value) : JsonText::Serialize(typeInfo.Write(value), typeInfo.Indent);
+}
 
 }  // namespace Vantel::Infrastructure

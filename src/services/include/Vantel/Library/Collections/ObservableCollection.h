@@ -15,7 +15,7 @@ namespace Vantel::Library::Collections {
 enum class CollectionChangeAction { Add, Remove, Replace, Move, Reset };
 
 // What changed: for Add the new item's index, for Remove the old index, for
-// Reset neither (the list must be read again).
+// Replace both (the same), for Reset neither (the list must be read again).
 struct CollectionChange {
     CollectionChangeAction Action = CollectionChangeAction::Reset;
     std::size_t NewStartingIndex = 0;
@@ -60,6 +60,15 @@ public:
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
         RaiseCountAndIndexer();
         RaiseCollectionChanged({CollectionChangeAction::Add, index, 0});
+    }
+
+    // Puts an item in the place of another; the count stays.
+    void SetAt(std::size_t index, T item) {
+        CheckReentrancy();
+        if (index >= items_.size()) throw ArgumentException("index is out of range");
+        items_[index] = std::move(item);
+        propertyChanged_.Raise("Item[]");
+        RaiseCollectionChanged({CollectionChangeAction::Replace, index, index});
     }
 
     void RemoveAt(std::size_t index) {

@@ -1,0 +1,63 @@
+#include "Vantel/AppServices/SwissEph/JsonConverters/BodyPositionJsonConverter.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/SwissEphemeris/JsonConverters/StrictJson.h"
+
+namespace Vantel::AppServices::SwissEph::JsonConverters {
+
+using SwissEphemeris::BodyPosition;
+using SwissEphemeris::JsonConverters::JsonReadException;
+
+namespace {
+
+// The six coordinates and speeds, in the order written.
+constexpr std::pair<const char*, double BodyPosition::*> kValues[] = {
+    {"Longitude", &BodyPosition::Longitude},           {"Latitude", &BodyPosition::Latitude},
+    {"Distance", &BodyPosition::Distance},             {"LongitudeSpeed", &BodyPosition::LongitudeSpeed},
+    {"LatitudeSpeed", &BodyPosition::LatitudeSpeed},   {"DistanceSpeed", &BodyPosition::DistanceSpeed},
+};
+
+}  // namespace
+
+template <class Json>
+void BodyPositionJsonConverter::Write(Json& json, const BodyPosition& position) {
+    json = Json::object();
+    json["BodyNbr"] = position.BodyNbr;
+    for (const auto& [name, member] : kValues) {
+        const double value = position.*member;
+        if (!std::isfinite(value))
+            throw ArgumentException("The " + std::string(name) + " of body " + std::to_string(position.BodyNbr) +
+                                    " is not a finite number and cannot be written as JSON.");
+        json[name] = value;
+    }
+}
+
+template <class Json>
+BodyPosition BodyPositionJsonConverter::Read(const Json& json) {
+    if (!json.is_object())
+        throw Json::type_error::create(302, "type must be object, but is " + std::string(json.type_name()), &json);
+    BodyPosition position;
+    for (const auto& [key, value] : json.items()) {
+        if (key == "BodyNbr") {
+            position.BodyNbr = SwissEphemeris::JsonConverters::ReadInt32(value, key);
+            continue;
+        }
+        for (const auto& [name, member] : kValues) {
+            if (key != name) continue;
+            if (!value.is_number()) throw JsonReadException("The JSON value " + value.dump() + " of \"" + key + "\" is not a number.");
+            position.*member = value.template get<double>();
+        }
+    }
+    return position;
+}
+
+template void BodyPositionJsonConverter::Write(nlohmann::json&, const BodyPosition&);
+template void BodyPositionJsonConverter::Write(nlohmann::ordered_json&, const BodyPosition&);
+template BodyPosition BodyPositionJsonConverter::Read(const nlohmann::json&);
+template BodyPosition BodyPositionJsonConverter::Read(const nlohmann::ordered_json&);
+
+}  // namespace Vantel::AppServices::SwissEph::JsonConverters

@@ -1,0 +1,54 @@
+#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsExchangeService.h"
+
+#include <cmath>
+
+#include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Infrastructure/TimeZoneLookup.h"
+#include "Vantel/Library/InvariantNumber.h"
+
+namespace Vantel::AppServices::SwissEph::ReferenceData {
+
+using Library::InvariantNumber;
+using SwissEphemeris::Location;
+
+namespace {
+
+bool IsNumeric(std::string_view field) {
+    double ignored;
+    return InvariantNumber::TryParse(CsvFormat::StripQuotes(field), ignored);
+}
+
+double ParseCoordinate(std::string_view field, std::string_view label) {
+    double value;
+    if (!InvariantNumber::TryParse(CsvFormat::StripQuotes(field), value))
+        throw FormatException("Unable to parse " + std::string(label) + ": " + std::string(field));
+    return value;
+}
+
+// Comparisons with not-a-number are false, so it fails the range test.
+bool IsLocatable(double latitude, double longitude, double height) {
+    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180 && std::isfinite(height);
+}
+
+}  // namespace
+
+bool LocationsExchangeService::TypedFieldParses(std::size_t, std::string_view field) const { return IsNumeric(field); }
+
+std::shared_ptr<Location> LocationsExchangeService::ParseFields(const std::vector<std::string>& fields) const {
+    std::string name = CsvFormat::StripQuotes(fields[0]);
+    if (CsvFormat::IsBlank(name)) return nullptr;
+    const double latitude = ParseCoordinate(fields[1], "latitude");
+    const double longitude = ParseCoordinate(fields[2], "longitude");
+    const double height = ParseCoordinate(fields[3], "height");
+    if (!IsLocatable(latitude, longitude, height)) return nullptr;
+    return std::make_shared<Location>(std::move(name), Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude, longitude),
+                                      latitude, longitude, height);
+}
+
+std::string LocationsExchangeService::FormatFields(const Location& location) const {
+    return CsvFormat::QuoteField(location.Name) + "," + InvariantNumber::Format(location.Latitude) + "," +
+           InvariantNumber::Format(location.Longitude) + "," + InvariantNumber::Format(location.Height);
+}
+
+}  // namespace Vantel::AppServices::SwissEph::ReferenceData

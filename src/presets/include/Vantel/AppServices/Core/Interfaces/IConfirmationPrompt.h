@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Vantel::AppServices::Core::Interfaces {
+
+// A yes/no question to the user, for services without a user interface.
+class IConfirmationPrompt {
+public:
+    virtual ~IConfirmationPrompt() = default;
+    // True when the user agrees.
+    virtual bool ConfirmAsync(const std::string& title, const std::string& message) = 0;
+};
+
+}  // namespace Vantel::AppServices::Core::Interfaces

@@ -1,0 +1,375 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Vantel/AppServices/Core/CultureStringComparer.h"
+#include "Vantel/AppServices/Core/Interfaces/IConfirmationPrompt.h"
+#include "Vantel/AppServices/Core/Interfaces/IPresetSaveErrorNotifier.h"
+#include "Vantel/AppServices/Core/Interfaces/IPresetStorage.h"
+#include "Vantel/AppServices/Core/PresetIdentity.h"
+#include "Vantel/AppServices/Core/PresetStates.h"
+#include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Library/SharedLoad.h"
+#include "Vantel/Logging.h"
+
+namespace Vantel::AppServices::Core {
+
+struct PresetManagerTexts {
+    static constexpr const char* ConfirmationTitle = "Confirmation Required";
+    static constexpr const char* ReplaceQuestion =
+        "A preset with the same name already exists. Do you want to replace it?";
+    static constexpr const char* SaveFailedLog = "The preset collection could not be saved";
+    static constexpr const char* SaveFailedNotice = "The preset changes could not be saved: ";
+
+    static std::string DeleteQuestion(const std::string& name) { return "Delete the preset named " + name + "?"; }
+    static std::string ReplaceSettingsQuestion(const std::string& name) {
+        return "Replace the preset named " + name + " using the current settings?";
+    }
+};
+
+// The presets of one kind for the life of the application, sorted by name
+// (linguistically). Every change is saved at once; a failed save is logged
+// and reported through the notifier, never thrown, and the change stays in
+// the collection.
+//
+// The file may change under the application (another instance, another of
+// the maker's programs), so each save reads it again and merges three-way
+// against what this manager last read or wrote: edits made here win, edits
+// made elsewhere to presets untouched here are taken over, and deletions and
+// additions of either side survive.
+//
+// Presets are told apart by identity key, not by object: a merge may swap the
+// object behind a key while a question is open, so delete, rename, replace
+// and set-default act on the collection's current preset of the key.
+//
+// The collection lock guards the collection, the default flags and the last
+// stored state and is never held across a question, read or write; saves run
+// one at a time. Called on the UI thread, which owns the collection.
+template <class T>
+class PresetManager final : public Controls::Contracts::Interfaces::IPresetManager<T> {
+public:
+    using PresetPtr = std::shared_ptr<T>;
+    using PresetList = std::vector<PresetPtr>;
+
+    PresetManager(std::shared_ptr<Interfaces::IPresetStorage<T>> storage,
+                  std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt = nullptr,
+                  Logging::Logger logger = {},
+                  std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr)
+        : storage_(std::move(storage)), confirmationPrompt_(std::move(confirmationPrompt)), logger_(std::move(logger)),
+          saveErrorNotifier_(std::move(saveErrorNotifier)) {
+        if (!storage_) throw ArgumentException("storage");
+    }
+
+    Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
+
+    void LoadAsync() override {
+        load_.Run([this] { LoadCoreAsync(); });
+    }
+
+    PresetPtr GetDefaultPreset() override {
+        std::lock_guard lock(collectionGate_);
+        for (const PresetPtr& preset : presets_)
+            if (preset->IsDefault()) return preset;
+        return nullptr;
+    }
+
+    PresetPtr GetDefaultPreset(std::int32_t categoryId) override {
+        std::lock_guard lock(collectionGate_);
+        for (const PresetPtr& preset : presets_)
+            if (preset->IsDefault() && PresetIdentity::CategoryOf(*preset) == categoryId) return preset;
+        return nullptr;
+    }
+
+    void AddPresetAsync(PresetPtr preset) override {
+        RequirePreset(preset);
+        bool exists;
+        {
+            std::lock_guard lock(collectionGate_);
+            exists = FindByKey(PresetIdentity::BuildIdentityKey(*preset)) != nullptr;
+        }
+        if (exists && !RequestConfirmationAsync(PresetManagerTexts::ReplaceQuestion)) return;
+        {
+            std::lock_guard lock(collectionGate_);
+            if (const PresetPtr match = FindByKey(PresetIdentity::BuildIdentityKey(*preset))) {
+                Remove(match);
+                if (match->IsDefault()) preset->SetIsDefault(true);
+            }
+            presets_.Add(preset);
+        }
+        SortPresets();
+        SaveGuardedAsync();
+    }
+
+    void SetDefaultPreset(const PresetPtr& preset) override {
+        RequirePreset(preset);
+        {
+            std::lock_guard lock(collectionGate_);
+            const std::optional<std::int32_t> category = PresetIdentity::CategoryOf(*preset);
+            for (const PresetPtr& other : presets_)
+                if (!category || PresetIdentity::CategoryOf(*other) == category) other->SetIsDefault(false);
+            preset->SetIsDefault(true);
+            CurrentOf(preset)->SetIsDefault(true);
+        }
+        SaveGuardedAsync();
+    }
+
+    void ClearDefaultPreset() override {
+        {
+            std::lock_guard lock(collectionGate_);
+            for (const PresetPtr& preset : presets_) preset->SetIsDefault(false);
+        }
+        SaveGuardedAsync();
+    }
+
+    void ClearDefaultPreset(std::int32_t categoryId) override {
+        {
+            std::lock_guard lock(collectionGate_);
+            for (const PresetPtr& preset : presets_)
+                if (PresetIdentity::CategoryOf(*preset) == categoryId) preset->SetIsDefault(false);
+        }
+        SaveGuardedAsync();
+    }
+
+    void DeletePresetAsync(const PresetPtr& preset) override {
+        RequirePreset(preset);
+        if (!RequestConfirmationAsync(PresetManagerTexts::DeleteQuestion(preset->Name()))) return;
+        {
+            std::lock_guard lock(collectionGate_);
+            Remove(CurrentOf(preset));
+        }
+        SaveGuardedAsync();
+    }
+
+    void RenamePreset(const std::string& newName, const PresetPtr& preset) override {
+        RequirePreset(preset);
+        bool conflicts;
+        {
+            std::lock_guard lock(collectionGate_);
+            conflicts = FindRenameConflict(newName, *CurrentOf(preset)) != nullptr;
+        }
+        if (conflicts && !RequestConfirmationAsync(PresetManagerTexts::ReplaceQuestion)) return;
+        {
+            std::lock_guard lock(collectionGate_);
+            const PresetPtr target = CurrentOf(preset);
+            if (const PresetPtr conflict = FindRenameConflict(newName, *target)) {
+                Remove(conflict);
+                if (conflict->IsDefault()) target->SetIsDefault(true);
+            }
+            target->SetName(newName);
+        }
+        SortPresets();
+        SaveGuardedAsync();
+    }
+
+    void ReplacePreset(PresetPtr preset) override {
+        RequirePreset(preset);
+        if (!RequestConfirmationAsync(PresetManagerTexts::ReplaceSettingsQuestion(preset->Name()))) return;
+        {
+            std::lock_guard lock(collectionGate_);
+            const PresetPtr match = FindByKey(PresetIdentity::BuildIdentityKey(*preset));
+            if (!match) return;
+            preset->SetIsDefault(match->IsDefault());
+            presets_.SetAt(IndexOf(match), preset);
+        }
+        SaveGuardedAsync();
+    }
+
+private:
+    static void RequirePreset(const PresetPtr& preset) {
+        if (!preset) throw ArgumentException("preset");
+    }
+
+    bool RequestConfirmationAsync(const std::string& message) {
+        return !confirmationPrompt_ || confirmationPrompt_->ConfirmAsync(PresetManagerTexts::ConfirmationTitle, message);
+    }
+
+    // The helpers below run under the collection lock.
+
+    PresetPtr FindByKey(const std::string& key) const {
+        for (const PresetPtr& preset : presets_)
+            if (PresetIdentity::BuildIdentityKey(*preset) == key) return preset;
+        return nullptr;
+    }
+
+    // The collection's preset for this one: the object itself when it is in
+    // the collection, else the one with its key, else the object.
+    PresetPtr CurrentOf(const PresetPtr& preset) const {
+        if (std::find(presets_.begin(), presets_.end(), preset) != presets_.end()) return preset;
+        const PresetPtr byKey = FindByKey(PresetIdentity::BuildIdentityKey(*preset));
+        return byKey ? byKey : preset;
+    }
+
+    PresetPtr FindRenameConflict(const std::string& newName, const T& preset) const {
+        if (newName == preset.Name()) return nullptr;
+        const std::int32_t scope = PresetIdentity::DefaultScopeOf(preset);
+        for (const PresetPtr& other : presets_)
+            if (other->Name() == newName && PresetIdentity::DefaultScopeOf(*other) == scope) return other;
+        return nullptr;
+    }
+
+    std::size_t IndexOf(const PresetPtr& preset) const {
+        return static_cast<std::size_t>(std::find(presets_.begin(), presets_.end(), preset) - presets_.begin());
+    }
+
+    void Remove(const PresetPtr& preset) {
+        if (const std::size_t index = IndexOf(preset); index < presets_.Count()) presets_.RemoveAt(index);
+    }
+
+    void Assign(const PresetList& presets) {
+        presets_.Clear();
+        for (const PresetPtr& preset : presets) presets_.Add(preset);
+    }
+
+    PresetStates DescribePresets(const PresetList& presets) const {
+        PresetStates states;
+        for (const PresetPtr& preset : presets) states.Add(*preset, storage_->ContentOf(preset));
+        return states;
+    }
+
+    // A file may hold nulls and, edited by hand or by an older program, two
+    // presets of one key; the first of a key is the preset.
+    static PresetList DistinctPresets(const PresetList& presets) {
+        PresetList distinct;
+        std::set<std::string> keys;
+        for (const PresetPtr& preset : presets)
+            if (preset && keys.insert(PresetIdentity::BuildIdentityKey(*preset)).second) distinct.push_back(preset);
+        return distinct;
+    }
+
+    void LoadCoreAsync() {
+        const PresetList stored = DistinctPresets(storage_->LoadAsync());
+        {
+            std::lock_guard lock(collectionGate_);
+            Assign(stored);
+            lastStoredState_ = DescribePresets(stored);
+        }
+        SortPresets();
+    }
+
+    // Stable, so presets of equal names keep their order. Observers see a
+    // reset and one addition per preset, also when nothing moved.
+    void SortPresets() {
+        std::lock_guard lock(collectionGate_);
+        PresetList sorted(presets_.begin(), presets_.end());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const PresetPtr& a, const PresetPtr& b) {
+            return CultureStringComparer::Compare(a->Name(), b->Name()) < 0;
+        });
+        Assign(sorted);
+    }
+
+    void SaveAsync() {
+        std::lock_guard gate(saveGate_);
+        bool hasStoredState;
+        {
+            std::lock_guard lock(collectionGate_);
+            hasStoredState = lastStoredState_.has_value();
+        }
+        // Before anything was loaded or saved there is nothing to compare a
+        // vanished file with, so a missing file merges as an empty one.
+        const std::optional<PresetList> stored =
+            hasStoredState ? storage_->ReadCurrentAsync() : std::optional<PresetList>(storage_->LoadAsync());
+        if (stored) MergeStoredPresets(*stored);
+        SortPresets();
+        PresetList pending;
+        PresetStates pendingState;
+        {
+            std::lock_guard lock(collectionGate_);
+            pending.assign(presets_.begin(), presets_.end());
+            pendingState = DescribePresets(pending);
+        }
+        storage_->SaveAsync(pending);
+        std::lock_guard lock(collectionGate_);
+        lastStoredState_ = std::move(pendingState);
+    }
+
+    void SaveGuardedAsync() {
+        try {
+            SaveAsync();
+        } catch (const std::exception& error) {
+            ReportSaveFailure(std::current_exception(), error.what());
+        } catch (...) {
+            ReportSaveFailure(std::current_exception(), "Unknown error.");
+        }
+    }
+
+    void ReportSaveFailure(std::exception_ptr error, const std::string& message) {
+        logger_.LogError(error, PresetManagerTexts::SaveFailedLog);
+        if (!saveErrorNotifier_) return;
+        try {
+            saveErrorNotifier_->NotifySaveFailureAsync(PresetManagerTexts::SaveFailedNotice + message);
+        } catch (...) {
+            logger_.LogError(std::current_exception(), "The failed preset save could not be reported");
+        }
+    }
+
+    void MergeStoredPresets(const PresetList& storedPresets) {
+        const PresetList stored = DistinctPresets(storedPresets);
+        PresetStates storedState = DescribePresets(stored);
+        std::lock_guard lock(collectionGate_);
+        const PresetStates base = lastStoredState_.value_or(PresetStates{});
+        if (!storedState.SameAs(base)) ApplyStoredChanges(stored, storedState, base);
+        lastStoredState_ = std::move(storedState);
+    }
+
+    void ApplyStoredChanges(const PresetList& stored, const PresetStates& storedState, const PresetStates& base) {
+        const PresetList current(presets_.begin(), presets_.end());
+        const PresetStates local = DescribePresets(current);
+        std::map<std::string, PresetPtr> storedByKey;
+        for (const PresetPtr& preset : stored) storedByKey.try_emplace(PresetIdentity::BuildIdentityKey(*preset), preset);
+
+        PresetList merged;
+        for (const PresetPtr& preset : current) {
+            const std::string key = PresetIdentity::BuildIdentityKey(*preset);
+            const std::string content = storage_->ContentOf(preset);
+            const std::string* baseContent = base.ContentOf(key);
+            if (!baseContent || *baseContent != content) {
+                merged.push_back(preset);  // changed or created here
+            } else if (const auto found = storedByKey.find(key); found != storedByKey.end()) {
+                merged.push_back(*storedState.ContentOf(key) == content ? preset : found->second);
+            } else if (preset->IsDefault() && base.DefaultOf(PresetIdentity::DefaultScopeOf(*preset)) != key) {
+                merged.push_back(preset);  // deleted elsewhere, but made the default here
+            }
+        }
+        for (const PresetPtr& preset : stored) {
+            const std::string key = PresetIdentity::BuildIdentityKey(*preset);
+            if (!local.HasKey(key) && !base.HasKey(key)) merged.push_back(preset);  // added elsewhere
+        }
+        ApplyDefaults(merged, PresetStates::ResolveDefaults(base, local, storedState));
+        Assign(merged);
+    }
+
+    static void ApplyDefaults(const PresetList& presets, PresetStates::DefaultMap defaults) {
+        for (const PresetPtr& preset : presets) {
+            const auto found = defaults.find(PresetIdentity::DefaultScopeOf(*preset));
+            const bool isDefault = found != defaults.end() && found->second == PresetIdentity::BuildIdentityKey(*preset);
+            preset->SetIsDefault(isDefault);
+            if (isDefault) defaults.erase(found);
+        }
+    }
+
+    std::shared_ptr<Interfaces::IPresetStorage<T>> storage_;
+    std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt_;
+    Logging::Logger logger_;
+    std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier_;
+
+    Library::Collections::ObservableCollection<PresetPtr> presets_;
+    // Recursive: a view told of a change may read the manager from its handler.
+    mutable std::recursive_mutex collectionGate_;
+    Library::SharedLoad load_;
+    // Recursive so that a save started from inside a save (a handler of the
+    // collection) runs instead of deadlocking the UI thread.
+    std::recursive_mutex saveGate_;
+    std::optional<PresetStates> lastStoredState_;
+};
+
+}  // namespace Vantel::AppServices::Core

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "PresetsTestSupport.h"
+#include "Vantel/AppServices/Core/Interfaces/IStudyDialogService.h"
+#include "Vantel/AppServices/Core/PresetCommandManagerBase.h"
+#include "Vantel/AppServices/Core/PresetCommandSet.h"
+
+using namespace PresetsTest;
+using Vantel::AppServices::Core::PresetCommandManagerBase;
+using Vantel::AppServices::Core::PresetCommandSet;
+using Vantel::AppServices::Core::PresetManager;
+using Vantel::Controls::Contracts::Interfaces::IPreset;
+using Vantel::SwissEphemeris::ReferencePlane;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class ScriptedNameEntry : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
+public:
+    std::string ShowNameEntryDialogAsync() override { return ShowNameEntryDialogAsync(""); }
+    std::string ShowNameEntryDialogAsync(const std::string& initialText) override {
+        initialTexts.push_back(initialText);
+        return answer;
+    }
+    std::optional<std::string> ShowSaveFileDialogAsync(const std::string&, const std::string&, const std::string&,
+                                                       const std::string&, const std::vector<std::string>&,
+                                                       const std::vector<std::string>&,
+                                                       const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    std::string answer;
+    Names initialTexts;
+};
+
+// The ephemeris settings of a study, reduced to its reference plane.
+class EphemerisSettings : public PresetCommandManagerBase<EphemerisPreset> {
+public:
+    using PresetCommandManagerBase::PresetCommandManagerBase;
+    bool IsLocked() const override { return locked; }
+    PresetPtr CapturePreset(const std::string& name) override { return Ephemeris(name, plane); }
+    void ApplyPreset(const PresetPtr& preset) override { plane = preset->ReferencePlane(); }
+
+    bool locked = false;
+    ReferencePlane plane = ReferencePlane::Ecliptic;
+};
+
+class BodySelection : public PresetCommandManagerBase<SelectableBodiesPreset> {
+public:
+    using PresetCommandManagerBase::PresetCommandManagerBase;
+    bool IsLocked() const override { return false; }
+    std::optional<std::int32_t> DefaultCategoryId() const override { return 0; }
+    PresetPtr CapturePreset(const std::string& name) override { return Bodies(name, 0); }
+    void ApplyPreset(const PresetPtr&) override {}
+};
+
+class PresetCommandsTest : public testing::Test {
+protected:
+    PresetCommandsTest() { manager->LoadAsync(); }
+
+    std::shared_ptr<EphemerisPreset> At(std::size_t index) { return manager->Presets()[index]; }
+
+    DataFolders folders;
+    std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
+    std::shared_ptr<PresetManager<EphemerisPreset>> manager =
+        std::make_shared<PresetManager<EphemerisPreset>>(FileStorage<EphemerisPreset>(folders), prompt);
+    std::shared_ptr<ScriptedNameEntry> dialogs = std::make_shared<ScriptedNameEntry>();
+    EphemerisSettings settings{manager, dialogs};
+    PresetCommandSet<EphemerisPreset> commands{settings};
+};
+
+}  // namespace
+
+TEST_F(PresetCommandsTest, NothingCanBeDoneWhileTheOwnerIsLocked) {
+    manager->AddPresetAsync(Ephemeris("Home"));
+    const std::any home = At(0);
+    Vantel::Library::Commands::ICommand* all[] = {&commands.NewCmd(),    &commands.ClearDefaultCmd(),
+                                                 &commands.ApplyCmd(),  &commands.SetDefaultCmd(),
+                                                 &commands.RenameCmd(), &commands.ReplaceCmd(),
+                                                 &commands.DeleteCmd()};
+    settings.locked = true;
+    for (auto* command : all) EXPECT_FALSE(command->CanExecute(home));
+    commands.DeleteCmd().Execute(home);
+    EXPECT_EQ(Listed(*manager), Names{"Home"});
+
+    settings.locked = false;
+    for (auto* command : all) EXPECT_TRUE(command->CanExecute({})) << "the parameter is not looked at";
+    for (std::size_t i = 2; i < std::size(all); ++i) all[i]->Execute({});  // the five that take a preset
+    EXPECT_EQ(Listed(*manager), Names{"Home"});
+    EXPECT_TRUE(prompt->questions.empty() && dialogs->initialTexts.empty());
+}
+
+TEST_F(PresetCommandsTest, NewCapturesTheCurrentSettingsUnderTheEnteredName) {
+    dialogs->answer = "";
+    commands.NewCmd().Execute({});
+    EXPECT_TRUE(manager->Presets().Empty()) << "a cancelled or blank entry creates nothing";
+
+    dialogs->answer = "Equatorial";
+    settings.plane = ReferencePlane::Equatorial;
+    commands.NewCmd().Execute({});
+    ASSERT_EQ(Listed(*manager), Names{"Equatorial"});
+    EXPECT_EQ(At(0)->ReferencePlane(), ReferencePlane::Equatorial);
+
+    settings.plane = ReferencePlane::Ecliptic;
+    commands.ApplyCmd().Execute(std::any(std::static_pointer_cast<IPreset>(At(0))));
+    EXPECT_EQ(settings.plane, ReferencePlane::Equatorial) << "the menu may hand over the preset as an IPreset";
+}
+
+TEST_F(PresetCommandsTest, RenameOpensWithTheCurrentNameAndAnUnchangedNameAsksNothing) {
+    manager->AddPresetAsync(Ephemeris("Home"));
+    dialogs->answer = "Home";
+    commands.RenameCmd().Execute(std::any(At(0)));
+    EXPECT_EQ(dialogs->initialTexts, Names{"Home"});
+    EXPECT_TRUE(prompt->questions.empty());
+
+    dialogs->answer = "Cottage";
+    commands.RenameCmd().Execute(std::any(At(0)));
+    EXPECT_EQ(Listed(*manager), Names{"Cottage"});
+}
+
+TEST_F(PresetCommandsTest, ReplaceKeepsNameDefaultAndPlaceWithTheNewSettings) {
+    for (const char* name : {"A", "B", "C"}) manager->AddPresetAsync(Ephemeris(name));
+    commands.SetDefaultCmd().Execute(std::any(At(1)));
+    settings.plane = ReferencePlane::Equatorial;
+    commands.ReplaceCmd().Execute(std::any(At(1)));
+    EXPECT_EQ(Listed(*manager), (Names{"A", "B*", "C"}));
+    EXPECT_EQ(At(1)->ReferencePlane(), ReferencePlane::Equatorial);
+}
+
+TEST_F(PresetCommandsTest, ClearDefaultClearsTheOwnersCategoryOrEveryDefault) {
+    auto bodies = std::make_shared<PresetManager<SelectableBodiesPreset>>(FileStorage<SelectableBodiesPreset>(folders));
+    bodies->LoadAsync();
+    for (const auto& preset : {Bodies("A", 0), Bodies("B", 1)}) {
+        bodies->AddPresetAsync(preset);
+        bodies->SetDefaultPreset(preset);
+    }
+    BodySelection selection(bodies, dialogs);
+    PresetCommandSet<SelectableBodiesPreset> bodyCommands(selection);
+    bodyCommands.ClearDefaultCmd().Execute({});
+    EXPECT_EQ(Listed(*bodies), (Names{"A", "B*"}));
+
+    for (const char* name : {"X", "Y"}) manager->AddPresetAsync(Ephemeris(name));
+    manager->SetDefaultPreset(At(1));
+    commands.ClearDefaultCmd().Execute({});
+    EXPECT_EQ(manager->GetDefaultPreset(), nullptr);
+}
+
+TEST_F(PresetCommandsTest, DeleteGoesThroughTheManagersQuestion) {
+    manager->AddPresetAsync(Ephemeris("Home"));
+    prompt->answers = {false};
+    commands.DeleteCmd().Execute(std::any(At(0)));
+    EXPECT_EQ(Listed(*manager), Names{"Home"});
+    commands.DeleteCmd().Execute(std::any(At(0)));
+    EXPECT_TRUE(manager->Presets().Empty());
+    EXPECT_THROW(commands.DeleteCmd().Execute(std::any(42)), Vantel::ArgumentException) << "a binding error";
+}

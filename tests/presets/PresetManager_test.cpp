@@ -1,0 +1,379 @@
+#include "Vantel/AppServices/Core/PresetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "PresetsTestSupport.h"
+
+using namespace PresetsTest;
+using Vantel::AppServices::Core::PresetManager;
+using Vantel::SwissEphemeris::ReferencePlane;
+using Vantel::SwissEphemeris::ZodiacSystem;
+using ServicesTest::ReadFile;
+using ServicesTest::WriteFile;
+using Names = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kReplaceQuestion =
+    "Confirmation Required|A preset with the same name already exists. Do you want to replace it?";
+
+class PresetManagerTest : public testing::Test {
+protected:
+    PresetManager<EphemerisPreset>& Manager() {
+        if (!manager) {
+            manager = std::make_unique<PresetManager<EphemerisPreset>>(storage, prompt, log.first, notifier);
+            manager->LoadAsync();
+        }
+        return *manager;
+    }
+    // What another instance of the application writes meanwhile.
+    void StoreElsewhere(std::vector<std::shared_ptr<EphemerisPreset>> presets) { elsewhere->SaveAsync(presets); }
+    Names Stored() {
+        Names names;
+        for (const auto& preset : elsewhere->LoadAsync()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
+        return names;
+    }
+    std::shared_ptr<EphemerisPreset> Find(const std::string& name) {
+        for (const auto& preset : Manager().Presets())
+            if (preset->Name() == name) return preset;
+        return nullptr;
+    }
+    static std::shared_ptr<EphemerisPreset> Default(std::string name) {
+        auto preset = Ephemeris(std::move(name));
+        preset->SetIsDefault(true);
+        return preset;
+    }
+
+    DataFolders folders;
+    std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<EphemerisPreset>> storage =
+        FileStorage<EphemerisPreset>(folders);
+    std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<EphemerisPreset>> elsewhere =
+        FileStorage<EphemerisPreset>(folders);
+    std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
+    std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
+    std::pair<Vantel::Logging::Logger, std::shared_ptr<ServicesTest::CapturedLog>> log =
+        ServicesTest::CapturedLog::Create();
+    std::unique_ptr<PresetManager<EphemerisPreset>> manager;
+};
+
+}  // namespace
+
+TEST_F(PresetManagerTest, AddingAPresetOfAnExistingNameAsksAndOnYesTakesItsPlaceAndDefault) {
+    StoreElsewhere({Ephemeris("beta"), Default("Alpha")});
+    Manager();
+    EXPECT_EQ(Listed(Manager()), (Names{"Alpha*", "beta"}));
+
+    prompt->answers = {false};
+    Manager().AddPresetAsync(Ephemeris("Alpha", ReferencePlane::Equatorial));
+    EXPECT_EQ(prompt->questions, Names{kReplaceQuestion});
+    EXPECT_EQ(Find("Alpha")->ReferencePlane(), ReferencePlane::Ecliptic);
+    EXPECT_EQ(Stored(), (Names{"beta", "Alpha*"})) << "a question answered no saves nothing";
+
+    Manager().AddPresetAsync(Ephemeris("Alpha", ReferencePlane::Equatorial));
+    EXPECT_EQ(Listed(Manager()), (Names{"Alpha*", "beta"}));
+    EXPECT_EQ(Find("Alpha")->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_EQ(Stored(), (Names{"Alpha*", "beta"}));
+}
+
+TEST_F(PresetManagerTest, NamesAreDistinctByCaseAndSortedLinguistically) {
+    for (const char* name : {"beta", "Gamma", "Alpha", "alpha", "éclair"}) Manager().AddPresetAsync(Ephemeris(name));
+    EXPECT_TRUE(prompt->questions.empty());
+    const Names sorted = Listed(Manager());
+    ASSERT_EQ(sorted.size(), 5u);
+    // Which of the two alphas comes first is the language's choice; byte
+    // order would put "Gamma" before "beta" and "éclair" last.
+    EXPECT_EQ((std::set<std::string>{sorted[0], sorted[1]}), (std::set<std::string>{"alpha", "Alpha"}));
+    EXPECT_EQ((Names{sorted[2], sorted[3], sorted[4]}), (Names{"beta", "éclair", "Gamma"}));
+    EXPECT_EQ(Stored(), sorted);
+}
+
+TEST_F(PresetManagerTest, RenamingAsksOnlyAboutAnotherPresetOfTheNameInTheSameScope) {
+    StoreElsewhere({Ephemeris("Home"), Default("Work")});
+    const auto home = Find("Home");
+
+    Manager().RenamePreset("Home", home);
+    EXPECT_TRUE(prompt->questions.empty());
+
+    prompt->answers = {false};
+    Manager().RenamePreset("Work", home);
+    EXPECT_EQ(Listed(Manager()), (Names{"Home", "Work*"}));
+
+    Manager().RenamePreset("Work", home);
+    EXPECT_EQ(prompt->questions, (Names{kReplaceQuestion, kReplaceQuestion}));
+    EXPECT_EQ(Listed(Manager()), Names{"Work*"}) << "the renamed preset inherits the default of the one it replaced";
+    EXPECT_EQ(Manager().Presets()[0], home);
+    EXPECT_EQ(Stored(), Names{"Work*"});
+}
+
+TEST_F(PresetManagerTest, RenamingIntoAnotherCategoryOfBodiesAsksNothing) {
+    auto bodiesStorage = FileStorage<SelectableBodiesPreset>(folders);
+    PresetManager<SelectableBodiesPreset> bodies(bodiesStorage, prompt);
+    bodies.LoadAsync();
+    const auto first = Bodies("Inner", 0);
+    bodies.AddPresetAsync(first);
+    bodies.AddPresetAsync(Bodies("Outer", 1));
+    bodies.AddPresetAsync(Bodies("Outer", 0));
+    EXPECT_TRUE(prompt->questions.empty()) << "the same name in another category is another preset";
+
+    bodies.RenamePreset("Outer", first);
+    EXPECT_EQ(prompt->questions, Names{kReplaceQuestion});
+    EXPECT_EQ(Listed(bodies), (Names{"Outer", "Outer"}));
+}
+
+TEST_F(PresetManagerTest, DeletingAsksByNameAndLeavesTheScopeWithoutADefault) {
+    StoreElsewhere({Default("Home"), Ephemeris("Work")});
+    prompt->answers = {false};
+    Manager().DeletePresetAsync(Find("Home"));
+    EXPECT_EQ(Listed(Manager()), (Names{"Home*", "Work"}));
+
+    Manager().DeletePresetAsync(Find("Home"));
+    EXPECT_EQ(prompt->questions, (Names{"Confirmation Required|Delete the preset named Home?",
+                                        "Confirmation Required|Delete the preset named Home?"}));
+    EXPECT_EQ(Listed(Manager()), Names{"Work"});
+    EXPECT_EQ(Manager().GetDefaultPreset(), nullptr);
+    EXPECT_EQ(Stored(), Names{"Work"});
+}
+
+TEST_F(PresetManagerTest, ReplacingKeepsThePlaceAndTheDefaultFlag) {
+    StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C")});
+    Manager().ReplacePreset(Ephemeris("B", ReferencePlane::Equatorial));
+    EXPECT_EQ(prompt->questions, Names{"Confirmation Required|Replace the preset named B using the current settings?"});
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C"}));
+    EXPECT_EQ(Manager().Presets()[1]->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_EQ(elsewhere->LoadAsync()[1]->ReferencePlane(), ReferencePlane::Equatorial);
+
+    Manager().ReplacePreset(Ephemeris("Missing"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C"}));
+}
+
+TEST_F(PresetManagerTest, WithoutAPromptEveryChangeGoesAhead) {
+    prompt = nullptr;
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    Manager().AddPresetAsync(Ephemeris("A", ReferencePlane::Equatorial));
+    Manager().RenamePreset("B", Find("A"));
+    Manager().DeletePresetAsync(Find("B"));
+    EXPECT_TRUE(Listed(Manager()).empty());
+    EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(PresetManagerTest, DefaultsAreOnePerScope) {
+    auto bodiesStorage = FileStorage<SelectableBodiesPreset>(folders);
+    PresetManager<SelectableBodiesPreset> bodies(bodiesStorage);
+    bodies.LoadAsync();
+    for (const auto& preset : {Bodies("A", 0), Bodies("B", 0), Bodies("C", 1)}) bodies.AddPresetAsync(preset);
+    bodies.SetDefaultPreset(bodies.Presets()[0]);
+    bodies.SetDefaultPreset(bodies.Presets()[2]);
+    bodies.SetDefaultPreset(bodies.Presets()[1]);
+    EXPECT_EQ(Listed(bodies), (Names{"A", "B*", "C*"}));
+    EXPECT_EQ(bodies.GetDefaultPreset(1)->Name(), "C");
+    bodies.ClearDefaultPreset(0);
+    EXPECT_EQ(Listed(bodies), (Names{"A", "B", "C*"}));
+    bodies.ClearDefaultPreset();
+    EXPECT_EQ(bodies.GetDefaultPreset(), nullptr);
+
+    Manager().AddPresetAsync(Ephemeris("X"));
+    Manager().AddPresetAsync(Ephemeris("Y"));
+    Manager().SetDefaultPreset(Find("X"));
+    Manager().SetDefaultPreset(Find("Y"));
+    EXPECT_EQ(Listed(Manager()), (Names{"X", "Y*"}));
+    EXPECT_EQ(Stored(), (Names{"X", "Y*"}));
+}
+
+// One preset X as it stands in the base (what this manager last read or
+// wrote), here and in the file when the next save merges. The edits differ:
+// elsewhere makes X sidereal, here makes it equatorial.
+TEST_F(PresetManagerTest, TheThreeWayMergeKeepsTheChangesOfBothSides) {
+    enum class X { Absent, Base, Elsewhere, Here };
+    const struct {
+        bool InBase, InLocal, InStored, EditedHere, EditedElsewhere;
+        X Result;
+        const char* Why;
+    } cases[] = {
+        {true, true, true, false, false, X::Base, "unchanged"},
+        {true, true, true, false, true, X::Elsewhere, "edited elsewhere only"},
+        {true, true, true, true, false, X::Here, "edited here only"},
+        {true, true, true, true, true, X::Here, "edited on both sides: here wins"},
+        {true, true, false, false, false, X::Absent, "deleted elsewhere"},
+        {true, true, false, true, false, X::Here, "deleted elsewhere but edited here"},
+        {true, false, true, false, false, X::Absent, "deleted here"},
+        {true, false, true, false, true, X::Absent, "deleted here, edited elsewhere"},
+        {true, false, false, false, false, X::Absent, "deleted on both sides"},
+        {false, true, true, true, true, X::Here, "added on both sides: here wins"},
+        {false, true, false, true, false, X::Here, "added here"},
+        {false, false, true, false, true, X::Elsewhere, "added elsewhere"},
+        {false, false, false, false, false, X::Absent, "never there"},
+    };
+    const auto version = [](X x) {
+        return x == X::Elsewhere ? Ephemeris("X", ReferencePlane::Ecliptic, ZodiacSystem::Sidereal)
+               : x == X::Here    ? Ephemeris("X", ReferencePlane::Equatorial)
+                                 : Ephemeris("X");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        DataFolders caseFolders;
+        auto caseStorage = FileStorage<EphemerisPreset>(caseFolders);
+        auto other = FileStorage<EphemerisPreset>(caseFolders);
+        other->SaveAsync(c.InBase ? std::vector{Ephemeris("Anchor"), version(X::Base)} : std::vector{Ephemeris("Anchor")});
+        PresetManager<EphemerisPreset> caseManager(caseStorage);
+        caseManager.LoadAsync();
+
+        std::vector<std::shared_ptr<EphemerisPreset>> stored{Ephemeris("Anchor")};
+        if (c.InStored) stored.push_back(version(c.EditedElsewhere ? X::Elsewhere : X::Base));
+        other->SaveAsync(stored);
+
+        // The local change is the operation whose save merges.
+        if (c.InBase && !c.InLocal) caseManager.DeletePresetAsync(caseManager.Presets()[1]);
+        else if (c.InBase && c.EditedHere) caseManager.ReplacePreset(version(X::Here));
+        else if (!c.InBase && c.InLocal) caseManager.AddPresetAsync(version(X::Here));
+        else caseManager.AddPresetAsync(Ephemeris("Unrelated"));
+
+        std::shared_ptr<EphemerisPreset> x;
+        for (const auto& preset : caseManager.Presets())
+            if (preset->Name() == "X") x = preset;
+        const X result = !x ? X::Absent
+                         : x->ZodiacSystem() == ZodiacSystem::Sidereal    ? X::Elsewhere
+                         : x->ReferencePlane() == ReferencePlane::Equatorial ? X::Here
+                                                                            : X::Base;
+        EXPECT_EQ(result, c.Result);
+        const auto written = other->LoadAsync();
+        const auto count = std::count_if(written.begin(), written.end(), [](const auto& p) { return p->Name() == "X"; });
+        EXPECT_EQ(count, c.Result == X::Absent ? 0 : 1) << "the file holds what the collection holds";
+        EXPECT_EQ(written.size(), caseManager.Presets().Count());
+    }
+}
+
+TEST_F(PresetManagerTest, AnUnchangedFileIsOverwrittenWithoutMerging) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    const auto a = Find("A");
+    Manager().AddPresetAsync(Ephemeris("C"));
+    EXPECT_EQ(Find("A"), a) << "the local objects stay";
+    EXPECT_EQ(Stored(), (Names{"A", "B", "C"}));
+}
+
+TEST_F(PresetManagerTest, APresetUntouchedHereIsReplacedByItsEditFromTheFile) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    Manager();
+    StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B"), Ephemeris("Y")});
+    Manager().AddPresetAsync(Ephemeris("C"));
+    EXPECT_EQ(Find("A")->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "B", "C", "Y"}));
+}
+
+TEST_F(PresetManagerTest, DefaultsMergeByScope) {
+    // Changed here to A while the file changed it to B: A stays.
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B"), Default("C")});
+    Manager();
+    StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C")});
+    Manager().SetDefaultPreset(Find("A"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A*", "B", "C"}));
+
+    // Not changed here while the file changed it to B: B.
+    StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C")});
+    Manager().AddPresetAsync(Ephemeris("D"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C", "D"}));
+
+    // The default deleted here while the file names C: C.
+    StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C"), Ephemeris("D")});
+    Manager();
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B"), Default("C"), Ephemeris("D")});
+    Manager().DeletePresetAsync(Find("B"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "C*", "D"}));
+    EXPECT_EQ(Stored(), (Names{"A", "C*", "D"}));
+}
+
+TEST_F(PresetManagerTest, APresetDeletedElsewhereStaysWhenItWasMadeTheDefaultHere) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    Manager();
+    StoreElsewhere({Ephemeris("B")});
+    Manager().SetDefaultPreset(Find("A"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A*", "B"}));
+}
+
+TEST_F(PresetManagerTest, TwoDefaultsOfOneScopeLoadAsTheyAreAndMergeToOne) {
+    StoreElsewhere({Default("B"), Default("A")});
+    EXPECT_EQ(Listed(Manager()), (Names{"A*", "B*"}));
+    EXPECT_EQ(Manager().GetDefaultPreset()->Name(), "A");
+
+    StoreElsewhere({Default("B"), Default("A"), Ephemeris("C")});
+    Manager().AddPresetAsync(Ephemeris("D"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A*", "B", "C", "D"})) << "the default the collection showed first stays";
+    EXPECT_EQ(Stored(), (Names{"A*", "B", "C", "D"}));
+}
+
+TEST_F(PresetManagerTest, PresetsOfOneKeyInTheFileAreReadOnce) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B")});
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "B"}));
+    EXPECT_EQ(Find("A")->ReferencePlane(), ReferencePlane::Ecliptic) << "the first of a key is the preset";
+
+    StoreElsewhere({Ephemeris("A"), Ephemeris("C"), Ephemeris("C", ReferencePlane::Equatorial)});
+    Manager().AddPresetAsync(Ephemeris("D"));
+    EXPECT_EQ(Listed(Manager()), (Names{"A", "C", "D"}));
+    EXPECT_EQ(Stored(), (Names{"A", "C", "D"}));
+}
+
+// A merge may swap the object behind a name while the menu holds the old one
+// (another instance edited it meanwhile); the commands must still act on it.
+TEST_F(PresetManagerTest, CommandsOnAnObjectSwappedByAMergeActOnThePresetOfItsKey) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B"), Ephemeris("C"), Ephemeris("D")});
+    const auto staleA = Find("A"), staleB = Find("B"), staleC = Find("C");
+    StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B", ReferencePlane::Equatorial),
+                    Ephemeris("C", ReferencePlane::Equatorial), Ephemeris("D")});
+    Manager().AddPresetAsync(Ephemeris("E"));
+    ASSERT_NE(Find("A"), staleA);
+
+    Manager().DeletePresetAsync(staleA);
+    Manager().SetDefaultPreset(staleB);
+    Manager().RenamePreset("Renamed", staleC);
+    EXPECT_EQ(Listed(Manager()), (Names{"B*", "D", "E", "Renamed"}));
+    EXPECT_EQ(Stored(), (Names{"B*", "D", "E", "Renamed"}));
+}
+
+TEST_F(PresetManagerTest, AFileDeletedMeanwhileIsWrittenAgainFromTheCollection) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    Manager();
+    std::filesystem::remove(storage->FilePath());
+    Manager().AddPresetAsync(Ephemeris("C"));
+    EXPECT_EQ(Stored(), (Names{"A", "B", "C"}));
+}
+
+TEST_F(PresetManagerTest, AnUnreadableFileIsBackedUpBeforeTheNextSave) {
+    std::filesystem::create_directories(storage->FilePath().parent_path());
+    const std::string written = R"([{"Location":null,"ZodiacSystem":"Tropical","Name":"Hand-edited"}])";
+    WriteFile(storage->FilePath(), written);
+    EXPECT_TRUE(Listed(Manager()).empty());
+    Manager().AddPresetAsync(Ephemeris("New"));
+    EXPECT_EQ(ReadFile(storage->FilePath().string() + ".bak"), written);
+    EXPECT_EQ(Stored(), Names{"New"});
+}
+
+TEST_F(PresetManagerTest, AFailedSaveIsReportedAndTheChangeKept) {
+    auto faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
+    PresetManager<EphemerisPreset> failing(faulty, prompt, log.first, notifier);
+    failing.LoadAsync();
+    faulty->failWrites = true;
+    failing.AddPresetAsync(Ephemeris("Kept"));
+    EXPECT_EQ(Listed(failing), Names{"Kept"});
+    EXPECT_EQ(notifier->messages, Names{"The preset changes could not be saved: The disk is full."});
+    ASSERT_EQ(log.second->Entries().size(), 1u);
+    EXPECT_EQ(log.second->Entries()[0].Level, Vantel::Logging::LogLevel::Error);
+    EXPECT_EQ(log.second->Entries()[0].Message, "The preset collection could not be saved");
+    EXPECT_NE(log.second->Entries()[0].ErrorText.find("The disk is full."), std::string::npos);
+
+    faulty->failWrites = false;
+    failing.AddPresetAsync(Ephemeris("Next"));
+    EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
+}
+
+TEST_F(PresetManagerTest, ALoadIsDoneOnceButAFailedOneIsTriedAgain) {
+    StoreElsewhere({Ephemeris("A")});
+    auto faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
+    faulty->failLoads = 1;
+    PresetManager<EphemerisPreset> loading(faulty);
+    EXPECT_THROW(loading.LoadAsync(), std::runtime_error);
+    loading.LoadAsync();
+    loading.LoadAsync();
+    EXPECT_EQ(faulty->loads, 2);
+    EXPECT_EQ(Listed(loading), Names{"A"});
+}

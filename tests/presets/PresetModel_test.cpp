@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PresetsTestSupport.h"
+#include "Vantel/AppServices/Core/PresetIdentity.h"
+#include "Vantel/AppServices/SwissEph/ChartAspectsPreset.h"
+#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
+
+using namespace Vantel::AppServices::SwissEph;
+using Vantel::AppServices::Core::PresetIdentity;
+using Vantel::SwissEphemeris::TimeUnit;
+using PresetsTest::Bodies;
+using PresetsTest::Ephemeris;
+
+TEST(PresetModelTest, IdentityKeysAndDefaultScopesTellPresetsApart) {
+    const auto inner0 = Bodies("Inner planets", 0);
+    EXPECT_EQ(PresetIdentity::BuildIdentityKey(*inner0), std::string("0\x01Inner planets"));
+    EXPECT_EQ(PresetIdentity::BuildIdentityKey(*inner0).size(), 15u);
+    EXPECT_EQ(PresetIdentity::DefaultScopeOf(*inner0), 0);
+
+    const auto inner1 = Bodies("Inner planets", 1);
+    EXPECT_NE(PresetIdentity::BuildIdentityKey(*inner1), PresetIdentity::BuildIdentityKey(*inner0));
+    EXPECT_EQ(PresetIdentity::DefaultScopeOf(*inner1), 1);
+
+    const ChartAspectsPreset aspects("Majors", {0, 90});
+    EXPECT_EQ(PresetIdentity::BuildIdentityKey(aspects), std::string("6\x01Majors")) << "ChartMundane by default";
+
+    EXPECT_EQ(PresetIdentity::BuildIdentityKey(*Ephemeris("")), "");
+    EXPECT_NE(PresetIdentity::BuildIdentityKey(*Ephemeris("Home")), PresetIdentity::BuildIdentityKey(*Ephemeris("home")));
+    EXPECT_EQ(PresetIdentity::DefaultScopeOf(*Ephemeris("Home")), INT32_MIN);
+}
+
+TEST(PresetModelTest, PropertiesAnnounceOnlyRealChanges) {
+    const auto preset = Ephemeris("Home");
+    std::vector<std::string> changing, changed;
+    preset->SubscribePropertyChanging([&](std::string_view name) { changing.emplace_back(name); });
+    preset->SubscribePropertyChanged([&](std::string_view name) { changed.emplace_back(name); });
+
+    preset->SetName("Home");
+    preset->SetIsDefault(false);
+    preset->SetReferencePlane(Vantel::SwissEphemeris::ReferencePlane::Ecliptic);
+    EXPECT_TRUE(changed.empty());
+
+    preset->SetName("Away");
+    preset->SetIsDefault(true);
+    preset->SetLocation(std::make_shared<Vantel::SwissEphemeris::Location>("A", "UTC", 0, 0, 0));
+    EXPECT_EQ(changed, (std::vector<std::string>{"Name", "IsDefault", "Location"}));
+    EXPECT_EQ(changing, changed);
+
+    const auto bodies = Bodies("Inner", 0);
+    std::vector<std::string> bodyChanges;
+    bodies->SubscribePropertyChanged([&](std::string_view name) { bodyChanges.emplace_back(name); });
+    bodies->SetCategory(BodyListCategory::Single);
+    bodies->SetCategory(BodyListCategory::Natal);
+    EXPECT_EQ(bodyChanges, std::vector<std::string>{"Category"});
+    EXPECT_EQ(bodies->CategoryId(), 10);
+}
+
+TEST(PresetModelTest, SubHourTimeUnitsAreOfferedOnlyWhenAllowed) {
+    const RecordStudyCapabilities application;
+    for (const TimeUnit unit : {TimeUnit::Seconds, TimeUnit::Minutes}) EXPECT_FALSE(application.IsTimeUnitAllowed(unit));
+    for (const TimeUnit unit : {TimeUnit::Hours, TimeUnit::Days, TimeUnit::Months, TimeUnit::Years})
+        EXPECT_TRUE(application.IsTimeUnitAllowed(unit));
+    EXPECT_TRUE(application.IsTimeUnitAllowed(static_cast<TimeUnit>(42)));
+    EXPECT_TRUE((RecordStudyCapabilities{true, false}.IsTimeUnitAllowed(TimeUnit::Seconds)));
+    EXPECT_EQ(application, (RecordStudyCapabilities{false, false}));
+    EXPECT_NE(application, (RecordStudyCapabilities{false, true}));
+}

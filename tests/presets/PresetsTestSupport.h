@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ServicesTestSupport.h"
+#include "Vantel/AppServices/Core/Interfaces/IConfirmationPrompt.h"
+#include "Vantel/AppServices/Core/Interfaces/IPresetSaveErrorNotifier.h"
+#include "Vantel/AppServices/Core/JsonFilePresetStorage.h"
+#include "Vantel/AppServices/Core/PresetManager.h"
+#include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
+#include "Vantel/AppServices/SwissEph/SelectableBodiesPreset.h"
+#include "Vantel/AppServices/SwissEph/Serialization/SharedPresetSerialization.h"
+#include "Vantel/Infrastructure/AppDataService.h"
+
+namespace PresetsTest {
+
+using Vantel::AppServices::SwissEph::EphemerisPreset;
+using Vantel::AppServices::SwissEph::SelectableBodiesPreset;
+using Vantel::SwissEphemeris::CoordinateOrigin;
+using Vantel::SwissEphemeris::ReferencePlane;
+using Vantel::SwissEphemeris::ZodiacSystem;
+
+// A data home with the product folder "Ulzo" and the shared folder "VantelData".
+struct DataFolders {
+    ServicesTest::TempFolder home;
+    Vantel::Infrastructure::AppDataService service{home.Path(), "Ulzo", std::string("VantelData")};
+};
+
+inline std::shared_ptr<EphemerisPreset> Ephemeris(std::string name, ReferencePlane plane = ReferencePlane::Ecliptic,
+                                                  ZodiacSystem zodiac = ZodiacSystem::Tropical) {
+    return std::make_shared<EphemerisPreset>(std::move(name), nullptr, zodiac, CoordinateOrigin::Geocentric, plane);
+}
+
+inline std::shared_ptr<SelectableBodiesPreset> Bodies(std::string name, std::int32_t category,
+                                                      std::vector<std::int32_t> numbers = {0, 1}) {
+    return std::make_shared<SelectableBodiesPreset>(
+        std::move(name), std::move(numbers), static_cast<Vantel::AppServices::SwissEph::BodyListCategory>(category));
+}
+
+template <class T>
+std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<T>> FileStorage(DataFolders& folders) {
+    using Vantel::AppServices::SwissEph::Serialization::SharedPresetSerialization;
+    const bool shared = std::is_same_v<T, EphemerisPreset>;
+    return std::make_shared<Vantel::AppServices::Core::JsonFilePresetStorage<T>>(
+        shared ? "EphemerisPresets" : "SelectableBodiesPresets", folders.service,
+        SharedPresetSerialization::Options().ListOf<T>(), shared);
+}
+
+// Answers every question with the next prepared answer (yes when none is
+// left) and remembers what was asked.
+class ScriptedPrompt : public Vantel::AppServices::Core::Interfaces::IConfirmationPrompt {
+public:
+    bool ConfirmAsync(const std::string& title, const std::string& message) override {
+        questions.push_back(title + "|" + message);
+        if (answers.empty()) return true;
+        const bool answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<bool> answers;
+    std::vector<std::string> questions;
+};
+
+class RecordingNotifier : public Vantel::AppServices::Core::Interfaces::IPresetSaveErrorNotifier {
+public:
+    void NotifySaveFailureAsync(const std::string& message) override { messages.push_back(message); }
+    std::vector<std::string> messages;
+};
+
+// A storage whose writes, reads or loads can be made to fail.
+template <class T>
+class FaultyStorage : public Vantel::AppServices::Core::Interfaces::IPresetStorage<T> {
+public:
+    using PresetList = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::PresetList;
+    explicit FaultyStorage(std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner)
+        : inner_(std::move(inner)) {}
+
+    void SaveAsync(const PresetList& presets) override {
+        if (failWrites) throw std::runtime_error("The disk is full.");
+        inner_->SaveAsync(presets);
+    }
+    PresetList LoadAsync() override {
+        ++loads;
+        if (failLoads > 0) {
+            --failLoads;
+            throw std::runtime_error("The load failed.");
+        }
+        return inner_->LoadAsync();
+    }
+    std::optional<PresetList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
+    std::string ContentOf(const std::shared_ptr<T>& preset) override { return inner_->ContentOf(preset); }
+
+    bool failWrites = false;
+    int failLoads = 0;
+    int loads = 0;
+
+private:
+    std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner_;
+};
+
+template <class T>
+std::vector<std::string> Listed(Vantel::Controls::Contracts::Interfaces::IPresetManager<T>& manager) {
+    std::vector<std::string> names;
+    for (const auto& preset : manager.Presets()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
+    return names;
+}
+
+}  // namespace PresetsTest
