@@ -25,15 +25,16 @@ constexpr std::pair<const char*, double BodyPosition::*> kValues[] = {
 
 template <class Json>
 void BodyPositionJsonConverter::Write(Json& json, const BodyPosition& position) {
-    json = Json::object();
-    json["BodyNbr"] = position.BodyNbr;
+    // Checked before `json` is touched: the JSON library leaks the object it
+    // was building when a conversion inside its constructor throws.
     for (const auto& [name, member] : kValues) {
-        const double value = position.*member;
-        if (!std::isfinite(value))
+        if (!std::isfinite(position.*member))
             throw ArgumentException("The " + std::string(name) + " of body " + std::to_string(position.BodyNbr) +
                                     " is not a finite number and cannot be written as JSON.");
-        json[name] = value;
     }
+    json = Json::object();
+    json["BodyNbr"] = position.BodyNbr;
+    for (const auto& [name, member] : kValues) json[name] = position.*member;
 }
 
 template <class Json>

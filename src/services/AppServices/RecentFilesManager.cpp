@@ -42,37 +42,11 @@ RecentFilesManager::RecentFilesManager(Infrastructure::IAppDataService& dataServ
              std::move(logger), MaxFileBytes) {}
 
 void RecentFilesManager::LoadAsync() {
-    std::shared_ptr<std::promise<void>> ownLoad;
-    std::shared_future<void> load;
-    {
-        std::lock_guard lock(gate_);
-        if (loaded_) return;
-        if (!loadTask_) {
-            ownLoad = std::make_shared<std::promise<void>>();
-            loadTask_ = ownLoad->get_future().share();
-        }
-        load = *loadTask_;
-    }
-    if (ownLoad) {
-        try {
-            RunLoad();
-            ownLoad->set_value();
-        } catch (...) {
-            {
-                std::lock_guard lock(gate_);
-                loadTask_.reset();
-            }
-            ownLoad->set_exception(std::current_exception());
-        }
-    }
-    load.get();
+    load_.Run([this] { RunLoad(); });
 }
 
 void RecentFilesManager::RunLoad() {
     const std::optional<FilePathItemList> items = store_.LoadAsync();
-    std::lock_guard lock(gate_);
-    if (loaded_) return;
-    loaded_ = true;
     recentFilePaths_.Clear();
     if (!items) return;
     for (const auto& item : *items) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "Vantel/AppServices/Core/Models/FilePathItem.h"
 #include "Vantel/Infrastructure/AppDataService.h"
 #include "Vantel/Infrastructure/JsonFileStore.h"
+#include "Vantel/Library/SharedLoad.h"
 #include "Vantel/Library/Collections/ObservableCollection.h"
 #include "Vantel/Logging.h"
 
@@ -62,9 +61,7 @@ private:
 
     RecentFilesCollection recentFilePaths_;
     Infrastructure::JsonFileStore<ApplicationServicesJsonSerializerContext::FilePathItemList> store_;
-    std::mutex gate_;
-    std::optional<std::shared_future<void>> loadTask_;
-    bool loaded_ = false;
+    Library::SharedLoad load_;
 };
 
 }  // namespace Vantel::AppServices::Core
