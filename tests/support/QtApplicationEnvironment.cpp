@@ -1,3 +1,5 @@
+// One application object for every test of a Qt test executable, on the
+// offscreen platform, so widgets and queued calls work without a display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,9 +7,7 @@
 
 namespace {
 
-// The adapters need an application object and its event loop; the tests run
-// on the offscreen platform.
-class QtTestEnvironment : public testing::Environment {
+class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,11 +17,11 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[32] = "services_qt_tests";
+    char name_[32] = "ulzo_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> application_;
 };
 
-testing::Environment* const environment = testing::AddGlobalTestEnvironment(new QtTestEnvironment);
+testing::Environment* const environment = testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 }  // namespace

@@ -1,0 +1,318 @@
+#include "Vantel/Controls/Input/Dropdown.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <utility>
+
+#include "DropdownComboBox.h"
+#include "NamedItemsModel.h"
+#include "Vantel/Controls/Input/Primitives/Dispatch.h"
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::Input {
+
+using Primitives::RoutedEvents;
+using Primitives::RoutingStrategy;
+
+namespace {
+
+const QString AccentHold = QStringLiteral("accentHold");
+
+// The keys the open list answers itself.
+bool IsListKey(int key) {
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Up:
+        case Qt::Key_Down: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+Dropdown::Dropdown(QWidget* parent) : QWidget(parent) {
+    InitializeComponent();
+    handlers_.push_back(RoutedEvents::AddHandler(
+        *comboBox_, QEvent::KeyPress, RoutingStrategy::Tunnel,
+        [this](QEvent& event, bool& handled) { OnComboBoxKeyDown(static_cast<QKeyEvent&>(event), handled); }));
+    connect(comboBox_, &QComboBox::currentIndexChanged, this, [this](int index) { OnSelectionChanged(index); });
+    connect(comboBox_, &DropdownComboBox::DropDownOpened, this, [this] { OnDropDownOpened(); });
+    connect(comboBox_, &DropdownComboBox::DropDownClosed, this, [this] { OnDropDownClosed(); });
+}
+
+Dropdown::~Dropdown() {
+    if (itemsSource_) itemsSource_->Unsubscribe();
+    // The combo box outlives this object by a moment; its last signals must not reach it.
+    handlers_.clear();
+    popupHandlers_.clear();
+    comboBox_->disconnect(this);
+}
+
+void Dropdown::InitializeComponent() {
+    setObjectName(QStringLiteral("DropdownControl"));
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    rootGrid_ = new QWidget(this);
+    rootGrid_->setObjectName(QStringLiteral("RootGrid"));
+    outer->addWidget(rootGrid_);
+    auto* grid = new QGridLayout(rootGrid_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(1, 28);
+
+    model_ = new NamedItemsModel(this);
+    comboBox_ = new DropdownComboBox(rootGrid_);
+    Views::SetAutomationId(comboBox_, QStringLiteral("DropdownComboBox"));
+    Views::SetStyleClasses(comboBox_, QStringLiteral("dropdownComboBox nonSearchable"));
+    comboBox_->setModel(model_);
+    grid->addWidget(comboBox_, 0, 0, 1, 2);
+
+    // Over the combo box's text only, so its arrow stays visible and
+    // clickable. Clicks and focus go through to the combo box; the open
+    // list's keys are taken from the list itself, which holds the keyboard
+    // while it is open.
+    textBox_ = new QLineEdit(rootGrid_);
+    Views::SetAutomationId(textBox_, QStringLiteral("DropdownTextBox"));
+    Views::SetStyleClasses(textBox_, QStringLiteral("dropdownTextBox nonSearchable"));
+    textBox_->setReadOnly(true);
+    textBox_->setFrame(false);
+    textBox_->setFocusPolicy(Qt::NoFocus);
+    textBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(textBox_, 0, 0);
+
+    setFocusProxy(comboBox_);
+    ClearClosedBoxSelection();
+}
+
+// --- Properties ------------------------------------------------------------
+
+void Dropdown::SetItemsSource(std::shared_ptr<Source> source) {
+    if (source == itemsSource_) return;
+    if (itemsSource_) itemsSource_->Unsubscribe();
+    itemsSource_ = std::move(source);
+    if (itemsSource_ && itemsSource_->RaisesChangeNotifications()) {
+        itemsSource_->Subscribe([this](const Views::ItemsChange<NamedItemPtr>&) { ReloadItems(); });
+    }
+    ReloadItems();
+    emit ItemsSourceChanged();
+}
+
+void Dropdown::SetItems(std::vector<NamedItemPtr> items) {
+    SetItemsSource(std::make_shared<Views::FixedItemsSource<NamedItemPtr>>(std::move(items)));
+}
+
+void Dropdown::ReloadItems() {
+    // A highlight would point into the old items.
+    CloseWithoutCommitting();
+    model_->SetItems(itemsSource_ ? itemsSource_->Snapshot() : std::vector<NamedItemPtr>{});
+    ClearClosedBoxSelection();
+}
+
+void Dropdown::SetSelectedItem(NamedItemPtr item) {
+    if (item == selectedItem_) return;
+    selectedItem_ = std::move(item);
+    emit SelectedItemChanged();
+}
+
+void Dropdown::SetText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    textBox_->setText(text_);
+    emit TextChanged();
+}
+
+void Dropdown::SetIsLocked(bool locked) {
+    if (locked == isLocked_) return;
+    isLocked_ = locked;
+    comboBox_->setEnabled(!locked);
+    textBox_->setEnabled(!locked);
+    model_->SetNamesHidden(locked);
+    emit IsLockedChanged();
+}
+
+bool Dropdown::IsDropDownOpen() const { return comboBox_->IsDropDownOpen(); }
+
+// --- Opening ---------------------------------------------------------------
+
+void Dropdown::OnComboBoxKeyDown(const QKeyEvent& event, bool& handled) {
+    if (isLocked_ || IsDropDownOpen()) return;
+    if (event.key() == Qt::Key_Down) {
+        OpenAndHighlight(true);
+        handled = true;
+    } else if (event.key() == Qt::Key_Up) {
+        OpenAndHighlight(false);
+        handled = true;
+    }
+}
+
+void Dropdown::OpenAndHighlight(bool first) {
+    comboBox_->showPopup();
+    if (IsDropDownOpen() && comboBox_->count() > 0) SetHighlight(first ? 0 : comboBox_->count() - 1);
+}
+
+void Dropdown::OnDropDownOpened() {
+    Primitives::AddStyleClass(*comboBox_, AccentHold);
+    TryAttachPopupHandlers();
+}
+
+void Dropdown::TryAttachPopupHandlers() {
+    if (!popupHandlers_.empty()) return;
+    QAbstractItemView* list = comboBox_->view();
+    // The combo box chooses on the shortcut check that precedes Enter; the
+    // keys of the open list are claimed there, so they arrive here as keys.
+    popupHandlers_.push_back(RoutedEvents::AddHandler(
+        *list, QEvent::ShortcutOverride, RoutingStrategy::Tunnel, [this](QEvent& event, bool& handled) {
+            if (!isLocked_ && IsDropDownOpen() && IsListKey(static_cast<QKeyEvent&>(event).key())) handled = true;
+        }));
+    popupHandlers_.push_back(RoutedEvents::AddHandler(
+        *list, QEvent::KeyPress, RoutingStrategy::Tunnel,
+        [this](QEvent& event, bool& handled) { OnListKeyDown(static_cast<QKeyEvent&>(event), handled); }));
+    popupHandlers_.push_back(RoutedEvents::AddHandler(*list->viewport(), QEvent::MouseButtonPress,
+                                                      RoutingStrategy::Tunnel,
+                                                      [this](QEvent&, bool&) { OnPopupPointerPressed(); }));
+    popupHandlers_.push_back(RoutedEvents::AddHandler(
+        *list->viewport(), QEvent::MouseButtonRelease, RoutingStrategy::Tunnel,
+        [this](QEvent& event, bool& handled) { OnPopupPointerReleased(static_cast<QMouseEvent&>(event), handled); }));
+}
+
+// --- Keys while open -------------------------------------------------------
+
+void Dropdown::OnListKeyDown(const QKeyEvent& event, bool& handled) {
+    if (isLocked_ || !IsDropDownOpen()) return;
+    // Every key is kept from the list: it would otherwise move its own
+    // current row (keyboard search, PageDown) apart from the highlight.
+    handled = true;
+    switch (event.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            if (!TryCommitHighlightedItem()) CloseWithoutCommitting();
+            comboBox_->setFocus(Qt::OtherFocusReason);
+            // The Tab itself goes on from the combo box to the next control.
+            QKeyEvent tab(QEvent::KeyPress, event.key(), event.modifiers());
+            QCoreApplication::sendEvent(comboBox_, &tab);
+            break;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter: TryCommitHighlightedItem(); break;
+        case Qt::Key_Escape: CloseWithoutCommitting(); break;
+        case Qt::Key_Up: MoveHighlightUp(); break;
+        case Qt::Key_Down: MoveHighlightDown(); break;
+        default: break;
+    }
+}
+
+void Dropdown::MoveHighlightDown() {
+    const int count = comboBox_->count();
+    if (count == 0) return;
+    if (highlight_ < 0) {
+        SetHighlight(0);
+    } else if (highlight_ < count - 1) {
+        SetHighlight(highlight_ + 1);
+    }
+}
+
+void Dropdown::MoveHighlightUp() {
+    if (highlight_ > 0) {
+        SetHighlight(highlight_ - 1);
+    } else if (highlight_ == 0) {
+        CloseWithoutCommitting();
+    } else if (comboBox_->count() > 0) {
+        SetHighlight(comboBox_->count() - 1);
+    }
+}
+
+void Dropdown::SetHighlight(int index) {
+    highlight_ = index;
+    SetComboBoxSelection(index);
+    if (index < 0) return;
+    QAbstractItemView* list = comboBox_->view();
+    const QModelIndex row = model_->index(index);
+    list->setCurrentIndex(row);
+    list->scrollTo(row);
+}
+
+// --- Commit and close ------------------------------------------------------
+
+bool Dropdown::TryCommitHighlightedItem() {
+    if (highlight_ < 0) return false;
+    NamedItemPtr item = model_->ItemAt(comboBox_->currentIndex());
+    if (!item) return false;
+    CommitItem(std::move(item));
+    return true;
+}
+
+void Dropdown::CommitItem(NamedItemPtr item) {
+    SetSelectedItem(std::move(item));
+    highlight_ = -1;
+    if (IsDropDownOpen()) comboBox_->hidePopup();
+}
+
+void Dropdown::CloseWithoutCommitting() {
+    highlight_ = -1;
+    if (IsDropDownOpen()) comboBox_->hidePopup();
+}
+
+void Dropdown::OnSelectionChanged(int index) {
+    if (suppressSelection_) return;
+    if (!IsDropDownOpen()) {
+        ClearClosedBoxSelection();
+        return;
+    }
+    if (NamedItemPtr item = model_->ItemAt(index)) CommitItem(std::move(item));
+}
+
+void Dropdown::OnPopupPointerPressed() {
+    pressedInList_ = true;
+    // The click that follows chooses afresh, even the highlighted item.
+    if (highlight_ < 0) return;
+    SetComboBoxSelection(-1);
+    highlight_ = -1;
+}
+
+void Dropdown::OnPopupPointerReleased(const QMouseEvent& event, bool& handled) {
+    // A release that ends the press which opened the list chooses nothing.
+    const bool pressedHere = std::exchange(pressedInList_, false);
+    if (!IsDropDownOpen()) return;
+    handled = true;
+    if (!pressedHere) return;
+    const QModelIndex row = comboBox_->view()->indexAt(event.position().toPoint());
+    if (NamedItemPtr item = model_->ItemAt(row.isValid() ? row.row() : -1)) CommitItem(std::move(item));
+}
+
+void Dropdown::ClearClosedBoxSelection() {
+    if (comboBox_->currentIndex() >= 0) SetComboBoxSelection(-1);
+}
+
+void Dropdown::SetComboBoxSelection(int index) {
+    suppressSelection_ = true;
+    comboBox_->setCurrentIndex(index);
+    suppressSelection_ = false;
+}
+
+void Dropdown::OnDropDownClosed() {
+    highlight_ = -1;
+    pressedInList_ = false;
+    comboBox_->setFocus(Qt::PopupFocusReason);
+    ClearClosedBoxSelection();
+    // Kept until the close has been drawn, and kept for good when the list
+    // has opened again meanwhile.
+    Primitives::Post(
+        *this,
+        [this] {
+            if (!IsDropDownOpen()) Primitives::RemoveStyleClass(*comboBox_, AccentHold);
+        },
+        Primitives::DispatchPriority::Background);
+}
+
+}  // namespace Vantel::Controls::Input

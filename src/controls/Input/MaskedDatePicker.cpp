@@ -1,0 +1,133 @@
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+
+#include "DigitText.h"
+#include "EntryText.h"
+#include "PickerAccessibility.h"
+#include "Vantel/Controls/Input/MaskedDateTextBox.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Localization.h"
+
+namespace Vantel::Controls::Input {
+
+MaskedDatePicker::MaskedDatePicker(QWidget* parent)
+    : MaskedPickerBase(parent), shortDateFormat_(QString::fromStdString(Library::Localization::ShortDateFormat())) {
+    InstallPickerAccessibility();
+    ApplyTemplate(DefaultTemplate());
+}
+
+MaskedPickerBase::Template MaskedDatePicker::DefaultTemplate() {
+    return [](QWidget& root, QWidget& picker) {
+        Primitives::Popup* popup =
+            BuildCommonParts(root, picker, new MaskedDateTextBox(&root), QStringLiteral("MaskedDatePickerDropDownButton"));
+        auto* calendar = new QCalendarWidget(popup);
+        calendar->setObjectName(QStringLiteral("PART_Calendar"));
+        Views::SetStyleClasses(calendar, QStringLiteral("vantelMaskedDatePickerCalendar"));
+        popup->SetContent(calendar);
+    };
+}
+
+void MaskedDatePicker::AttachContentPart(QWidget& root) {
+    calendar_ = root.findChild<QCalendarWidget*>(QStringLiteral("PART_Calendar"));
+    if (!calendar_) return;
+    calendar_->setSelectionMode(QCalendarWidget::SingleSelection);
+    // A date is chosen by a click or by Enter; moving through the month with
+    // the arrow keys only browses.
+    calendarConnections_.push_back(connect(calendar_, &QCalendarWidget::clicked, this,
+                                           [this](QDate date) { OnCalendarSelectedDatesChanged(date); }));
+    calendarConnections_.push_back(connect(calendar_, &QCalendarWidget::activated, this,
+                                           [this](QDate date) { OnCalendarSelectedDatesChanged(date); }));
+}
+
+void MaskedDatePicker::DetachContentPart() {
+    for (const auto& connection : calendarConnections_) disconnect(connection);
+    calendarConnections_.clear();
+    calendar_.clear();
+}
+
+QCalendarWidget* MaskedDatePicker::Calendar() const { return calendar_; }
+
+void MaskedDatePicker::SetDateTime(std::optional<QDate> value) {
+    if (value && !value->isValid()) value.reset();
+    if (value == dateTime_) return;
+    dateTime_ = value;
+    UpdateTextFromDateTime();
+    binding_.UpdateSource(dateTime_);
+    emit DateTimeChanged();
+}
+
+void MaskedDatePicker::BindDateTime(DateBinding binding) {
+    binding_ = std::move(binding);
+    binding_.UpdateTarget([this](std::optional<QDate> value) { SetDateTime(value); });
+}
+
+void MaskedDatePicker::SetShortDateFormat(const QString& format) {
+    if (format == shortDateFormat_ && format.isNull() == shortDateFormat_.isNull()) return;
+    shortDateFormat_ = format;
+    UpdateTextFromDateTime();
+    emit ShortDateFormatChanged();
+}
+
+QString MaskedDatePicker::EffectiveFormat() const {
+    return shortDateFormat_.isNull() ? QString::fromStdString(Library::Localization::ShortDateFormat())
+                                     : shortDateFormat_;
+}
+
+void MaskedDatePicker::UpdateTextFromDateTime() {
+    QLineEdit* box = MaskedTextBox();
+    if (!box) return;
+    UpdateTextGuarded([&] {
+        box->setText(dateTime_ ? FormatDate(*dateTime_, EffectiveFormat()) : QString());
+        // The calendar is left alone while the user is looking at it.
+        if (!calendar_ || IsPopupOpen()) return;
+        if (dateTime_) {
+            calendar_->setSelectedDate(*dateTime_);
+            calendar_->setCurrentPage(dateTime_->year(), dateTime_->month());
+        }
+    });
+}
+
+void MaskedDatePicker::CommitText() {
+    QLineEdit* box = MaskedTextBox();
+    if (IsUpdatingText() || !box) return;
+    const QString text = box->text();
+    if (!text.isEmpty() && ContainsAnyDigit(text)) {
+        const auto read = ParseDateExact(text, EffectiveFormat());
+        if (read && read != dateTime_) {
+            SetDateTime(read);
+        } else {
+            UpdateTextFromDateTime();
+        }
+        return;
+    }
+    SetDateTime(std::nullopt);
+    TakeTheSourcesValue();
+}
+
+void MaskedDatePicker::TakeTheSourcesValue() {
+    if (!binding_.IsBound()) return;
+    binding_.UpdateSource(dateTime_);
+    binding_.UpdateTarget([this](std::optional<QDate> value) { SetDateTime(value); });
+}
+
+void MaskedDatePicker::OpenPopup() {
+    Primitives::Popup* popup = DropDownPopup();
+    if (!popup || !calendar_) return;
+    const QDate shown = dateTime_.value_or(QDate::currentDate());
+    if (dateTime_) calendar_->setSelectedDate(*dateTime_);
+    calendar_->setCurrentPage(shown.year(), shown.month());
+    popup->Open();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void MaskedDatePicker::OnCalendarSelectedDatesChanged(const QDate& date) {
+    if (!calendar_ || !date.isValid()) return;
+    SetDateTime(date);
+    ClosePopup();
+    if (QLineEdit* box = MaskedTextBox()) box->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace Vantel::Controls::Input

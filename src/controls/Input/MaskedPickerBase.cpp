@@ -1,0 +1,211 @@
+#include "Vantel/Controls/Input/MaskedPickerBase.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QToolButton>
+#include <any>
+
+#include "Vantel/Controls/Input/Primitives/Dispatch.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Commands/ICommand.h"
+
+namespace Vantel::Controls::Input {
+
+using Primitives::RoutedEvents;
+using Primitives::RoutingStrategy;
+
+MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+MaskedPickerBase::~MaskedPickerBase() {
+    // The parts go only after this object has become a plain widget; their
+    // last events (focus leaving, the popup hiding) must not reach it.
+    textBoxHandlers_.clear();
+    for (const auto& connection : partConnections_) disconnect(connection);
+}
+
+void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
+    DetachParts();
+    delete templateRoot_;
+    templateRoot_ = new QWidget(this);
+    layout()->addWidget(templateRoot_);
+    if (pickerTemplate) pickerTemplate(*templateRoot_, *this);
+    setFocusProxy(nullptr);
+
+    textBox_ = templateRoot_->findChild<QLineEdit*>(QStringLiteral("PART_MaskedTextBox"));
+    dropDownButton_ = templateRoot_->findChild<QAbstractButton*>(QStringLiteral("PART_DropDownButton"));
+    popup_ = templateRoot_->findChild<Primitives::Popup*>(QStringLiteral("PART_Popup"));
+
+    if (textBox_) {
+        setFocusProxy(textBox_);
+        auto& box = *textBox_;
+        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
+            box, QEvent::FocusOut, RoutingStrategy::Bubble, [this](QEvent&, bool&) { CommitText(); }, true));
+        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
+            box, QEvent::FocusIn, RoutingStrategy::Bubble,
+            [this](QEvent& event, bool&) { OnMaskedTextBoxGotFocus(static_cast<QFocusEvent&>(event)); }, true));
+        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
+            box, QEvent::MouseButtonPress, RoutingStrategy::Tunnel, [this](QEvent&, bool&) { pointerPressed_ = true; },
+            true));
+        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
+            box, QEvent::MouseButtonRelease, RoutingStrategy::Tunnel,
+            [this](QEvent&, bool&) { OnMaskedTextBoxPointerReleased(); }, true));
+        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
+            box, QEvent::KeyPress, RoutingStrategy::Bubble,
+            [this](QEvent& event, bool& handled) { OnMaskedTextBoxKeyDown(static_cast<QKeyEvent&>(event), handled); },
+            true));
+    }
+    if (dropDownButton_) {
+        partConnections_.push_back(
+            connect(dropDownButton_, &QAbstractButton::clicked, this, [this] { OnDropDownButtonClick(); }));
+    }
+    if (popup_) {
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this,
+                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", true); }));
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this,
+                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", false); }));
+    }
+    AttachContentPart(*templateRoot_);
+    UpdateText();
+}
+
+void MaskedPickerBase::DetachParts() {
+    textBoxHandlers_.clear();
+    for (const auto& connection : partConnections_) disconnect(connection);
+    partConnections_.clear();
+    DetachContentPart();
+    if (popup_) popup_->Close();
+    Primitives::SetPseudoClass(*this, "dropdownopen", false);
+    textBox_.clear();
+    dropDownButton_.clear();
+    popup_.clear();
+}
+
+Primitives::Popup* MaskedPickerBase::BuildCommonParts(QWidget& root, QWidget& picker, QLineEdit* textBox,
+                                                      const QString& buttonTheme) {
+    auto* layout = new QHBoxLayout(&root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The picker draws the frame; the box inside it has none of its own.
+    textBox->setObjectName(QStringLiteral("PART_MaskedTextBox"));
+    textBox->setFrame(false);
+    QPalette palette = textBox->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    textBox->setPalette(palette);
+    layout->addWidget(textBox, 1);
+
+    auto* button = new QToolButton(&root);
+    button->setObjectName(QStringLiteral("PART_DropDownButton"));
+    button->setArrowType(Qt::DownArrow);
+    Views::SetStyleClasses(button, buttonTheme);
+    layout->addWidget(button);
+
+    auto* popup = new Primitives::Popup(&root);
+    popup->setObjectName(QStringLiteral("PART_Popup"));
+    popup->SetPlacementTarget(&picker);
+    popup->SetToggleWidget(button);
+    return popup;
+}
+
+void MaskedPickerBase::SetIsLocked(bool locked) {
+    if (locked == isLocked_) return;
+    isLocked_ = locked;
+    setEnabled(!locked);
+    emit IsLockedChanged(locked);
+}
+
+void MaskedPickerBase::SetEnterCommand(Library::Commands::ICommand* command) { enterCommand_ = command; }
+
+QLineEdit* MaskedPickerBase::MaskedTextBox() const { return textBox_; }
+QAbstractButton* MaskedPickerBase::DropDownButton() const { return dropDownButton_; }
+Primitives::Popup* MaskedPickerBase::DropDownPopup() const { return popup_; }
+
+bool MaskedPickerBase::IsPopupOpen() const { return popup_ && popup_->IsOpen(); }
+
+void MaskedPickerBase::ClosePopup() {
+    if (popup_) popup_->Close();
+}
+
+void MaskedPickerBase::UpdateTextGuarded(const std::function<void()>& update) {
+    if (updatingText_) return;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{updatingText_};
+    updatingText_ = true;
+    update();
+}
+
+void MaskedPickerBase::OnMaskedTextBoxGotFocus(const QFocusEvent& event) {
+    // A click selects everything only once the button is released, so the
+    // press does not move the caret after the selection was made.
+    if (event.reason() == Qt::MouseFocusReason || pointerPressed_) {
+        selectAllPending_ = true;
+    } else {
+        SelectAllDeferred();
+    }
+}
+
+void MaskedPickerBase::OnMaskedTextBoxPointerReleased() {
+    pointerPressed_ = false;
+    if (!selectAllPending_) return;
+    selectAllPending_ = false;
+    SelectAllDeferred();
+}
+
+void MaskedPickerBase::SelectAllDeferred() {
+    Primitives::Post(
+        *this,
+        [this] {
+            if (textBox_ && textBox_->hasFocus()) textBox_->selectAll();
+        },
+        Primitives::DispatchPriority::Background);
+}
+
+void MaskedPickerBase::OnMaskedTextBoxKeyDown(const QKeyEvent& event, bool& handled) {
+    const bool altDown = event.key() == Qt::Key_Down && event.modifiers().testFlag(Qt::AltModifier);
+    if (handled && !altDown) return;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            CommitText();
+            if (enterCommand_ && enterCommand_->CanExecute(std::any{})) {
+                enterCommand_->Execute(std::any{});
+                handled = true;
+            }
+            break;
+        case Qt::Key_Escape:
+            if (IsPopupOpen()) {
+                ClosePopup();
+                handled = true;
+            }
+            break;
+        default:
+            if (altDown) {
+                OpenPopup();
+                handled = true;
+            }
+            break;
+    }
+}
+
+void MaskedPickerBase::OnDropDownButtonClick() {
+    if (!popup_) return;
+    if (popup_->IsOpen()) {
+        popup_->Close();
+    } else {
+        OpenPopup();
+    }
+}
+
+}  // namespace Vantel::Controls::Input

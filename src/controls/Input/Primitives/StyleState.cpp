@@ -1,0 +1,45 @@
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
+
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::Primitives {
+namespace {
+
+QStringList ClassesOf(const QWidget& widget) {
+    return widget.property("class").toString().split(u' ', Qt::SkipEmptyParts);
+}
+
+void Repolish(QWidget& widget) {
+    widget.style()->unpolish(&widget);
+    widget.style()->polish(&widget);
+    widget.update();
+}
+
+}  // namespace
+
+void AddStyleClass(QWidget& widget, const QString& styleClass) {
+    auto classes = ClassesOf(widget);
+    if (classes.contains(styleClass)) return;
+    classes.append(styleClass);
+    Views::SetStyleClasses(&widget, classes.join(u' '));
+}
+
+void RemoveStyleClass(QWidget& widget, const QString& styleClass) {
+    auto classes = ClassesOf(widget);
+    if (classes.removeAll(styleClass) == 0) return;
+    Views::SetStyleClasses(&widget, classes.join(u' '));
+}
+
+void SetPseudoClass(QWidget& widget, const char* pseudoClass, bool on) {
+    if (HasPseudoClass(widget, pseudoClass) == on) return;
+    widget.setProperty(pseudoClass, on);
+    Repolish(widget);
+}
+
+bool HasPseudoClass(const QObject& object, const char* pseudoClass) { return object.property(pseudoClass).toBool(); }
+
+}  // namespace Vantel::Controls::Primitives

@@ -1,0 +1,37 @@
+#include "Vantel/Controls/Views/ChevronGlyph.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+
+namespace Vantel::Controls::Views {
+
+QPainterPath ChevronGlyph::RightPath() {
+    constexpr double Stroke = 1.5;
+    QPainterPath path;
+    path.addPolygon(QPolygonF({{0, 0}, {Stroke, 0}, {Width, Height / 2}, {Stroke, Height}, {0, Height},
+                               {Width - Stroke, Height / 2}, {0, 0}}));
+    return path;
+}
+
+QIcon ChevronGlyph::RightIcon() {
+    const QColor color = ThemeResources::Instance().ColorOr(QStringLiteral("TextFillColorPrimary"),
+                                                             QGuiApplication::palette().color(QPalette::WindowText));
+    constexpr int Scale = 2;
+    QPixmap pixmap(static_cast<int>(Width) * Scale, static_cast<int>(Height) * Scale);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(Scale, Scale);
+        painter.fillPath(RightPath(), color);
+    }
+    pixmap.setDevicePixelRatio(Scale);
+    return QIcon(pixmap);
+}
+
+}  // namespace Vantel::Controls::Views

@@ -1,0 +1,204 @@
+#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+#include <any>
+
+#include "Vantel/Controls/Views/ChevronGlyph.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
+
+namespace Vantel::Controls::Views {
+
+namespace {
+
+using Library::Commands::ICommand;
+
+// Menus read "&" as the mark of an access key; a preset's name is plain text.
+QString MenuText(const std::string& name) {
+    return QString::fromStdString(name).replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
+void MarkAction(QAction* action, const QString& automationId, const QString& styleClass) {
+    action->setObjectName(automationId);
+    action->setProperty("class", styleClass);
+}
+
+std::any ParameterOf(const PresetsFlyoutMenu::PresetPtr& preset) {
+    return preset ? std::any(preset) : std::any();
+}
+
+}  // namespace
+
+PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
+    : QWidget(parent), button_(new QPushButton(this)), flyout_(new QMenu(this)), presetsMenu_(new QMenu(flyout_)) {
+    setObjectName(QStringLiteral("PresetsFlyoutMenuControl"));
+    SetStyleClasses(button_, QStringLiteral("presetButton"));
+    SetAutomationId(button_, QStringLiteral("PresetsFlyoutButton"));
+    button_->setIcon(ChevronGlyph::RightIcon());
+    button_->setIconSize(QSize(static_cast<int>(ChevronGlyph::Width), static_cast<int>(ChevronGlyph::Height)));
+    button_->setFixedHeight(static_cast<int>(height_));
+    button_->setStyleSheet(QStringLiteral("padding: 0px 0px 0px 3px;"));
+    connect(button_, &QPushButton::clicked, this, &PresetsFlyoutMenu::ShowFlyout);
+    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
+        button_->setIcon(ChevronGlyph::RightIcon());
+        RebuildPresetEntries();
+    });
+
+    presetsMenu_->setTitle(QStringLiteral("Presets"));
+    presetsMenu_->setObjectName(QStringLiteral("PresetsMenuItem"));
+    MarkAction(presetsMenu_->menuAction(), QStringLiteral("PresetsMenuItem"), QStringLiteral("parentMenuItem"));
+    presetsMenu_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(presetsMenu_, &QMenu::customContextMenuRequested, this, &PresetsFlyoutMenu::OnPresetContextMenuRequested);
+    flyout_->addMenu(presetsMenu_);
+
+    newAction_ = AddCommandEntry(flyout_, QStringLiteral("New Preset"), QStringLiteral("NewPresetMenuItem"),
+                                 QStringLiteral("subMenuItem"), &Commands::NewCmd, nullptr);
+    clearDefaultAction_ = AddCommandEntry(flyout_, QStringLiteral("Clear Default"), QStringLiteral("ClearDefaultMenuItem"),
+                                          QStringLiteral("subMenuItem"), &Commands::ClearDefaultCmd, nullptr);
+    connect(flyout_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::RefreshEnabledStates);
+}
+
+PresetsFlyoutMenu::~PresetsFlyoutMenu() {
+    if (itemsSource_) itemsSource_->Unsubscribe();
+    UnsubscribePresets();
+    UnsubscribeCommands();
+}
+
+void PresetsFlyoutMenu::SetItemsSource(std::shared_ptr<Source> source) {
+    if (source == itemsSource_) return;
+    if (itemsSource_) itemsSource_->Unsubscribe();
+    itemsSource_ = std::move(source);
+    if (itemsSource_) itemsSource_->Subscribe([this](const ItemsChange<PresetPtr>&) { RebuildPresetEntries(); });
+    RebuildPresetEntries();
+}
+
+void PresetsFlyoutMenu::SetHeight(double height) {
+    if (height == height_) return;
+    height_ = height;
+    button_->setFixedHeight(static_cast<int>(height));
+    emit HeightChanged(height);
+}
+
+void PresetsFlyoutMenu::SetIsLocked(bool isLocked) {
+    if (isLocked == isLocked_) return;
+    isLocked_ = isLocked;
+    button_->setEnabled(!isLocked);
+    if (isLocked) flyout_->close();
+    emit IsLockedChanged(isLocked);
+}
+
+void PresetsFlyoutMenu::SetPresetCommands(Commands* commands) {
+    if (commands == commands_) return;
+    UnsubscribeCommands();
+    commands_ = commands;
+    if (commands_) {
+        for (CommandOf command : {&Commands::NewCmd, &Commands::ClearDefaultCmd, &Commands::ApplyCmd, &Commands::SetDefaultCmd,
+                                  &Commands::RenameCmd, &Commands::ReplaceCmd, &Commands::DeleteCmd}) {
+            ICommand& target = (commands_->*command)();
+            commandSubscriptions_.push_back({&target, target.SubscribeCanExecuteChanged([this] { RefreshEnabledStates(); })});
+        }
+    }
+    RefreshEnabledStates();
+}
+
+void PresetsFlyoutMenu::UnsubscribeCommands() {
+    for (const auto& subscription : commandSubscriptions_) subscription.Command->UnsubscribeCanExecuteChanged(subscription.Id);
+    commandSubscriptions_.clear();
+}
+
+void PresetsFlyoutMenu::UnsubscribePresets() {
+    for (const auto& subscription : presetSubscriptions_) {
+        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(subscription.Preset.get())) {
+            observable->UnsubscribePropertyChanged(subscription.Id);
+        }
+    }
+    presetSubscriptions_.clear();
+}
+
+QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
+                                            const QString& styleClass, CommandOf command, const PresetPtr& preset) {
+    QAction* action = menu->addAction(text);
+    MarkAction(action, automationId, styleClass);
+    connect(action, &QAction::triggered, this, [this, command, preset] {
+        // Without commands the entries do nothing.
+        if (commands_) (commands_->*command)().Execute(ParameterOf(preset));
+    });
+    entries_.push_back({action, command, preset});
+    if (commands_) action->setEnabled((commands_->*command)().CanExecute(ParameterOf(preset)));
+    return action;
+}
+
+void PresetsFlyoutMenu::RebuildPresetEntries() {
+    UnsubscribePresets();
+    const QList<QAction*> old = presetsMenu_->actions();
+    for (QAction* action : old) {
+        presetsMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [&old](const Entry& entry) { return !entry.Action || old.contains(entry.Action.data()); }),
+                   entries_.end());
+    if (!itemsSource_) return;
+
+    const QIcon chevron = ChevronGlyph::RightIcon();
+    for (const PresetPtr& preset : itemsSource_->Snapshot()) {
+        if (!preset) continue;
+        QAction* action = AddCommandEntry(presetsMenu_, MenuText(preset->Name()), QString(), QString(), &Commands::ApplyCmd, preset);
+        action->setObjectName(QString());
+        // The default preset carries the chevron; the others keep its room empty.
+        action->setIcon(preset->IsDefault() ? chevron : QIcon());
+        action->setIconVisibleInMenu(true);
+        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(preset.get())) {
+            const auto id = observable->SubscribePropertyChanged([this](std::string_view) {
+                // Queued: the preset is mid-change, and a rename may be followed by a re-sort.
+                QMetaObject::invokeMethod(this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
+            });
+            presetSubscriptions_.push_back({preset, id});
+        }
+    }
+}
+
+void PresetsFlyoutMenu::RefreshEnabledStates() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.Action; }),
+                   entries_.end());
+    for (const Entry& entry : entries_) {
+        entry.Action->setEnabled(!commands_ || (commands_->*entry.Command)().CanExecute(ParameterOf(entry.Preset)));
+    }
+}
+
+QMenu* PresetsFlyoutMenu::CreatePresetContextMenu(const PresetPtr& preset, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PresetContextMenu"));
+    menu->setAccessibleName(QStringLiteral("PresetContextMenu"));
+    const QString styleClass = QStringLiteral("contextMenuItem");
+    AddCommandEntry(menu, QStringLiteral("&Set Default"), QStringLiteral("SetDefaultPresetMenuItem"), styleClass,
+                    &Commands::SetDefaultCmd, preset);
+    AddCommandEntry(menu, QStringLiteral("&Rename"), QStringLiteral("RenamePresetMenuItem"), styleClass, &Commands::RenameCmd,
+                    preset);
+    AddCommandEntry(menu, QStringLiteral("R&eplace"), QStringLiteral("ReplacePresetMenuItem"), styleClass,
+                    &Commands::ReplaceCmd, preset);
+    AddCommandEntry(menu, QStringLiteral("&Delete"), QStringLiteral("DeletePresetMenuItem"), styleClass, &Commands::DeleteCmd,
+                    preset);
+    return menu;
+}
+
+void PresetsFlyoutMenu::OnPresetContextMenuRequested(const QPoint& position) {
+    QAction* action = presetsMenu_->actionAt(position);
+    const auto entry = std::find_if(entries_.begin(), entries_.end(), [action](const Entry& e) { return e.Action == action; });
+    if (!action || entry == entries_.end() || !entry->Preset) return;
+    QMenu* menu = CreatePresetContextMenu(entry->Preset, presetsMenu_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(presetsMenu_->mapToGlobal(position));
+}
+
+void PresetsFlyoutMenu::ShowFlyout() {
+    if (isLocked_ || !button_->isEnabled()) return;
+    RefreshEnabledStates();
+    flyout_->popup(button_->mapToGlobal(QPoint(button_->width(), 0)));
+}
+
+}  // namespace Vantel::Controls::Views

@@ -1,0 +1,194 @@
+#include "Vantel/Controls/Views/StudyViewHost.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <algorithm>
+#include <unordered_set>
+
+namespace Vantel::Controls::Views {
+
+StudyViewHost::StudyViewHost(QWidget* parent) : QWidget(parent) {}
+
+StudyViewHost::~StudyViewHost() { Unsubscribe(); }
+
+QWidget* StudyViewHost::ViewOf(const ViewModelPtr& item) const {
+    const auto found = views_.find(item.get());
+    return found == views_.end() ? nullptr : found->second.View;
+}
+
+void StudyViewHost::SetItemsSource(std::shared_ptr<Source> source) {
+    if (source == itemsSource_) return;
+    Unsubscribe();
+    EvictAll();
+    itemsSource_ = std::move(source);
+    if (itemsSource_ && itemsSource_->RaisesChangeNotifications()) Subscribe();
+    withheld_ = selectedItem_ && itemsSource_ && !SourceContains(selectedItem_);
+    if (!withheld_) ShowItem(selectedItem_);
+    emit ItemsSourceChanged();
+}
+
+void StudyViewHost::SetSelectedItem(ViewModelPtr item) {
+    if (item == selectedItem_) return;
+    selectedItem_ = std::move(item);
+    // Choosing a study shows it even when the source does not hold it; only
+    // a new source withholds the selection.
+    withheld_ = false;
+    ShowItem(selectedItem_);
+    emit SelectedItemChanged();
+}
+
+void StudyViewHost::SetItemTemplate(std::shared_ptr<IDataTemplate> itemTemplate) {
+    if (itemTemplate == itemTemplate_) return;
+    itemTemplate_ = std::move(itemTemplate);
+    if (!withheld_) ShowItem(selectedItem_);
+    emit ItemTemplateChanged();
+}
+
+bool StudyViewHost::SourceContains(const ViewModelPtr& item) const {
+    const auto items = itemsSource_->Snapshot();
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+void StudyViewHost::ShowItem(const ViewModelPtr& item) {
+    QWidget* view = nullptr;
+    if (item && itemTemplate_) {
+        view = ViewOf(item);
+        if (!view) {
+            view = itemTemplate_->Build(item);
+            if (view) {
+                Contracts::DataContext::Set(view, item);
+                views_.emplace(item.get(), CachedView{item, view});
+                view->setParent(this);
+                view->setGeometry(rect());
+            }
+        }
+    }
+    if (view != currentView_) {
+        if (currentView_) currentView_->hide();
+        if (view) view->show();
+        currentView_ = view;
+        updateGeometry();
+    } else if (view && view->isHidden()) {
+        view->show();
+    }
+}
+
+void StudyViewHost::DropView(QWidget* view) {
+    // Deleted later: the study may be closed from a handler inside its own view.
+    view->hide();
+    view->setParent(nullptr);
+    view->deleteLater();
+}
+
+void StudyViewHost::Evict(const ViewModelPtr& item) {
+    const auto found = views_.find(item.get());
+    if (found == views_.end()) return;
+    QWidget* view = found->second.View;
+    views_.erase(found);
+    if (view == currentView_) {
+        currentView_ = nullptr;
+        updateGeometry();
+    }
+    DropView(view);
+}
+
+void StudyViewHost::EvictAll() {
+    if (views_.empty()) return;
+    auto views = std::move(views_);
+    views_.clear();
+    currentView_ = nullptr;
+    for (auto& entry : views) DropView(entry.second.View);
+    updateGeometry();
+}
+
+void StudyViewHost::EvictItemsNotIn(const std::vector<ViewModelPtr>& items) {
+    std::unordered_set<Key> present;
+    for (const auto& item : items) {
+        if (item) present.insert(item.get());
+    }
+    std::vector<ViewModelPtr> gone;
+    for (const auto& entry : views_) {
+        if (!present.contains(entry.first)) gone.push_back(entry.second.Item);
+    }
+    for (const auto& item : gone) Evict(item);
+}
+
+void StudyViewHost::Subscribe() {
+    itemsSource_->Subscribe([this](const ItemsChange<ViewModelPtr>& change) { OnSourceChanged(change); });
+    subscribed_ = true;
+}
+
+void StudyViewHost::Unsubscribe() {
+    if (!subscribed_) return;
+    if (itemsSource_) itemsSource_->Unsubscribe();
+    subscribed_ = false;
+}
+
+void StudyViewHost::OnSourceChanged(const ItemsChange<ViewModelPtr>& change) {
+    switch (change.Action) {
+    case ItemsChangeAction::Add:
+        if (withheld_ && std::find(change.NewItems.begin(), change.NewItems.end(), selectedItem_) != change.NewItems.end()) {
+            withheld_ = false;
+            ShowItem(selectedItem_);
+        }
+        break;
+    case ItemsChangeAction::Remove:
+    case ItemsChangeAction::Replace:
+        for (const auto& item : change.OldItems) {
+            if (item) Evict(item);
+        }
+        break;
+    case ItemsChangeAction::Reset:
+        EvictAll();
+        break;
+    case ItemsChangeAction::Move:
+        break;
+    }
+}
+
+void StudyViewHost::OnAttached() {
+    if (subscribed_ || !itemsSource_ || !itemsSource_->RaisesChangeNotifications()) return;
+    Subscribe();
+    const auto items = itemsSource_->Snapshot();
+    EvictItemsNotIn(items);
+    if (withheld_ && std::find(items.begin(), items.end(), selectedItem_) != items.end()) {
+        withheld_ = false;
+        ShowItem(selectedItem_);
+    }
+}
+
+bool StudyViewHost::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        if (parentWidget()) {
+            OnAttached();
+        } else {
+            Unsubscribe();
+        }
+    }
+    return QWidget::event(event);
+}
+
+QSize StudyViewHost::sizeHint() const {
+    QSize largest(0, 0);
+    for (const auto& entry : views_) {
+        if (entry.second.View->isHidden()) continue;
+        largest = largest.expandedTo(entry.second.View->sizeHint());
+    }
+    return largest;
+}
+
+QSize StudyViewHost::minimumSizeHint() const {
+    QSize largest(0, 0);
+    for (const auto& entry : views_) {
+        if (entry.second.View->isHidden()) continue;
+        largest = largest.expandedTo(entry.second.View->minimumSizeHint());
+    }
+    return largest;
+}
+
+void StudyViewHost::resizeEvent(QResizeEvent* event) {
+    for (auto& entry : views_) entry.second.View->setGeometry(QRect(QPoint(0, 0), event->size()));
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace Vantel::Controls::Views

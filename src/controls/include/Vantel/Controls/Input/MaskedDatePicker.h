@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "Vantel/Controls/Input/MaskedPickerBase.h"
+#include "Vantel/Controls/Input/Primitives/SourceBinding.h"
+
+class QCalendarWidget;
+
+namespace Vantel::Controls::Input {
+
+// Date entry: a masked box for typing a date in the culture's short pattern
+// and a drop-down calendar. The text is committed on Enter and when the box
+// loses focus; a text that is not a date in the pattern returns to the
+// current value, a blank one clears it (unless the bound source keeps a date).
+//
+// Template parts beyond the common ones: "PART_Calendar", the popup's calendar.
+class MaskedDatePicker : public MaskedPickerBase {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<QDate> DateTime READ DateTime WRITE SetDateTime NOTIFY DateTimeChanged)
+    Q_PROPERTY(QString ShortDateFormat READ ShortDateFormat WRITE SetShortDateFormat NOTIFY ShortDateFormatChanged)
+
+public:
+    using DateBinding = Primitives::SourceBinding<std::optional<QDate>>;
+
+    explicit MaskedDatePicker(QWidget* parent = nullptr);
+
+    // The picker's look: a masked date box, the drop-down button (style class
+    // "MaskedDatePickerDropDownButton") and the popup with its calendar
+    // (style class "vantelMaskedDatePickerCalendar").
+    static Template DefaultTemplate();
+
+    const std::optional<QDate>& DateTime() const { return dateTime_; }
+    void SetDateTime(std::optional<QDate> value);
+    // Two-way: every change goes to the source, and the source's value is
+    // taken now and after a blank commit.
+    void BindDateTime(DateBinding binding);
+
+    // The pattern the date shows and is read in; a null string stands for the
+    // culture's short date pattern.
+    QString ShortDateFormat() const { return shortDateFormat_; }
+    void SetShortDateFormat(const QString& format);
+
+    QCalendarWidget* Calendar() const;
+
+signals:
+    void DateTimeChanged();
+    void ShortDateFormatChanged();
+
+protected:
+    void AttachContentPart(QWidget& root) override;
+    void DetachContentPart() override;
+    void UpdateText() override { UpdateTextFromDateTime(); }
+    void CommitText() override;
+    void OpenPopup() override;
+
+private:
+    QString EffectiveFormat() const;
+    void UpdateTextFromDateTime();
+    void TakeTheSourcesValue();
+    void OnCalendarSelectedDatesChanged(const QDate& date);
+
+    std::optional<QDate> dateTime_;
+    QString shortDateFormat_;
+    DateBinding binding_;
+    QPointer<QCalendarWidget> calendar_;
+    std::vector<QMetaObject::Connection> calendarConnections_;
+};
+
+}  // namespace Vantel::Controls::Input

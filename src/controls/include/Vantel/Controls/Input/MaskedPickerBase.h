@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "Vantel/Controls/Input/Primitives/RoutedEvents.h"
+
+class QAbstractButton;
+class QFocusEvent;
+class QKeyEvent;
+class QLineEdit;
+
+namespace Vantel::Library::Commands {
+class ICommand;
+}
+
+namespace Vantel::Controls::Primitives {
+class Popup;
+}
+
+namespace Vantel::Controls::Input {
+
+// What the masked date and time pickers share: a masked text box whose text
+// is committed on Enter and when it loses focus, a drop-down button that
+// opens a light-dismissed popup, select-all when the box gets focus, and the
+// keys Enter, Escape and Alt+Down.
+//
+// The picker's look comes from its template, which builds the parts inside a
+// root widget and names them: "PART_MaskedTextBox" (a line edit),
+// "PART_DropDownButton" (a button), "PART_Popup" (a Primitives::Popup) and
+// the popup's content part of each picker. Any part may be missing; what
+// needs a missing part does nothing.
+class MaskedPickerBase : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
+
+public:
+    // Builds the parts in `root`; `picker` is where the popup is placed.
+    using Template = std::function<void(QWidget& root, QWidget& picker)>;
+
+    ~MaskedPickerBase() override;
+
+    // Replaces the parts: detaches from the old ones, builds and looks up the new.
+    void ApplyTemplate(const Template& pickerTemplate);
+
+    // A locked picker is disabled as a whole.
+    bool IsLocked() const { return isLocked_; }
+    void SetIsLocked(bool locked);
+
+    // Run without a parameter after Enter has committed the text; not owned,
+    // and must outlive the picker or be replaced first.
+    Library::Commands::ICommand* EnterCommand() const { return enterCommand_; }
+    void SetEnterCommand(Library::Commands::ICommand* command);
+
+    QLineEdit* MaskedTextBox() const;
+    QAbstractButton* DropDownButton() const;
+    Primitives::Popup* DropDownPopup() const;
+
+signals:
+    void IsLockedChanged(bool locked);
+
+protected:
+    explicit MaskedPickerBase(QWidget* parent);
+
+    // The text box, button and popup every template builds the same way; the
+    // button carries `buttonTheme` as its style class. Returns the popup for
+    // the caller to fill.
+    static Primitives::Popup* BuildCommonParts(QWidget& root, QWidget& picker, QLineEdit* textBox,
+                                               const QString& buttonTheme);
+
+    // The popup's content part of each picker.
+    virtual void AttachContentPart(QWidget& root) = 0;
+    virtual void DetachContentPart() = 0;
+    virtual void UpdateText() = 0;
+    virtual void CommitText() = 0;
+    virtual void OpenPopup() = 0;
+
+    bool IsPopupOpen() const;
+    void ClosePopup();
+    // Runs `update` unless an update of the text is already underway, so that
+    // the text box's own change signals cannot commit half-written text.
+    void UpdateTextGuarded(const std::function<void()>& update);
+    bool IsUpdatingText() const { return updatingText_; }
+
+private:
+    void DetachParts();
+    void OnMaskedTextBoxGotFocus(const QFocusEvent& event);
+    void OnMaskedTextBoxPointerReleased();
+    void OnMaskedTextBoxKeyDown(const QKeyEvent& event, bool& handled);
+    void OnDropDownButtonClick();
+    void SelectAllDeferred();
+
+    QWidget* templateRoot_ = nullptr;
+    QPointer<QLineEdit> textBox_;
+    QPointer<QAbstractButton> dropDownButton_;
+    QPointer<Primitives::Popup> popup_;
+    Primitives::RoutedHandlerTokens textBoxHandlers_;
+    std::vector<QMetaObject::Connection> partConnections_;
+
+    bool isLocked_ = false;
+    Library::Commands::ICommand* enterCommand_ = nullptr;
+    bool updatingText_ = false;
+    bool pointerPressed_ = false;
+    bool selectAllPending_ = false;
+};
+
+}  // namespace Vantel::Controls::Input

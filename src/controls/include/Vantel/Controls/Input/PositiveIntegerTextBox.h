@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLineEdit>
+#include <optional>
+
+#include "Vantel/Controls/Input/Primitives/SourceBinding.h"
+#include "Vantel/Controls/Input/ValueConverters/IntegerValueConverter.h"
+
+namespace Vantel::Controls::Input {
+
+// Entry for whole numbers of at least 1 (a study's interval): only digits can
+// be typed or pasted, and the number is committed on Enter and when the box
+// loses focus, kept within [max(MinValue, 1), MaxValue]. Typing alone never
+// changes Number; the text follows Number whenever Number changes. Carries
+// the style class "regularTextBox".
+class PositiveIntegerTextBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<int> Number READ Number WRITE SetNumber NOTIFY NumberChanged)
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue NOTIFY MinValueChanged)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue NOTIFY MaxValueChanged)
+
+public:
+    using NumberBinding = Primitives::SourceBinding<std::optional<int>>;
+
+    explicit PositiveIntegerTextBox(QWidget* parent = nullptr);
+
+    const std::optional<int>& Number() const { return number_; }
+    // Kept within the bounds (see CoerceNumber).
+    void SetNumber(std::optional<int> value);
+    // Two-way: every change goes to the source; the source's value is taken
+    // now and after a commit of an unreadable or empty text.
+    void BindNumber(NumberBinding binding);
+
+    int MinValue() const { return minValue_; }
+    void SetMinValue(int value);
+    int MaxValue() const { return maxValue_; }
+    void SetMaxValue(int value);
+
+signals:
+    void NumberChanged();
+    void MinValueChanged();
+    void MaxValueChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // No value stays none; bounds that contradict each other (MaxValue below
+    // the lower bound) leave the value as it is.
+    std::optional<int> CoerceNumber(std::optional<int> value) const;
+    void CommitText();
+    void TakeTheSourcesValue();
+    static std::optional<int> TryParseEntry(const QString& text);
+    void SyncTextToNumber();
+    static bool IsAllDigits(const QString& text);
+    // Returns whether the key was handled (kept from the box).
+    bool InputElement_OnKeyDown(QKeyEvent& event);
+    void PasteDigitsOnlyAsync();
+
+    std::optional<int> number_;
+    int minValue_ = 1;
+    int maxValue_ = 2147483647;
+    NumberBinding binding_;
+    ValueConverters::IntegerValueConverter integerValueConverter_;
+};
+
+}  // namespace Vantel::Controls::Input

@@ -1,0 +1,59 @@
+#include "Vantel/DialogServices/DialogEntrance.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QWidget>
+
+#include "Vantel/DialogServices/Attached.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::DialogServices {
+
+namespace {
+
+constexpr const char* StateName = "Vantel.DialogEntrance";
+
+class Entrance final : public QObject {
+public:
+    explicit Entrance(QObject* host) : QObject(host), target_(static_cast<QWidget*>(host)) {
+        target_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == target_ && event->type() == QEvent::Show) {
+            target_->removeEventFilter(this);
+            Play();
+        }
+        return false;
+    }
+
+private:
+    // The effect only lives for the animation: a widget that keeps one is drawn
+    // through an offscreen buffer for good.
+    void Play() {
+        auto* effect = new QGraphicsOpacityEffect(target_);
+        effect->setOpacity(0);
+        target_->setGraphicsEffect(effect);
+        auto* animation = new QPropertyAnimation(effect, "opacity", this);
+        animation->setDuration(DialogEntrance::DurationMilliseconds);
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+        QWidget* target = target_;
+        connect(animation, &QPropertyAnimation::finished, target, [target] { target->setGraphicsEffect(nullptr); });
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+    QWidget* target_;
+};
+
+}  // namespace
+
+void DialogEntrance::Attach(QWidget* target) {
+    Controls::Views::SetStyleClasses(target, QStringLiteral("dialogEntrance"));
+    EnsureAttached<Entrance>(target, StateName);
+}
+
+}  // namespace Vantel::DialogServices

@@ -1,0 +1,19 @@
+#include "Vantel/DialogServices/RegularButton.h"
+
+#include <QPushButton>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::DialogServices {
+
+QPushButton* MakeRegularButton(const QString& text, const QString& objectName, const QString& automationId,
+                               QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    Controls::Views::SetAutomationId(button, automationId);
+    button->setObjectName(objectName);
+    Controls::Views::SetStyleClasses(button, QStringLiteral("regularButton"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace Vantel::DialogServices

@@ -1,0 +1,26 @@
+#include "Vantel/DialogServices/WindowStartupLocation.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace Vantel::DialogServices {
+
+void PlaceWindow(QWidget* window, WindowStartupLocation location) {
+    if (location == WindowStartupLocation::Manual) return;
+    window->adjustSize();
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QRect area;
+    if (location == WindowStartupLocation::CenterOwner && owner) {
+        area = owner->frameGeometry();
+    } else {
+        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        area = screen->availableGeometry();
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+}  // namespace Vantel::DialogServices

@@ -1,0 +1,109 @@
+#include "Vantel/Dialogs/Core/NameDataEntryDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/DialogEntrance.h"
+#include "Vantel/DialogServices/RegularButton.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/DialogServices/WindowResources.h"
+#include "Vantel/Dialogs/Core/IconResources.h"
+
+namespace Vantel::Dialogs::Core {
+
+using namespace DialogServices;
+using Controls::Views::SetAutomationId;
+using Controls::Views::SetStyleClasses;
+
+NameDataEntryDialog::NameDataEntryDialog(QWidget* owner) : QDialog(owner) {
+    BuildLayout();
+    textBox_->setFocus();
+    ThemedIcon::SetGeometry(this, QStringLiteral("EditIconGeometry"));
+}
+
+void NameDataEntryDialog::BuildLayout() {
+    SetAutomationId(this, QStringLiteral("NameDataEntryDialogWindow"));
+    setWindowTitle(QStringLiteral("Enter Name"));
+    WindowResources::Merge(this, IconResources::Dictionary());
+
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* root = new QWidget(this);
+    windowLayout->addWidget(root);
+    DialogEntrance::Attach(root);
+    auto* grid = new QGridLayout(root);
+    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setSpacing(0);
+
+    textBox_ = new QLineEdit(root);
+    SetAutomationId(textBox_, QStringLiteral("PART_TextBox"));
+    SetStyleClasses(textBox_, QStringLiteral("regularTextBox"));
+    textBox_->setFixedWidth(300);
+    connect(textBox_, &QLineEdit::textChanged, this, &NameDataEntryDialog::SetText);
+    grid->addWidget(textBox_, 0, 0);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(0, 10, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addStretch();
+    cancelButton_ = DialogServices::MakeRegularButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
+                                                      QStringLiteral("CancelButton"), root);
+    submitButton_ = DialogServices::MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SubmitButton"),
+                                                      QStringLiteral("SaveButton"), root);
+    submitButton_->setDefault(true);
+    submitButton_->setEnabled(false);
+    for (QPushButton* button : {cancelButton_, submitButton_}) {
+        buttons->addSpacing(10);
+        buttons->addWidget(button);
+    }
+    connect(cancelButton_, &QPushButton::clicked, this, &NameDataEntryDialog::CancelButton_OnClick);
+    connect(submitButton_, &QPushButton::clicked, this, &NameDataEntryDialog::SubmitButton_OnClick);
+    grid->addLayout(buttons, 1, 0);
+}
+
+void NameDataEntryDialog::SetText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    if (textBox_->text() != text) textBox_->setText(text);
+    submitButton_->setEnabled(!text_.isEmpty());
+    emit TextChanged(text_);
+}
+
+void NameDataEntryDialog::CancelButton_OnClick() {
+    SetText(QString());
+    close();
+}
+
+void NameDataEntryDialog::SubmitButton_OnClick() {
+    submitted_ = true;
+    SetText(text_.trimmed());
+    close();
+}
+
+void NameDataEntryDialog::done(int result) {
+    QDialog::done(result);
+    if (!submitted_) SetText(QString());
+}
+
+void NameDataEntryDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void NameDataEntryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (loaded_) return;
+    loaded_ = true;
+    if (!text_.isEmpty()) textBox_->setCursorPosition(static_cast<int>(text_.size()));
+}
+
+}  // namespace Vantel::Dialogs::Core

@@ -1,0 +1,280 @@
+#include "Vantel/Dialogs/SwissEph/LocationsEditorView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/CommandBinding.h"
+#include "Vantel/DialogServices/DialogEntrance.h"
+#include "Vantel/DialogServices/IconHelper.h"
+#include "Vantel/DialogServices/RegularButton.h"
+#include "Vantel/DialogServices/ThemeColor.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/DialogServices/WindowResources.h"
+#include "Vantel/DialogServices/WindowStartupLocation.h"
+#include "Vantel/Dialogs/SwissEph/IconResources.h"
+#include "Vantel/Dialogs/SwissEph/ObservableRowsTableModel.h"
+#include "Vantel/Dialogs/SwissEph/StarColumnWidths.h"
+
+namespace Vantel::Dialogs::SwissEph {
+
+using namespace DialogServices;
+using Controls::Views::SetAutomationId;
+using Controls::Views::SetStyleClasses;
+using ViewModels::ObservableLocation;
+
+namespace {
+
+constexpr int CellFontPixels = 12;
+
+QFont WithPixelSize(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Numbers as the user's culture writes them, shortest exact form, no grouping.
+QLocale NumberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QVariant NumberText(double value) { return NumberLocale().toString(value, 'g', QLocale::FloatingPointShortest); }
+
+// Text that is no number does not reach the row; the culture's form and the
+// invariant one are both read.
+std::optional<double> ReadNumber(const QVariant& value) {
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    double number = NumberLocale().toDouble(text, &ok);
+    if (!ok) number = QLocale::c().toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+template <void (ViewModels::ObservableGeoItem::*Setter)(double)>
+bool SetNumber(ObservableLocation& row, const QVariant& value) {
+    const auto number = ReadNumber(value);
+    if (!number) return false;
+    (row.*Setter)(*number);
+    return true;
+}
+
+std::vector<RowColumn<ObservableLocation>> LocationColumns() {
+    return {
+        {QStringLiteral("Name"),
+         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.Name())); },
+         [](ObservableLocation& row, const QVariant& value) {
+             row.SetName(value.toString().toStdString());
+             return true;
+         }},
+        {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return NumberText(row.Latitude()); },
+         SetNumber<&ObservableLocation::SetLatitude>},
+        {QStringLiteral("Longitude"), [](const ObservableLocation& row) { return NumberText(row.Longitude()); },
+         SetNumber<&ObservableLocation::SetLongitude>},
+        {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
+         SetNumber<&ObservableLocation::SetHeight>},
+    };
+}
+
+// Cell editors with the names that UI automation finds them by.
+class NamedCellEditorDelegate final : public QStyledItemDelegate {
+public:
+    NamedCellEditorDelegate(QStringList editorNames, QObject* parent)
+        : QStyledItemDelegate(parent), editorNames_(std::move(editorNames)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && index.column() < editorNames_.size()) SetAutomationId(editor, editorNames_[index.column()]);
+        if (editor) editor->setFont(WithPixelSize(editor->font(), CellFontPixels));
+        return editor;
+    }
+
+private:
+    QStringList editorNames_;
+};
+
+QAction* AddMenuAction(QMenu* menu, const QString& text, const QString& name, const char* iconKey, QWidget* host) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setProperty("class", QStringLiteral("subMenuItem"));
+    action->setFont(WithPixelSize(action->font(), 12));
+    // A static resource: drawn once, in the theme of the moment.
+    if (const StreamGeometry* geometry = AsGeometry(WindowResources::Find(host, iconKey))) {
+        const QImage image =
+            IconHelper::RenderGeometry(geometry->Path(), host->palette().color(QPalette::WindowText), 16, 0);
+        if (!image.isNull()) action->setIcon(QIcon(QPixmap::fromImage(image)));
+    }
+    return action;
+}
+
+QMenu* AddTopMenu(QMenuBar* bar, const QString& text, const QString& name) {
+    QMenu* menu = bar->addMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    SetStyleClasses(menu, QStringLiteral("dialogMenuItem"));
+    return menu;
+}
+
+}  // namespace
+
+LocationsEditorView::LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDataService> dataService,
+                                         std::shared_ptr<ViewModel::IShowMessageDialogService> dialogs,
+                                         std::shared_ptr<ViewModel::ILocationsExchangeService> exchangeService,
+                                         std::shared_ptr<ViewModel::IOperationFailureReporter> failureReporter,
+                                         QWidget* owner,
+                                         std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
+    : ReferenceDataEditorWindow(owner) {
+    BuildLayout();
+    viewModel_ =
+        std::make_shared<ViewModel>(this, std::move(dataService), std::move(dialogs), std::move(exchangeService),
+                                    std::move(failureReporter), std::move(storageProvider));
+    Controls::Contracts::DataContext::Set(this, viewModel_);
+    AttachEditor(viewModel_);
+    BuildGrid();
+    BindCommands();
+    ThemedIcon::SetGeometry(this, QStringLiteral("LocationGeometry"));
+}
+
+LocationsEditorView::~LocationsEditorView() { viewModel_->UnsubscribePropertyChanged(selectionSubscription_); }
+
+void LocationsEditorView::BuildLayout() {
+    SetAutomationId(this, QStringLiteral("LocationsEditorWindow"));
+    setWindowTitle(QStringLiteral("Locations Editor"));
+    resize(800, 500);
+    WindowResources::Merge(this, IconResources::Dictionary());
+    ThemeColor::BindBackground(this, QStringLiteral("SolidBackgroundFillColorSecondary"));
+
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* root = new QWidget(this);
+    windowLayout->addWidget(root);
+    DialogEntrance::Attach(root);
+    auto* dock = new QVBoxLayout(root);
+    dock->setContentsMargins(15, 2, 15, 15);
+    dock->setSpacing(0);
+    dock->addWidget(BuildMenu());
+
+    LocationsDataGrid = new Controls::Views::ItemsEditorDataGrid(root);
+    SetAutomationId(LocationsDataGrid, QStringLiteral("LocationsDataGrid"));
+    dock->addSpacing(5);
+    dock->addWidget(LocationsDataGrid, 1);
+
+    auto* buttons = new QGridLayout();
+    buttons->setContentsMargins(0, 7, 0, 0);
+    AddLocationButton = DialogServices::MakeRegularButton(QStringLiteral("Add"), QStringLiteral("AddLocationButton"),
+                                                          QStringLiteral("AddButton"), root);
+    DeleteLocationButton = DialogServices::MakeRegularButton(
+        QStringLiteral("Delete"), QStringLiteral("DeleteLocationButton"), QStringLiteral("DeleteButton"), root);
+    SaveLocationsButton = DialogServices::MakeRegularButton(
+        QStringLiteral("Save"), QStringLiteral("SaveLocationsButton"), QStringLiteral("SaveButton"), root);
+    CloseLocationsEditorButton = DialogServices::MakeRegularButton(
+        QStringLiteral("Close"), QStringLiteral("CloseLocationsEditorButton"), QStringLiteral("CloseButton"), root);
+    auto* left = new QHBoxLayout();
+    left->setSpacing(0);
+    left->addWidget(AddLocationButton);
+    left->addSpacing(7);
+    left->addWidget(DeleteLocationButton);
+    auto* right = new QHBoxLayout();
+    right->setSpacing(0);
+    right->addSpacing(7);
+    right->addWidget(SaveLocationsButton);
+    right->addWidget(CloseLocationsEditorButton);
+    buttons->addLayout(left, 0, 0, Qt::AlignLeft);
+    buttons->addLayout(right, 0, 1, Qt::AlignRight);
+    dock->addLayout(buttons);
+}
+
+QMenuBar* LocationsEditorView::BuildMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setFixedHeight(24);
+    bar->setNativeMenuBar(false);
+    ThemeColor::BindBackground(bar, QStringLiteral("SolidBackgroundFillColorSecondary"));
+    LocationsEditorFileMenuItem =
+        AddTopMenu(bar, QStringLiteral("&File"), QStringLiteral("LocationsEditorFileMenuItem"));
+    SaveMenuItem = AddMenuAction(LocationsEditorFileMenuItem, QStringLiteral("&Save"), QStringLiteral("SaveMenuItem"),
+                                 "SaveGeometry", this);
+    LocationsEditorFileMenuItem->addSeparator();
+    ExitMenuItem = AddMenuAction(LocationsEditorFileMenuItem, QStringLiteral("E&xit"), QStringLiteral("ExitMenuItem"),
+                                 "ExitApplicationGeometry", this);
+    LocationsEditorDataMenuItem =
+        AddTopMenu(bar, QStringLiteral("&Data"), QStringLiteral("LocationsEditorDataMenuItem"));
+    ImportMenuItem = AddMenuAction(LocationsEditorDataMenuItem, QStringLiteral("Import"),
+                                   QStringLiteral("ImportMenuItem"), "ImportGeometry", this);
+    ExportMenuItem = AddMenuAction(LocationsEditorDataMenuItem, QStringLiteral("&Export"),
+                                   QStringLiteral("ExportMenuItem"), "ExportGeometry", this);
+    return bar;
+}
+
+void LocationsEditorView::BuildGrid() {
+    model_ =
+        new ObservableRowsTableModel<ObservableLocation>(viewModel_, viewModel_->Locations(), LocationColumns(), this);
+    LocationsDataGrid->setModel(model_);
+    LocationsDataGrid->setItemDelegate(new NamedCellEditorDelegate(
+        {QStringLiteral("LocationNameEditTextBox"), QStringLiteral("LocationLatitudeEditTextBox"),
+         QStringLiteral("LocationLongitudeEditTextBox"), QStringLiteral("LocationHeightEditTextBox")},
+        LocationsDataGrid));
+    LocationsDataGrid->setFont(WithPixelSize(LocationsDataGrid->font(), CellFontPixels));
+    ApplyStarColumnWidths(LocationsDataGrid, {{2, 180}, {1, 100}, {1, 100}, {1, 90}});
+    SyncSelection();
+}
+
+// The grid's current row and the view model's selected location follow each other.
+void LocationsEditorView::SyncSelection() {
+    connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                viewModel_->SetSelectedLocation(current.isValid() ? model_->RowAt(current.row()) : nullptr);
+            });
+    connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { CommandBinding::Refresh(DeleteLocationButton); });
+    selectionSubscription_ = viewModel_->SubscribePropertyChanged([this](std::string_view name) {
+        if (name != "SelectedLocation") return;
+        const int row = viewModel_->SelectedLocation() ? model_->RowOf(viewModel_->SelectedLocation()) : -1;
+        if (row == LocationsDataGrid->currentIndex().row()) return;
+        if (row < 0)
+            LocationsDataGrid->selectionModel()->clear();
+        else
+            LocationsDataGrid->selectRow(row);
+    });
+}
+
+Controls::Contracts::ViewModels::EditorRowIndexes LocationsEditorView::SelectedRows() const {
+    Controls::Contracts::ViewModels::EditorRowIndexes rows;
+    for (const QModelIndex& index : LocationsDataGrid->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void LocationsEditorView::BindCommands() {
+    auto& editor = *viewModel_;
+    const std::shared_ptr<const void> owner = viewModel_;
+    const auto selectedRows = [this] { return std::any(SelectedRows()); };
+    CommandBinding::Bind(AddLocationButton, editor.AddItemCmd(), owner);
+    CommandBinding::Bind(DeleteLocationButton, editor.DeleteItemCmd(), owner, selectedRows);
+    CommandBinding::Bind(SaveLocationsButton, editor.SaveItemsCmd(), owner);
+    CommandBinding::Bind(CloseLocationsEditorButton, editor.CloseWindowCmd(), owner);
+    CommandBinding::Bind(SaveMenuItem, editor.SaveItemsCmd(), owner);
+    CommandBinding::Bind(ExitMenuItem, editor.CloseWindowCmd(), owner);
+    CommandBinding::Bind(ImportMenuItem, editor.ImportLocationsCmd(), owner);
+    CommandBinding::Bind(ExportMenuItem, editor.ExportLocationsCmd(), owner);
+}
+
+void LocationsEditorView::showEvent(QShowEvent* event) {
+    ReferenceDataEditorWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    PlaceWindow(this, WindowStartupLocation::CenterScreen);
+}
+
+}  // namespace Vantel::Dialogs::SwissEph

@@ -1,0 +1,10 @@
+#include "Vantel/Dialogs/SwissEph/ViewModels/ObservableLocation.h"
+
+namespace Vantel::Dialogs::SwissEph::ViewModels {
+
+ObservableLocation::ObservableLocation() { UpdateTimeZoneId(); }
+
+ObservableLocation::ObservableLocation(const SwissEphemeris::Location& location)
+    : ObservableGeoItem(location.Name, location.TimeZoneId, location.Latitude, location.Longitude, location.Height) {}
+
+}  // namespace Vantel::Dialogs::SwissEph::ViewModels

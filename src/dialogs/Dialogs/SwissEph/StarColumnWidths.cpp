@@ -1,0 +1,49 @@
+#include "Vantel/Dialogs/SwissEph/StarColumnWidths.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
+namespace Vantel::Dialogs::SwissEph {
+
+namespace {
+
+class StarColumnSizer final : public QObject {
+public:
+    StarColumnSizer(QTableView* grid, std::vector<StarColumn> columns)
+        : QObject(grid), grid_(grid), columns_(std::move(columns)) {
+        grid_->viewport()->installEventFilter(this);
+        Resize();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_->viewport() && event->type() == QEvent::Resize) Resize();
+        return false;
+    }
+
+private:
+    void Resize() {
+        double stars = 0;
+        for (const StarColumn& column : columns_) stars += column.Stars;
+        if (stars <= 0) return;
+        const double unit = grid_->viewport()->width() / stars;
+        for (std::size_t index = 0; index < columns_.size(); ++index) {
+            const int width = std::max(columns_[index].MinimumWidth, static_cast<int>(unit * columns_[index].Stars));
+            grid_->horizontalHeader()->resizeSection(static_cast<int>(index), width);
+        }
+    }
+
+    QTableView* grid_;
+    std::vector<StarColumn> columns_;
+};
+
+}  // namespace
+
+void ApplyStarColumnWidths(QTableView* grid, std::vector<StarColumn> columns) {
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    new StarColumnSizer(grid, std::move(columns));
+}
+
+}  // namespace Vantel::Dialogs::SwissEph

@@ -1,0 +1,203 @@
+#include "Vantel/MessageDialogs/MessageDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
+#include "Vantel/DialogServices/DialogEntrance.h"
+#include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/DialogServices/ThemeColor.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/DialogServices/WindowResources.h"
+#include "Vantel/MessageDialogs/IconResources.h"
+
+namespace Vantel::MessageDialogs {
+
+using namespace DialogServices;
+using Controls::Views::SetAutomationId;
+using Controls::Views::SetStyleClasses;
+using Services::MessageDialogResponse;
+using Services::MessageDialogType;
+
+namespace {
+
+void ValidateType(MessageDialogType type) {
+    switch (type) {
+    case MessageDialogType::Error:
+    case MessageDialogType::Ok:
+    case MessageDialogType::OkCancel:
+    case MessageDialogType::YesNo:
+    case MessageDialogType::YesNoCancel:
+        return;
+    }
+    throw ArgumentOutOfRangeException("type", std::to_string(static_cast<std::int32_t>(type)),
+                                      "No message dialog type was provided when instantiating a new message dialog.");
+}
+
+PathIcon* MakeIcon(const QString& name, const QString& geometryKey, QWidget* parent) {
+    auto* icon = new PathIcon(parent);
+    icon->setObjectName(name);
+    icon->setFixedSize(48, 48);
+    icon->SetGeometryKey(geometryKey);
+    icon->SetForegroundKey(QStringLiteral("SystemChromeGrayColor"));
+    icon->setVisible(false);
+    return icon;
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& title, const QString& message, MessageDialogType type, QWidget* owner)
+    : QDialog(owner) {
+    ValidateType(type);
+    BuildLayout();
+    SetDialogTitle(title);
+    SetMessage(message);
+
+    const QString ok = QStringLiteral("Ok"), cancel = QStringLiteral("Cancel");
+    const QString yes = QStringLiteral("Yes"), no = QStringLiteral("No");
+    switch (type) {
+    case MessageDialogType::Error:
+        errorImage_->setVisible(true);
+        AddButton(ok, MessageDialogResponse::Ok, true, true);
+        ThemedIcon::SetGeometry(this, QStringLiteral("ErrorDialogGeometry"));
+        response_ = MessageDialogResponse::Ok;
+        break;
+    case MessageDialogType::Ok:
+        informationImage_->setVisible(true);
+        AddButton(ok, MessageDialogResponse::Ok, true, true);
+        ThemedIcon::SetGeometry(this, QStringLiteral("InformationDialogGeometry"));
+        response_ = MessageDialogResponse::Ok;
+        break;
+    case MessageDialogType::OkCancel:
+        informationImage_->setVisible(true);
+        AddButton(ok, MessageDialogResponse::Ok, true, false);
+        AddButton(cancel, MessageDialogResponse::Cancel, false, true);
+        ThemedIcon::SetGeometry(this, QStringLiteral("InformationDialogGeometry"));
+        response_ = MessageDialogResponse::Cancel;
+        break;
+    case MessageDialogType::YesNo:
+        questionImage_->setVisible(true);
+        AddButton(yes, MessageDialogResponse::Yes, true, false);
+        AddButton(no, MessageDialogResponse::No, false, true);
+        ThemedIcon::SetGeometry(this, QStringLiteral("QuestionDialogGeometry"));
+        response_ = MessageDialogResponse::No;
+        break;
+    case MessageDialogType::YesNoCancel:
+        questionImage_->setVisible(true);
+        AddButton(yes, MessageDialogResponse::Yes, true, false);
+        AddButton(no, MessageDialogResponse::No, false, false);
+        AddButton(cancel, MessageDialogResponse::Cancel, false, true);
+        ThemedIcon::SetGeometry(this, QStringLiteral("QuestionDialogGeometry"));
+        response_ = MessageDialogResponse::Cancel;
+        break;
+    }
+}
+
+void MessageDialog::BuildLayout() {
+    SetAutomationId(this, QStringLiteral("MessageDialog"));
+    setObjectName(QStringLiteral("MessageDialogWindow"));
+    WindowResources::Merge(this, IconResources::Dictionary());
+    ThemeColor::BindBackground(this, QStringLiteral("SolidBackgroundFillColorTertiary"));
+
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    // Sized to its content and not resizable.
+    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* root = new QWidget(this);
+    windowLayout->addWidget(root);
+    DialogEntrance::Attach(root);
+    auto* grid = new QGridLayout(root);
+    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+
+    auto* messageRow = new QWidget(root);
+    messageRow->setMinimumHeight(100);
+    auto* messageLayout = new QHBoxLayout(messageRow);
+    messageLayout->setContentsMargins(0, 0, 0, 0);
+    messageLayout->setSpacing(0);
+    errorImage_ = MakeIcon(QStringLiteral("ErrorImage"), QStringLiteral("ErrorDialogGeometry"), messageRow);
+    informationImage_ =
+        MakeIcon(QStringLiteral("InformationImage"), QStringLiteral("InformationDialogGeometry"), messageRow);
+    questionImage_ = MakeIcon(QStringLiteral("QuestionImage"), QStringLiteral("QuestionDialogGeometry"), messageRow);
+    for (QWidget* icon : {static_cast<QWidget*>(errorImage_), static_cast<QWidget*>(informationImage_),
+                          static_cast<QWidget*>(questionImage_)})
+        messageLayout->addWidget(icon, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    messageText_ = new QLabel(messageRow);
+    SetAutomationId(messageText_, QStringLiteral("MessageText"));
+    messageText_->setWordWrap(true);
+    messageText_->setTextFormat(Qt::PlainText);
+    messageText_->setFixedWidth(280 + 15);
+    messageText_->setContentsMargins(15, 0, 0, 0);
+    QFont font = messageText_->font();
+    font.setPixelSize(14);
+    messageText_->setFont(font);
+    ThemeColor::BindForeground(messageText_, QStringLiteral("TextFillColorPrimary"));
+    messageLayout->addWidget(messageText_, 0, Qt::AlignVCenter);
+    grid->addWidget(messageRow, 0, 0);
+
+    buttonsStackPanel_ = new QWidget(root);
+    SetAutomationId(buttonsStackPanel_, QStringLiteral("ButtonsPanel"));
+    buttonsStackPanel_->setObjectName(QStringLiteral("ButtonsStackPanel"));
+    auto* buttonsLayout = new QHBoxLayout(buttonsStackPanel_);
+    buttonsLayout->setContentsMargins(0, 20, 0, 0);
+    buttonsLayout->setSpacing(0);
+    grid->addWidget(buttonsStackPanel_, 1, 0, Qt::AlignRight);
+}
+
+void MessageDialog::SetDialogTitle(const QString& title) {
+    if (dialogTitle_ == title && windowTitle() == title) return;
+    dialogTitle_ = title;
+    setWindowTitle(title);
+    emit DialogTitleChanged(title);
+}
+
+void MessageDialog::SetMessage(const QString& message) {
+    if (message_ == message && messageText_->text() == message) return;
+    message_ = message;
+    messageText_->setText(message);
+    emit MessageChanged(message);
+}
+
+void MessageDialog::AddButton(const QString& text, MessageDialogResponse response, bool isDefault, bool isCancel) {
+    auto* button = new QPushButton(text, buttonsStackPanel_);
+    // Enter presses the default button wherever the focus is, not the
+    // focused button, so no button takes the default role from focus.
+    button->setAutoDefault(false);
+    button->setDefault(isDefault);
+    if (isCancel) cancelButton_ = button;
+    SetAutomationId(button, text + QStringLiteral("Button"));
+    SetStyleClasses(button, QStringLiteral("regularButton"));
+    connect(button, &QPushButton::clicked, this, [this, response] {
+        response_ = response;
+        close();
+    });
+    auto* layout = static_cast<QHBoxLayout*>(buttonsStackPanel_->layout());
+    layout->addSpacing(10);
+    layout->addWidget(button);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelButton_) {
+        cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // Qt already centres a dialog on its parent; other places are set here.
+    if (startupLocation_ != WindowStartupLocation::CenterOwner || !parentWidget()) PlaceWindow(this, startupLocation_);
+}
+
+}  // namespace Vantel::MessageDialogs

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Vantel::DialogServices {
+
+// The message of an error as a user reads it: what() of a standard exception,
+// a fixed text for anything else, and "" for no error.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
+}  // namespace Vantel::DialogServices

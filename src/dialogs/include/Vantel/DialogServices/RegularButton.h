@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace Vantel::DialogServices {
+
+// A dialog button in the plain look. Tests and assistive tools find it by
+// `automationId`; `objectName` stays the element's own name. It never takes
+// the default role from focus: Enter belongs to the button the dialog chose.
+QPushButton* MakeRegularButton(const QString& text, const QString& objectName, const QString& automationId,
+                               QWidget* parent);
+
+}  // namespace Vantel::DialogServices

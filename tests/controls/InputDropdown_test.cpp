@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InputTestSupport.h"
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Collections/ObservableCollection.h"
+
+using namespace Vantel::Controls::Input;
+using Vantel::Controls::Views::HasStyleClass;
+using InputTests::Drain;
+using InputTests::Press;
+
+namespace {
+
+class Place final : public Vantel::Library::Interfaces::INamedItem {
+public:
+    explicit Place(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+class DropdownTest : public testing::Test {
+protected:
+    DropdownTest() {
+        auto* layout = new QVBoxLayout(&window_);
+        dropdown_ = new Dropdown(&window_);
+        next_ = new QLineEdit(&window_);
+        layout->addWidget(dropdown_);
+        layout->addWidget(next_);
+        for (const char* name : {"Athens", "Berlin", "Cairo"}) items_.push_back(std::make_shared<Place>(name));
+        dropdown_->SetItems({items_.begin(), items_.end()});
+        combo_ = dropdown_->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+        modelTester_ = std::make_unique<QAbstractItemModelTester>(combo_->model(),
+                                                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+        InputTests::ShowActive(window_);
+        combo_->setFocus();
+    }
+    ~DropdownTest() override { combo_->hidePopup(); }
+
+    QAbstractItemView& List() { return *combo_->view(); }
+    bool IsOpen() const { return dropdown_->IsDropDownOpen(); }
+    int Highlight() const { return combo_->currentIndex(); }
+    Dropdown::NamedItemPtr Item(int i) const { return items_[static_cast<std::size_t>(i)]; }
+
+    QWidget window_;
+    Dropdown* dropdown_ = nullptr;
+    QLineEdit* next_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    std::vector<std::shared_ptr<Place>> items_;
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
+};
+
+TEST_F(DropdownTest, DownOpensOnTheFirstItemAndEnterCommitsIt) {
+    EXPECT_TRUE(Press(*combo_, Qt::Key_Down));
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Highlight(), 0);
+    Press(List(), Qt::Key_Down);
+    Press(List(), Qt::Key_Return);
+    EXPECT_EQ(dropdown_->SelectedItem(), Item(1));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Highlight(), -1) << "the combo box keeps no selection while closed";
+}
+
+TEST_F(DropdownTest, UpOpensOnTheLastItemAndUpOnTheFirstClosesWithoutAChoice) {
+    Press(*combo_, Qt::Key_Up);
+    EXPECT_EQ(Highlight(), 2);
+    Press(List(), Qt::Key_Up);
+    Press(List(), Qt::Key_Up);
+    EXPECT_EQ(Highlight(), 0);
+    Press(List(), Qt::Key_Up);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
+}
+
+TEST_F(DropdownTest, TheHighlightStopsAtTheLastItemAndLettersChangeNothing) {
+    Press(*combo_, Qt::Key_Up);
+    Press(List(), Qt::Key_Down);
+    EXPECT_EQ(Highlight(), 2);
+    Press(List(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    Press(List(), Qt::Key_PageUp);
+    EXPECT_EQ(Highlight(), 2);
+    EXPECT_EQ(List().currentIndex().row(), 2);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
+}
+
+TEST_F(DropdownTest, EscapeEnterWithoutHighlightAndAClickOutsideLeaveTheSelectedItem) {
+    dropdown_->SetSelectedItem(Item(2));
+    Press(*combo_, Qt::Key_Down);
+    EXPECT_TRUE(Press(List(), Qt::Key_Escape));
+    EXPECT_FALSE(IsOpen());
+
+    combo_->showPopup();  // the combo box's own way of opening: no highlight
+    ASSERT_TRUE(IsOpen());
+    Press(List(), Qt::Key_Return);
+    EXPECT_TRUE(IsOpen()) << "Enter without a highlight chooses nothing";
+
+    Press(List(), Qt::Key_Down);
+    List().window()->close();  // what a click outside the list does
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Highlight(), -1);
+    EXPECT_EQ(dropdown_->SelectedItem(), Item(2));
+}
+
+TEST_F(DropdownTest, TabCommitsAHighlightAndMovesTheFocusOn) {
+    Press(*combo_, Qt::Key_Down);
+    Press(List(), Qt::Key_Tab);
+    EXPECT_EQ(dropdown_->SelectedItem(), Item(0));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(next_->hasFocus());
+
+    combo_->setFocus();
+    combo_->showPopup();
+    Press(List(), Qt::Key_Tab);
+    EXPECT_EQ(dropdown_->SelectedItem(), Item(0)) << "without a highlight Tab only closes";
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(next_->hasFocus());
+}
+
+TEST_F(DropdownTest, AClickOnAnItemCommitsItEvenWhenItIsHighlighted) {
+    Press(*combo_, Qt::Key_Down);
+    const QPoint first = List().visualRect(List().model()->index(0, 0)).center();
+    QTest::mousePress(List().viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseRelease(List().viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(dropdown_->SelectedItem(), Item(0));
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DropdownTest, WhileClosedTheComboBoxCannotSelectByWheelOrKeyboardSearch) {
+    QWheelEvent wheel(QPointF(5, 5), combo_->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo_, &wheel);
+    Press(*combo_, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    EXPECT_EQ(Highlight(), -1);
+    EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
+}
+
+TEST_F(DropdownTest, TheAccentStaysUntilTheCloseHasBeenProcessedAndForAReopenedList) {
+    Press(*combo_, Qt::Key_Down);
+    EXPECT_TRUE(HasStyleClass(combo_, QStringLiteral("accentHold")));
+    Press(List(), Qt::Key_Escape);
+    EXPECT_TRUE(HasStyleClass(combo_, QStringLiteral("accentHold")));
+    Press(*combo_, Qt::Key_Down);
+    Drain();
+    EXPECT_TRUE(HasStyleClass(combo_, QStringLiteral("accentHold"))) << "reopened before the deferred removal";
+    Press(List(), Qt::Key_Escape);
+    Drain();
+    EXPECT_FALSE(HasStyleClass(combo_, QStringLiteral("accentHold")));
+}
+
+TEST_F(DropdownTest, LockingDisablesTheDropdownAndHidesTheNames) {
+    dropdown_->SetIsLocked(true);
+    EXPECT_FALSE(combo_->isEnabled());
+    EXPECT_EQ(combo_->model()->index(0, 0).data().toString(), QString());
+    Press(*combo_, Qt::Key_Down);
+    EXPECT_FALSE(IsOpen());
+    dropdown_->SetIsLocked(false);
+    EXPECT_EQ(combo_->model()->index(0, 0).data().toString(), QStringLiteral("Athens"));
+}
+
+TEST_F(DropdownTest, TheTextIsTheDropdownsOwnWhateverTheHighlight) {
+    auto* textBox = dropdown_->findChild<QLineEdit*>(QStringLiteral("DropdownTextBox"));
+    ASSERT_NE(textBox, nullptr);
+    dropdown_->SetText(QStringLiteral("Somewhere"));
+    Press(*combo_, Qt::Key_Down);
+    EXPECT_EQ(textBox->text(), QStringLiteral("Somewhere"));
+    Press(List(), Qt::Key_Return);
+    EXPECT_EQ(textBox->text(), QStringLiteral("Somewhere")) << "the view model sets the text from the choice";
+}
+
+TEST_F(DropdownTest, AnEmptySourceHighlightsNothingAndAnObservableSourceIsFollowed) {
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Place>> places;
+    dropdown_->SetItemsSource(places);
+    Press(*combo_, Qt::Key_Down);
+    EXPECT_EQ(Highlight(), -1);
+    EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
+
+    places.Add(std::make_shared<Place>("Delhi"));
+    places.Add(std::make_shared<Place>("Edinburgh"));
+    EXPECT_EQ(combo_->count(), 2);
+    EXPECT_EQ(Highlight(), -1);
+    Press(*combo_, Qt::Key_Up);
+    Press(List(), Qt::Key_Return);
+    EXPECT_EQ(dropdown_->SelectedItem(), places[1]);
+    dropdown_->SetItems({});  // before the collection goes
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include "InputTestSupport.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedDateTextBox.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Library/Commands/RelayCommand.h"
+
+using namespace Vantel::Controls::Input;
+using Vantel::Controls::Primitives::HasPseudoClass;
+using Vantel::Library::Commands::RelayCommand;
+using InputTests::Drain;
+using InputTests::Press;
+
+namespace {
+
+const QDate March1 = QDate(2024, 3, 1);
+
+class MaskedDatePickerTest : public testing::Test {
+protected:
+    MaskedDatePickerTest() {
+        auto* layout = new QVBoxLayout(&window_);
+        picker_ = new MaskedDatePicker(&window_);
+        other_ = new QLineEdit(&window_);
+        layout->addWidget(picker_);
+        layout->addWidget(other_);
+        picker_->SetShortDateFormat(QStringLiteral("MM/dd/yyyy"));
+        InputTests::ShowActive(window_);
+    }
+
+    QLineEdit& Box() { return *picker_->MaskedTextBox(); }
+    bool Enter() { return Press(Box(), Qt::Key_Return); }
+    void CommitTyped(const QString& text) {
+        Box().setText(text);
+        Enter();
+    }
+
+    QWidget window_;
+    MaskedDatePicker* picker_ = nullptr;
+    QLineEdit* other_ = nullptr;
+};
+
+TEST_F(MaskedDatePickerTest, TextThatIsNotADateInThePatternReturnsToTheCurrentValue) {
+    picker_->SetDateTime(March1);
+    QSignalSpy changes(picker_, &MaskedDatePicker::DateTimeChanged);
+    for (const char* typed : {"02/30/2024", "13/01/2024", "1_/01/2024", "00/00/0000"}) {
+        CommitTyped(QString::fromLatin1(typed));
+        EXPECT_EQ(picker_->DateTime(), March1) << typed;
+        EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024")) << typed;
+    }
+    CommitTyped(QStringLiteral("03/01/2024"));
+    EXPECT_EQ(changes.count(), 0) << "the same date is not set again";
+}
+
+TEST_F(MaskedDatePickerTest, ADateCommitsOnEnterAndWhenTheBoxLosesFocus) {
+    QSignalSpy changes(picker_, &MaskedDatePicker::DateTimeChanged);
+    CommitTyped(QStringLiteral("12/31/2024"));
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31));
+
+    Box().setFocus();
+    Box().setText(QStringLiteral("01/02/0003"));
+    other_->setFocus();
+    EXPECT_EQ(picker_->DateTime(), QDate(3, 1, 2));
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(MaskedDatePickerTest, TheCommitSeesDigitsTypedJustBeforeIt) {
+    picker_->SetDateTime(March1);
+    Box().setFocus();
+    Box().selectAll();
+    QTest::keyClicks(&Box(), QStringLiteral("12312024"));
+    Enter();
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31));
+
+    Box().setSelection(0, 2);
+    QTest::keyClicks(&Box(), QStringLiteral("6"));
+    other_->setFocus();
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31)) << "6_/31/2024 is no date";
+    EXPECT_EQ(Box().text(), QStringLiteral("12/31/2024"));
+
+    Box().setFocus();
+    Box().setSelection(3, 2);
+    QTest::keyClicks(&Box(), QStringLiteral("05"));
+    other_->setFocus();
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 5));
+}
+
+TEST_F(MaskedDatePickerTest, ABlankCommitClearsTheValueUnlessTheSourceKeepsADate) {
+    std::optional<QDate> source = March1;
+    bool sourceRefusesNone = false;
+    picker_->BindDateTime({[&] { return source; },
+                           [&](const std::optional<QDate>& value) {
+                               if (value || !sourceRefusesNone) source = value;
+                           }});
+    EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024")) << "the source's value is taken at once";
+
+    CommitTyped(QStringLiteral("__/__/____"));
+    EXPECT_EQ(picker_->DateTime(), std::nullopt);
+    EXPECT_EQ(source, std::nullopt);
+
+    source = March1;
+    picker_->SetDateTime(March1);
+    sourceRefusesNone = true;
+    CommitTyped(QString());
+    EXPECT_EQ(picker_->DateTime(), March1);
+    EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024"));
+}
+
+TEST_F(MaskedDatePickerTest, EnterRunsTheCommandAfterTheCommitAndIsHandledOnlyWhenItRuns) {
+    std::optional<QDate> seenByCommand;
+    bool canExecute = false;
+    RelayCommand command([&](const std::any&) { seenByCommand = picker_->DateTime(); },
+                         [&](const std::any&) { return canExecute; });
+    picker_->SetEnterCommand(&command);
+
+    Box().setText(QStringLiteral("05/06/2024"));
+    EXPECT_FALSE(Enter()) << "left for the enclosing controls";
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 5, 6));
+    EXPECT_EQ(seenByCommand, std::nullopt);
+
+    canExecute = true;
+    Box().setText(QStringLiteral("05/07/2024"));
+    EXPECT_TRUE(Enter());
+    EXPECT_EQ(seenByCommand, QDate(2024, 5, 7));
+}
+
+TEST_F(MaskedDatePickerTest, AltDownOpensTheCalendarAndPickingADaySetsTheDateAndReturnsFocus) {
+    auto* popup = picker_->DropDownPopup();
+    QCalendarWidget* calendar = picker_->Calendar();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(calendar, nullptr);
+    Box().setFocus();
+
+    EXPECT_TRUE(Press(Box(), Qt::Key_Down, Qt::AltModifier));
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(HasPseudoClass(*picker_, "dropdownopen"));
+    EXPECT_EQ(calendar->yearShown(), QDate::currentDate().year()) << "without a value it opens on today";
+    EXPECT_EQ(calendar->monthShown(), QDate::currentDate().month());
+    EXPECT_TRUE(calendar->hasFocus());
+
+    emit calendar->clicked(QDate(2023, 7, 14));
+    EXPECT_EQ(picker_->DateTime(), QDate(2023, 7, 14));
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(HasPseudoClass(*picker_, "dropdownopen"));
+    EXPECT_TRUE(Box().hasFocus());
+    EXPECT_EQ(Box().text(), QStringLiteral("07/14/2023"));
+
+    Press(Box(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2023, 7, 14)) << "it opens on the current value";
+    EXPECT_EQ(calendar->monthShown(), 7);
+}
+
+TEST_F(MaskedDatePickerTest, WhileTheCalendarIsOpenAChangeOfTheValueUpdatesOnlyTheText) {
+    picker_->SetDateTime(March1);
+    Press(Box(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(picker_->DropDownPopup()->IsOpen());
+    picker_->SetDateTime(QDate(2030, 10, 20));
+    EXPECT_EQ(Box().text(), QStringLiteral("10/20/2030"));
+    EXPECT_EQ(picker_->Calendar()->selectedDate(), March1);
+    EXPECT_EQ(picker_->Calendar()->monthShown(), 3);
+}
+
+TEST_F(MaskedDatePickerTest, EscapeAndTheButtonCloseTheOpenCalendarWithoutAChange) {
+    picker_->SetDateTime(March1);
+    picker_->DropDownButton()->click();
+    ASSERT_TRUE(picker_->DropDownPopup()->IsOpen());
+    picker_->DropDownButton()->click();
+    EXPECT_FALSE(picker_->DropDownPopup()->IsOpen());
+
+    picker_->DropDownButton()->click();
+    EXPECT_TRUE(Press(Box(), Qt::Key_Escape));
+    EXPECT_FALSE(picker_->DropDownPopup()->IsOpen());
+    EXPECT_FALSE(Press(Box(), Qt::Key_Escape)) << "with the calendar closed Escape is not the picker's";
+    EXPECT_EQ(picker_->DateTime(), March1);
+}
+
+TEST_F(MaskedDatePickerTest, FocusFromTheKeyboardSelectsAllAtOnceAndAClickOnlyOnRelease) {
+    picker_->SetDateTime(March1);
+    other_->setFocus();
+    Box().setFocus(Qt::OtherFocusReason);
+    Drain();
+    EXPECT_EQ(Box().selectedText(), QStringLiteral("03/01/2024"));
+
+    other_->setFocus();
+    Drain();
+    const QPoint inside(5, Box().height() / 2);
+    QTest::mousePress(&Box(), Qt::LeftButton, Qt::NoModifier, inside);
+    Drain();
+    EXPECT_TRUE(Box().hasFocus());
+    EXPECT_TRUE(Box().selectedText().isEmpty()) << "not while the button is down";
+    QTest::mouseRelease(&Box(), Qt::LeftButton, Qt::NoModifier, inside);
+    Drain();
+    EXPECT_EQ(Box().selectedText(), QStringLiteral("03/01/2024"));
+}
+
+TEST_F(MaskedDatePickerTest, LockingDisablesThePicker) {
+    picker_->SetIsLocked(true);
+    EXPECT_FALSE(picker_->isEnabled());
+    EXPECT_FALSE(Box().isEnabled());
+    picker_->SetIsLocked(false);
+    EXPECT_TRUE(Box().isEnabled());
+}
+
+TEST_F(MaskedDatePickerTest, ATemplateWithoutPopupPartsStillEditsTheDate) {
+    picker_->ApplyTemplate([](QWidget& root, QWidget&) {
+        auto* layout = new QVBoxLayout(&root);
+        auto* box = new MaskedDateTextBox(&root);
+        box->setObjectName(QStringLiteral("PART_MaskedTextBox"));
+        layout->addWidget(box);
+    });
+    picker_->SetDateTime(March1);
+    ASSERT_NE(picker_->MaskedTextBox(), nullptr);
+    EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024"));
+    EXPECT_TRUE(Press(Box(), Qt::Key_Down, Qt::AltModifier)) << "handled, but there is nothing to open";
+    EXPECT_EQ(picker_->DropDownPopup(), nullptr);
+    CommitTyped(QStringLiteral("04/01/2024"));
+    EXPECT_EQ(picker_->DateTime(), QDate(2024, 4, 1));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "InputTestSupport.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+
+using namespace Vantel::Controls::Input;
+using InputTests::Drain;
+using InputTests::Press;
+
+namespace {
+
+struct CommitCase {
+    QString Typed;
+    std::optional<int> ExpectedNumber;
+    QString ExpectedText;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << '"' << c.Typed.toStdString() << '"'; }
+
+class PositiveIntegerCommitTest : public testing::TestWithParam<CommitCase> {};
+
+TEST_P(PositiveIntegerCommitTest, EnterCommitsTheTextWithinTheBounds) {
+    const CommitCase& c = GetParam();
+    PositiveIntegerTextBox box;
+    box.setText(c.Typed);
+    EXPECT_FALSE(Press(box, Qt::Key_Return)) << "Enter goes on to the enclosing controls";
+    EXPECT_EQ(box.Number(), c.ExpectedNumber);
+    EXPECT_EQ(box.text(), c.ExpectedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBounds, PositiveIntegerCommitTest,
+                         testing::Values(CommitCase{"0", 1, "1"}, CommitCase{"007", 7, "7"},
+                                         CommitCase{" 42 ", 42, "42"}, CommitCase{"+9", 9, "9"},
+                                         CommitCase{"-5", 1, "1"},
+                                         CommitCase{"99999999999", 2147483647, "2147483647"},
+                                         CommitCase{"", std::nullopt, ""}, CommitCase{"12a", std::nullopt, ""}));
+
+TEST(PositiveIntegerTextBoxTest, LeavingTheBoxCommitsAndRewritesTheTextEvenForTheSameNumber) {
+    PositiveIntegerTextBox box;
+    box.SetNumber(7);
+    box.setText(QStringLiteral("007"));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &focusOut);
+    EXPECT_EQ(box.Number(), 7);
+    EXPECT_EQ(box.text(), QStringLiteral("7"));
+}
+
+TEST(PositiveIntegerTextBoxTest, TypingAloneNeverChangesTheNumber) {
+    PositiveIntegerTextBox box;
+    box.SetNumber(3);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral("35"));
+    EXPECT_EQ(box.Number(), 3);
+}
+
+TEST(PositiveIntegerTextBoxTest, NumbersAreKeptWithinTheBoundsAsTheBoundsChange) {
+    PositiveIntegerTextBox box;
+    box.setText(QStringLiteral("99999999999"));
+    box.SetMaxValue(1000);
+    Press(box, Qt::Key_Return);
+    EXPECT_EQ(box.Number(), 1000) << "beyond the int range, then held to the maximum";
+
+    box.SetMinValue(-5);
+    box.SetNumber(0);
+    EXPECT_EQ(box.Number(), 1) << "the lower bound is never below 1";
+
+    box.SetNumber(3);
+    box.SetMinValue(5);
+    EXPECT_EQ(box.Number(), 5) << "a new minimum moves the number";
+    EXPECT_EQ(box.text(), QStringLiteral("5"));
+
+    box.SetMaxValue(3);
+    box.SetNumber(10);
+    EXPECT_EQ(box.Number(), 10) << "contradicting bounds hold nothing";
+}
+
+TEST(PositiveIntegerTextBoxTest, AnEmptyCommitTakesBackTheNumberOfASourceThatKeepsOne) {
+    PositiveIntegerTextBox box;
+    std::optional<int> source = 15;
+    box.BindNumber({[&] { return source; },
+                    [&](const std::optional<int>& value) {
+                        if (value) source = value;
+                    }});
+    EXPECT_EQ(box.text(), QStringLiteral("15"));
+    box.setText(QString());
+    Press(box, Qt::Key_Return);
+    EXPECT_EQ(box.Number(), 15);
+    EXPECT_EQ(box.text(), QStringLiteral("15"));
+
+    box.setText(QStringLiteral("4"));
+    Press(box, Qt::Key_Return);
+    EXPECT_EQ(source, 4);
+}
+
+TEST(PositiveIntegerTextBoxTest, OnlyDigitsCanBeTypedOrPasted) {
+    PositiveIntegerTextBox box;
+    QTest::keyClicks(&box, QStringLiteral("1a -2"));
+    InputTests::Press(box, Qt::Key_3, Qt::KeypadModifier, QStringLiteral("3"));
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("x4"));
+    QApplication::sendEvent(&box, &composed);
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a4 b-5"));
+    box.selectAll();
+    Press(box, Qt::Key_V, Qt::ControlModifier);
+    Drain();
+    EXPECT_EQ(box.text(), QStringLiteral("45")) << "the paste replaces the selection with its digits";
+}
+
+TEST(PositiveIntegerTextBoxTest, TheContextMenuPastesDigitsOnly) {
+    QWidget window;
+    auto* box = new PositiveIntegerTextBox(&window);
+    InputTests::ShowActive(window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x6y7"));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    Drain();
+    EXPECT_EQ(box->text(), QStringLiteral("67"));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Vantel/Controls/Views/ProgressIndicator.h"
+#include "Vantel/Controls/Views/StatusIndicator.h"
+#include "Vantel/Controls/Views/StatusLamp.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
+
+namespace {
+
+using namespace Vantel::Controls::Views;
+
+constexpr int AfterTransition = 2000;
+
+TEST(ProgressIndicatorTest, ShowsThePercentageAsGivenAndKeepsTheBarInRange) {
+    ProgressIndicator indicator;
+    EXPECT_EQ(indicator.DisplayedText(), "0%");
+    struct Case {
+        int Percent;
+        QString Text;
+        int Bar;
+    } cases[] = {{42, "42%", 42}, {100, "100%", 100}, {130, "130%", 100}, {-5, "-5%", 0}, {0, "0%", 0}};
+    for (const auto& c : cases) {
+        indicator.SetPercentComplete(c.Percent);
+        EXPECT_EQ(indicator.DisplayedText(), c.Text);
+        EXPECT_EQ(indicator.Bar().value(), c.Bar);
+    }
+}
+
+TEST(ProgressIndicatorTest, FadesInWhileRunningAndOutAfterwardKeepingItsSize) {
+    ProgressIndicator indicator;
+    indicator.show();
+    EXPECT_EQ(indicator.ContentOpacity(), 0.0);
+    const QSize size = indicator.sizeHint();
+    EXPECT_GE(size.width(), 165);
+
+    indicator.SetIsRunning(true);
+    EXPECT_LT(indicator.ContentOpacity(), 1.0);  // fades, no jump
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.ContentOpacity() == 1.0; }, AfterTransition));
+
+    indicator.SetIsRunning(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.ContentOpacity() == 0.0; }, AfterTransition));
+    EXPECT_TRUE(indicator.isVisible());
+    EXPECT_EQ(indicator.sizeHint(), size);
+    EXPECT_EQ(indicator.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(StatusIndicatorTest, LampColourFollowsTheStatusThroughAFade) {
+    StatusIndicator indicator;
+    StatusLamp& lamp = indicator.Lamp();
+    EXPECT_EQ(lamp.DisplayedColors().Filling[0], QColor::fromRgba(0xFFFFA500));  // no status yet: amber
+    EXPECT_FALSE(lamp.DisplayedColors().Bloom);
+
+    indicator.SetStatus(true);
+    EXPECT_TRUE(lamp.IsTransitionRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp.IsTransitionRunning(); }, AfterTransition));
+    EXPECT_EQ(lamp.DisplayedColors().Filling[0], QColor::fromRgba(0xFF008000));
+    EXPECT_FALSE(lamp.DisplayedColors().Bloom);
+
+    indicator.SetStatus(false);
+    QTest::qWait(StatusLamp::TransitionMilliseconds / 2);
+    const QColor midway = lamp.DisplayedColors().Filling[0];
+    EXPECT_NE(midway, QColor::fromRgba(0xFF008000));
+    EXPECT_NE(midway, QColor::fromRgba(0xFFFF0000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp.IsTransitionRunning(); }, AfterTransition));
+    EXPECT_EQ(lamp.DisplayedColors().Filling[0], QColor::fromRgba(0xFFFF0000));
+    EXPECT_TRUE(lamp.DisplayedColors().Bloom);  // the red glow
+}
+
+TEST(StatusIndicatorTest, PaintsTheLampInItsStateColour) {
+    StatusIndicator indicator;
+    indicator.SetSize(40);
+    indicator.SetStatus(true);
+    indicator.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !indicator.Lamp().IsTransitionRunning(); }, AfterTransition));
+    const QImage image = indicator.Lamp().grab().toImage();
+    const QColor lower = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    EXPECT_GT(lower.green(), lower.red());
+}
+
+TEST(StatusIndicatorTest, SizeVisibilityAndCaption) {
+    StatusIndicator indicator;
+    EXPECT_EQ(indicator.Lamp().size(), QSize(18, 18));
+    indicator.SetSize(30);
+    EXPECT_EQ(indicator.Lamp().minimumSize(), QSize(30, 30));
+    EXPECT_EQ(indicator.Lamp().maximumSize(), QSize(30, 30));
+    EXPECT_EQ(indicator.Lamp().objectName(), "StatusCheckBox");
+
+    indicator.SetText("Saved");
+    EXPECT_EQ(indicator.Caption().text(), "Saved");
+    indicator.SetText("");
+    EXPECT_TRUE(indicator.Caption().text().isEmpty());
+
+    indicator.show();
+    indicator.SetVisible(false);
+    EXPECT_FALSE(indicator.Lamp().isVisible());
+    EXPECT_FALSE(indicator.Caption().isVisible());
+    indicator.SetVisible(true);
+    EXPECT_TRUE(indicator.Lamp().isVisible());
+}
+
+TEST(StatusIndicatorTest, TheUserCannotToggleOrFocusTheLamp) {
+    StatusIndicator indicator;
+    indicator.SetStatus(true);
+    indicator.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&indicator));
+    QTest::mouseClick(&indicator.Lamp(), Qt::LeftButton);
+    QTest::keyClick(&indicator.Lamp(), Qt::Key_Space);
+    EXPECT_EQ(indicator.Status(), std::optional<bool>(true));
+    EXPECT_EQ(indicator.Lamp().checkState(), Qt::Checked);
+    EXPECT_EQ(indicator.Lamp().focusPolicy(), Qt::NoFocus);
+}
+
+TEST(StatusIndicatorTest, CaptionTakesTheThemeTextColour) {
+    auto& resources = ThemeResources::Instance();
+    resources.SetLookup([](const QString& key) -> std::optional<QColor> {
+        if (key == "TextFillColorPrimary") return QColor(Qt::red);
+        return std::nullopt;
+    });
+    StatusIndicator indicator;
+    EXPECT_TRUE(indicator.Caption().styleSheet().contains("#ffff0000"));
+    resources.SetLookup({});
+    EXPECT_TRUE(indicator.Caption().styleSheet().isEmpty());
+}
+
+}  // namespace

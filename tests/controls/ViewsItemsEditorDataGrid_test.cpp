@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
+#include "Vantel/Library/ObservableObject.h"
+
+namespace {
+
+using Vantel::Controls::Contracts::ViewModels::EditorRowIndexes;
+using Vantel::Controls::Contracts::ViewModels::IEditorViewModel;
+using Vantel::Controls::Views::ItemsEditorDataGrid;
+using namespace Vantel::Library;
+
+// An editor over a plain table model: adds append a row, deletes are recorded.
+class FakeEditor final : public ObservableObject, public IEditorViewModel {
+public:
+    explicit FakeEditor(QStandardItemModel& model) : model_(model) {}
+
+    SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
+        return ObservableObject::SubscribePropertyChanged(std::move(handler));
+    }
+    void UnsubscribePropertyChanged(SubscriptionId id) override { ObservableObject::UnsubscribePropertyChanged(id); }
+
+    bool IsDirty() const override { return dirty_; }
+    Commands::RelayCommand& AddItemCmd() override { return add_; }
+    Commands::AsyncRelayCommand& DeleteItemCmd() override { return delete_; }
+    Commands::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
+    Commands::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
+    SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override { return itemAdded_.Subscribe(std::move(handler)); }
+    void UnsubscribeItemAdded(SubscriptionId id) override { itemAdded_.Unsubscribe(id); }
+
+    std::vector<EditorRowIndexes> Deletes;
+
+private:
+    QStandardItemModel& model_;
+    bool dirty_ = false;
+    EventSource<> itemAdded_;
+    Commands::RelayCommand add_{[this](const std::any&) {
+        model_.appendRow({new QStandardItem, new QStandardItem, new QStandardItem});
+        dirty_ = true;
+        itemAdded_.Raise();
+    }};
+    Commands::AsyncRelayCommand delete_{[this](const std::any& rows) { Deletes.push_back(std::any_cast<EditorRowIndexes>(rows)); },
+                                        [](const std::any& rows) {
+                                            const auto* list = std::any_cast<EditorRowIndexes>(&rows);
+                                            return list && !list->empty();
+                                        }};
+    Commands::AsyncRelayCommand nothing_{[](const std::any&) {}};
+};
+
+class ItemsEditorDataGridTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int row = 0; row < 3; ++row) {
+            model.appendRow({new QStandardItem(QString("Name %1").arg(row)), new QStandardItem(QString("%1.5").arg(row)),
+                             new QStandardItem(QString("-%1").arg(row))});
+        }
+        Vantel::Controls::Contracts::DataContext::Set(&window, editor);
+        grid->setModel(&model);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(elsewhere);
+        layout->addWidget(grid);
+        window.resize(500, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QModelIndex Cell(int row, int column) const { return model.index(row, column); }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex())); }
+    bool EditingAt(int row, int column) const {
+        return grid->IsEditing() && grid->currentIndex() == Cell(row, column) && Editor();
+    }
+    void Tab(bool shift = false) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target, shift ? Qt::Key_Backtab : Qt::Key_Tab, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        Settle();
+    }
+    void Start(int row, int column) {
+        grid->setFocus();
+        grid->setCurrentIndex(Cell(row, column));
+    }
+
+    QStandardItemModel model;
+    std::shared_ptr<FakeEditor> editor = std::make_shared<FakeEditor>(model);
+    QWidget window;
+    QLineEdit* elsewhere = new QLineEdit;
+    ItemsEditorDataGrid* grid = new ItemsEditorDataGrid;
+};
+
+TEST_F(ItemsEditorDataGridTest, FindsItsEditorInTheWindowDataContext) {
+    EXPECT_EQ(grid->ViewModel(), editor);
+    EXPECT_EQ(grid->objectName(), "EditorDataGrid");
+}
+
+TEST_F(ItemsEditorDataGridTest, TabWalksCellsAndWrapsToTheNextRowCommittingTheEdit) {
+    Start(1, 1);
+    Tab();
+    ASSERT_TRUE(EditingAt(1, 2));
+    Editor()->setText("-42");
+    Tab();
+    EXPECT_EQ(model.data(Cell(1, 2)).toString(), "-42");
+    EXPECT_TRUE(EditingAt(2, 0));
+    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(grid->selectionModel()->selectedRows().front().row(), 2);
+}
+
+TEST_F(ItemsEditorDataGridTest, TabPastTheLastCellAddsARowAndOpensIt) {
+    Start(2, 2);
+    Tab();
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_TRUE(EditingAt(3, 0));
+}
+
+TEST_F(ItemsEditorDataGridTest, ShiftTabGoesBackAndStopsAtTheFirstCell) {
+    Start(2, 0);
+    Tab(true);
+    EXPECT_TRUE(EditingAt(1, 2));  // last shown cell of the previous row
+
+    grid->closePersistentEditor(grid->currentIndex());
+    Start(0, 0);
+    Tab(true);
+    EXPECT_EQ(grid->currentIndex(), Cell(0, 0));  // nowhere to go, no wrap
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));  // still taken
+}
+
+TEST_F(ItemsEditorDataGridTest, TabFollowsTheShownColumnsInDisplayOrder) {
+    grid->setColumnHidden(1, true);
+    grid->horizontalHeader()->moveSection(2, 0);  // shown: 2, 0
+    Start(0, 2);
+    Tab();
+    EXPECT_TRUE(EditingAt(0, 0));
+    Tab();
+    EXPECT_TRUE(EditingAt(1, 2));
+}
+
+TEST_F(ItemsEditorDataGridTest, DeleteKeysDeleteSelectedRowsButEditTextInsideACell) {
+    Start(1, 0);
+    grid->selectRow(1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(editor->Deletes.size(), 1u);
+    EXPECT_EQ(editor->Deletes.front(), (EditorRowIndexes{1}));
+    EXPECT_FALSE(grid->IsEditing());
+
+    grid->edit(Cell(1, 0));
+    Settle();
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->setText("Name");
+    Editor()->setCursorPosition(4);
+    QTest::keyClick(Editor(), Qt::Key_Backspace);
+    EXPECT_EQ(Editor()->text(), "Nam");
+    EXPECT_EQ(editor->Deletes.size(), 1u);
+}
+
+TEST_F(ItemsEditorDataGridTest, FirstClickIntoTheGridOnlySelectsTheNextEditsWithTextSelected) {
+    grid->setCurrentIndex(Cell(1, 0));
+    elsewhere->setFocus();
+    const QPoint cell = grid->visualRect(Cell(1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_TRUE(grid->hasFocus());
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->IsEditing(); }));
+    Settle();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->selectedText(), "Name 1");
+}
+
+TEST_F(ItemsEditorDataGridTest, AnEditOpenedByTypingKeepsTheTypedText) {
+    Start(0, 0);
+    QTest::keyClicks(grid, "L");
+    Settle();
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), "ima");
+    EXPECT_EQ(Editor()->text(), "Lima");
+}
+
+TEST_F(ItemsEditorDataGridTest, ARowAddedByTheEditorIsSelectedAndOpened) {
+    editor->AddItemCmd().Execute({});
+    Settle();
+    EXPECT_TRUE(EditingAt(3, 0));
+}
+
+TEST(ItemsEditorDataGridWithoutEditorTest, BehavesAsAPlainGrid) {
+    QStandardItemModel model(2, 2);
+    QWidget window;
+    auto* grid = new ItemsEditorDataGrid(&window);
+    grid->setModel(&model);
+    window.show();
+    EXPECT_EQ(grid->ViewModel(), nullptr);
+    grid->setCurrentIndex(model.index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->IsEditing());
+}
+
+TEST(ItemsEditorDataGridFindDescendantTest, SearchesDepthFirstInChildOrderFromTheControlItself) {
+    QWidget root;
+    auto* branch = new QWidget(&root);
+    auto* deep = new QLineEdit(branch);
+    new QLineEdit(&root);
+    EXPECT_EQ(ItemsEditorDataGrid::FindDescendant<QLineEdit>(&root), deep);
+    EXPECT_EQ(ItemsEditorDataGrid::FindDescendant<QLineEdit>(deep), deep);
+    EXPECT_EQ(ItemsEditorDataGrid::FindDescendant<QLineEdit>(nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/Dialogs/Core/BasicAboutDialogWindow.h"
+
+using Vantel::Dialogs::Core::BasicAboutDialogViewModel;
+using Vantel::Dialogs::Core::BasicAboutDialogWindow;
+
+TEST(AboutDialog, BlankIconPathShowsTheGlyphInsteadOfTheImage) {
+    for (const char* path : {"", "   ", "\t"}) {
+        BasicAboutDialogWindow window(std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3", path));
+        EXPECT_TRUE(window.ApplicationIconImage()->isHidden()) << '"' << path << '"';
+        EXPECT_FALSE(window.ApplicationIconGlyph()->isHidden());
+        EXPECT_EQ(window.ApplicationIconGlyph()->GeometryKey(), "AppIconGeometry");
+    }
+}
+
+TEST(AboutDialog, IconPathShowsTheImageAndFollowsTheViewModel) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("icon.png");
+    QImage image(120, 120, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+
+    auto viewModel = std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3", path.toStdString());
+    BasicAboutDialogWindow window(viewModel);
+    EXPECT_FALSE(window.ApplicationIconImage()->isHidden());
+    EXPECT_TRUE(window.ApplicationIconGlyph()->isHidden());
+    EXPECT_EQ(window.ApplicationIconImage()->pixmap().size(), QSize(60, 60));
+    EXPECT_EQ(window.ApplicationNameText()->text(), "Ulzo");
+    EXPECT_EQ(window.VersionText()->text(), "1.2.3");
+
+    viewModel->SetIconAssetPath("");
+    viewModel->SetVersionNumber("2.0.0");
+    EXPECT_TRUE(window.ApplicationIconImage()->isHidden());
+    EXPECT_FALSE(window.ApplicationIconGlyph()->isHidden());
+    EXPECT_EQ(window.VersionText()->text(), "2.0.0");
+}
+
+TEST(AboutDialog, WindowIsFixedInSizeAndClosesFromItsButton) {
+    BasicAboutDialogWindow window(std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3"));
+    EXPECT_EQ(window.windowTitle(), "About Dialog");
+    EXPECT_EQ(window.minimumSize(), QSize(327, 195));
+    EXPECT_EQ(window.maximumSize(), QSize(327, 195));
+    EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(&window), "InformationDialogGeometry");
+    EXPECT_FALSE(window.windowIcon().isNull()) << "the message dialogs' icons are merged in";
+    window.show();
+    EXPECT_EQ(window.CloseButton()->accessibleName(), "CloseButton");
+    window.CloseButton()->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(AboutDialog, UnreadableIconAssetLeavesTheBoxUsable) {
+    BasicAboutDialogWindow window(std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3", ":/missing/icon.png"));
+    EXPECT_TRUE(window.ApplicationIconImage()->pixmap().isNull());
+    EXPECT_EQ(window.ApplicationNameText()->text(), "Ulzo");
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
+
+// Records every dialog instead of showing it and answers questions from a
+// queue (No for yes/no and Cancel for yes/no/cancel when the queue is empty,
+// as a dialog closed without a button would).
+class FakeMessageDialogService : public Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService {
+public:
+    using Response = Vantel::MessageDialogs::Services::MessageDialogResponse;
+
+    struct Shown {
+        std::string Kind;
+        std::string Title;
+        std::string Message;
+        QWidget* Owner;
+    };
+
+    std::vector<Shown> Dialogs;
+    std::deque<Response> Answers;
+    std::function<void()> WhileShowing;
+
+    void ShowErrorDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+        Record("Error", title, message, owner);
+    }
+    void ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+        Record("Info", title, message, owner);
+    }
+    Response ShowYesNoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+        Record("YesNo", title, message, owner);
+        return Next(Response::No);
+    }
+    Response ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+        Record("YesNoCancel", title, message, owner);
+        return Next(Response::Cancel);
+    }
+
+    const Shown& Last() const { return Dialogs.back(); }
+
+private:
+    void Record(const char* kind, const std::string& title, const std::string& message, QWidget* owner) {
+        Dialogs.push_back({kind, title, message, owner});
+        if (WhileShowing) WhileShowing();
+    }
+
+    Response Next(Response onClose) {
+        if (Answers.empty()) return onClose;
+        const Response answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+};

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "LocationsEditorFakes.h"
+#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/Dialogs/SwissEph/LocationsEditorView.h"
+
+using Vantel::Dialogs::SwissEph::LocationsEditorView;
+using Response = FakeMessageDialogService::Response;
+
+namespace {
+
+class LocationsEditorViewTest : public testing::Test {
+protected:
+    void Open(const LocationList& locations = {MakeLocation("Lima", -12.05, -77.04), MakeLocation("Oslo", 59.9, 10.75)}) {
+        data_ = std::make_shared<FakeLocationsDataService>(locations);
+        view_ = std::make_unique<LocationsEditorView>(data_, dialogs_, std::make_shared<FakeLocationsExchangeService>(),
+                                                      nullptr, nullptr, std::make_shared<FakeStorageProvider>());
+        tester_ = std::make_unique<QAbstractItemModelTester>(Grid()->model(),
+                                                             QAbstractItemModelTester::FailureReportingMode::Warning);
+        view_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+    }
+
+    Vantel::Controls::Views::ItemsEditorDataGrid* Grid() const { return view_->LocationsDataGrid; }
+
+    // Opens the cell for editing and types over its text, leaving the editor open.
+    QLineEdit* TypeInto(int row, int column, const QString& text) {
+        const QModelIndex index = Grid()->model()->index(row, column);
+        Grid()->setCurrentIndex(index);
+        Grid()->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(Grid()->indexWidget(index));
+        if (!editor) return nullptr;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        return editor;
+    }
+
+    // Lets the queued close command run.
+    static void Settle() { QTest::qWait(20); }
+
+    std::shared_ptr<FakeMessageDialogService> dialogs_ = std::make_shared<FakeMessageDialogService>();
+    std::shared_ptr<FakeLocationsDataService> data_;
+    std::unique_ptr<LocationsEditorView> view_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+}  // namespace
+
+TEST_F(LocationsEditorViewTest, CtrlSInsideAnOpenCellSavesTheTypedValue) {
+    Open();
+    QLineEdit* editor = TypeInto(0, 0, "Lima, Peru");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), "LocationNameEditTextBox");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(data_->Saves.size(), 1u);
+    std::vector<std::string> saved;
+    for (const auto& location : data_->Saves[0]) saved.push_back(location->Name);
+    EXPECT_EQ(saved, (std::vector<std::string>{"Lima, Peru", "Oslo"}));
+    EXPECT_FALSE(view_->Editor()->IsDirty());
+}
+
+TEST_F(LocationsEditorViewTest, CtrlSInACleanEditorIsLeftUnhandled) {
+    Open();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "s");
+    QApplication::sendEvent(view_.get(), &press);
+    EXPECT_FALSE(press.isAccepted());
+    EXPECT_TRUE(data_->Saves.empty());
+}
+
+TEST_F(LocationsEditorViewTest, CloseBoxWithAnOpenCellEditAsksAboutUnsavedChanges) {
+    Open();
+    ASSERT_NE(TypeInto(1, 1, "60"), nullptr);
+    EXPECT_FALSE(view_->Editor()->IsDirty()) << "the typed text is still in the cell";
+    dialogs_->Answers = {Response::Cancel};
+    view_->close();
+    Settle();
+    ASSERT_EQ(dialogs_->Dialogs.size(), 1u);
+    EXPECT_EQ(dialogs_->Last().Title, "Unsaved Changes");
+    EXPECT_EQ(dialogs_->Last().Owner, view_.get());
+    EXPECT_TRUE(view_->isVisible());
+    EXPECT_EQ(view_->Editor()->Locations()[1]->Latitude(), 60);
+
+    dialogs_->Answers = {Response::No};
+    view_->close();
+    Settle();
+    EXPECT_FALSE(view_->isVisible());
+    EXPECT_TRUE(data_->Saves.empty());
+}
+
+TEST_F(LocationsEditorViewTest, ExitAndCloseShutACleanEditorWithoutAPrompt) {
+    for (const char* way : {"Exit", "Close", "close box"}) {
+        Open();
+        if (std::string(way) == "Exit") view_->ExitMenuItem->trigger();
+        else if (std::string(way) == "Close") view_->CloseLocationsEditorButton->click();
+        else view_->close();
+        Settle();
+        EXPECT_FALSE(view_->isVisible()) << way;
+        EXPECT_TRUE(dialogs_->Dialogs.empty()) << way;
+    }
+}
+
+TEST_F(LocationsEditorViewTest, ButtonsAndMenuItemsFollowTheirCommands) {
+    Open({});
+    EXPECT_FALSE(view_->SaveLocationsButton->isEnabled());
+    EXPECT_FALSE(view_->SaveMenuItem->isEnabled());
+    EXPECT_FALSE(view_->ExportMenuItem->isEnabled());
+    EXPECT_FALSE(view_->DeleteLocationButton->isEnabled());
+    EXPECT_TRUE(view_->ImportMenuItem->isEnabled());
+
+    view_->AddLocationButton->click();
+    EXPECT_EQ(Grid()->model()->rowCount(), 1);
+    EXPECT_TRUE(view_->SaveLocationsButton->isEnabled());
+    EXPECT_TRUE(view_->ExportMenuItem->isEnabled());
+    EXPECT_EQ(Grid()->currentIndex().row(), 0) << "the added row is selected";
+    EXPECT_TRUE(view_->DeleteLocationButton->isEnabled());
+
+    dialogs_->Answers = {Response::Yes};
+    view_->DeleteLocationButton->click();
+    EXPECT_EQ(dialogs_->Last().Message, "Delete the selected location?");
+    EXPECT_EQ(Grid()->model()->rowCount(), 0);
+    EXPECT_FALSE(view_->DeleteLocationButton->isEnabled());
+}
+
+TEST_F(LocationsEditorViewTest, NumericCellsTakeOnlyNumbersWithinRange) {
+    Open();
+    auto& row = *view_->Editor()->Locations()[0];
+    auto* model = Grid()->model();
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "-12.05");
+    EXPECT_FALSE(model->setData(model->index(0, 1), "north"));
+    EXPECT_TRUE(model->setData(model->index(0, 1), "95"));
+    EXPECT_EQ(row.Latitude(), -12.05);
+    EXPECT_TRUE(model->setData(model->index(0, 3), "1e3"));
+    EXPECT_EQ(row.Height(), 1000);
+    EXPECT_EQ(model->data(model->index(0, 3)).toString(), "1000");
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Height (feet)");
+}
+
+TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {
+    Open();
+    EXPECT_EQ(view_->windowTitle(), "Locations Editor");
+    EXPECT_EQ(view_->accessibleName(), "LocationsEditorWindow");
+    EXPECT_EQ(Grid()->objectName(), "LocationsDataGrid");
+    EXPECT_EQ(view_->SaveLocationsButton->accessibleName(), "SaveButton");
+    EXPECT_EQ(view_->LocationsEditorDataMenuItem->objectName(), "LocationsEditorDataMenuItem");
+    EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(view_.get()), "LocationGeometry");
+    EXPECT_FALSE(view_->windowIcon().isNull());
+    EXPECT_EQ(Grid()->ViewModel(), view_->Editor()) << "the grid found its editor";
+}
+
+namespace {
+
+class PlainEditor final : public Vantel::Library::ObservableObject,
+                          public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
+public:
+    bool IsDirty() const override { return false; }
+    Vantel::Library::Commands::RelayCommand& AddItemCmd() override { return add_; }
+    Vantel::Library::Commands::AsyncRelayCommand& DeleteItemCmd() override { return other_; }
+    Vantel::Library::Commands::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
+    Vantel::Library::Commands::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
+    Vantel::Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler) override { return 0; }
+    void UnsubscribeItemAdded(Vantel::Library::SubscriptionId) override {}
+    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
+        return ObservableObject::SubscribePropertyChanged(std::move(handler));
+    }
+    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId id) override {
+        ObservableObject::UnsubscribePropertyChanged(id);
+    }
+
+private:
+    Vantel::Library::Commands::RelayCommand add_{[](const std::any&) {}};
+    Vantel::Library::Commands::AsyncRelayCommand other_{[](const std::any&) {}};
+};
+
+class BareEditorWindow final : public Vantel::Dialogs::SwissEph::ReferenceDataEditorWindow {
+public:
+    using ReferenceDataEditorWindow::AttachEditor;
+};
+
+}  // namespace
+
+TEST(ReferenceDataEditorWindow, EditorThatCannotAskToCloseIsRefused) {
+    BareEditorWindow window;
+    try {
+        window.AttachEditor(std::make_shared<PlainEditor>());
+        FAIL() << "accepted";
+    } catch (const Vantel::ArgumentException& error) {
+        EXPECT_STREQ(error.what(), "PlainEditor must implement ICloseRequester, or its close request reaches no window.");
+    }
+}

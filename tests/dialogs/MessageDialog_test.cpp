@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
+#include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/MessageDialogs/MessageDialog.h"
+
+using Vantel::DialogServices::ThemedIcon;
+using Vantel::MessageDialogs::MessageDialog;
+using Vantel::MessageDialogs::Services::MessageDialogResponse;
+using Vantel::MessageDialogs::Services::MessageDialogType;
+using Response = MessageDialogResponse;
+
+namespace {
+
+struct TypeCase {
+    MessageDialogType Type;
+    const char* VisibleIcon;
+    const char* TitleBarGeometry;
+    QStringList Buttons;
+    Response OnClose;
+    Response OnEnter;
+    Response OnEscape;
+};
+
+void PrintTo(const TypeCase& typeCase, std::ostream* out) { *out << "type " << static_cast<int>(typeCase.Type); }
+
+class MessageDialogTypes : public testing::TestWithParam<TypeCase> {};
+
+QStringList ButtonTexts(const MessageDialog& dialog) {
+    QStringList texts;
+    for (const QPushButton* button : dialog.ButtonsStackPanel()->findChildren<QPushButton*>()) texts << button->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST_P(MessageDialogTypes, TypeFixesIconButtonsAndAnswers) {
+    const TypeCase& expected = GetParam();
+    {
+        MessageDialog dialog("Title", "Message", expected.Type);
+        int visibleIcons = 0;
+        for (auto* icon : {dialog.ErrorImage(), dialog.InformationImage(), dialog.QuestionImage()}) {
+            if (!icon->isHidden()) {
+                ++visibleIcons;
+                EXPECT_EQ(icon->objectName(), expected.VisibleIcon);
+            }
+        }
+        EXPECT_EQ(visibleIcons, 1);
+        EXPECT_EQ(ThemedIcon::GetGeometry(&dialog), expected.TitleBarGeometry);
+        EXPECT_FALSE(dialog.windowIcon().isNull());
+        EXPECT_EQ(ButtonTexts(dialog), expected.Buttons);
+        for (const QPushButton* button : dialog.ButtonsStackPanel()->findChildren<QPushButton*>())
+            EXPECT_EQ(button->accessibleName(), button->text() + "Button");
+
+        // Closed from the title bar: the type's close answer stands.
+        dialog.show();
+        dialog.close();
+        EXPECT_EQ(dialog.Response(), expected.OnClose);
+    }
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Return, expected.OnEnter}, {Qt::Key_Escape, expected.OnEscape}}) {
+        MessageDialog dialog("Title", "Message", expected.Type);
+        dialog.show();
+        // Enter belongs to the default button wherever the focus is.
+        dialog.ButtonsStackPanel()->findChildren<QPushButton*>().last()->setFocus();
+        QTest::keyClick(&dialog, key);
+        EXPECT_EQ(dialog.Response(), answer) << "key " << key;
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllTypes, MessageDialogTypes,
+    testing::Values(
+        TypeCase{MessageDialogType::Error, "ErrorImage", "ErrorDialogGeometry", {"Ok"}, Response::Ok, Response::Ok,
+                 Response::Ok},
+        TypeCase{MessageDialogType::Ok, "InformationImage", "InformationDialogGeometry", {"Ok"}, Response::Ok,
+                 Response::Ok, Response::Ok},
+        TypeCase{MessageDialogType::OkCancel, "InformationImage", "InformationDialogGeometry", {"Ok", "Cancel"},
+                 Response::Cancel, Response::Ok, Response::Cancel},
+        TypeCase{MessageDialogType::YesNo, "QuestionImage", "QuestionDialogGeometry", {"Yes", "No"}, Response::No,
+                 Response::Yes, Response::No},
+        TypeCase{MessageDialogType::YesNoCancel, "QuestionImage", "QuestionDialogGeometry", {"Yes", "No", "Cancel"},
+                 Response::Cancel, Response::Yes, Response::Cancel}));
+
+TEST(MessageDialog, ClickedButtonSetsItsAnswerAndCloses) {
+    MessageDialog dialog("Title", "Message", MessageDialogType::YesNoCancel);
+    dialog.show();
+    dialog.findChild<QPushButton*>("NoButton")->click();
+    EXPECT_EQ(dialog.Response(), Response::No);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(MessageDialog, TypeOutsideTheEnumerationIsRefused) {
+    for (int value : {5, -1}) {
+        try {
+            MessageDialog dialog("Title", "Message", static_cast<MessageDialogType>(value));
+            FAIL() << "type " << value << " was accepted";
+        } catch (const Vantel::DialogServices::ArgumentOutOfRangeException& error) {
+            EXPECT_EQ(error.ParamName(), "type");
+            EXPECT_EQ(error.ActualValue(), std::to_string(value));
+            EXPECT_STREQ(error.what(), "No message dialog type was provided when instantiating a new message dialog.");
+        }
+    }
+}
+
+TEST(MessageDialog, TitleAndMessageFollowTheirProperties) {
+    MessageDialog dialog("First", "One", MessageDialogType::Ok);
+    EXPECT_EQ(dialog.windowTitle(), "First");
+    EXPECT_EQ(dialog.MessageText()->text(), "One");
+    dialog.setProperty("DialogTitle", "Second");
+    dialog.setProperty("Message", "Two");
+    EXPECT_EQ(dialog.windowTitle(), "Second");
+    EXPECT_EQ(dialog.MessageText()->text(), "Two");
+}
+
+TEST(MessageDialog, PartsCarryTheirAutomationIds) {
+    MessageDialog dialog("Title", "Message", MessageDialogType::Ok);
+    EXPECT_EQ(dialog.objectName(), "MessageDialogWindow");
+    EXPECT_EQ(dialog.accessibleName(), "MessageDialog");
+    EXPECT_EQ(dialog.MessageText()->accessibleName(), "MessageText");
+    EXPECT_EQ(dialog.ButtonsStackPanel()->accessibleName(), "ButtonsPanel");
+}
+
+TEST(MessageDialog, LongMessageWrapsInItsFixedWidthAndTheWindowGrows) {
+    MessageDialog shortDialog("Title", "Word", MessageDialogType::Ok);
+    MessageDialog longDialog("Title", QString("A rather long sentence that cannot fit on one line. ").repeated(8),
+                             MessageDialogType::Ok);
+    for (MessageDialog* dialog : {&shortDialog, &longDialog}) {
+        dialog->show();
+        EXPECT_EQ(dialog->MessageText()->contentsRect().width(), 280);
+        EXPECT_GE(dialog->MessageText()->parentWidget()->height(), 100);
+    }
+    EXPECT_EQ(shortDialog.width(), longDialog.width());
+    EXPECT_GT(longDialog.height(), shortDialog.height());
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <future>
+
+#include "DialogDriver.h"
+#include "FakeMessageDialogService.h"
+#include "LogCapture.h"
+#include "Vantel/Dialogs/Core/DialogConfirmationPrompt.h"
+#include "Vantel/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/MessageDialogs/MessageDialog.h"
+#include "Vantel/MessageDialogs/Services/ShowMessageDialogService.h"
+
+using namespace Vantel::Dialogs::Core;
+using Vantel::MessageDialogs::MessageDialog;
+using Vantel::MessageDialogs::Services::MessageDialogResponse;
+using Vantel::MessageDialogs::Services::OperationFailureReporter;
+using Vantel::MessageDialogs::Services::ShowMessageDialogService;
+
+TEST(DialogConfirmationPrompt, OnlyYesConfirms) {
+    auto dialogs = std::make_shared<FakeMessageDialogService>();
+    QWidget owner;
+    int ownerCalls = 0;
+    DialogConfirmationPrompt prompt(dialogs, [&] {
+        ++ownerCalls;
+        return &owner;
+    });
+    dialogs->Answers = {MessageDialogResponse::Yes, MessageDialogResponse::No};
+    EXPECT_TRUE(prompt.ConfirmAsync("Confirmation Required", "Delete it?"));
+    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Delete it?"));
+    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Delete it?")) << "closed without a button";
+    EXPECT_EQ(ownerCalls, 3) << "the owner is asked for each question";
+    EXPECT_EQ(dialogs->Last().Kind, "YesNo");
+    EXPECT_EQ(dialogs->Last().Title, "Confirmation Required");
+    EXPECT_EQ(dialogs->Last().Owner, &owner);
+}
+
+TEST(DialogConfirmationPrompt, RealDialogClosedFromItsTitleBarMeansNo) {
+    QWidget owner;
+    DialogConfirmationPrompt prompt(std::make_shared<ShowMessageDialogService>(), [&] { return &owner; });
+    DialogDriver driver;
+    driver.Then<MessageDialog>([](MessageDialog* dialog) { dialog->close(); });
+    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Replace it?"));
+    driver.Then<MessageDialog>([](MessageDialog* dialog) { dialog->findChild<QPushButton*>("YesButton")->click(); });
+    EXPECT_TRUE(prompt.ConfirmAsync("Confirmation Required", "Replace it?"));
+}
+
+namespace {
+
+class SaveErrorNotifierTest : public testing::Test {
+protected:
+    void SetUp() override { capture_ = LogCapture::Install(); }
+    void TearDown() override { LogCapture::Uninstall(); }
+
+    std::shared_ptr<OperationFailureReporter> Reporter(std::shared_ptr<Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs) {
+        return std::make_shared<OperationFailureReporter>(std::move(dialogs),
+                                                          Vantel::Logging::GetLogger(OperationFailureReporter::LoggerCategory));
+    }
+
+    std::shared_ptr<LogCapture> capture_;
+    QWidget owner_;
+};
+
+}  // namespace
+
+TEST_F(SaveErrorNotifierTest, ReportIsLoggedAsAWarningAndShownAsAnError) {
+    auto dialogs = std::make_shared<FakeMessageDialogService>();
+    DialogPresetSaveErrorNotifier notifier(Reporter(dialogs), [this] { return &owner_; });
+    notifier.NotifySaveFailureAsync("The preset changes could not be saved: disk full");
+    EXPECT_EQ(capture_->Messages(Vantel::Logging::LogLevel::Warning),
+              std::vector<std::string>{"Saving the preset failed: The preset changes could not be saved: disk full"});
+    EXPECT_EQ(dialogs->Last().Kind, "Error");
+    EXPECT_EQ(dialogs->Last().Title, "Error");
+    EXPECT_EQ(dialogs->Last().Message, "The preset changes could not be saved: disk full");
+    EXPECT_EQ(dialogs->Last().Owner, &owner_);
+}
+
+TEST_F(SaveErrorNotifierTest, ReportFromAPoolThreadIsShownOnTheUiThreadAndWaitsForTheUser) {
+    DialogPresetSaveErrorNotifier notifier(Reporter(std::make_shared<ShowMessageDialogService>()), [this] { return &owner_; });
+    std::atomic<bool> returned = false;
+    QThread* dialogThread = nullptr;
+    bool returnedWhileShown = true;
+    DialogDriver driver;
+    driver.Then<MessageDialog>([&](MessageDialog* dialog) {
+        dialogThread = dialog->thread();
+        // Give the pool thread time to return early, were it to.
+        QTest::qWait(50);
+        returnedWhileShown = returned;
+        dialog->close();
+    });
+    auto report = std::async(std::launch::async, [&] {
+        notifier.NotifySaveFailureAsync("The preset changes could not be saved: locked");
+        returned = true;
+    });
+    driver.Wait();
+    while (report.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QApplication::processEvents();
+    report.get();
+    EXPECT_EQ(dialogThread, QApplication::instance()->thread());
+    EXPECT_FALSE(returnedWhileShown);
+    EXPECT_TRUE(returned);
+}
+
+TEST_F(SaveErrorNotifierTest, ReportThatTheUiThreadDropsFailsInsteadOfHanging) {
+    class DroppingDispatcher : public Vantel::AppServices::Core::IUiDispatcher {
+    public:
+        void Post(Action) override {}
+        void PostDelayed(std::chrono::milliseconds, Action) override {}
+    };
+    DialogPresetSaveErrorNotifier notifier(Reporter(std::make_shared<FakeMessageDialogService>()),
+                                           [] { return nullptr; }, std::make_shared<DroppingDispatcher>());
+    auto report = std::async(std::launch::async, [&] { notifier.NotifySaveFailureAsync("lost"); });
+    ASSERT_EQ(report.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_THROW(report.get(), Vantel::InvalidOperationException);
+}
