@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "Vantel/AppShell/Models/Workspace.h"
+#include "Vantel/AppShell/Services/IWorkspaceRepository.h"
+#include "Vantel/AppShell/Services/SchemaVersionScan.h"
+#include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Guid.h"
+#include "Vantel/Infrastructure/AtomicFileWriter.h"
+#include "Vantel/Infrastructure/FileSystem.h"
+#include "Vantel/PresentationServices/Services/DataGridLayout.h"
+
+namespace Vantel::AppShell::Services {
+
+// How a type is read from a whole file's content and written as a file's text.
+template <class T>
+struct WorkspaceFileInfo {
+    // Gives none for content that is the JSON literal null; throws for
+    // anything it does not accept.
+    std::function<std::shared_ptr<T>(std::string_view content)> Read;
+    std::function<std::string(const T& value)> Write;
+};
+
+// The file work of workspaces, independent of the application's classes:
+// opening with the layout-version check and unique study ids, saving through
+// the atomic writer under the file's name. The derived class supplies the
+// JSON descriptions, the view-model factories and access to a workspace's
+// parts. Nothing is caught or logged here: every error reaches the caller,
+// and a failed open or save leaves ActiveFilePath as it was.
+template <class TWorkspace, class TSettings, class TDocument, class TStudy, class TStudyViewModel>
+class WorkspaceRepositoryBase : public virtual Interfaces::IWorkspaceRepository<TWorkspace> {
+public:
+    using Layout = PresentationServices::Services::DataGridLayout;
+    using StudyViewModels = std::vector<std::shared_ptr<TStudyViewModel>>;
+
+    static constexpr int SupportedSchemaVersion = 2;
+    // Files are read whole into memory; a larger one is refused rather than
+    // exhausting it.
+    static constexpr std::uintmax_t MaxFileBytes = 512ull * 1024 * 1024;
+
+    const std::string& ActiveFilePath() const override { return activeFilePath_; }
+
+    std::shared_ptr<TWorkspace> NewWorkspace() override {
+        auto workspace = CreateNewWorkspace();
+        activeFilePath_.clear();
+        return workspace;
+    }
+
+    std::shared_ptr<TWorkspace> OpenWorkspace(const std::string& filePath) override {
+        const std::string content = Infrastructure::FileSystem::ReadWholeFile(filePath, MaxFileBytes);
+        const auto version = TryReadSchemaVersion(content);
+        auto workspace = version ? OpenVersionedWorkspace(content, *version) : OpenLegacyWorkspace(content);
+        activeFilePath_ = filePath;
+        return workspace;
+    }
+
+    void SaveWorkspaceAs(const std::string& filePath, TWorkspace& workspace) override {
+        SaveWorkspaceInternal(filePath, workspace);
+    }
+    void SaveWorkspace(const std::string& filePath, TWorkspace& workspace) override {
+        SaveWorkspaceInternal(filePath, workspace);
+    }
+
+    // Keeps the first claim of an id; a later study with the same id gets a
+    // new random one. Returns whether the id was replaced.
+    static bool ReassignIdIfAlreadyClaimed(TStudy& study, std::unordered_set<std::string>& claimedIds) {
+        if (claimedIds.insert(study.Id()).second) return false;
+        study.SetId(NewGuid());
+        claimedIds.insert(study.Id());
+        return true;
+    }
+
+    static std::shared_ptr<Layout> CopyOf(const Layout& layout) {
+        auto copy = std::make_shared<Layout>();
+        for (const auto& column : layout.ColumnLayouts()) {
+            copy->ColumnLayouts().Add(std::make_shared<PresentationServices::Services::ColumnLayout>(
+                column->Identifier(), column->DisplayIndex(), column->IsVisible()));
+        }
+        return copy;
+    }
+
+protected:
+    // The product's name goes into the message for a too-new file.
+    virtual std::string ProductName() const = 0;
+    virtual const WorkspaceFileInfo<TDocument>& DocumentInfo() const = 0;
+    // Reads a file without "SchemaVersion"; only Read is used.
+    virtual const WorkspaceFileInfo<TWorkspace>& LegacyWorkspaceInfo() const = 0;
+    virtual std::shared_ptr<TWorkspace> CreateNewWorkspace() = 0;
+    virtual std::shared_ptr<TStudyViewModel> CreateStudyViewModel(const std::shared_ptr<TStudy>& study) = 0;
+    virtual std::shared_ptr<TWorkspace> CreateWorkspace(TDocument& document, StudyViewModels studyViewModels) = 0;
+    virtual void RehydrateWorkspace(TWorkspace& /*workspace*/) {}
+
+    // The parts of a workspace the file is built from.
+    virtual void SetWorkspaceName(TWorkspace& workspace, const std::string& name) = 0;
+    virtual std::shared_ptr<Models::Workspace> WorkspaceModelOf(const TWorkspace& workspace) const = 0;
+    virtual std::shared_ptr<TSettings> DefaultSettingsOf(const TWorkspace& workspace) const = 0;
+    virtual StudyViewModels StudyViewModelsOf(const TWorkspace& workspace) const = 0;
+    virtual std::shared_ptr<TStudy> StudyOf(const TStudyViewModel& studyViewModel) const = 0;
+    // The view model's column layout, when it has one.
+    virtual Controls::SwissEph::Services::IDataGridLayoutHolder* LayoutHolderOf(TStudyViewModel& studyViewModel) const {
+        return dynamic_cast<Controls::SwissEph::Services::IDataGridLayoutHolder*>(&studyViewModel);
+    }
+
+    std::shared_ptr<TWorkspace> OpenVersionedWorkspace(std::string_view content, int version) {
+        if (version > SupportedSchemaVersion) {
+            const std::string product = ProductName();
+            throw InvalidDataException("This workspace file uses schema version " + std::to_string(version) +
+                                       ", but this version of " + product + " supports up to version " +
+                                       std::to_string(SupportedSchemaVersion) + ". Please update " + product +
+                                       " to open this file.");
+        }
+        auto document = DocumentInfo().Read(content);
+        if (!document) throw ArgumentException("Value cannot be null. (Parameter 'document')");
+        return ToViewModel(*document);
+    }
+
+    std::shared_ptr<TWorkspace> OpenLegacyWorkspace(std::string_view content) {
+        auto workspace = LegacyWorkspaceInfo().Read(content);
+        if (!workspace) throw ArgumentException("Value cannot be null. (Parameter 'workspaceViewModel')");
+        std::unordered_set<std::string> claimedIds;
+        // A legacy study carries its own layout, so nothing is copied.
+        for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
+            ReassignIdIfAlreadyClaimed(*StudyOf(*studyViewModel), claimedIds);
+        RehydrateWorkspace(*workspace);
+        return workspace;
+    }
+
+    std::shared_ptr<TWorkspace> ToViewModel(TDocument& document) {
+        StudyViewModels studyViewModels;
+        std::unordered_set<std::string> claimedIds;
+        for (const auto& study : document.Studies) {
+            const auto layout = document.StudyLayouts.Find(study->Id());
+            const bool reassigned = ReassignIdIfAlreadyClaimed(*study, claimedIds);
+            auto studyViewModel = CreateStudyViewModel(study);
+            if (layout) {
+                // A study that gave up a shared id must not share the first
+                // one's layout object either.
+                if (auto* holder = LayoutHolderOf(*studyViewModel))
+                    holder->SetDataGridLayout(reassigned ? CopyOf(*layout) : layout);
+            }
+            studyViewModels.push_back(std::move(studyViewModel));
+        }
+        auto workspace = CreateWorkspace(document, std::move(studyViewModels));
+        RehydrateWorkspace(*workspace);
+        return workspace;
+    }
+
+    // Refers to the workspace's live objects; nothing is copied.
+    TDocument ToDocument(const TWorkspace& workspace) const {
+        TDocument document;
+        document.SchemaVersion = SupportedSchemaVersion;
+        document.Workspace = WorkspaceModelOf(workspace);
+        document.DefaultSettings = DefaultSettingsOf(workspace);
+        const auto studyViewModels = StudyViewModelsOf(workspace);
+        document.Studies.reserve(studyViewModels.size());
+        for (const auto& studyViewModel : studyViewModels) {
+            auto study = StudyOf(*studyViewModel);
+            if (auto* holder = LayoutHolderOf(*studyViewModel)) {
+                if (auto layout = holder->DataGridLayout(); layout && layout->ColumnLayouts().Count() > 0)
+                    document.StudyLayouts.Set(study->Id(), std::move(layout));
+            }
+            document.Studies.push_back(std::move(study));
+        }
+        return document;
+    }
+
+    void SaveWorkspaceInternal(const std::string& filePath, TWorkspace& workspace) {
+        SetWorkspaceName(workspace, std::filesystem::path(filePath).stem().string());
+        const TDocument document = ToDocument(workspace);
+        Infrastructure::AtomicFileWriter::WriteAsync(
+            filePath, [&](std::ostream& stream) { stream << DocumentInfo().Write(document); });
+        activeFilePath_ = filePath;
+    }
+
+private:
+    std::string activeFilePath_;
+};
+
+}  // namespace Vantel::AppShell::Services

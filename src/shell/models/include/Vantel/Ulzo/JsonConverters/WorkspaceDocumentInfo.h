@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Vantel/AppShell/Services/WorkspaceRepositoryBase.h"
+#include "Vantel/Ulzo/Models/WorkspaceDocument.h"
+
+namespace Ulzo::JsonConverters {
+
+// How the workspace file is read into and written from a document.
+const Vantel::AppShell::Services::WorkspaceFileInfo<Models::WorkspaceDocument>& WorkspaceDocumentInfo();
+
+}  // namespace Ulzo::JsonConverters

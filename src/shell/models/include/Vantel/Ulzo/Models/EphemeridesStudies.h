@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+
+namespace Ulzo::Models {
+
+// An ephemerides study whose origin is fixed by its kind: the origin given to
+// the constructor is ignored, so a study can never be of another origin than
+// the kind it is stored and shown as, and each kind runs its own generator.
+template <Vantel::SwissEphemeris::CoordinateOrigin Origin, class TGenerator>
+class FixedOriginEphemeridesStudy : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+public:
+    static constexpr Vantel::SwissEphemeris::CoordinateOrigin KindOrigin = Origin;
+
+    FixedOriginEphemeridesStudy(std::string name, Vantel::SwissEphemeris::Location location,
+                                Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
+                                Vantel::SwissEphemeris::CoordinateOrigin /*coordinateOrigin*/,
+                                Vantel::SwissEphemeris::ReferencePlane referencePlane,
+                                Vantel::SwissEphemeris::LocalDateTime startDateTime,
+                                Vantel::SwissEphemeris::LocalDateTime endDateTime)
+        : EphemeridesStudy(std::move(name), std::move(location), zodiacSystem, Origin, referencePlane, startDateTime,
+                           endDateTime) {}
+
+protected:
+    std::vector<Vantel::RecordGenerators::Records::Record> RunGenerator(
+        Vantel::SwissEphemeris::Ephemeris& ephemeris, Vantel::SwissEphemeris::LocalDateTime firstInstant,
+        std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
+        Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
+        TGenerator generator(ephemeris, Location, firstInstant, EndDateTime);
+        generator.Bodies = Bodies;
+        generator.RecordFactory = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
+        return generator.GenerateAsync(Interval, TimeUnit, std::move(progress), std::move(token)).get();
+    }
+};
+
+class GeocentricEphemeridesStudy final
+    : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Geocentric,
+                                         Vantel::RecordGenerators::Base::GeocentricEphemerisRecordGenerator> {
+public:
+    using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
+    std::string DefaultName() const override { return "Geocentric Ephemeris"; }
+};
+
+class TopocentricEphemeridesStudy final
+    : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Topocentric,
+                                         Vantel::RecordGenerators::Base::TopocentricEphemerisRecordGenerator> {
+public:
+    using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
+    std::string DefaultName() const override { return "Topocentric Ephemeris"; }
+};
+
+class HeliocentricEphemeridesStudy final
+    : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Heliocentric,
+                                         Vantel::RecordGenerators::Base::HeliocentricEphemerisRecordGenerator> {
+public:
+    using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
+    std::string DefaultName() const override { return "Heliocentric Ephemeris"; }
+};
+
+}  // namespace Ulzo::Models

@@ -1,0 +1,201 @@
+#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "Vantel/Controls/Contracts/Interfaces/ISelectableItem.h"
+#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ISelectableMetric.h"
+#include "Vantel/Exceptions.h"
+#include "ListFrame.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using Contracts::Interfaces::ISelectableItem;
+using Library::Interfaces::INotifyPropertyChanged;
+
+ListBoxSelectionFocusGuard::ListBoxSelectionFocusGuard(QWidget* owner, QListView* listBox, QMenu* contextMenu,
+                                                       std::function<bool()> isLocked)
+    : QObject(owner), owner_(owner), listBox_(listBox), contextMenu_(contextMenu), isLocked_(std::move(isLocked)) {
+    if (!owner) throw ArgumentException("owner");
+    if (!listBox) throw ArgumentException("listBox");
+    if (!isLocked_) throw ArgumentException("isLocked");
+    listBox->installEventFilter(this);
+    listBox->viewport()->installEventFilter(this);
+    if (contextMenu) {
+        connect(contextMenu, &QMenu::aboutToShow, this, [this] { menuOpen_ = true; });
+        connect(contextMenu, &QMenu::aboutToHide, this, [this] {
+            // Posted, so the command the menu runs and what it changes come first.
+            QTimer::singleShot(0, this, [this] {
+                menuOpen_ = false;
+                if (!pendingRow_) ResolveDeferredHighlightClear();
+            });
+        });
+    }
+}
+
+ListBoxSelectionFocusGuard::~ListBoxSelectionFocusGuard() { Unhook(); }
+
+void ListBoxSelectionFocusGuard::HookItemsSource(const std::shared_ptr<SelectableRowsSource>&,
+                                                 const std::shared_ptr<SelectableRowsSource>& newSource) {
+    Unhook();
+    if (!newSource) return;
+    hookedSource_ = newSource;
+    // Any change re-hooks every row: the collection reports positions only,
+    // and the rows that left are no longer in it.
+    sourceSubscription_ = newSource->Subscribe([this](const Library::Collections::CollectionChange&) {
+        UnhookRows();
+        if (hookedSource_) HookRows(hookedSource_->Snapshot());
+    });
+    HookRows(newSource->Snapshot());
+}
+
+void ListBoxSelectionFocusGuard::Unhook() {
+    if (hookedSource_ && sourceSubscription_) hookedSource_->Unsubscribe(*sourceSubscription_);
+    sourceSubscription_.reset();
+    hookedSource_.reset();
+    UnhookRows();
+}
+
+void ListBoxSelectionFocusGuard::HookRows(const std::vector<RowPtr>& rows) {
+    for (const auto& row : rows) {
+        auto* observable = dynamic_cast<INotifyPropertyChanged*>(row.get());
+        if (!observable) continue;
+        const std::weak_ptr<Library::Interfaces::INamedItem> weakRow = row;
+        const auto id = observable->SubscribePropertyChanged([this, weakRow](std::string_view name) {
+            if (name != "IsSelected") return;
+            if (auto strong = weakRow.lock()) OnItemPropertyChanged(strong);
+        });
+        hookedRows_.emplace_back(row, id);
+    }
+}
+
+void ListBoxSelectionFocusGuard::UnhookRows() {
+    for (const auto& [row, id] : hookedRows_)
+        if (auto* observable = dynamic_cast<INotifyPropertyChanged*>(row.get())) observable->UnsubscribePropertyChanged(id);
+    hookedRows_.clear();
+}
+
+bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
+    if (!owner_ || !listBox_) return false;
+    if (contextMenu_ && QApplication::activePopupWidget() == contextMenu_) return true;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    if (focus == listBox_ || listBox_->isAncestorOf(focus)) return true;
+    return contextMenu_ && (focus == contextMenu_ || contextMenu_->isAncestorOf(focus));
+}
+
+void ListBoxSelectionFocusGuard::OnItemPropertyChanged(const RowPtr& row) {
+    if (const auto* metric = dynamic_cast<const ViewModels::ISelectableMetric*>(row.get()); metric && !metric->IsAvailable())
+        return;
+    if (!pendingRow_) {
+        // A change the user did not make in this list never pulls the focus in.
+        if (!IsFocusWithinListOrMenu() && !gestureWindow_ && !menuOpen_) return;
+        const auto* model = Model();
+        if (!model || model->IndexOf(row.get()) < 0) return;
+        pendingRow_ = row;
+    }
+    if (!focusRestoreTimer_) {
+        focusRestoreTimer_ = new QTimer(this);
+        focusRestoreTimer_->setSingleShot(true);
+        focusRestoreTimer_->setInterval(FocusRestoreDelayMs);
+        connect(focusRestoreTimer_, &QTimer::timeout, this, &ListBoxSelectionFocusGuard::OnFocusRestoreTimerTick);
+    }
+    focusRestoreTimer_->start();  // counts from the last change
+}
+
+void ListBoxSelectionFocusGuard::OnFocusRestoreTimerTick() {
+    focusRestoreTimer_->stop();
+    const RowPtr row = std::exchange(pendingRow_, nullptr);
+    if (row && listBox_ && !IsFocusWithinListOrMenu() && listBox_->isVisible()) {
+        if (auto* model = Model(); model && model->IndexOf(row.get()) >= 0) {
+            listBox_->selectionModel()->setCurrentIndex(model->index(model->IndexOf(row.get())),
+                                                        QItemSelectionModel::NoUpdate);
+            listBox_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    ResolveDeferredHighlightClear();
+}
+
+void ListBoxSelectionFocusGuard::ResolveDeferredHighlightClear() {
+    if (!deferredClear_ || gestureWindow_ || menuOpen_) return;
+    deferredClear_ = false;
+    if (!IsFocusWithinListOrMenu() && listBox_) listBox_->clearSelection();
+}
+
+void ListBoxSelectionFocusGuard::ArmInputGestureWindow() {
+    gestureWindow_ = true;
+    // Posted behind the input, so the window lasts until the input and what
+    // it caused have been processed.
+    QTimer::singleShot(0, this, [this] {
+        gestureWindow_ = false;
+        if (!pendingRow_) ResolveDeferredHighlightClear();
+    });
+}
+
+bool ListBoxSelectionFocusGuard::OnListKeyDown() {
+    ArmInputGestureWindow();
+    const auto* model = Model();
+    if (!model) return true;
+    for (const auto& row : HighlightedRows(*listBox_, *model))
+        if (auto selectable = std::dynamic_pointer_cast<ISelectableItem>(row)) selectable->SetIsSelected(!selectable->IsSelected());
+    return true;
+}
+
+bool ListBoxSelectionFocusGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (!listBox_) return false;
+    if (watched == listBox_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Space || isLocked_()) return false;
+            return OnListKeyDown();
+        }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && !isLocked_()) ArmInputGestureWindow();
+            return false;
+        case QEvent::FocusIn: HandleListGotFocus(*static_cast<QFocusEvent*>(event)); return false;
+        case QEvent::FocusOut: HandleListLostFocus(*static_cast<QFocusEvent*>(event)); return false;
+        default: return false;
+        }
+    }
+    if (watched == listBox_->viewport() && event->type() == QEvent::MouseButtonRelease && !isLocked_())
+        ArmInputGestureWindow();
+    return false;
+}
+
+void ListBoxSelectionFocusGuard::HandleListLostFocus(const QFocusEvent& event) {
+    // A popup takes the keyboard without taking the focus: the menu is open.
+    if (!listBox_ || event.reason() == Qt::PopupFocusReason || IsFocusWithinListOrMenu()) return;
+    if (gestureWindow_ || menuOpen_) {
+        deferredClear_ = true;
+        return;
+    }
+    deferredClear_ = false;
+    listBox_->clearSelection();
+}
+
+void ListBoxSelectionFocusGuard::HandleListGotFocus(const QFocusEvent& event) {
+    // Only keyboard navigation chooses a highlight: a click makes its own,
+    // and the focus coming back from a closed menu must not revive the one
+    // the menu's closing cleared.
+    if (!listBox_ || event.reason() == Qt::MouseFocusReason || event.reason() == Qt::PopupFocusReason) return;
+    // After the list has placed its current row for the arriving focus.
+    QTimer::singleShot(0, this, [this] {
+        if (!listBox_ || !listBox_->selectionModel() || listBox_->selectionModel()->hasSelection()) return;
+        const QModelIndex current = listBox_->currentIndex();
+        if (current.isValid() && (current.flags() & Qt::ItemIsSelectable))
+            listBox_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    });
+}
+
+SelectableRowsModel* ListBoxSelectionFocusGuard::Model() const {
+    return listBox_ ? qobject_cast<SelectableRowsModel*>(listBox_->model()) : nullptr;
+}
+
+}  // namespace Vantel::Controls::SwissEph

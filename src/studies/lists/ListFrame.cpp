@@ -1,0 +1,57 @@
+#include "ListFrame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using Views::SetAutomationId;
+using Views::SetStyleClasses;
+
+ListFrame BuildListFrame(QWidget* owner, const QString& clipName, const QString& listName) {
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* clip = new QFrame(owner);
+    SetAutomationId(clip, clipName);
+    SetStyleClasses(clip, QStringLiteral("roundedListClip"));
+    outer->addWidget(clip);
+
+    auto* rows = new QVBoxLayout(clip);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* headerBorder = new QFrame(clip);
+    SetStyleClasses(headerBorder, QStringLiteral("headerBorder"));
+    auto* headerGrid = new QVBoxLayout(headerBorder);
+    auto* headerText = new QLabel(headerBorder);
+    SetStyleClasses(headerText, QStringLiteral("listBoxHeader"));
+    headerGrid->addWidget(headerText);
+    rows->addWidget(headerBorder);
+
+    auto* listBox = new QListView(clip);
+    SetAutomationId(listBox, listName);
+    SetStyleClasses(listBox, QStringLiteral("listBox"));
+    listBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listBox->setFlow(QListView::TopToBottom);
+    listBox->setUniformItemSizes(true);
+    listBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows->addWidget(listBox, 1);
+    return {headerText, listBox};
+}
+
+CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, const SelectableRowsModel& model) {
+    CommandManagers::SelectableItemList rows;
+    if (!listBox.selectionModel()) return rows;
+    auto indexes = listBox.selectionModel()->selectedRows();
+    std::sort(indexes.begin(), indexes.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const auto& index : indexes)
+        if (auto row = model.RowAt(index.row())) rows.push_back(std::move(row));
+    return rows;
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,187 @@
+#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+#include "Vantel/Controls/Contracts/Interfaces/ISelectableItem.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ISelectableMetric.h"
+#include "Vantel/Controls/SwissEph/ViewModels/SelectableBodyGroup.h"
+#include "Vantel/Controls/Views/ChevronGlyph.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using Contracts::Interfaces::ISelectableItem;
+using Library::Collections::CollectionChange;
+using Library::Collections::CollectionChangeAction;
+using ViewModels::ISelectableMetric;
+using ViewModels::SelectableBodyGroup;
+
+namespace {
+
+// The group chevron, turned down while the group is open.
+QIcon ChevronIcon(bool expanded) {
+    const int side = 12;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(side / 2.0, side / 2.0);
+    if (expanded) painter.rotate(90);
+    painter.translate(-Views::ChevronGlyph::Width / 2, -Views::ChevronGlyph::Height / 2);
+    painter.fillPath(Views::ChevronGlyph::RightPath(), QApplication::palette().color(QPalette::Text));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent) : QAbstractListModel(parent), source_(rows) {
+    Reload();
+    sourceSubscription_ = source_.SubscribeCollectionChanged([this](const CollectionChange& change) {
+        switch (change.Action) {
+        case CollectionChangeAction::Add: Insert(change.NewStartingIndex); break;
+        case CollectionChangeAction::Remove: Remove(change.OldStartingIndex); break;
+        default: ResetAll(); break;
+        }
+    });
+}
+
+SelectableRowsModel::~SelectableRowsModel() {
+    source_.UnsubscribeCollectionChanged(sourceSubscription_);
+    UnsubscribeRows();
+}
+
+int SelectableRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant SelectableRowsModel::data(const QModelIndex& index, int role) const {
+    const RowPtr row = RowAt(index.row());
+    if (!row || index.parent().isValid()) return {};
+    const auto* group = dynamic_cast<const SelectableBodyGroup*>(row.get());
+    const auto* selectable = dynamic_cast<const ISelectableItem*>(row.get());
+    const auto* metric = dynamic_cast<const ISelectableMetric*>(row.get());
+    const bool rowEnabled = !group && !isLocked_ && (!metric || metric->IsAvailable());
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(row->Name());
+    case Qt::CheckStateRole:
+        if (!selectable) return {};
+        return selectable->IsSelected() ? Qt::Checked : Qt::Unchecked;
+    case Qt::DecorationRole:
+        if (!group) return {};
+        return ChevronIcon(group->IsExpanded());
+    case Qt::ForegroundRole:
+        if (group || rowEnabled) return {};
+        return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    case IsGroupRole: return group != nullptr;
+    case IsRowEnabledRole: return rowEnabled;
+    case AutomationIdRole:
+        if (!group) return {};
+        return QString::fromStdString(group->AutomationId());
+    case StyleClassesRole: return styleClassesOf_ ? styleClassesOf_(row) : QString();
+    default: return {};
+    }
+}
+
+bool SelectableRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable)) return false;
+    auto selectable = std::dynamic_pointer_cast<ISelectableItem>(RowAt(index.row()));
+    if (!selectable) return false;
+    selectable->SetIsSelected(value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags SelectableRowsModel::flags(const QModelIndex& index) const {
+    const RowPtr row = RowAt(index.row());
+    if (!row) return Qt::NoItemFlags;
+    // Headers take the focus, to fold by keyboard, but never the highlight.
+    if (dynamic_cast<const SelectableBodyGroup*>(row.get())) return Qt::ItemIsEnabled;
+    // A blocked row stays highlightable, so the menu's commands still reach
+    // it; only its check box refuses input.
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (data(index, IsRowEnabledRole).toBool()) flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+SelectableRowsModel::RowPtr SelectableRowsModel::RowAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return nullptr;
+    return rows_[static_cast<std::size_t>(row)];
+}
+
+int SelectableRowsModel::IndexOf(const Library::Interfaces::INamedItem* row) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].get() == row) return static_cast<int>(i);
+    return -1;
+}
+
+void SelectableRowsModel::SetIsLocked(bool isLocked) {
+    if (isLocked_ == isLocked) return;
+    isLocked_ = isLocked;
+    if (!rows_.empty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+}
+
+void SelectableRowsModel::SetStyleClassesOf(StyleClassesOf styleClassesOf) { styleClassesOf_ = std::move(styleClassesOf); }
+
+void SelectableRowsModel::RefreshRow(int row) {
+    if (RowAt(row)) emit dataChanged(index(row), index(row), {StyleClassesRole});
+}
+
+void SelectableRowsModel::Reload() {
+    UnsubscribeRows();
+    rows_.assign(source_.begin(), source_.end());
+    for (const auto& row : rows_) SubscribeRow(row);
+}
+
+void SelectableRowsModel::ResetAll() {
+    beginResetModel();
+    Reload();
+    endResetModel();
+}
+
+void SelectableRowsModel::Insert(std::size_t index) {
+    if (index > rows_.size() || rows_.size() + 1 != source_.Count()) return ResetAll();
+    const int at = static_cast<int>(index);
+    beginInsertRows({}, at, at);
+    rows_.insert(rows_.begin() + at, source_[index]);
+    SubscribeRow(rows_[index]);
+    endInsertRows();
+}
+
+void SelectableRowsModel::Remove(std::size_t index) {
+    if (index >= rows_.size() || rows_.size() != source_.Count() + 1) return ResetAll();
+    const int at = static_cast<int>(index);
+    beginRemoveRows({}, at, at);
+    const RowPtr row = rows_[index];
+    rows_.erase(rows_.begin() + at);
+    for (auto it = rowSubscriptions_.begin(); it != rowSubscriptions_.end(); ++it) {
+        if (it->first != row) continue;
+        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get()))
+            observable->UnsubscribePropertyChanged(it->second);
+        rowSubscriptions_.erase(it);
+        break;
+    }
+    endRemoveRows();
+}
+
+void SelectableRowsModel::SubscribeRow(const RowPtr& row) {
+    auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get());
+    if (!observable) return;
+    const auto* key = row.get();
+    const auto id = observable->SubscribePropertyChanged([this, key](std::string_view) { OnRowChanged(key); });
+    rowSubscriptions_.emplace_back(row, id);
+}
+
+void SelectableRowsModel::UnsubscribeRows() {
+    for (const auto& [row, id] : rowSubscriptions_)
+        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get()))
+            observable->UnsubscribePropertyChanged(id);
+    rowSubscriptions_.clear();
+}
+
+void SelectableRowsModel::OnRowChanged(const Library::Interfaces::INamedItem* row) {
+    const int at = IndexOf(row);
+    if (at >= 0) emit dataChanged(index(at), index(at));
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,128 @@
+#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
+
+#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+using CommandManagers::SelectableItemsCommandManager;
+
+namespace {
+
+constexpr std::int32_t SunNbr = 0;
+constexpr std::int32_t EarthNbr = 14;
+
+std::shared_ptr<BodySelectionFacet::PresetManager> Required(std::shared_ptr<BodySelectionFacet::PresetManager> manager) {
+    if (!manager) throw ArgumentException("presetManager");
+    return manager;
+}
+
+}  // namespace
+
+BodySelectionFacet::BodySelectionFacet(std::function<bool()> isLocked, std::shared_ptr<PresetManager> presetManager,
+                                       AppServices::SwissEph::BodyListCategory category,
+                                       std::vector<SwissEphemeris::Body>& studyBodies,
+                                       std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
+                                       std::function<void()> selectionChanged)
+    : presetManager_(Required(std::move(presetManager))), category_(category), studyBodies_(studyBodies),
+      selectionChanged_(std::move(selectionChanged)),
+      selectCmd_(&SelectableItemsCommandManager::ExecuteSelectItemsCmd,
+                 &SelectableItemsCommandManager::CanExecuteSelectItemsCmd),
+      deselectCmd_(&SelectableItemsCommandManager::ExecuteDeselectItemsCmd,
+                   &SelectableItemsCommandManager::CanExecuteDeselectItemsCmd),
+      clearAllCmd_(&SelectableItemsCommandManager::ExecuteClearAllItemsCmd,
+                   &SelectableItemsCommandManager::CanExecuteClearAllItemsCmd),
+      presetCommandManager_(presetManager_, std::move(dialogService), std::move(isLocked), items_, category),
+      presetCommands_(presetCommandManager_) {
+    presetsSubscription_ = presetManager_->Presets().SubscribeCollectionChanged(
+        [this](const Library::Collections::CollectionChange&) { OnPropertyChanged("Presets"); });
+}
+
+BodySelectionFacet::~BodySelectionFacet() { Dispose(); }
+
+std::vector<BodySelectionFacet::PresetPtr> BodySelectionFacet::Presets() const {
+    std::vector<PresetPtr> presets;
+    for (const auto& preset : presetManager_->Presets())
+        if (preset && preset->Category() == category_) presets.push_back(preset);
+    return presets;
+}
+
+void BodySelectionFacet::Populate(const std::vector<SwissEphemeris::Body>& bodies) {
+    if (!isActive_) {
+        bodiesManager_.PopulateSelectableBodies(items_, bodies);
+        return;
+    }
+    UnsubscribeItems();
+    {
+        // The rows come and go in one piece: the listener returns whatever
+        // failed, and one write-back follows the whole rebuild.
+        struct Resubscribe {
+            BodySelectionFacet& facet;
+            ~Resubscribe() { facet.SubscribeItems(); }
+        } resubscribe{*this};
+        std::vector<std::int32_t> justSetAside;
+        for (const auto& row : items_)
+            if (row->IsSelected()) justSetAside.push_back(row->Body().Nbr());
+        bodiesManager_.PopulateSelectableBodies(items_, bodies);
+        RestoreSetAsideBodies(justSetAside);
+    }
+    OnItemsChanged();
+}
+
+void BodySelectionFacet::RestoreSetAsideBodies(const std::vector<std::int32_t>& justSetAside) {
+    std::set<std::int32_t> offered;
+    for (const auto& row : items_) offered.insert(row->Body().Nbr());
+
+    const std::vector<std::shared_ptr<SelectableBody>> rows(items_.begin(), items_.end());
+    for (const auto& row : rows)
+        if (setAside_.contains(row->Body().Nbr()) && !row->IsSelected()) row->SetIsSelected(true);
+
+    setAside_.insert(justSetAside.begin(), justSetAside.end());
+    std::erase_if(setAside_, [&offered](std::int32_t nbr) { return offered.contains(nbr) || nbr == SunNbr || nbr == EarthNbr; });
+}
+
+void BodySelectionFacet::ApplyPreset(const PresetPtr& preset) { presetCommandManager_.ExecuteApplyPresetCmd(preset); }
+
+void BodySelectionFacet::Activate() {
+    if (isActive_) return;
+    SubscribeItems();
+    isActive_ = true;
+}
+
+void BodySelectionFacet::NotifySelectionCommandsCanExecuteChanged() {
+    selectCmd_.NotifyCanExecuteChanged();
+    deselectCmd_.NotifyCanExecuteChanged();
+    clearAllCmd_.NotifyCanExecuteChanged();
+}
+
+void BodySelectionFacet::Dispose() {
+    UnsubscribeItems();
+    isActive_ = false;
+    if (presetsSubscription_) {
+        presetManager_->Presets().UnsubscribeCollectionChanged(*presetsSubscription_);
+        presetsSubscription_.reset();
+    }
+    items_.Clear();
+    setAside_.clear();
+}
+
+void BodySelectionFacet::SubscribeItems() {
+    if (itemsSubscription_) return;
+    itemsSubscription_ = items_.SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) {
+        setAside_.clear();
+        OnItemsChanged();
+    });
+}
+
+void BodySelectionFacet::UnsubscribeItems() {
+    if (!itemsSubscription_) return;
+    items_.UnsubscribeCollectionChanged(*itemsSubscription_);
+    itemsSubscription_.reset();
+}
+
+void BodySelectionFacet::OnItemsChanged() {
+    bodiesManager_.UpdateSelectedBodies(items_, studyBodies_);
+    NotifySelectionCommandsCanExecuteChanged();
+    if (selectionChanged_) selectionChanged_();
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,152 @@
+#include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
+
+#include <chrono>
+
+#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/Culture.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Library/Localization.h"
+#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+using Library::Commands::AsyncRelayCommand;
+
+namespace {
+
+// A grid binds a record by value or by pointer; anything else is no record.
+const RecordGenerators::Records::Record* RecordOf(const std::any& parameter) {
+    using RecordGenerators::Records::Record;
+    if (const auto* record = std::any_cast<Record>(&parameter)) return record;
+    if (const auto* pointer = std::any_cast<const Record*>(&parameter)) return *pointer;
+    if (const auto* pointer = std::any_cast<Record*>(&parameter)) return *pointer;
+    return nullptr;
+}
+
+bool SameRecord(const RecordGenerators::Records::Record& a, const RecordGenerators::Records::Record& b) {
+    return a.DateTimeUtc() == b.DateTimeUtc() && a.DateTime() == b.DateTime() && a.Type() == b.Type() &&
+           a.RecordMetrics() == b.RecordMetrics();
+}
+
+std::string FormatLocal(SwissEphemeris::LocalDateTime value, const std::string& pattern) {
+    using namespace std::chrono;
+    const auto day = floor<days>(value);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(value - day)};
+    return FormatDateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+                          static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
+                          *Culture::Current());
+}
+
+}  // namespace
+
+GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study,
+                                                 const std::shared_ptr<ViewModelServices>& services)
+    : EphemerisGeneratorStudyViewModel(std::move(study),
+                                       services ? services->EphemerisServices() : std::shared_ptr<EphemerisStudyServices>{}),
+      recordsExporterService_(services->RecordsExporterService()), capabilities_(services->Capabilities()) {
+    records_.AddRange(Model().Records);
+    copyRecordDateCmd_ = std::make_unique<AsyncRelayCommand>(
+        [this](const std::any& p) { ExecuteCopyRecordDateCmd(RecordOf(p)); },
+        [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    copyRecordDateTimeCmd_ = std::make_unique<AsyncRelayCommand>(
+        [this](const std::any& p) { ExecuteCopyRecordDateTimeCmd(RecordOf(p)); },
+        [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    if (!records_.Empty()) {
+        // A study saved with its records opens as it was left: run and locked.
+        InitializeIsLocked(true);
+        InitializeIsRunComplete(true);
+        UpdateStats();
+    }
+}
+
+void GeneratorStudyViewModel::SetSelectedRecord(std::optional<Record> value) {
+    if (!records_.Empty() && !value) return;
+    SetProperty(selectedRecord_, RecordSelection{std::move(value)}, "SelectedRecord");
+}
+
+bool GeneratorStudyViewModel::RecordSelection::operator==(const RecordSelection& other) const {
+    if (Value.has_value() != other.Value.has_value()) return false;
+    return !Value || SameRecord(*Value, *other.Value);
+}
+
+void GeneratorStudyViewModel::OnRunCompleteChanged() {
+    copyRecordDateCmd_->NotifyCanExecuteChanged();
+    copyRecordDateTimeCmd_->NotifyCanExecuteChanged();
+}
+
+void GeneratorStudyViewModel::ClearResults() {
+    if (records_.Empty() && Model().Records.empty()) return;
+    records_.Clear();
+    Model().Records.clear();
+    SetRecordCount("");
+}
+
+void GeneratorStudyViewModel::UpdateStats(std::function<void()> then) {
+    PostToUi([this, then = std::move(then)] {
+        SetRecordCount(FormatRecordCount(records_.Count()));
+        if (then) then();
+    });
+}
+
+std::string GeneratorStudyViewModel::FormatRecordCount(std::size_t count) {
+    // The culture knows its decimal mark only; the group mark is the other
+    // of the two usual ones.
+    const char group = Culture::Current()->DecimalSeparator == ',' ? '.' : ',';
+    std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(group);
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
+void GeneratorStudyViewModel::ExecuteCopyRecordDateCmd(const Record* record) {
+    CopyRecordText(record, Library::Localization::ShortDateFormat(), "Failed to copy date to clipboard: ",
+                   "copying the record date to the clipboard");
+}
+
+void GeneratorStudyViewModel::ExecuteCopyRecordDateTimeCmd(const Record* record) {
+    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(), "Failed to copy date and time to clipboard: ",
+                   "copying the record date and time to the clipboard");
+}
+
+void GeneratorStudyViewModel::CopyRecordText(const Record* record, const std::string& format,
+                                             const std::string& failurePrefix, const std::string& operation) {
+    if (!record) return;
+    std::exception_ptr error;
+    try {
+        Services().ClipboardService()->SetTextAsync(FormatLocal(record->DateTime(), format));
+        Services().ActivityReportingService()->TransientMessage("Copied");
+        return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    std::string message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "An unknown error occurred.";
+    }
+    const std::string text = failurePrefix + message;
+    const auto& reporter = Services().FailureReporter();
+    reporter->Log(operation, text, error);
+    Services().ShowMessageDialogService()->ShowErrorDialogAsync("Error", text, DialogOwner::MainWindow());
+}
+
+void GeneratorStudyViewModel::Dispose(bool disposing) {
+    if (disposing && !records_.Empty()) {
+        // A run still in flight owns the model's records until it ends, and
+        // its cancellation leaves them empty; touching them here would race
+        // with the worker that writes them.
+        if (!runCancellation_) Model().Records.clear();
+        records_.Clear();
+    }
+    EphemerisGeneratorStudyViewModel::Dispose(disposing);
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

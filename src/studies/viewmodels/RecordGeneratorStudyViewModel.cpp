@@ -1,0 +1,244 @@
+#include "Vantel/Controls/SwissEph/ViewModels/RecordGeneratorStudyViewModel.h"
+
+#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+using namespace SwissEphemeris;
+using RecordGenerators::Factories::RecordMetricType;
+
+namespace {
+
+std::vector<SwissEphemeris::TimeUnit> AllowedTimeUnits(const AppServices::SwissEph::RecordStudyCapabilities& capabilities) {
+    std::vector<SwissEphemeris::TimeUnit> units;
+    for (const auto unit : Library::Enums::EnumValues<SwissEphemeris::TimeUnit>::Values)
+        if (capabilities.IsTimeUnitAllowed(unit)) units.push_back(unit);
+    return units;
+}
+
+}  // namespace
+
+struct RecordGeneratorStudyViewModel::Run {
+    CancellationToken Token;
+    Completion Done;
+    std::string Status = "Generation Complete";
+};
+
+RecordGeneratorStudyViewModel::RecordGeneratorStudyViewModel(
+    std::shared_ptr<RecordGenerators::Studies::RecordGeneratorStudy> study,
+    const std::shared_ptr<ViewModelServices>& services, std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
+    : GeneratorStudyViewModel(study, services), recordStudy_(std::move(study)),
+      fixedCoordinateOrigin_(fixedCoordinateOrigin) {
+    // The model rebuilds its body table when the kind of origin changes.
+    if (fixedCoordinateOrigin_) recordStudy_->SetCoordinateOrigin(*fixedCoordinateOrigin_);
+    interval_ = recordStudy_->Interval;
+    // A stored unit this application does not offer (a sub-hour one) is
+    // replaced by the first offered unit through the setter, which marks the
+    // study dirty; the facet is not stored yet, so the setter skips its refresh.
+    timeUnitChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeUnit>>(
+        [this] { return recordStudy_->TimeUnit; }, [this](SwissEphemeris::TimeUnit v) { SetTimeUnit(v); },
+        std::function<void()>{}, AllowedTimeUnits(Capabilities()));
+}
+
+// ---- settings -------------------------------------------------------------
+
+Ticks RecordGeneratorStudyViewModel::StartTime() const { return recordStudy_->StartTime; }
+
+void RecordGeneratorStudyViewModel::SetStartTime(Ticks value) {
+    if (WriteThrough<Ticks>([this] { return recordStudy_->StartTime; }, [this](Ticks v) { recordStudy_->StartTime = v; },
+                            value, "StartTime"))
+        MarkDirty();
+}
+
+// The notification goes out before the model holds the new interval, so the
+// run rule is computed again once it does.
+void RecordGeneratorStudyViewModel::SetInterval(int value) {
+    if (!SetProperty(interval_, value, "Interval")) return;
+    recordStudy_->Interval = value;
+    MarkDirty();
+    SetIsParametersDefined(ParametersAreDefined());
+}
+
+SwissEphemeris::TimeUnit RecordGeneratorStudyViewModel::TimeUnit() const { return recordStudy_->TimeUnit; }
+
+void RecordGeneratorStudyViewModel::SetTimeUnit(SwissEphemeris::TimeUnit value) {
+    if (!WriteThrough<SwissEphemeris::TimeUnit>([this] { return recordStudy_->TimeUnit; },
+                                                [this](SwissEphemeris::TimeUnit v) { recordStudy_->TimeUnit = v; }, value,
+                                                "TimeUnit"))
+        return;
+    if (timeUnitChoice_) timeUnitChoice_->Refresh();
+    MarkDirty();
+}
+
+SwissEphemeris::CoordinateOrigin RecordGeneratorStudyViewModel::CoordinateOrigin() const {
+    return fixedCoordinateOrigin_ ? *fixedCoordinateOrigin_ : Model().CoordinateOrigin();
+}
+
+void RecordGeneratorStudyViewModel::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value) {
+    if (fixedCoordinateOrigin_) return;
+    EphemerisGeneratorStudyViewModel::SetCoordinateOrigin(value);
+}
+
+std::vector<SwissEphemeris::CoordinateOrigin> RecordGeneratorStudyViewModel::GetCoordinateOrigins() const {
+    if (fixedCoordinateOrigin_) return {*fixedCoordinateOrigin_};
+    return EphemerisGeneratorStudyViewModel::GetCoordinateOrigins();
+}
+
+bool RecordGeneratorStudyViewModel::ParametersAreDefined() const {
+    return GeneratorStudyViewModel::ParametersAreDefined() && recordStudy_->Interval > 0;
+}
+
+EphemerisMetric RecordGeneratorStudyViewModel::ToEphemerisMetric(RecordMetricType type) {
+    switch (type) {
+    case RecordMetricType::Longitude:
+    case RecordMetricType::RightAscension: return EphemerisMetric::Longitude;
+    case RecordMetricType::Latitude:
+    case RecordMetricType::Declination: return EphemerisMetric::Latitude;
+    case RecordMetricType::SignCoordinate: return EphemerisMetric::SignPosition;
+    case RecordMetricType::Speed: return EphemerisMetric::Speed;
+    case RecordMetricType::Distance: return EphemerisMetric::Distance;
+    }
+    throw SwissEphemeris::ArgumentOutOfRangeException(
+        "The record metric type is not a body-position metric. (Parameter 'type')\nActual value was " +
+        std::to_string(static_cast<int>(type)) + ".");
+}
+
+void RecordGeneratorStudyViewModel::RunMetricPlaneGate(const MetricRows& items, SwissEphemeris::ReferencePlane plane) {
+    isApplyingMetricPlaneGate_ = true;
+    try {
+        MetricPlaneGate::Apply(items, recordStudy_->BuildRecordMetricSpec(), plane);
+    } catch (...) {
+        isApplyingMetricPlaneGate_ = false;
+        throw;
+    }
+    isApplyingMetricPlaneGate_ = false;
+}
+
+// ---- the run ----------------------------------------------------------------
+
+void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
+    SetIsLocked(true);
+    SetIsRunning(true);
+    NotifyGenerationStarted();
+    Services().ActivityReportingService()->TransientMessage("Generation Started");
+
+    // Reports come from worker threads; the percentage is written on the UI
+    // thread, and only while the run it belongs to is still going.
+    RecordGenerators::Base::ProgressSink progress = [post = UiPoster(), this](int percent) {
+        post([this, percent] {
+            if (IsRunning()) SetPercentComplete(percent);
+        });
+    };
+
+    auto run = std::make_shared<Run>();
+    run->Done = std::move(done);
+    try {
+        ClearResults();
+        runCancellation_ = std::make_shared<CancellationSource>();
+        run->Token = runCancellation_->Token();
+        auto model = recordStudy_;
+        const CancellationToken token = run->Token;
+        RunInBackground(
+            [model, progress, token] {
+                // A run cancelled before the worker starts computes nothing.
+                token.ThrowIfCancellationRequested();
+                model->GenerateRecords(progress, token);
+            },
+            [this, run](std::exception_ptr error) { ContinueRun(run, error); });
+    } catch (...) {
+        EndRun(run, std::current_exception());
+    }
+}
+
+void RecordGeneratorStudyViewModel::ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error) {
+    if (!error) {
+        try {
+            run->Token.ThrowIfCancellationRequested();
+            CopyRecordsIntoGrid(*run);
+            UpdateStats([this, run] {
+                std::exception_ptr statsError;
+                try {
+                    run->Token.ThrowIfCancellationRequested();
+                    SetIsRunComplete(true);
+                } catch (...) {
+                    statsError = std::current_exception();
+                }
+                EndRun(run, statsError);
+            });
+            return;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    EndRun(run, error);
+}
+
+void RecordGeneratorStudyViewModel::CopyRecordsIntoGrid(const Run& run) {
+    const auto& source = Model().Records;
+    const std::size_t count = source.size();
+    const std::size_t batch = BatchSizeFor(count);
+    for (std::size_t start = 0; start < count; start += batch) {
+        run.Token.ThrowIfCancellationRequested();
+        const std::size_t end = std::min(count, start + batch);
+        std::vector<Record> slice(source.begin() + static_cast<std::ptrdiff_t>(start),
+                                  source.begin() + static_cast<std::ptrdiff_t>(end));
+        Records().AddRange(slice);
+    }
+}
+
+void RecordGeneratorStudyViewModel::EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error) {
+    std::exception_ptr reportFailure;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const OperationCanceledException&) {
+            ClearResults();
+            SetIsLocked(false);
+            run->Status = "Generation Canceled";
+        } catch (...) {
+            SetIsLocked(false);
+            run->Status = "Generation Failed";
+            try {
+                Services().FailureReporter()->ReportAsync(error, "generating the records", DialogOwner::MainWindow());
+            } catch (...) {
+                reportFailure = std::current_exception();
+            }
+        }
+    }
+    SetIsRunning(false);
+    SetPercentComplete(0);
+    NotifyGenerationStopped();
+    runCancellation_.reset();
+    MarkDirty();
+    Services().ActivityReportingService()->TransientMessage(run->Status);
+    if (run->Done) run->Done();
+    if (reportFailure) std::rethrow_exception(reportFailure);
+}
+
+// ---- export ------------------------------------------------------------------
+
+void RecordGeneratorStudyViewModel::ExportResultsToCsv(const std::string& filePath, const ExportColumns& columns,
+                                                       std::function<void(std::exception_ptr)> done) {
+    // The exporter reads on a pool thread while the UI thread may start a new
+    // run or unlock the study, both of which clear the records; it therefore
+    // gets its own copy.
+    auto exporter = RecordsExporter();
+    if (!columns.empty()) {
+        std::vector<Record> rows(Records().begin(), Records().end());
+        RunInBackground([exporter, filePath, columns, rows = std::move(rows)] { exporter->ExportToCsv(filePath, columns, rows); },
+                        std::move(done));
+        return;
+    }
+    auto metrics = recordStudy_->RecordMetrics();
+    auto rows = Model().Records;
+    const auto plane = Model().ReferencePlane;
+    RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows), plane] {
+        exporter->ExportToCsv(filePath, metrics, rows, plane);
+    },
+                    std::move(done));
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

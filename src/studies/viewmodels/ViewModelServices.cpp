@@ -1,0 +1,63 @@
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+
+#include "Vantel/Exceptions.h"
+#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+ViewModelServices::Provider ViewModelServices::AmbientProvider;
+
+ViewModelServices::ViewModelServices(
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
+    std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> studyDialogService,
+    std::shared_ptr<AppServices::Core::IActivityReportingService> activityReportingService,
+    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> recordsExporterService,
+    std::shared_ptr<AppServices::Core::IClipboardService> clipboardService,
+    std::shared_ptr<EphemerisStudyServices::ILocationsDataService> locationsDataService,
+    EphemerisStudyServices::EphemerisPresetManagerPtr ephemerisPresetManager,
+    SelectableBodiesPresetManagerPtr selectableBodiesPresetManager,
+    std::optional<AppServices::SwissEph::RecordStudyCapabilities> capabilities,
+    std::shared_ptr<Logging::LoggerFactory> loggerFactory,
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter,
+    std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher)
+    : showMessageDialogService_(std::move(showMessageDialogService)),
+      studyDialogService_(std::move(studyDialogService)),
+      activityReportingService_(std::move(activityReportingService)),
+      recordsExporterService_(std::move(recordsExporterService)),
+      clipboardService_(std::move(clipboardService)),
+      locationsDataService_(std::move(locationsDataService)),
+      ephemerisPresetManager_(std::move(ephemerisPresetManager)),
+      selectableBodiesPresetManager_(std::move(selectableBodiesPresetManager)),
+      loggerFactory_(std::move(loggerFactory)),
+      failureReporter_(std::move(failureReporter)),
+      uiDispatcher_(std::move(uiDispatcher)) {
+    if (!capabilities) throw ArgumentException("capabilities");
+    capabilities_ = *capabilities;
+    if (!failureReporter_) {
+        // A default logger discards its entries, which is what "no logger
+        // factory" asks for; the dialogs are still shown.
+        Logging::Logger logger = loggerFactory_ ? loggerFactory_->CreateLogger(FailureReporterCategory) : Logging::Logger{};
+        failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(showMessageDialogService_,
+                                                                                        std::move(logger));
+    }
+}
+
+const std::shared_ptr<EphemerisStudyServices>& ViewModelServices::EphemerisServices() {
+    if (!ephemerisServices_) {
+        ephemerisServices_ = std::make_shared<EphemerisStudyServices>(
+            showMessageDialogService_, failureReporter_, studyDialogService_, activityReportingService_,
+            clipboardService_, locationsDataService_, ephemerisPresetManager_, uiDispatcher_);
+    }
+    return ephemerisServices_;
+}
+
+std::shared_ptr<ViewModelServices> ViewModelServices::Resolve() {
+    if (AmbientProvider) {
+        if (auto services = AmbientProvider()) return services;
+    }
+    throw InvalidOperationException(
+        "ViewModelServices.AmbientProvider has not been assigned. The hosting application's composition root must "
+        "assign it when it builds the service container.");
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Vantel/Library/Commands/ICommand.h"
+#include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
+
+namespace Vantel::Controls::Contracts::Interfaces {
+
+// What the execution bar of a study needs: run, cancel and unlock, and the
+// run state it shows. Changes are announced through PropertyNotifier().
+class IStudyResultsViewModel {
+public:
+    virtual ~IStudyResultsViewModel() = default;
+    virtual Library::Commands::ICommand& GenerateCmd() = 0;
+    virtual Library::Commands::ICommand& CancelGenerationCmd() = 0;
+    virtual Library::Commands::ICommand& UnlockStudyCmd() = 0;
+    virtual bool IsLocked() const = 0;
+    virtual bool IsRunning() const = 0;
+    virtual bool IsRunComplete() const = 0;
+    virtual int PercentComplete() const = 0;
+    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+};
+
+}  // namespace Vantel::Controls::Contracts::Interfaces

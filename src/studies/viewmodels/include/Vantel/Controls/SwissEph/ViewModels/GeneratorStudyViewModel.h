@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
+#include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Library/Collections/PerformantCollection.h"
+#include "Vantel/RecordGenerators/Records/Record.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// The records layer: the records the grid shows, the selected record and
+// the copying of a record's date to the clipboard.
+class GeneratorStudyViewModel : public EphemerisGeneratorStudyViewModel {
+public:
+    using Record = RecordGenerators::Records::Record;
+    using EphemerisGeneratorStudyViewModel::Dispose;
+
+    GeneratorStudyViewModel(std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study,
+                            const std::shared_ptr<ViewModelServices>& services);
+
+    RecordGenerators::Studies::GeneratorStudy& GeneratorStudy() const { return Model(); }
+    Library::Collections::PerformantCollection<Record>& Records() { return records_; }
+    const Library::Collections::PerformantCollection<Record>& Records() const { return records_; }
+
+    const std::optional<Record>& SelectedRecord() const { return selectedRecord_.Value; }
+    // A grid that drops its selection while it refreshes does not clear it.
+    void SetSelectedRecord(std::optional<Record> value);
+
+    const std::string& RecordCount() const { return recordCount_; }
+    void SetRecordCount(std::string value) { SetProperty(recordCount_, std::move(value), "RecordCount"); }
+
+    // Parameter: a Record, or a pointer to one.
+    Library::Commands::AsyncRelayCommand& CopyRecordDateCmd() { return *copyRecordDateCmd_; }
+    Library::Commands::AsyncRelayCommand& CopyRecordDateTimeCmd() { return *copyRecordDateTimeCmd_; }
+    bool CanExecuteCopyRecordDateCmd(const Record* record) const { return IsRunComplete() && record != nullptr; }
+
+    void ClearResults() override;
+    // Shows the number of records, on the UI thread after what it is doing
+    // now; `then` runs right after.
+    void UpdateStats(std::function<void()> then = {});
+
+    // "#,##0": digit groups of three, no decimals.
+    static std::string FormatRecordCount(std::size_t count);
+
+protected:
+    void ExecuteCopyRecordDateCmd(const Record* record);
+    void ExecuteCopyRecordDateTimeCmd(const Record* record);
+    void OnRunCompleteChanged() override;
+    void Dispose(bool disposing) override;
+
+    const std::shared_ptr<RecordGenerators::Export::IRecordsExporterService>& RecordsExporter() const {
+        return recordsExporterService_;
+    }
+    const AppServices::SwissEph::RecordStudyCapabilities& Capabilities() const { return capabilities_; }
+
+private:
+    void CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
+                        const std::string& operation);
+
+    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> recordsExporterService_;
+    AppServices::SwissEph::RecordStudyCapabilities capabilities_;
+    Library::Collections::PerformantCollection<Record> records_;
+    // Records have no equality of their own; the same time and cells is the
+    // same row.
+    struct RecordSelection {
+        std::optional<Record> Value;
+        bool operator==(const RecordSelection& other) const;
+    };
+    RecordSelection selectedRecord_;
+    std::string recordCount_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyRecordDateCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyRecordDateTimeCmd_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

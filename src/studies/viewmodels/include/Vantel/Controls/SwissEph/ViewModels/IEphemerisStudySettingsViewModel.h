@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
+#include "Vantel/Controls/Contracts/Interfaces/IPresetCommands.h"
+#include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
+#include "Vantel/Controls/SwissEph/ViewModels/EnumChoiceFacet.h"
+#include "Vantel/Library/Collections/ObservableCollection.h"
+#include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
+#include "Vantel/SwissEphemeris/LocalDateTime.h"
+#include "Vantel/SwissEphemeris/Location.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// What the settings and date-range panels of a study read and write.
+// Changes are announced through PropertyNotifier().
+class IEphemerisStudySettingsViewModel {
+public:
+    using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
+    using LocationCollection = Library::Collections::ObservableCollection<LocationPtr>;
+
+    virtual ~IEphemerisStudySettingsViewModel() = default;
+    virtual bool IsLocked() const = 0;
+    virtual LocationCollection& Locations() = 0;
+    virtual const SwissEphemeris::Location& Location() const = 0;
+    virtual const LocationPtr& SelectedLocation() const = 0;
+    virtual void SetSelectedLocation(LocationPtr value) = 0;
+    virtual Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>& EphemerisPresetManager() = 0;
+    virtual Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::ReferencePlane>& ReferencePlaneChoice() = 0;
+    virtual SwissEphemeris::LocalDateTime StartDateTime() const = 0;
+    virtual void SetStartDateTime(SwissEphemeris::LocalDateTime value) = 0;
+    virtual SwissEphemeris::Ticks StartTime() const = 0;
+    virtual void SetStartTime(SwissEphemeris::Ticks value) = 0;
+    virtual SwissEphemeris::LocalDateTime EndDateTime() const = 0;
+    virtual void SetEndDateTime(SwissEphemeris::LocalDateTime value) = 0;
+    virtual int Interval() const = 0;
+    virtual void SetInterval(int value) = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() = 0;
+    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,134 @@
+#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
+#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
+#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::SwissEph {
+
+// A shared location as a dropdown item under its name.
+class BasicEphemerisSettingsPanel::LocationItem final : public Library::Interfaces::INamedItem {
+public:
+    explicit LocationItem(ISettings::LocationPtr location) : location_(std::move(location)) {}
+    const std::string& Name() const override { return location_->Name; }
+    const ISettings::LocationPtr& Location() const { return location_; }
+
+private:
+    ISettings::LocationPtr location_;
+};
+
+BasicEphemerisSettingsPanel::BasicEphemerisSettingsPanel(QWidget* parent) : QWidget(parent) {
+    Views::SetAutomationId(this, QStringLiteral("BasicEphemerisSettingsPanelControl"));
+    auto* grid = SettingsPanelLayout::Create(this);
+
+    auto* locationRow = new QWidget(this);
+    auto* locationLayout = new QGridLayout(locationRow);
+    locationLayout->setContentsMargins(0, SettingsPanelLayout::TopMargin, 0, 0);
+    locationLayout->setSpacing(0);
+    locationLayout->setColumnStretch(0, 1);
+    locationLayout->setColumnMinimumWidth(1, 16);
+    location_ = new Input::Dropdown(locationRow);
+    Views::SetAutomationId(location_, QStringLiteral("LocationDropdown"));
+    presets_ = new Views::PresetsFlyoutMenu(locationRow);
+    Views::SetAutomationId(presets_, QStringLiteral("EphemerisPresetsMenu"));
+    presets_->setProperty("elementName", QStringLiteral("EphemerisPresetsFlyoutMenu"));
+    locationLayout->addWidget(location_, 0, 0);
+    locationLayout->addWidget(presets_, 0, 1);
+
+    zodiac_ = new Input::Dropdown(this);
+    Views::SetAutomationId(zodiac_, QStringLiteral("ZodiacDropdown"));
+    origin_ = new Input::Dropdown(this);
+    Views::SetAutomationId(origin_, QStringLiteral("CoordinateOriginDropdown"));
+    plane_ = new Input::Dropdown(this);
+    Views::SetAutomationId(plane_, QStringLiteral("ReferencePlaneDropdown"));
+
+    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Location"), locationRow, false);
+    SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Zodiac"), zodiac_);
+    originLabel_ = SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("Coord. Origin"), origin_);
+    SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Ref. Plane"), plane_);
+}
+
+BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { SetDataContext(nullptr); }
+
+void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
+    if (settings == settings_) return;
+    subscriptions_.Clear();
+    if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
+    locationsSubscription_ = 0;
+    delete bindingScope_;
+    presets_->SetPresetCommands(nullptr);
+    settings_ = settings;
+    if (!settings_) return;
+
+    bindingScope_ = new QObject(this);
+    QObject* scope = bindingScope_;
+    // Items before selections, so a selection is always looked up in a list
+    // that is already in place.
+    ReadLocations();
+    locationsSubscription_ =
+        settings_->Locations().SubscribeCollectionChanged([this](const auto&) { ReadLocations(); });
+    connect(location_, &Input::Dropdown::SelectedItemChanged, scope, [this] {
+        // Showing the study's own value is no choice of the user's.
+        if (readingStudy_) return;
+        auto item = std::dynamic_pointer_cast<const LocationItem>(location_->SelectedItem());
+        ISettings::LocationPtr chosen = item ? item->Location() : nullptr;
+        if (chosen != settings_->SelectedLocation()) settings_->SetSelectedLocation(std::move(chosen));
+    });
+    presets_->SetItemsSource(settings_->EphemerisPresetManager().Presets());
+    presets_->SetPresetCommands(&settings_->EphemerisPresetCommands());
+    BindEnumChoiceDropdown(*zodiac_, settings_->ZodiacSystemChoice(), subscriptions_, scope);
+    BindEnumChoiceDropdown(*origin_, settings_->CoordinateOriginChoice(), subscriptions_, scope);
+    BindEnumChoiceDropdown(*plane_, settings_->ReferencePlaneChoice(), subscriptions_, scope);
+    subscriptions_.Add(settings_->PropertyNotifier(), [this, scope](std::string_view) {
+        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
+    });
+    subscriptions_.Add(settings_->CoordinateOriginChoice(), [this, scope](std::string_view) {
+        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
+    });
+    ReadStudy();
+}
+
+void BasicEphemerisSettingsPanel::ReadLocations() {
+    std::map<const SwissEphemeris::Location*, std::shared_ptr<LocationItem>> kept;
+    std::vector<Input::Dropdown::NamedItemPtr> items;
+    for (const auto& location : settings_->Locations()) {
+        if (!location) continue;
+        auto found = locationItems_.find(location.get());
+        auto item = found != locationItems_.end() ? found->second : std::make_shared<LocationItem>(location);
+        kept[location.get()] = item;
+        items.push_back(item);
+    }
+    locationItems_ = std::move(kept);
+    // A new list may drop the shown selection; the study's is put back.
+    readingStudy_ = true;
+    location_->SetItems(std::move(items));
+    readingStudy_ = false;
+    ReadStudy();
+}
+
+void BasicEphemerisSettingsPanel::ReadStudy() {
+    if (!settings_) return;
+    const bool locked = settings_->IsLocked();
+    const auto& selected = settings_->SelectedLocation();
+    const auto found = selected ? locationItems_.find(selected.get()) : locationItems_.end();
+    readingStudy_ = true;
+    location_->SetSelectedItem(found != locationItems_.end() ? found->second : nullptr);
+    readingStudy_ = false;
+    // The study's own location, which need not be in the shared list.
+    location_->SetText(QString::fromStdString(settings_->Location().Name));
+    location_->SetIsLocked(locked);
+    presets_->SetIsLocked(locked);
+    zodiac_->SetIsLocked(locked);
+    const bool offersOrigin = settings_->CoordinateOriginChoice().OffersChoice();
+    originLabel_->setVisible(offersOrigin);
+    origin_->SetIsLocked(locked);
+    origin_->setVisible(offersOrigin);
+    plane_->SetIsLocked(locked);
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,104 @@
+#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+
+#include <QGridLayout>
+
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
+#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
+#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Localization.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using Convert = LocalDateTimeConversions;
+
+EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(parent) {
+    Views::SetAutomationId(this, QStringLiteral("EphemerisDateRangePanelControl"));
+    auto* grid = SettingsPanelLayout::Create(this);
+    const auto dateFormat = QString::fromStdString(Library::Localization::ShortDateFormat());
+
+    startDate_ = new Input::MaskedDatePicker(this);
+    Views::SetAutomationId(startDate_, QStringLiteral("StartDatePicker"));
+    startDate_->SetShortDateFormat(dateFormat);
+    startTime_ = new Input::MaskedTimePicker(this);
+    Views::SetAutomationId(startTime_, QStringLiteral("StartTimePicker"));
+    endDate_ = new Input::MaskedDatePicker(this);
+    Views::SetAutomationId(endDate_, QStringLiteral("EndDatePicker"));
+    endDate_->SetShortDateFormat(dateFormat);
+    interval_ = new Input::PositiveIntegerTextBox(this);
+    Views::SetAutomationId(interval_, QStringLiteral("IntervalTextBox"));
+    interval_->setProperty("elementName", QStringLiteral("IntervalNumericTextBox"));
+    Views::SetStyleClasses(interval_, QStringLiteral("regularTextBox"));
+    timeUnit_ = new Input::Dropdown(this);
+    Views::SetAutomationId(timeUnit_, QStringLiteral("TimeUnitDropdown"));
+
+    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Start Date"), startDate_);
+    SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Start Time"), startTime_);
+    SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("End Date"), endDate_);
+    SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Interval"), interval_);
+    SettingsPanelLayout::AddRow(*grid, 4, QStringLiteral("Time Unit"), timeUnit_);
+}
+
+EphemerisDateRangePanel::~EphemerisDateRangePanel() { SetDataContext(nullptr); }
+
+void EphemerisDateRangePanel::SetDataContext(ISettings* settings) {
+    if (settings == settings_) return;
+    subscriptions_.Clear();
+    delete bindingScope_;
+    startDate_->BindDateTime({});
+    startTime_->BindSelectedTime({});
+    endDate_->BindDateTime({});
+    interval_->BindNumber({});
+    settings_ = settings;
+    if (!settings_) return;
+
+    bindingScope_ = new QObject(this);
+    QObject* scope = bindingScope_;
+    ISettings* study = settings_;
+    // No value from a picker or the box leaves the study as it is.
+    startDate_->BindDateTime({[study] { return std::optional<QDate>(Convert::ToDate(study->StartDateTime())); },
+                              [study](const std::optional<QDate>& date) {
+                                  if (date && date->isValid()) study->SetStartDateTime(Convert::FromDate(*date));
+                              }});
+    startTime_->BindSelectedTime({[study] { return std::optional<QTime>(Convert::ToTime(study->StartTime())); },
+                                  [study](const std::optional<QTime>& time) {
+                                      if (time && time->isValid()) study->SetStartTime(Convert::FromTime(*time));
+                                  }});
+    endDate_->BindDateTime({[study] { return std::optional<QDate>(Convert::ToDate(study->EndDateTime())); },
+                            [study](const std::optional<QDate>& date) {
+                                if (date && date->isValid()) study->SetEndDateTime(Convert::FromDate(*date));
+                            }});
+    interval_->BindNumber({[study] { return std::optional<int>(study->Interval()); },
+                           [study](const std::optional<int>& number) {
+                               if (number) study->SetInterval(*number);
+                           }});
+    BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), subscriptions_, scope);
+    subscriptions_.Add(settings_->PropertyNotifier(), [this, scope](std::string_view) {
+        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
+    });
+    ReadStudy();
+}
+
+void EphemerisDateRangePanel::ReadStudy() {
+    if (!settings_) return;
+    const bool locked = settings_->IsLocked();
+    startDate_->SetIsLocked(locked);
+    endDate_->SetIsLocked(locked);
+    startTime_->setEnabled(!locked);
+    interval_->setEnabled(!locked);
+    timeUnit_->SetIsLocked(locked);
+    // Values the study changed itself (a preset, a default) reach the editors.
+    const auto startDate = Convert::ToDate(settings_->StartDateTime());
+    if (startDate_->DateTime() != startDate) startDate_->SetDateTime(startDate);
+    const auto endDate = Convert::ToDate(settings_->EndDateTime());
+    if (endDate_->DateTime() != endDate) endDate_->SetDateTime(endDate);
+    const auto startTime = Convert::ToTime(settings_->StartTime());
+    if (startTime_->SelectedTime() != startTime) startTime_->SetSelectedTime(startTime);
+    if (interval_->Number() != settings_->Interval()) interval_->SetNumber(settings_->Interval());
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,373 @@
+#include "Vantel/Controls/SwissEph/GeneratorStudyViewBase.h"
+
+#include <cmath>
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "Vantel/Controls/SwissEph/AmbientServices.h"
+#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/Controls/SwissEph/EphemeridesStudyColumnsAdapter.h"
+#include "Vantel/Controls/SwissEph/RecordColumnArrangement.h"
+#include "Vantel/Controls/SwissEph/RecordColumnPlaneGate.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/Views/DataGridColumnOrder.h"
+#include "Vantel/Infrastructure/AppDataService.h"
+#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using RecordGenerators::Factories::RecordMetric;
+using RecordGenerators::Factories::RecordMetricType;
+using RecordGenerators::Records::RecordColumnIds;
+namespace Dialogs = MessageDialogs::Services;
+
+namespace {
+
+constexpr const char* ViewLoggerCategory = "Vantel.Controls.SwissEph.GeneratorStudyViewBase";
+constexpr const char* ManagerLoggerCategory = "Vantel.Controls.SwissEph.Services.DataGridLayoutManager";
+// A press becomes a drag once the pointer has left this distance behind.
+constexpr double DragThreshold = 4.0;
+
+template <class T>
+std::shared_ptr<T> AmbientService() {
+    return AmbientServices::Provider ? AmbientServices::GetService<T>() : nullptr;
+}
+
+std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string& layoutName) {
+    auto logger = Logging::GetLogger(ManagerLoggerCategory);
+    auto appData = AmbientService<Infrastructure::IAppDataService>();
+    std::unique_ptr<Services::DataGridLayoutManager> manager =
+        appData ? std::make_unique<Services::DataGridLayoutManager>(layoutName, *appData, logger)
+                : std::make_unique<Services::DataGridLayoutManager>(layoutName, nullptr);
+    manager->VisibilityReader = [](const Services::ILayoutGrid& grid, std::size_t column) {
+        const auto* records = dynamic_cast<const RecordsDataGridBase*>(&grid);
+        return records ? RecordColumnPlaneGate::ReadPreferredVisibility(*records, column) : grid.IsColumnVisible(column);
+    };
+    manager->FirstColumnIdentifier = std::string(RecordColumnIds::DateTime);
+    return manager;
+}
+
+}  // namespace
+
+GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, QWidget* parent)
+    : QWidget(parent), layoutManager_(CreateManager(layoutName)), logger_(Logging::GetLogger(ViewLoggerCategory)) {
+    dataGridLayoutManager_ = layoutManager_.get();
+    failureReporter_ = AmbientService<Dialogs::Interfaces::IOperationFailureReporter>();
+    if (!failureReporter_)
+        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(
+            AmbientService<Dialogs::Interfaces::IShowMessageDialogService>(), logger_);
+    StartDrag = [this](QMimeData* data) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+    };
+}
+
+GeneratorStudyViewBase::~GeneratorStudyViewBase() { DetachFromVisualTree(); }
+
+void GeneratorStudyViewBase::SetDataContext(ViewModels::EphemeridesStudyViewModelBase* study) {
+    SetDataContext(study ? std::make_shared<EphemeridesStudyColumnsAdapter>(*study) : nullptr);
+}
+
+void GeneratorStudyViewBase::SetDataContext(std::shared_ptr<IRecordColumnsStudy> study) {
+    study_ = std::move(study);
+    if (!dataContextSeen_) {
+        dataContextSeen_ = true;
+        OnFirstDataContext();
+    }
+    if (attached_) SubscribeToViewModelEvents();
+}
+
+void GeneratorStudyViewBase::OnFirstDataContext() {
+    if (!study_) return;
+    const auto layout = study_->DataGridLayout();
+    if (layout && layout->ColumnLayouts().Count() > 0) return;
+    try {
+        layoutManager_->AssignDefaultLayoutAsync(*study_);
+    } catch (const std::exception&) {
+        Report("An error occurred while assigning the default data grid layout.",
+               "assigning the default records data grid layout", std::current_exception());
+    }
+}
+
+void GeneratorStudyViewBase::Report(const char* message, const char* operation, std::exception_ptr error) {
+    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, DialogOwner::MainWindow(), error);
+}
+
+RecordsDataGrid* GeneratorStudyViewBase::FindGrid() const {
+    return findChild<RecordsDataGrid*>(QStringLiteral("RecordsDataGrid"));
+}
+
+void GeneratorStudyViewBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!attached_) AttachToVisualTree();
+}
+
+void GeneratorStudyViewBase::AttachToVisualTree() {
+    attached_ = true;
+    if (study_) GenerateColumns();
+    SubscribeToViewModelEvents();
+}
+
+void GeneratorStudyViewBase::DetachFromVisualTree() {
+    if (!attached_ && !grid_) return;
+    attached_ = false;
+    UnsubscribeFromViewModel();
+    if (grid_) {
+        grid_->viewport()->removeEventFilter(this);
+        grid_->SetItemsSource(nullptr);
+        grid_ = nullptr;
+    }
+    study_.reset();
+}
+
+void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
+    if (study_.get() == subscribedStudy_) return;
+    UnsubscribeFromViewModel();
+    if (!study_) return;
+    IRecordColumnsStudy* study = study_.get();
+    planeSubscription_ = study->SubscribeReferencePlaneChanged([this] { RegenerateColumnsKeepingArrangement(false); });
+    columnsSubscription_ = study->SubscribeRecordColumnsChanged([this, study] {
+        if (study->IsLocked()) return;
+        RegenerateColumnsKeepingArrangement(true);
+        RewriteStoredLayout();
+    });
+    metricsSubscription_ = study->SubscribeMetricSelectionsChanged([this, study] {
+        if (study->IsApplyingMetricPlaneGate()) return;
+        ApplyMetricVisibility();
+        RewriteStoredLayout();
+    });
+    subscribedStudy_ = study;
+}
+
+void GeneratorStudyViewBase::UnsubscribeFromViewModel() {
+    if (!subscribedStudy_) return;
+    subscribedStudy_->UnsubscribeReferencePlaneChanged(planeSubscription_);
+    subscribedStudy_->UnsubscribeRecordColumnsChanged(columnsSubscription_);
+    subscribedStudy_->UnsubscribeMetricSelectionsChanged(metricsSubscription_);
+    subscribedStudy_ = nullptr;
+}
+
+std::map<RecordMetricType, MetricColumnState> GeneratorStudyViewBase::ReadMetricStates(
+    const std::vector<RecordMetric>& spec) const {
+    std::map<RecordMetricType, MetricColumnState> states;
+    for (const auto& entry : spec)
+        if (!states.contains(entry.Type))
+            states[entry.Type] = {study_->IsMetricTypeChosen(entry.Type), study_->IsMetricTypeSelected(entry.Type)};
+    return states;
+}
+
+bool GeneratorStudyViewBase::IsAvailable(const RecordMetric& entry) const {
+    return !(entry.Type == RecordMetricType::SignCoordinate &&
+             study_->ReferencePlane() != SwissEphemeris::ReferencePlane::Ecliptic);
+}
+
+void GeneratorStudyViewBase::WriteColumnVisibility(RecordsDataGrid& grid, int column, bool shown) {
+    const auto index = static_cast<std::size_t>(column);
+    if (grid.IsColumnVisible(index) == shown) return;
+    try {
+        grid.SetColumnVisible(index, shown);
+    } catch (const std::logic_error&) {
+        // Out of range or a refused argument: the other columns still get theirs.
+        logger_.Log(Logging::LogLevel::Debug, nullptr,
+                    "The data grid faulted applying visibility to column {Column}; continuing so the remaining columns "
+                    "are not left with stale visibility",
+                    grid.ColumnHeader(column).toStdString());
+    }
+}
+
+void GeneratorStudyViewBase::GenerateColumns() {
+    auto* grid = FindGrid();
+    if (!grid || !study_) return;
+    auto& records = grid->Records();
+    for (int column = records.columnCount() - 1; column >= 0; --column)
+        if (records.Column(column).Identifier != RecordColumnIds::DateTime) records.RemoveColumnAt(column);
+    const auto spec = study_->BuildRecordMetricSpec();
+    const auto states = ReadMetricStates(spec);
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        const auto& entry = spec[i];
+        const bool isSign = entry.Type == RecordMetricType::SignCoordinate;
+        RecordColumnDefinition definition;
+        definition.Identifier = RecordColumnIds::Compose(static_cast<int>(i));
+        definition.Header = QString::fromStdString(entry.Header);
+        definition.MinWidth = isSign ? 80 : 95;
+        definition.MaxWidth = isSign ? 100 : 125;
+        definition.CellClass = isSign ? QStringLiteral("regularCell") : QStringLiteral("cellAlignRight");
+        records.AppendColumn(std::move(definition));
+        const auto column = static_cast<std::size_t>(records.columnCount() - 1);
+        const auto& state = states.at(entry.Type);
+        grid->SetColumnVisible(column,
+                               RecordColumnPlaneGate::Resolve(*grid, column, IsAvailable(entry), state.IsChosen, state.IsSelected));
+    }
+    lastMetricStates_ = states;
+}
+
+void GeneratorStudyViewBase::ApplyMetricVisibility() {
+    auto* grid = FindGrid();
+    if (!grid || !study_) return;
+    const auto spec = study_->BuildRecordMetricSpec();
+    const auto states = ReadMetricStates(spec);
+    for (std::size_t column = 0; column < grid->ColumnCount(); ++column) {
+        int index = 0;
+        const auto id = grid->ColumnIdentifier(column);
+        if (!id || !RecordColumnIds::TryParseMetricIndex(*id, index) || index >= static_cast<int>(spec.size())) continue;
+        const auto& entry = spec[static_cast<std::size_t>(index)];
+        const auto& state = states.at(entry.Type);
+        const auto last = lastMetricStates_.find(entry.Type);
+        if (last != lastMetricStates_.end() && last->second == state) continue;
+        WriteColumnVisibility(*grid, static_cast<int>(column),
+                              RecordColumnPlaneGate::Resolve(*grid, column, IsAvailable(entry), state.IsChosen, state.IsSelected));
+    }
+    lastMetricStates_ = states;
+}
+
+void GeneratorStudyViewBase::ApplyStoredVisibility() {
+    auto* grid = FindGrid();
+    if (!grid || !study_) return;
+    const auto spec = study_->BuildRecordMetricSpec();
+    const auto states = ReadMetricStates(spec);
+    std::vector<std::string> stored;
+    if (const auto layout = study_->DataGridLayout())
+        for (const auto& entry : layout->ColumnLayouts())
+            if (entry && entry->Identifier()) stored.push_back(*entry->Identifier());
+    for (std::size_t column = 0; column < grid->ColumnCount(); ++column) {
+        int index = 0;
+        const auto id = grid->ColumnIdentifier(column);
+        if (!id || !RecordColumnIds::TryParseMetricIndex(*id, index) || index >= static_cast<int>(spec.size())) continue;
+        if (std::find(stored.begin(), stored.end(), *id) == stored.end()) continue;
+        const auto& entry = spec[static_cast<std::size_t>(index)];
+        const auto& state = states.at(entry.Type);
+        const bool storedVisible = grid->IsColumnVisible(column);
+        // A column left as the metric choice says follows the selection; one
+        // set by hand keeps what was stored.
+        const bool shown = storedVisible == state.IsChosen ? state.IsSelected : storedVisible;
+        WriteColumnVisibility(*grid, static_cast<int>(column),
+                              RecordColumnPlaneGate::Resolve(*grid, column, IsAvailable(entry), storedVisible, shown));
+    }
+}
+
+void GeneratorStudyViewBase::RecordsDataGrid_OnInitialized() {
+    auto* grid = FindGrid();
+    if (!grid || !study_) return;
+    const auto layout = study_->DataGridLayout();
+    layoutWasEmpty_ = !layout || layout->ColumnLayouts().Count() == 0;
+    GenerateColumns();
+    try {
+        if (dataGridLayoutManager_) dataGridLayoutManager_->ApplyLayoutAsync(*study_, *grid);
+        if (!layoutWasEmpty_) {
+            ApplyStoredVisibility();
+        } else {
+            lastMetricStates_.clear();
+            ApplyMetricVisibility();
+        }
+    } catch (const std::exception&) {
+        Report("An error occurred while applying the events data grid layout.", "applying the records data grid layout",
+               std::current_exception());
+    }
+}
+
+void GeneratorStudyViewBase::RecordsDataGrid_OnLoaded() {
+    auto* grid = FindGrid();
+    if (!grid || !study_ || grid_ == grid) return;
+    grid_ = grid;
+    grid->viewport()->installEventFilter(this);
+}
+
+void GeneratorStudyViewBase::RegenerateColumnsKeepingArrangement(bool byHeader) {
+    auto* grid = FindGrid();
+    const auto layout = study_ ? study_->DataGridLayout() : nullptr;
+    if (grid && layout && layout->ColumnLayouts().Count() > 0) {
+        RecordColumnArrangement::KeepAcross(
+            *grid, byHeader ? RecordColumnArrangement::Key(&RecordColumnArrangement::ByHeader)
+                            : RecordColumnArrangement::Key(&RecordColumnArrangement::ByIdentifier),
+            [this] { GenerateColumns(); },
+            [this](RecordsDataGridBase& g, int column, bool shown) {
+                WriteColumnVisibility(static_cast<RecordsDataGrid&>(g), column, shown);
+            });
+    } else {
+        GenerateColumns();
+    }
+}
+
+void GeneratorStudyViewBase::RewriteStoredLayout() {
+    auto* grid = FindGrid();
+    const auto layout = study_ ? study_->DataGridLayout() : nullptr;
+    if (grid && layout && layout->ColumnLayouts().Count() > 0 && dataGridLayoutManager_)
+        dataGridLayoutManager_->SaveLayout(*grid, *study_);
+}
+
+std::vector<RecordGenerators::Export::ExportColumn> GeneratorStudyViewBase::GetExportColumns(const RecordsDataGrid& grid) {
+    std::vector<RecordGenerators::Export::ExportColumn> columns;
+    for (int column : Views::DataGridColumnOrder::VisibleInDisplayOrder(grid)) {
+        RecordGenerators::Export::ExportColumn exportColumn;
+        exportColumn.Id = grid.ColumnIdentifier(static_cast<std::size_t>(column)).value_or("");
+        exportColumn.Header = grid.ColumnHeader(column).toStdString();
+        exportColumn.DisplayIndex = grid.ColumnDisplayIndex(static_cast<std::size_t>(column));
+        columns.push_back(std::move(exportColumn));
+    }
+    return columns;
+}
+
+void GeneratorStudyViewBase::OnExportButtonClick(RecordsDataGrid& grid) {
+    if (study_) study_->ExportToCsv(GetExportColumns(grid));
+}
+
+void GeneratorStudyViewBase::ExportVisibleRecords() {
+    if (auto* grid = FindGrid()) OnExportButtonClick(*grid);
+}
+
+bool GeneratorStudyViewBase::eventFilter(QObject* watched, QEvent* event) {
+    if (grid_ && watched == grid_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            OnPointerPressed(mouse->position(), mouse->buttons());
+            break;
+        }
+        case QEvent::MouseMove:
+            OnPointerMoved(static_cast<QMouseEvent*>(event)->position());
+            break;
+        case QEvent::MouseButtonRelease:
+            pressedRecords_.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GeneratorStudyViewBase::OnPointerPressed(const QPointF& viewportPoint, Qt::MouseButtons buttons) {
+    pressedRecords_.clear();
+    if (!grid_ || !(buttons & Qt::LeftButton)) return;
+    const auto index = grid_->indexAt(viewportPoint.toPoint());
+    const auto* record = index.isValid() ? grid_->Records().RecordAt(index.row()) : nullptr;
+    if (!record) return;
+    // The grid changes its selection on the press itself, so what a drag
+    // carries is decided now: the whole selection when the pressed row is
+    // part of it, else the pressed row alone.
+    if (grid_->selectionModel()->isRowSelected(index.row(), {})) pressedRecords_ = grid_->SelectedRecords();
+    else pressedRecords_.push_back(*record);
+    pressPoint_ = viewportPoint;
+}
+
+void GeneratorStudyViewBase::OnPointerMoved(const QPointF& viewportPoint) {
+    if (pressedRecords_.empty() || !grid_) return;
+    const QPointF moved = viewportPoint - pressPoint_;
+    if (std::abs(moved.x()) <= DragThreshold && std::abs(moved.y()) <= DragThreshold) return;
+    const auto records = std::move(pressedRecords_);
+    pressedRecords_.clear();  // one drag per press
+    try {
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(grid_->GetTabDelimitedRecords(records)));
+        StartDrag(data);
+    } catch (const std::exception&) {
+        logger_.LogError(std::current_exception(), "Drag-and-drop of records failed");
+    }
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,130 @@
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QWidgetAction>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using RecordGenerators::Records::RecordColumnIds;
+
+namespace {
+
+constexpr const char* LayoutSaveMessage = "An error occurred while saving the records data grid layout.";
+constexpr const char* LayoutSaveOperation = "saving the records data grid layout";
+
+// A menu whose automation id differs from its element name keeps the name
+// as a property, since the automation id takes the object name.
+void NameMenu(QMenu* menu, const char* name, const QString& automationId) {
+    Views::SetAutomationId(menu, automationId);
+    menu->setProperty("elementName", QString::fromLatin1(name));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+}  // namespace
+
+RecordsDataGrid::RecordsDataGrid(QWidget* parent) : RecordsDataGridBase(parent) {
+    setObjectName(QStringLiteral("RecordsDataGridControl"));
+    connect(this, &RecordsDataGridBase::ColumnReorderedByUser, this, &RecordsDataGrid::OnColumnReordered);
+
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        CreateColumnSelectionMenu()->popup(horizontalHeader()->mapToGlobal(at));
+    });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (indexAt(at).isValid()) CreateRecordsCopyMenu()->popup(viewport()->mapToGlobal(at));
+    });
+}
+
+QMenu* RecordsDataGrid::CreateColumnSelectionMenu() {
+    auto* menu = new QMenu(this);
+    NameMenu(menu, "ColumnSelectionContextMenu", QStringLiteral("ColumnVisibilityContextMenu"));
+    menu->setContentsMargins(0, 3, 0, 3);
+    for (int column = 0; column < Records().columnCount(); ++column) {
+        // A check box in the menu keeps the menu open while columns are ticked.
+        auto* box = new QCheckBox(ColumnHeader(column), menu);
+        Views::SetAutomationId(box, QStringLiteral("ColumnSelectionCheckBox"));
+        box->setContentsMargins(12, 0, 5, 0);
+        box->setChecked(IsColumnVisible(static_cast<std::size_t>(column)));
+        box->setEnabled(Records().Column(column).IsAvailable);
+        connect(box, &QCheckBox::toggled, this,
+                [this, column](bool checked) { SetColumnVisible(static_cast<std::size_t>(column), checked); });
+        auto* action = new QWidgetAction(menu);
+        action->setDefaultWidget(box);
+        action->setEnabled(Records().Column(column).IsAvailable);
+        menu->addAction(action);
+    }
+    connect(menu, &QMenu::aboutToShow, this, &RecordsDataGrid::OnColumnSelectionMenuOpened);
+    connect(menu, &QMenu::aboutToHide, this, &RecordsDataGrid::OnColumnSelectionMenuClosed);
+    return menu;
+}
+
+QMenu* RecordsDataGrid::CreateRecordsCopyMenu() {
+    auto* menu = new QMenu(this);
+    NameMenu(menu, "RecordsCopyContextMenu", QStringLiteral("RecordsCopyContextMenu"));
+    struct Item {
+        const char* Name;
+        const char* Header;
+        ICommand* Command;
+        bool WithRecord;
+    };
+    const Item items[] = {{"CopyDateMenuItem", "Date", CopyEventDateCmd(), true},
+                          {"CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), true},
+                          {"CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd(), false},
+                          {"CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd(), false}};
+    for (const auto& item : items) {
+        auto* action = menu->addAction(QString::fromLatin1(item.Header));
+        action->setObjectName(QString::fromLatin1(item.Name));
+        action->setProperty("class", QStringLiteral("contextMenuItem"));
+        std::any parameter;
+        if (item.WithRecord) {
+            if (const Record* record = SelectedRecord()) parameter = *record;
+        }
+        ICommand* command = item.Command;
+        action->setEnabled(command && command->CanExecute(parameter));
+        connect(action, &QAction::triggered, this, [command, parameter] {
+            if (command) command->Execute(parameter);
+        });
+    }
+    return menu;
+}
+
+void RecordsDataGrid::OnColumnReordered() {
+    if (!layoutHolder_) return;
+    const auto dateTime = Services::DataGridLayoutManager::FindColumn(*this, RecordColumnIds::DateTime);
+    if (dateTime && ColumnDisplayIndex(*dateTime) != 0) {
+        // The date-time column stays first; the others keep their order.
+        MoveColumnsGuarded([&] { SetColumnDisplayIndex(*dateTime, 0); });
+    }
+    SaveLayoutReporting();
+}
+
+void RecordsDataGrid::OnColumnSelectionMenuOpened() {
+    if (!menuSnapshot_) menuSnapshot_ = ColumnStateSnapshot::Read(*this);
+}
+
+void RecordsDataGrid::OnColumnSelectionMenuClosed() {
+    auto snapshot = std::move(menuSnapshot_);
+    menuSnapshot_.reset();
+    if (!layoutHolder_) return;
+    if (snapshot && snapshot->Matches(*this)) return;
+    SaveLayoutReporting();
+}
+
+void RecordsDataGrid::SaveLayoutReporting() {
+    try {
+        if (!layoutManager_) throw InvalidOperationException("The records grid has no layout manager.");
+        layoutManager_->SaveLayout(*this, *layoutHolder_);
+    } catch (const std::exception&) {
+        ReportFailure(LayoutSaveMessage, LayoutSaveOperation, std::current_exception());
+    }
+}
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,278 @@
+#include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "Vantel/AppServices/Core/IClipboardService.h"
+#include "Vantel/Controls/SwissEph/AmbientServices.h"
+#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/Controls/Views/DataGridColumnOrder.h"
+#include "Vantel/Controls/Views/DataGridScrolling.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Culture.h"
+#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using RecordGenerators::Records::RecordRowFormatter;
+namespace Dialogs = MessageDialogs::Services;
+
+namespace {
+
+constexpr const char* LoggerCategory = "Vantel.Controls.SwissEph.RecordsDataGridBase";
+// Searching for a day means its noon.
+constexpr std::int64_t HalfDayTicks = 432'000'000'000;
+constexpr std::int64_t TicksPerDay = 864'000'000'000;
+constexpr qint64 UnixEpochJulianDay = 2440588;
+
+// The date the find box starts with: today as the class was first used.
+std::optional<QDate> InitialSearchDate() {
+    static const QDate today = QDate::currentDate();
+    return today;
+}
+
+template <class T>
+std::shared_ptr<T> AmbientService() {
+    return AmbientServices::Provider ? AmbientServices::GetService<T>() : nullptr;
+}
+
+}  // namespace
+
+RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
+    : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()) {
+    setModel(records_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSortingEnabled(false);
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(true);
+    Views::SetStyleClasses(this, QStringLiteral("displayDataGrid"));
+
+    activity_ = AmbientService<AppServices::Core::IActivityReportingService>();
+    clipboard_ = AmbientService<AppServices::Core::IClipboardService>();
+    logger_ = Logging::GetLogger(LoggerCategory);
+    failureReporter_ = AmbientService<Dialogs::Interfaces::IOperationFailureReporter>();
+    if (!failureReporter_)
+        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(
+            AmbientService<Dialogs::Interfaces::IShowMessageDialogService>(), logger_);
+
+    using Library::Commands::AsyncRelayCommand;
+    auto canCopy = [this](const std::any&) { return CanCopyRecords(); };
+    copyAsMarkdown_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { CopyRecordsAsMarkdown(); }, canCopy);
+    copyAsTabDelimited_ =
+        std::make_unique<AsyncRelayCommand>([this](const std::any&) { CopyRecordsAsTabDelimited(); }, canCopy);
+    findNearest_ = std::make_unique<Library::Commands::RelayCommand>(
+        [this](const std::any&) { ScrollToNearestRecord(searchDateTime_); },
+        [this](const std::any&) { return CanExecuteFindNearestRecordCmd(); });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        RefreshCopyCommands();
+        emit SelectedRecordChanged();
+    });
+    connect(records_, &RecordsTableModel::ItemsChanged, this, &RecordsDataGridBase::OnItemsChanged);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+        if (!IsMovingColumns()) emit ColumnReorderedByUser();
+    });
+    // Each column keeps to its own width range; a new one starts at its minimum.
+    connect(records_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int column = first; column <= last; ++column)
+            horizontalHeader()->resizeSection(column, records_->Column(column).MinWidth);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column < 0 || column >= records_->columnCount() || size == 0) return;
+        const auto& definition = records_->Column(column);
+        const int clamped = std::clamp(size, definition.MinWidth, std::max(definition.MinWidth, definition.MaxWidth));
+        if (clamped != size) horizontalHeader()->resizeSection(column, clamped);
+    });
+}
+
+RecordsDataGridBase::~RecordsDataGridBase() { records_->SetItemsSource(nullptr); }
+
+void RecordsDataGridBase::SetItemsSource(RecordsTableModel::RecordList* records) { records_->SetItemsSource(records); }
+
+void RecordsDataGridBase::SetSearchDateTime(std::optional<QDate> value) {
+    if (value == searchDateTime_) return;
+    searchDateTime_ = value;
+    findNearest_->NotifyCanExecuteChanged();
+    emit SearchDateTimeChanged();
+}
+
+void RecordsDataGridBase::OnItemsChanged() {
+    findNearest_->NotifyCanExecuteChanged();
+    RefreshCopyCommands();
+}
+
+void RecordsDataGridBase::RefreshCopyCommands() {
+    copyAsMarkdown_->NotifyCanExecuteChanged();
+    copyAsTabDelimited_->NotifyCanExecuteChanged();
+}
+
+const RecordsDataGridBase::Record* RecordsDataGridBase::SelectedRecord() const {
+    const auto current = selectionModel()->currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {})) return records_->RecordAt(current.row());
+    const auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : records_->RecordAt(rows.first().row());
+}
+
+std::vector<RecordsDataGridBase::Record> RecordsDataGridBase::SelectedRecords() const {
+    std::vector<int> rows;
+    for (const auto& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<Record> result;
+    for (int row : rows)
+        if (const Record* record = records_->RecordAt(row)) result.push_back(*record);
+    return result;
+}
+
+void RecordsDataGridBase::SelectRow(int row) {
+    if (row < 0 || row >= records_->rowCount()) {
+        clearSelection();
+        return;
+    }
+    selectionModel()->setCurrentIndex(records_->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool RecordsDataGridBase::CanCopyRecords() const {
+    for (const auto& index : selectionModel()->selectedRows())
+        if (records_->RecordAt(index.row())) return true;
+    return false;
+}
+
+void RecordsDataGridBase::CopyRecordsAsMarkdown() { CopyRecords(true); }
+void RecordsDataGridBase::CopyRecordsAsTabDelimited() { CopyRecords(false); }
+
+void RecordsDataGridBase::CopyRecords(bool asMarkdown) {
+    if (!CanCopyRecords()) return;
+    const auto records = SelectedRecords();
+    std::vector<std::string> identifiers;
+    std::vector<std::string> headers;
+    for (int column : VisibleColumnsInDisplayOrder()) {
+        identifiers.push_back(records_->Column(column).Identifier);
+        headers.push_back(ColumnHeader(column).toStdString());
+    }
+    const std::string text =
+        asMarkdown ? GetMarkdownTableRecords(identifiers, headers, records) : GetTabDelimitedRecords(records);
+    if (text.empty()) return;
+    try {
+        if (!clipboard_) throw InvalidOperationException("No clipboard service is available.");
+        clipboard_->SetTextAsync(text);
+        if (activity_) activity_->TransientMessage("Records Copied");
+    } catch (const std::exception& error) {
+        ReportFailure("Failed to copy to clipboard: " + std::string(error.what()),
+                      asMarkdown ? "copying records to the clipboard as Markdown"
+                                 : "copying records to the clipboard as tab-delimited text",
+                      std::current_exception());
+    }
+}
+
+std::string RecordsDataGridBase::GetTabDelimitedRecords(const std::vector<Record>& records) const {
+    std::vector<std::string> identifiers;
+    std::vector<std::string> headers;
+    for (int column : VisibleColumnsInDisplayOrder()) {
+        identifiers.push_back(records_->Column(column).Identifier);
+        headers.push_back(ColumnHeader(column).toStdString());
+    }
+    return RecordRowFormatter::ToTabDelimited(identifiers, headers, records, *Culture::Current());
+}
+
+std::string RecordsDataGridBase::GetMarkdownTableRecords(const std::vector<std::string>& identifiers,
+                                                         const std::vector<std::string>& headers,
+                                                         const std::vector<Record>& records) {
+    return RecordRowFormatter::ToMarkdown(identifiers, headers, records, *Culture::Current());
+}
+
+void RecordsDataGridBase::ReportFailure(const std::string& message, const std::string& operation,
+                                        std::exception_ptr error) {
+    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, DialogOwner::MainWindow(), error);
+}
+
+bool RecordsDataGridBase::CanExecuteFindNearestRecordCmd() const {
+    return searchDateTime_.has_value() && records_->rowCount() > 0;
+}
+
+void RecordsDataGridBase::ScrollToNearestRecord(std::optional<QDate> searchDate) {
+    if (!searchDate || !searchDate->isValid() || records_->rowCount() == 0) return;
+    const std::int64_t target = (searchDate->toJulianDay() - UnixEpochJulianDay) * TicksPerDay + HalfDayTicks;
+    int best = -1;
+    std::uint64_t bestDistance = std::numeric_limits<std::uint64_t>::max();
+    for (int row = 0; row < records_->rowCount(); ++row) {
+        const Record* record = records_->RecordAt(row);
+        if (!record) continue;
+        const std::int64_t ticks = record->DateTime().time_since_epoch().count();
+        // Unsigned, so dates at the ends of the range cannot overflow.
+        const std::uint64_t distance = ticks >= target ? static_cast<std::uint64_t>(ticks) - static_cast<std::uint64_t>(target)
+                                                       : static_cast<std::uint64_t>(target) - static_cast<std::uint64_t>(ticks);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = row;
+        }
+    }
+    if (best < 0) return;
+    SelectRow(best);
+    Views::DataGridScrolling::CenterOnRow(*this, best);
+}
+
+void RecordsDataGridBase::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    const auto current = selectionModel()->currentIndex();
+    if (current.isValid() && SelectedRecord()) Views::DataGridScrolling::CenterOnRow(*this, current.row());
+}
+
+std::size_t RecordsDataGridBase::ColumnCount() const { return static_cast<std::size_t>(records_->columnCount()); }
+
+std::optional<std::string> RecordsDataGridBase::ColumnIdentifier(std::size_t column) const {
+    const auto& identifier = records_->Column(static_cast<int>(column)).Identifier;
+    if (identifier.empty()) return std::nullopt;
+    return identifier;
+}
+
+int RecordsDataGridBase::ColumnDisplayIndex(std::size_t column) const {
+    return horizontalHeader()->visualIndex(static_cast<int>(column));
+}
+
+void RecordsDataGridBase::MoveColumnsGuarded(const std::function<void()>& move) {
+    ++movingColumns_;
+    try {
+        move();
+    } catch (...) {
+        --movingColumns_;
+        throw;
+    }
+    --movingColumns_;
+}
+
+void RecordsDataGridBase::SetColumnDisplayIndex(std::size_t column, int displayIndex) {
+    const int count = records_->columnCount();
+    if (static_cast<int>(column) >= count || displayIndex < 0 || displayIndex >= count)
+        throw ArgumentException("The display index is out of range.");
+    const int from = ColumnDisplayIndex(column);
+    if (from == displayIndex) return;
+    MoveColumnsGuarded([&] { horizontalHeader()->moveSection(from, displayIndex); });
+}
+
+bool RecordsDataGridBase::IsColumnVisible(std::size_t column) const {
+    return !horizontalHeader()->isSectionHidden(static_cast<int>(column));
+}
+
+void RecordsDataGridBase::SetColumnVisible(std::size_t column, bool visible) {
+    horizontalHeader()->setSectionHidden(static_cast<int>(column), !visible);
+}
+
+std::vector<int> RecordsDataGridBase::VisibleColumnsInDisplayOrder() const {
+    return Views::DataGridColumnOrder::VisibleInDisplayOrder(*this);
+}
+
+QString RecordsDataGridBase::ColumnHeader(int column) const {
+    return records_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+}  // namespace Vantel::Controls::SwissEph

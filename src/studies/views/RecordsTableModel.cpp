@@ -1,0 +1,149 @@
+#include "Vantel/Controls/SwissEph/RecordsTableModel.h"
+
+#include <QFont>
+
+#include "Vantel/Culture.h"
+#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+
+namespace Vantel::Controls::SwissEph {
+
+using Library::Collections::CollectionChange;
+using Library::Collections::CollectionChangeAction;
+using RecordGenerators::Records::RecordColumnIds;
+using RecordGenerators::Records::RecordRowFormatter;
+
+RecordColumnDefinition RecordColumnDefinition::DateTime() {
+    RecordColumnDefinition column;
+    column.Identifier = std::string(RecordColumnIds::DateTime);
+    column.Header = QStringLiteral("Date Time");
+    column.MinWidth = 150;
+    column.MaxWidth = 190;
+    column.CellClass = QStringLiteral("regularCell");
+    return column;
+}
+
+RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+RecordsTableModel::~RecordsTableModel() { Detach(); }
+
+void RecordsTableModel::Detach() {
+    if (records_) records_->UnsubscribeCollectionChanged(subscription_);
+    records_ = nullptr;
+    subscription_ = 0;
+}
+
+void RecordsTableModel::SetItemsSource(RecordList* records) {
+    if (records == records_) return;
+    beginResetModel();
+    Detach();
+    records_ = records;
+    if (records_)
+        subscription_ = records_->SubscribeCollectionChanged([this](const CollectionChange& change) { OnCollectionChanged(change); });
+    shownRows_ = records_ ? static_cast<int>(records_->Count()) : 0;
+    endResetModel();
+    emit ItemsChanged();
+}
+
+void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
+    const int count = static_cast<int>(records_->Count());
+    const int columnsLast = columnCount() - 1;
+    switch (change.Action) {
+    case CollectionChangeAction::Add: {
+        const int row = static_cast<int>(change.NewStartingIndex);
+        beginInsertRows({}, row, row);
+        shownRows_ = count;
+        endInsertRows();
+        break;
+    }
+    case CollectionChangeAction::Remove: {
+        const int row = static_cast<int>(change.OldStartingIndex);
+        beginRemoveRows({}, row, row);
+        shownRows_ = count;
+        endRemoveRows();
+        break;
+    }
+    case CollectionChangeAction::Replace:
+    case CollectionChangeAction::Move:
+        if (count > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(count - 1, columnsLast));
+        break;
+    case CollectionChangeAction::Reset:
+        // A batch appended in one go is announced as a reset; rows already
+        // shown stay where they are and only the new ones are inserted.
+        if (count > shownRows_) {
+            beginInsertRows({}, shownRows_, count - 1);
+            const int before = shownRows_;
+            shownRows_ = count;
+            endInsertRows();
+            if (before > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(before - 1, columnsLast));
+        } else {
+            beginResetModel();
+            shownRows_ = count;
+            endResetModel();
+        }
+        break;
+    }
+    emit ItemsChanged();
+}
+
+const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
+    if (!records_ || row < 0 || row >= shownRows_ || static_cast<size_t>(row) >= records_->Count()) return nullptr;
+    return &(*records_)[static_cast<size_t>(row)];
+}
+
+void RecordsTableModel::AppendColumn(RecordColumnDefinition column) {
+    const int at = columnCount();
+    beginInsertColumns({}, at, at);
+    columns_.push_back(std::move(column));
+    endInsertColumns();
+}
+
+void RecordsTableModel::RemoveColumnAt(int column) {
+    if (column < 0 || column >= columnCount()) return;
+    beginRemoveColumns({}, column, column);
+    columns_.erase(columns_.begin() + column);
+    endRemoveColumns();
+}
+
+int RecordsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int RecordsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
+    const Record* record = index.isValid() ? RecordAt(index.row()) : nullptr;
+    if (!record || index.column() >= columnCount()) return {};
+    const auto& column = Column(index.column());
+    const bool isDateTime = column.Identifier == RecordColumnIds::DateTime;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return QString::fromStdString(RecordRowFormatter::GetValue(*record, column.Identifier, *Culture::Current()));
+    case RawValueRole:
+        if (isDateTime) return QVariant::fromValue<qlonglong>(record->DateTime().time_since_epoch().count());
+        return QString::fromStdString(std::string(RecordRowFormatter::FieldValue(*record, column.Identifier)));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | (column.AlignsRight() ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::FontRole: {
+        QFont font;
+        font.setPixelSize(12);
+        return font;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) return Column(section).Header;
+    if (role == IdentifierRole) return QString::fromStdString(Column(section).Identifier);
+    return {};
+}
+
+Qt::ItemFlags RecordsTableModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace Vantel::Controls::SwissEph

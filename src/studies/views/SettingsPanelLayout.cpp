@@ -1,0 +1,31 @@
+#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::SwissEph {
+
+QGridLayout* SettingsPanelLayout::Create(QWidget* panel) {
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(0, CaptionWidth);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QLabel* SettingsPanelLayout::AddRow(QGridLayout& grid, int row, const QString& caption, QWidget* editor,
+                                    bool withMargin) {
+    auto* label = new QLabel(caption, grid.parentWidget());
+    Views::SetStyleClasses(label, QStringLiteral("regularLabel"));
+    label->setContentsMargins(0, TopMargin, 0, 0);
+    label->setFixedWidth(CaptionWidth);
+    if (withMargin) editor->setContentsMargins(0, TopMargin, 0, 0);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(editor, row, 1);
+    return label;
+}
+
+}  // namespace Vantel::Controls::SwissEph

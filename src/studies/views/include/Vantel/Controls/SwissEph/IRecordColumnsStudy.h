@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
+#include "Vantel/Library/Collections/ObservableCollection.h"
+#include "Vantel/Library/EventSource.h"
+#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
+#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
+#include "Vantel/RecordGenerators/Records/Record.h"
+#include "Vantel/SwissEphemeris/StudyEnums.h"
+
+namespace Vantel::Controls::SwissEph {
+
+// What the study view base needs of its study view model: the record columns
+// with the metric selection behind them, the layout, the lock, the three
+// change events and the CSV export. The ephemerides study view models are
+// adapted to it (EphemeridesStudyColumnsAdapter).
+class IRecordColumnsStudy : public Services::IDataGridLayoutHolder {
+public:
+    using RecordMetricType = RecordGenerators::Factories::RecordMetricType;
+    using Handler = std::function<void()>;
+
+    virtual std::vector<RecordGenerators::Factories::RecordMetric> BuildRecordMetricSpec() = 0;
+    virtual SwissEphemeris::ReferencePlane ReferencePlane() const = 0;
+    virtual bool IsMetricTypeChosen(RecordMetricType type) const = 0;
+    virtual bool IsMetricTypeSelected(RecordMetricType type) const = 0;
+    virtual bool IsLocked() const = 0;
+    virtual bool IsApplyingMetricPlaneGate() const = 0;
+    virtual Library::SubscriptionId SubscribeRecordColumnsChanged(Handler handler) = 0;
+    virtual void UnsubscribeRecordColumnsChanged(Library::SubscriptionId id) = 0;
+    virtual Library::SubscriptionId SubscribeMetricSelectionsChanged(Handler handler) = 0;
+    virtual void UnsubscribeMetricSelectionsChanged(Library::SubscriptionId id) = 0;
+    virtual Library::SubscriptionId SubscribeReferencePlaneChanged(Handler handler) = 0;
+    virtual void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) = 0;
+    virtual void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) = 0;
+    virtual Library::Collections::ObservableCollection<RecordGenerators::Records::Record>* Records() = 0;
+};
+
+}  // namespace Vantel::Controls::SwissEph

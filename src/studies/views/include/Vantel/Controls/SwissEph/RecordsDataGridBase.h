@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QTableView>
+
+#include "Vantel/Controls/Contracts/Interfaces/ISearchableRecordsGrid.h"
+#include "Vantel/Controls/SwissEph/RecordsTableModel.h"
+#include "Vantel/Controls/SwissEph/Services/ILayoutGrid.h"
+#include "Vantel/Library/Commands/AsyncRelayCommand.h"
+#include "Vantel/Library/Commands/RelayCommand.h"
+#include "Vantel/Logging.h"
+
+namespace Vantel::AppServices::Core {
+class IActivityReportingService;
+class IClipboardService;
+}  // namespace Vantel::AppServices::Core
+namespace Vantel::MessageDialogs::Services::Interfaces {
+class IOperationFailureReporter;
+}
+
+namespace Vantel::Controls::SwissEph {
+
+// A read-only grid of a study's records: copies the selected records as
+// Markdown or tab-delimited text, finds the record nearest to a date, and
+// exposes its columns to the layout manager. Services come from
+// AmbientServices when the composition root has assigned them.
+class RecordsDataGridBase : public QTableView,
+                            public Contracts::Interfaces::ISearchableRecordsGrid,
+                            public Services::ILayoutGrid {
+    Q_OBJECT
+public:
+    using Record = RecordGenerators::Records::Record;
+    using ICommand = Library::Commands::ICommand;
+
+    explicit RecordsDataGridBase(QWidget* parent = nullptr);
+    ~RecordsDataGridBase() override;
+
+    RecordsTableModel& Records() const { return *records_; }
+    void SetItemsSource(RecordsTableModel::RecordList* records);
+
+    ICommand* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
+    ICommand* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
+    ICommand* FindNearestRecordCmd() const { return findNearest_.get(); }
+    ICommand* FindNearestEventCmd() const override { return findNearest_.get(); }
+    // Supplied by the study view model; the row copy menu runs them with the
+    // selected record.
+    ICommand* CopyEventDateCmd() const { return copyEventDate_; }
+    void SetCopyEventDateCmd(ICommand* command) { copyEventDate_ = command; }
+    ICommand* CopyEventDateTimeCmd() const { return copyEventDateTime_; }
+    void SetCopyEventDateTimeCmd(ICommand* command) { copyEventDateTime_ = command; }
+
+    std::optional<QDate> SearchDateTime() const override { return searchDateTime_; }
+    void SetSearchDateTime(std::optional<QDate> value) override;
+
+    // The selected record, or none.
+    const Record* SelectedRecord() const;
+    // The selected records in row order, whichever way they were selected.
+    std::vector<Record> SelectedRecords() const;
+    void SelectRow(int row);
+
+    bool CanCopyRecords() const;
+    void CopyRecordsAsMarkdown();
+    void CopyRecordsAsTabDelimited();
+    // The visible columns in display order: a header line and one line per record.
+    std::string GetTabDelimitedRecords(const std::vector<Record>& records) const;
+    static std::string GetMarkdownTableRecords(const std::vector<std::string>& identifiers,
+                                               const std::vector<std::string>& headers,
+                                               const std::vector<Record>& records);
+
+    bool CanExecuteFindNearestRecordCmd() const;
+    // Selects and centres the record closest to noon of the searched day; on a
+    // tie the earlier record wins.
+    void ScrollToNearestRecord(std::optional<QDate> searchDate);
+
+    // The grid's columns for the layout manager.
+    std::size_t ColumnCount() const override;
+    std::optional<std::string> ColumnIdentifier(std::size_t column) const override;
+    int ColumnDisplayIndex(std::size_t column) const override;
+    void SetColumnDisplayIndex(std::size_t column, int displayIndex) override;
+    bool IsColumnVisible(std::size_t column) const override;
+    void SetColumnVisible(std::size_t column, bool visible) override;
+
+    // The visible columns' logical indexes in display order.
+    std::vector<int> VisibleColumnsInDisplayOrder() const;
+    QString ColumnHeader(int column) const;
+
+signals:
+    void SearchDateTimeChanged();
+    void SelectedRecordChanged();
+    // A column was dragged to a new place by the user, not by code.
+    void ColumnReorderedByUser();
+
+protected:
+    void ReportFailure(const std::string& message, const std::string& operation, std::exception_ptr error);
+    // Programmatic column moves are not the user's and must not save a layout.
+    bool IsMovingColumns() const { return movingColumns_ > 0; }
+    void MoveColumnsGuarded(const std::function<void()>& move);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CopyRecords(bool asMarkdown);
+    void OnItemsChanged();
+    void RefreshCopyCommands();
+
+    RecordsTableModel* records_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsMarkdown_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsTabDelimited_;
+    std::unique_ptr<Library::Commands::RelayCommand> findNearest_;
+    ICommand* copyEventDate_ = nullptr;
+    ICommand* copyEventDateTime_ = nullptr;
+    std::optional<QDate> searchDateTime_;
+    std::shared_ptr<AppServices::Core::IActivityReportingService> activity_;
+    std::shared_ptr<AppServices::Core::IClipboardService> clipboard_;
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
+    Logging::Logger logger_;
+    int movingColumns_ = 0;
+};
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "FakeWorkspaceRepository.h"
+#include "StudyFixtures.h"
+#include "TempFolder.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+
+using Ulzo::JsonConverters::UlzoJsonSerializerContext;
+using Vantel::AppShell::Services::TryReadSchemaVersion;
+using Vantel::PresentationServices::Services::ColumnLayout;
+using Vantel::PresentationServices::Services::DataGridLayout;
+
+namespace {
+
+constexpr const char* SharedId = "0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01";
+
+std::shared_ptr<DataGridLayout> LayoutOf(std::initializer_list<const char*> identifiers) {
+    auto layout = std::make_shared<DataGridLayout>();
+    int index = 0;
+    for (const char* identifier : identifiers)
+        layout->ColumnLayouts().Add(std::make_shared<ColumnLayout>(identifier, index++, true));
+    return layout;
+}
+
+std::string StudyJson(const std::string& name, const std::string& id) {
+    auto study = MakeGeocentricStudy(name);
+    study->SetId(id);
+    Vantel::Infrastructure::JsonWriter writer;
+    UlzoJsonSerializerContext::Write(writer, *study);
+    return writer.Text();
+}
+
+class WorkspaceRepositoryTest : public ::testing::Test {
+protected:
+    std::string FileAt(const std::string& name) { return (folder_.Path() / name).string(); }
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const auto path = FileAt(name);
+        TempFolder::Write(path, text);
+        return path;
+    }
+
+    TempFolder folder_;
+    FakeWorkspaceRepository repository_;
+};
+
+TEST(SchemaVersionScanTest, FindsOnlyATopLevelIntegerVersion) {
+    const struct {
+        const char* Content;
+        std::optional<int> Version;
+    } cases[]{
+        {R"({"SchemaVersion": 2})", 2},
+        {R"({"Workspace": {"SchemaVersion": 7}, "Studies": [{"SchemaVersion": 8}], "SchemaVersion": 1})", 1},
+        {R"({"Schema\u0056ersion": -5})", -5},
+        {R"({"SchemaVersion": 3, "Studies": [})", 3},  // what follows is not examined
+        {R"({"SchemaVersion": "2"})", std::nullopt},
+        {R"({"SchemaVersion": 2.5})", std::nullopt},
+        {R"({"SchemaVersion": 4294967296})", std::nullopt},
+        {R"({"SchemaVersion": null})", std::nullopt},
+        {R"({"SchemaVersion": {"Major": 2}})", std::nullopt},
+        {R"({"schemaVersion": 2})", std::nullopt},
+        {R"({"Workspace": {"SchemaVersion": 2}})", std::nullopt},
+        {R"([{"SchemaVersion": 2}])", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TryReadSchemaVersion(c.Content), c.Version) << c.Content;
+
+    const std::string deep = "{\"a\": " + std::string(70, '[') + std::string(70, ']') + ", \"SchemaVersion\": 2}";
+    for (const std::string& bad : {std::string(), std::string("  \n"), std::string(R"({"a": 1,, "SchemaVersion": 2})"),
+                                  std::string(R"({"a": 1 /* c */, "SchemaVersion": 2})"), deep})
+        EXPECT_ANY_THROW(TryReadSchemaVersion(bad)) << bad;
+}
+
+TEST_F(WorkspaceRepositoryTest, ANewerSchemaVersionIsRefusedWithoutReadingFurther) {
+    const auto path = WriteFile("future.ulzo", R"({"SchemaVersion": 3, "Studies": [})");
+    try {
+        repository_.OpenWorkspace(path);
+        FAIL() << "no error";
+    } catch (const Vantel::InvalidDataException& error) {
+        EXPECT_STREQ(error.what(),
+                     "This workspace file uses schema version 3, but this version of Ulzo supports up to version 2. "
+                     "Please update Ulzo to open this file.");
+    }
+    EXPECT_EQ(repository_.ActiveFilePath(), "");
+}
+
+TEST_F(WorkspaceRepositoryTest, OlderVersionNumbersAreReadInTheCurrentLayoutAndOthersAsLegacy) {
+    for (const char* version : {"1", "0", "-5"}) {
+        const auto workspace =
+            repository_.OpenWorkspace(WriteFile("v.ulzo", std::string(R"({"SchemaVersion": )") + version +
+                                                              R"(, "Workspace": {"Name": "Old"}})"));
+        EXPECT_EQ(workspace->Workspace->Name, "Old") << version;
+    }
+    // As text the version is no version: the legacy reader wants its own members.
+    try {
+        repository_.OpenWorkspace(WriteFile("t.ulzo", R"({"SchemaVersion": "2", "Workspace": {}})"));
+        FAIL() << "no error";
+    } catch (const Vantel::Infrastructure::JsonException& error) {
+        EXPECT_STREQ(error.what(), "The file is not an Ulzo workspace: it holds no StudyViewModels.");
+    }
+}
+
+TEST_F(WorkspaceRepositoryTest, SavingNamesTheWorkspaceAfterTheFileAndOpeningGivesItBack) {
+    auto workspace = repository_.NewWorkspace();
+    EXPECT_EQ(workspace->Workspace->Name, "New workspace");
+    auto study = std::make_shared<FakeStudyViewModel>(MakeGeocentricStudy());
+    study->SetDataGridLayout(LayoutOf({"DateTime", "RecordMetrics[0]"}));
+    workspace->Studies.push_back(study);
+    workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(MakeGeocentricStudy("No layout")));
+
+    const auto path = FileAt("Mars.draft.ulzo");
+    repository_.SaveWorkspaceAs(path, *workspace);
+    EXPECT_EQ(workspace->Workspace->Name, "Mars.draft");
+    EXPECT_EQ(repository_.ActiveFilePath(), path);
+    const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+    EXPECT_EQ(written["Workspace"]["Name"], "Mars.draft");
+    ASSERT_EQ(written["StudyLayouts"].size(), 1u);  // a study without columns has no entry
+    EXPECT_TRUE(written["StudyLayouts"].contains(study->Study->Id()));
+
+    FakeWorkspaceRepository other;
+    const auto opened = other.OpenWorkspace(path);
+    EXPECT_EQ(other.ActiveFilePath(), path);
+    EXPECT_EQ(opened->Workspace->Name, "Mars.draft");
+    ASSERT_EQ(opened->Studies.size(), 2u);
+    EXPECT_EQ(opened->Studies[0]->Study->Id(), study->Study->Id());
+    EXPECT_EQ(opened->Studies[0]->DataGridLayout()->ColumnLayouts().Count(), 2u);
+    EXPECT_EQ(opened->Studies[1]->DataGridLayout()->ColumnLayouts().Count(), 0u);
+    EXPECT_EQ(opened->DefaultSettings->Location->Name, "New York, NY");
+}
+
+TEST_F(WorkspaceRepositoryTest, StudiesSharingAnIdGetNewIdsAndTheirOwnCopyOfTheLayout) {
+    const auto path = WriteFile(
+        "dupes.ulzo", std::string(R"({"SchemaVersion": 2, "Studies": [)") + StudyJson("A", SharedId) + "," +
+                          StudyJson("B", SharedId) + "," + StudyJson("C", SharedId) +
+                          R"(], "StudyLayouts": {")" + SharedId +
+                          R"(": {"ColumnLayouts": [{"Identifier": "DateTime", "DisplayIndex": 0, "IsVisible": true}]},
+                          "11111111-2222-4333-8444-555555555555": {"ColumnLayouts": [{"Identifier": "DateTime"}]}}})");
+    const auto workspace = repository_.OpenWorkspace(path);
+    ASSERT_EQ(workspace->Studies.size(), 3u);
+    const auto& a = *workspace->Studies[0];
+    const auto& b = *workspace->Studies[1];
+    const auto& c = *workspace->Studies[2];
+    EXPECT_EQ(a.Study->Id(), SharedId);
+    EXPECT_NE(b.Study->Id(), SharedId);
+    EXPECT_NE(c.Study->Id(), SharedId);
+    EXPECT_NE(b.Study->Id(), c.Study->Id());
+    EXPECT_NE(a.DataGridLayout(), b.DataGridLayout());
+    EXPECT_NE(b.DataGridLayout(), c.DataGridLayout());
+    EXPECT_EQ(*b.DataGridLayout()->ColumnLayouts()[0]->Identifier(), "DateTime");
+
+    repository_.SaveWorkspace(path, *workspace);
+    const auto saved = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+    std::vector<std::string> layoutIds;
+    for (const auto& [id, layout] : saved["StudyLayouts"].items()) layoutIds.push_back(id);
+    // One entry per study, in study order; the orphaned entry is gone.
+    EXPECT_EQ(layoutIds, (std::vector<std::string>{a.Study->Id(), b.Study->Id(), c.Study->Id()}));
+}
+
+TEST_F(WorkspaceRepositoryTest, MissingDefaultSettingsOrLocationAreRepairedFromTheApplicationDefaults) {
+    repository_.ApplicationDefaults->Interval = 42;
+    auto workspace = repository_.OpenWorkspace(WriteFile("a.ulzo", R"({"SchemaVersion": 2})"));
+    EXPECT_EQ(workspace->DefaultSettings->Interval, 42);
+    EXPECT_NE(workspace->DefaultSettings, repository_.ApplicationDefaults);
+
+    workspace = repository_.OpenWorkspace(WriteFile("b.ulzo", R"({"SchemaVersion": 2, "DefaultSettings": {"Interval": 3}})"));
+    EXPECT_EQ(workspace->DefaultSettings->Interval, 3);
+    EXPECT_EQ(workspace->DefaultSettings->Location->Name, "New York, NY");
+    EXPECT_NE(workspace->DefaultSettings->Location, repository_.ApplicationDefaults->Location);
+}
+
+TEST_F(WorkspaceRepositoryTest, ANewWorkspaceCopiesTheDefaultsAndForgetsTheFile) {
+    const auto path = FileAt("x.ulzo");
+    repository_.SaveWorkspaceAs(path, *repository_.NewWorkspace());
+    const auto workspace = repository_.NewWorkspace();
+    EXPECT_EQ(repository_.ActiveFilePath(), "");
+    EXPECT_TRUE(workspace->Studies.empty());
+    workspace->DefaultSettings->Location->Name = "Changed";
+    EXPECT_EQ(repository_.ApplicationDefaults->Location->Name, "New York, NY");
+}
+
+TEST_F(WorkspaceRepositoryTest, AFailedSaveKeepsTheFileAndTheActivePathButNotTheOldName) {
+    const auto first = FileAt("first.ulzo");
+    auto workspace = repository_.NewWorkspace();
+    repository_.SaveWorkspaceAs(first, *workspace);
+    const std::string before = TempFolder::Read(first);
+
+    auto study = MakeGeocentricStudy();
+    study->Location.Latitude = std::nan("");
+    workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(study));
+    EXPECT_ANY_THROW(repository_.SaveWorkspace(first, *workspace));
+    EXPECT_EQ(TempFolder::Read(first), before);
+
+    EXPECT_ANY_THROW(repository_.SaveWorkspaceAs(FileAt("second.ulzo"), *workspace));
+    EXPECT_FALSE(std::filesystem::exists(FileAt("second.ulzo")));
+    EXPECT_EQ(repository_.ActiveFilePath(), first);
+    EXPECT_EQ(workspace->Workspace->Name, "second");
+}
+
+TEST_F(WorkspaceRepositoryTest, AFailedOpenKeepsTheActivePath) {
+    const auto path = FileAt("kept.ulzo");
+    repository_.SaveWorkspaceAs(path, *repository_.NewWorkspace());
+    for (const char* content : {"", R"({"SchemaVersion": 2, "Studies": [{"$type": "Nope"}]})", "[]"}) {
+        EXPECT_ANY_THROW(repository_.OpenWorkspace(WriteFile("bad.ulzo", content))) << content;
+    }
+    EXPECT_ANY_THROW(repository_.OpenWorkspace(FileAt("missing.ulzo")));
+    EXPECT_EQ(repository_.ActiveFilePath(), path);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "ListsTestSupport.h"
+#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
+#include "Vantel/Controls/SwissEph/SelectionListBindings.h"
+#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
+
+namespace {
+
+using namespace selection_test;
+using namespace lists_test;
+using Vantel::AppServices::SwissEph::BodyListCategory;
+using Vantel::Controls::SwissEph::BindBodySelection;
+using Vantel::Controls::SwissEph::GroupedSelectableBodiesListBox;
+using Vantel::Controls::SwissEph::SelectableRowsModel;
+using Vantel::Controls::SwissEph::ViewModels::BodySelectionFacet;
+using Vantel::Controls::SwissEph::ViewModels::SelectableBodyGroup;
+using Vantel::SwissEphemeris::Body;
+
+struct BodiesList : ::testing::Test {
+    void SetUp() override { window.Add(list); }
+
+    void Bind(const std::vector<Body>& table, std::vector<Body> stored = {}) {
+        studyBodies = std::move(stored);
+        facet.Populate(table);
+        facet.BodiesManager().AssignBodySelections(studyBodies, facet.Items());
+        facet.Activate();
+        list->SetHeader(QStringLiteral("Bodies"));
+        BindBodySelection(*list, facet);
+        tester = std::make_unique<QAbstractItemModelTester>(&list->Model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_TRUE(window.Show());
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& row : list->FlattenedRows()) names.push_back(row->Name());
+        return names;
+    }
+
+    std::vector<std::string> ExpandedGroups() const {
+        std::vector<std::string> names;
+        for (const auto& row : list->FlattenedRows())
+            if (auto group = std::dynamic_pointer_cast<SelectableBodyGroup>(row); group && group->IsExpanded())
+                names.push_back(group->Name());
+        return names;
+    }
+
+    std::shared_ptr<SelectableBodyGroup> Group(const std::string& name) const {
+        for (const auto& row : list->FlattenedRows())
+            if (auto group = std::dynamic_pointer_cast<SelectableBodyGroup>(row); group && group->Name() == name) return group;
+        return nullptr;
+    }
+
+    QModelIndex IndexOf(const std::string& name) const {
+        for (int i = 0; i < list->Model().rowCount(); ++i)
+            if (list->Model().RowAt(i)->Name() == name) return list->Model().index(i);
+        return {};
+    }
+
+    QPoint CentreOf(const std::string& name) const { return list->ListBox().visualRect(IndexOf(name)).center(); }
+
+    bool locked = false;
+    std::vector<Body> studyBodies;
+    std::shared_ptr<FakePresetManager> presets = std::make_shared<FakePresetManager>();
+    BodySelectionFacet facet{[this] { return locked; }, presets, BodyListCategory::Single, studyBodies,
+                             std::make_shared<FakeStudyDialogService>(), [] {}};
+    Window window;
+    GroupedSelectableBodiesListBox* list = new GroupedSelectableBodiesListBox;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(BodiesList, StartsWithPlanetsOpenWhenNothingIsChecked) {
+    Bind(GeoBodies());
+    EXPECT_EQ(ExpandedGroups(), std::vector<std::string>{"Planets"});
+    EXPECT_EQ(Shown().size(), 8u + 10u) << "eight headers and the ten planets";
+    EXPECT_EQ(Shown().front(), "Diurnal Angles");
+    EXPECT_EQ(list->Model().data(IndexOf("Planets"), SelectableRowsModel::AutomationIdRole).toString(), "PlanetsBodyGroup");
+}
+
+TEST_F(BodiesList, OpensExactlyTheGroupsHoldingCheckedBodies) {
+    Bind(GeoBodies(), {GeoBodies()[22]});  // Ceres
+    EXPECT_EQ(ExpandedGroups(), std::vector<std::string>{"Asteroids"});
+}
+
+TEST_F(BodiesList, CheckingABodyKeepsRowsAndExpansion) {
+    Bind(GeoBodies());
+    QSignalSpy resets(&list->Model(), &QAbstractItemModel::modelReset);
+    const auto before = Shown();
+
+    ASSERT_TRUE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+
+    EXPECT_EQ(NumbersOf(studyBodies), std::vector<std::int32_t>{4});
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(list->Model().data(IndexOf("Mars"), Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+}
+
+TEST_F(BodiesList, TableSwitchRebuildsButKeepsTheExpansionOfGroupsSeenBefore) {
+    Bind(GeoBodies());
+    Group("Planets")->SetIsExpanded(false);
+    Group("Uranians")->SetIsExpanded(true);
+    Check(facet.Items(), {17});  // Ceres: its group was seen collapsed and stays so
+
+    facet.Populate(HelioBodies());
+
+    EXPECT_FALSE(Group("Diurnal Angles"));
+    EXPECT_EQ(ExpandedGroups(), std::vector<std::string>{"Uranians"});
+    EXPECT_NE(std::find(Shown().begin(), Shown().end(), "Poseidon"), Shown().end());
+}
+
+TEST_F(BodiesList, HeadersFoldByMouseAndKeysButNeverTakeTheHighlight) {
+    Bind(GeoBodies());
+    auto& view = list->ListBox();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CentreOf("Asteroids"));
+    EXPECT_TRUE(Group("Asteroids")->IsExpanded());
+    EXPECT_FALSE(view.selectionModel()->hasSelection());
+    EXPECT_FALSE(list->RequestContextMenu(CentreOf("Asteroids")));
+
+    view.setFocus();
+    view.selectionModel()->setCurrentIndex(IndexOf("Asteroids"), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_FALSE(Group("Asteroids")->IsExpanded());
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(Group("Asteroids")->IsExpanded());
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_FALSE(Group("Asteroids")->IsExpanded());
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_TRUE(Group("Asteroids")->IsExpanded());
+    QTest::keyClick(&view, Qt::Key_Right);  // already open: the list moves on as usual
+    EXPECT_TRUE(Group("Asteroids")->IsExpanded());
+
+    view.selectAll();
+    for (const auto& index : view.selectionModel()->selectedRows())
+        EXPECT_FALSE(index.data(SelectableRowsModel::IsGroupRole).toBool());
+    EXPECT_FALSE(view.selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(BodiesList, OnlyRowsRevealedByAnExpansionEnter) {
+    Bind(GeoBodies());
+    EXPECT_TRUE(list->Model().data(IndexOf("Mars"), SelectableRowsModel::StyleClassesRole).toString().isEmpty());
+    Group("Centaurs")->SetIsExpanded(true);
+    EXPECT_EQ(list->Model().data(IndexOf("Chiron"), SelectableRowsModel::StyleClassesRole).toString(), "bodyRowEntering");
+    Group("Centaurs")->SetIsExpanded(false);
+    EXPECT_FALSE(IndexOf("Chiron").isValid());
+}
+
+TEST_F(BodiesList, LockDisablesRowsAndMenuButNotFolding) {
+    Bind(GeoBodies());
+    list->SetIsLocked(true);
+    EXPECT_FALSE(list->Model().flags(IndexOf("Mars")) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(list->RequestContextMenu(CentreOf("Mars")));
+    EXPECT_FALSE(list->ContextMenu().isEnabled());
+    list->ContextMenu().hide();
+
+    QTest::mouseClick(list->ListBox().viewport(), Qt::LeftButton, {}, CentreOf("Asteroids"));
+    EXPECT_TRUE(Group("Asteroids")->IsExpanded());
+}
+
+TEST_F(BodiesList, MenuCommandsActOnTheHighlightOrEveryRowAndTheHighlightEndsWithTheMenu) {
+    Bind(GeoBodies());
+    auto& view = list->ListBox();
+    view.setFocus(Qt::TabFocusReason);
+    view.selectionModel()->select(IndexOf("Mars"), QItemSelectionModel::Select);
+    view.selectionModel()->select(IndexOf("Venus"), QItemSelectionModel::Select);
+
+    ASSERT_TRUE(list->RequestContextMenu(CentreOf("Mars")));
+    ActionNamed(list->ContextMenu(), "SelectBodiesMenuItem")->trigger();
+    list->ContextMenu().hide();
+    QTest::qWait(10);  // the focus comes back from the menu
+    EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_FALSE(view.selectionModel()->hasSelection());
+
+    Group("Uranians")->SetIsExpanded(false);
+    Check(facet.Items(), {47});  // Poseidon, not shown
+    ASSERT_TRUE(list->RequestContextMenu(CentreOf("Mars")));
+    ActionNamed(list->ContextMenu(), "ClearAllBodiesMenuItem")->trigger();
+    list->ContextMenu().hide();
+    EXPECT_TRUE(studyBodies.empty());
+}
+
+TEST_F(BodiesList, PresetsSubmenuListsTheCategoryMarksTheDefaultAndApplies) {
+    Bind(GeoBodies());
+    auto inner = std::make_shared<Preset>("Inner", std::vector<std::int32_t>{2, 3});
+    inner->SetIsDefault(true);
+    presets->Presets().Add(inner);
+    presets->Presets().Add(std::make_shared<Preset>("Dual", std::vector<std::int32_t>{4}, BodyListCategory::DualInner));
+
+    emit list->PresetsMenu().aboutToShow();
+    const auto actions = list->PresetsMenu().actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions[0]->text(), "Inner");
+    EXPECT_FALSE(actions[0]->icon().isNull());
+
+    actions[0]->trigger();
+    EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{2, 3}));
+}
+
+TEST_F(BodiesList, SpaceTogglesEveryHighlightedRowAndStopsThere) {
+    Bind(GeoBodies());
+    auto& view = list->ListBox();
+    view.setFocus();
+    for (const char* name : {"Moon", "Mercury", "Mars"}) view.selectionModel()->select(IndexOf(name), QItemSelectionModel::Select);
+    Check(facet.Items(), {4});
+    view.selectionModel()->setCurrentIndex(IndexOf("Mars"), QItemSelectionModel::NoUpdate);
+
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{1, 2}));
+
+    locked = true;
+    list->SetIsLocked(true);
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(BodiesList, FocusReturnsToTheRowAfterAChangeMadeInTheList) {
+    Bind(GeoBodies());
+    auto& view = list->ListBox();
+    view.setFocus();
+    ASSERT_TRUE(view.hasFocus());
+    ASSERT_TRUE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(list->FocusGuard().HasPendingRow());
+
+    window.elsewhere->setFocus();  // the focus drops out of the list
+    QTRY_VERIFY(view.hasFocus());
+    EXPECT_EQ(view.currentIndex(), IndexOf("Mars"));
+    EXPECT_FALSE(list->FocusGuard().HasPendingRow());
+}
+
+TEST_F(BodiesList, ChangesMadeElsewhereDoNotPullTheFocusIn) {
+    Bind(GeoBodies());
+    window.elsewhere->setFocus();
+    Check(facet.Items(), {4});
+    facet.Populate(HelioBodies());
+    EXPECT_FALSE(list->FocusGuard().HasPendingRow());
+    QTest::qWait(2 * Vantel::Controls::SwissEph::ListBoxSelectionFocusGuard::FocusRestoreDelayMs);
+    EXPECT_TRUE(window.elsewhere->hasFocus());
+}
+
+TEST_F(BodiesList, LeavingTheListClearsTheHighlightAndTabbingInHighlightsTheRow) {
+    Bind(GeoBodies());
+    auto& view = list->ListBox();
+    view.setFocus();
+    view.selectionModel()->setCurrentIndex(IndexOf("Mars"), QItemSelectionModel::Select);
+    ASSERT_TRUE(view.selectionModel()->hasSelection());
+
+    window.elsewhere->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(view.selectionModel()->hasSelection());
+
+    view.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view.selectionModel()->isSelected(IndexOf("Mars")));
+
+    window.elsewhere->setFocus(Qt::TabFocusReason);
+    view.setFocus(Qt::MouseFocusReason);
+    QTest::qWait(10);
+    EXPECT_FALSE(view.selectionModel()->hasSelection()) << "a click chooses its own highlight";
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Vantel/AppServices/Core/Interfaces/IStudyDialogService.h"
+#include "Vantel/AppServices/SwissEph/SelectableBodiesPreset.h"
+#include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
+#include "Vantel/SwissEphemeris/Body.h"
+#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+
+namespace selection_test {
+
+using Preset = Vantel::AppServices::SwissEph::SelectableBodiesPreset;
+using PresetPtr = std::shared_ptr<Preset>;
+
+// Keeps presets in memory and records what the commands asked of it.
+class FakePresetManager final : public Vantel::Controls::Contracts::Interfaces::IPresetManager<Preset> {
+public:
+    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
+    void AddPresetAsync(PresetPtr preset) override { presets_.Add(std::move(preset)); }
+    void SetDefaultPreset(const PresetPtr& preset) override { preset->SetIsDefault(true); }
+    void ClearDefaultPreset() override { clearedCategories.push_back(std::nullopt); }
+    void ClearDefaultPreset(std::int32_t categoryId) override { clearedCategories.push_back(categoryId); }
+    PresetPtr GetDefaultPreset() override { return nullptr; }
+    PresetPtr GetDefaultPreset(std::int32_t) override { return nullptr; }
+    void DeletePresetAsync(const PresetPtr&) override {}
+    void RenamePreset(const std::string&, const PresetPtr&) override {}
+    void ReplacePreset(PresetPtr preset) override { replacements.push_back(std::move(preset)); }
+    void LoadAsync() override {}
+
+    std::vector<std::optional<std::int32_t>> clearedCategories;
+    std::vector<PresetPtr> replacements;
+
+private:
+    Vantel::Library::Collections::ObservableCollection<PresetPtr> presets_;
+};
+
+class FakeStudyDialogService final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
+public:
+    std::string ShowNameEntryDialogAsync() override { return nameToEnter; }
+    std::string ShowNameEntryDialogAsync(const std::string&) override { return nameToEnter; }
+    std::optional<std::string> ShowSaveFileDialogAsync(const std::string&, const std::string&, const std::string&,
+                                                       const std::string&, const std::vector<std::string>&,
+                                                       const std::vector<std::string>&,
+                                                       const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    std::string nameToEnter;
+};
+
+inline const std::vector<Vantel::SwissEphemeris::Body>& GeoBodies() {
+    static const Vantel::SwissEphemeris::GeoEphemerisBodies table;
+    return table.Bodies();
+}
+
+inline const std::vector<Vantel::SwissEphemeris::Body>& HelioBodies() {
+    static const Vantel::SwissEphemeris::HelioEphemerisBodies table;
+    return table.Bodies();
+}
+
+template <class Rows>
+std::vector<std::int32_t> CheckedNumbers(const Rows& rows) {
+    std::vector<std::int32_t> numbers;
+    for (const auto& row : rows)
+        if (row->IsSelected()) numbers.push_back(row->Body().Nbr());
+    return numbers;
+}
+
+inline std::vector<std::int32_t> NumbersOf(const std::vector<Vantel::SwissEphemeris::Body>& bodies) {
+    std::vector<std::int32_t> numbers;
+    for (const auto& body : bodies) numbers.push_back(body.Nbr());
+    return numbers;
+}
+
+template <class Rows>
+void Check(const Rows& rows, std::initializer_list<std::int32_t> numbers, bool value = true) {
+    for (const auto& row : rows)
+        if (std::find(numbers.begin(), numbers.end(), row->Body().Nbr()) != numbers.end()) row->SetIsSelected(value);
+}
+
+}  // namespace selection_test

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "StudyViewModelTestSupport.h"
+#include "Vantel/Library/Localization.h"
+
+using namespace StudyTest;
+using Vantel::RecordGenerators::Export::ExportColumn;
+
+namespace {
+
+std::unique_ptr<TestStudyViewModel> CompletedStudy(Harness& h) {
+    for (int i = 0; i < 4; ++i) h.study->Records.push_back(ScriptedStudy::MakeRecord(i));
+    auto vm = h.Make();
+    h.dispatcher->RunPending();
+    return vm;
+}
+
+void ExportAndWait(Harness& h, TestStudyViewModel& vm, std::any columns) {
+    vm.ExportToCsvCmd().Execute(columns);
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm.ExportToCsvCmd().IsRunning(); }));
+}
+
+}  // namespace
+
+TEST(ExportToCsv, CancelledDialogExportsNothingAndShowsNoStatus) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    for (const auto& path : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        h.studyDialogs->SavePath = path;
+        ExportAndWait(h, *vm, {});
+    }
+    EXPECT_TRUE(h.exporter->Calls.empty());
+    EXPECT_TRUE(h.activity->Calls.empty());
+    const auto& request = h.studyDialogs->SaveRequests.at(0);
+    EXPECT_EQ(request.Title, "Export Records");
+    EXPECT_EQ(request.Suggested, "Study");
+    EXPECT_EQ(request.Extension, ".csv");
+    EXPECT_EQ(request.TypeName, "CSV Files");
+    EXPECT_EQ(request.Patterns, std::vector<std::string>{"*.csv"});
+    EXPECT_EQ(request.MimeTypes, std::vector<std::string>{"text/csv"});
+    EXPECT_EQ(request.AppleTypes, std::vector<std::string>{"public.comma-separated-values-text"});
+}
+
+TEST(ExportToCsv, GridColumnsChooseTheGridFormOtherwiseTheStudyForm) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    h.studyDialogs->SavePath = "/tmp/out.csv";
+    const std::vector<ExportColumn> columns{{"RecordMetrics[0]", "Sun Sign", 1}, {"DateTime", "Date Time", 0}};
+    ExportAndWait(h, *vm, columns);
+    ExportAndWait(h, *vm, std::vector<ExportColumn>{});
+    ExportAndWait(h, *vm, {});
+    ASSERT_EQ(h.exporter->Calls.size(), 3u);
+    EXPECT_EQ(h.exporter->Calls[0].Form, "grid");
+    ASSERT_EQ(h.exporter->Calls[0].Columns.size(), 2u);
+    EXPECT_EQ(h.exporter->Calls[0].Columns[0].Id, "RecordMetrics[0]");
+    EXPECT_EQ(h.exporter->Calls[0].RecordCount, 4u);
+    EXPECT_EQ(h.exporter->Calls[1].Form, "study");
+    EXPECT_EQ(h.exporter->Calls[2].Form, "study");
+    EXPECT_EQ(h.activity->Calls.at(0), "Underway:Exporting Records");
+    EXPECT_EQ(h.activity->Calls.at(1), "Idle:Export Complete");
+}
+
+TEST(ExportToCsv, FailureIsReportedOnceAndEndsAsExportFailed) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    h.studyDialogs->SavePath = "/tmp/out.csv";
+    h.exporter->Fail = true;
+    ExportAndWait(h, *vm, {});
+    ASSERT_EQ(h.reporter->Reports.size(), 1u);
+    EXPECT_EQ(h.reporter->Reports[0].Operation, "exporting the records");
+    EXPECT_EQ(h.activity->Calls.back(), "Idle:Export Failed");
+}
+
+TEST(ExportToCsv, UnavailableUntilARunCompleted) {
+    Harness h;
+    auto vm = h.Make();
+    EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
+}
+
+TEST(CopyRecordDate, PutsTheLocalDateOrDateTimeOnTheClipboard) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    const Record record = vm->Records()[0];
+    vm->CopyRecordDateCmd().Execute(record);
+    vm->CopyRecordDateTimeCmd().Execute(&vm->Records()[1]);
+
+    const auto& dateFormat = Vantel::Library::Localization::ShortDateFormat();
+    const std::string expectedDate = dateFormat == "yyyy/MM/dd" ? "2020/01/03"
+                                     : dateFormat == "dd/MM/yyyy" ? "03/01/2020"
+                                                                  : "01/03/2020";
+    ASSERT_EQ(h.clipboard->Texts.size(), 2u);
+    EXPECT_EQ(h.clipboard->Texts[0], expectedDate);
+    EXPECT_EQ(h.clipboard->Texts[1], expectedDate + " 13:01:05");
+    EXPECT_EQ(h.activity->Calls, (std::vector<std::string>{"Transient:Copied", "Transient:Copied"}));
+}
+
+TEST(CopyRecordDate, NeedsACompletedRunAndARecord) {
+    Harness h;
+    auto vm = h.Make();
+    const Record record = ScriptedStudy::MakeRecord(0);
+    EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(record));
+    auto complete = CompletedStudy(h);
+    EXPECT_TRUE(complete->CopyRecordDateCmd().CanExecute(record));
+    EXPECT_FALSE(complete->CopyRecordDateCmd().CanExecute({}));
+    EXPECT_FALSE(complete->CopyRecordDateTimeCmd().CanExecute({}));
+}
+
+TEST(CopyRecordDate, ClipboardFailureShowsTheErrorAndNoStatus) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    h.clipboard->Fail = true;
+    vm->CopyRecordDateTimeCmd().Execute(vm->Records()[0]);
+    ASSERT_EQ(h.reporter->Reports.size(), 1u);
+    EXPECT_EQ(h.reporter->Reports[0].Kind, "Log");
+    EXPECT_EQ(h.reporter->Reports[0].Operation, "copying the record date and time to the clipboard");
+    EXPECT_TRUE(h.reporter->Reports[0].HasError);
+    ASSERT_EQ(h.dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(h.dialogs->Dialogs[0].Title, "Error");
+    EXPECT_EQ(h.dialogs->Dialogs[0].Message, "Failed to copy date and time to clipboard: clipboard busy");
+    EXPECT_TRUE(h.activity->Calls.empty());
+}

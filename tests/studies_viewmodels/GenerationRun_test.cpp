@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "StudyViewModelTestSupport.h"
+
+using namespace StudyTest;
+
+namespace {
+
+// Watches one study's run: the grid's batches and the run's events.
+struct RunWatch {
+    std::vector<std::size_t> batchSizes;
+    int started = 0;
+    int stopped = 0;
+    std::size_t lastCount = 0;
+
+    explicit RunWatch(TestStudyViewModel& vm) {
+        vm.Records().SubscribeCollectionChanged([this, &vm](const Vantel::Library::Collections::CollectionChange&) {
+            const std::size_t count = vm.Records().Count();
+            if (count > lastCount) batchSizes.push_back(count - lastCount);
+            lastCount = count;
+        });
+        vm.SubscribeGenerationStarted([this](const auto&) { ++started; });
+        vm.SubscribeGenerationStopped([this](const auto&) { ++stopped; });
+    }
+};
+
+bool RunToEnd(Harness& h, TestStudyViewModel& vm) {
+    vm.GenerateCmd().Execute({});
+    return h.PumpUntil([&] { return !vm.GenerateCmd().IsRunning(); });
+}
+
+}  // namespace
+
+TEST(GenerationRun, CopiesRecordsInBatchesAndShowsTheCount) {
+    struct Case {
+        std::size_t records;
+        std::size_t batches;
+        std::size_t firstBatch;
+        std::size_t lastBatch;
+        const char* count;
+    };
+    for (const Case c : {Case{150, 2, 100, 50, "150"}, Case{2019, 21, 100, 19, "2,019"}, Case{2020, 20, 101, 101, "2,020"},
+                         Case{50000, 20, 2500, 2500, "50,000"}}) {
+        Harness h;
+        h.study->RecordsToProduce = c.records;
+        auto vm = h.Make();
+        RunWatch watch(*vm);
+        ASSERT_TRUE(RunToEnd(h, *vm));
+        ASSERT_EQ(watch.batchSizes.size(), c.batches) << c.records;
+        EXPECT_EQ(watch.batchSizes.front(), c.firstBatch) << c.records;
+        EXPECT_EQ(watch.batchSizes.back(), c.lastBatch) << c.records;
+        EXPECT_EQ(vm->RecordCount(), c.count);
+    }
+}
+
+TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
+    Harness h;
+    auto vm = h.Make();
+    RunWatch watch(*vm);
+    std::vector<int> percents;
+    vm->SubscribePropertyChanged([&](std::string_view name) {
+        if (name == "PercentComplete") percents.push_back(vm->PercentComplete());
+    });
+    vm->GenerateCmd().Execute({});
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunning());
+    EXPECT_FALSE(vm->GenerateCmd().CanExecute({}));
+    EXPECT_TRUE(vm->CancelGenerationCmd().CanExecute({}));
+    EXPECT_FALSE(vm->UnlockStudyCmd().CanExecute({}));
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+
+    EXPECT_FALSE(vm->IsRunning());
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunComplete());
+    EXPECT_EQ(vm->PercentComplete(), 0);
+    EXPECT_EQ(percents, (std::vector<int>{50, 0}));
+    EXPECT_TRUE(vm->IsDirty());
+    EXPECT_EQ(watch.started, 1);
+    EXPECT_EQ(watch.stopped, 1);
+    EXPECT_EQ(vm->Records().Count(), 3u);
+    EXPECT_EQ(h.activity->Calls,
+              (std::vector<std::string>{"Transient:Generation Started", "Transient:Generation Complete"}));
+    EXPECT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
+}
+
+TEST(GenerationRun, EmptyRunShowsZero) {
+    Harness h;
+    h.study->RecordsToProduce = 0;
+    auto vm = h.Make();
+    ASSERT_TRUE(RunToEnd(h, *vm));
+    EXPECT_EQ(vm->Records().Count(), 0u);
+    EXPECT_EQ(vm->RecordCount(), "0");
+}
+
+TEST(GenerationRun, RunningAgainReplacesTheRecords) {
+    Harness h;
+    for (int i = 0; i < 5; ++i) h.study->Records.push_back(ScriptedStudy::MakeRecord(i));
+    auto vm = h.Make();
+    h.study->RecordsToProduce = 2;
+    ASSERT_TRUE(RunToEnd(h, *vm));
+    EXPECT_EQ(vm->Records().Count(), 2u);
+    EXPECT_EQ(h.study->Records.size(), 2u);
+}
+
+TEST(GenerationRun, FailedRunEndsUnlockedWithOneReport) {
+    Harness h;
+    h.study->Failure = [] { throw std::runtime_error("no data files"); };
+    auto vm = h.Make();
+    RunWatch watch(*vm);
+    ASSERT_TRUE(RunToEnd(h, *vm));
+    EXPECT_FALSE(vm->IsLocked());
+    EXPECT_FALSE(vm->IsRunning());
+    EXPECT_FALSE(vm->IsRunComplete());
+    EXPECT_TRUE(vm->IsDirty());
+    ASSERT_EQ(h.reporter->Reports.size(), 1u);
+    EXPECT_EQ(h.reporter->Reports[0].Operation, "generating the records");
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Failed");
+    EXPECT_EQ(watch.stopped, 1);
+}
+
+TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {
+    Harness h;
+    h.study->WaitForCancellation = true;
+    auto vm = h.Make();
+    RunWatch watch(*vm);
+    vm->GenerateCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+    vm->CancelGenerationCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_FALSE(vm->IsLocked());
+    EXPECT_EQ(vm->Records().Count(), 0u);
+    EXPECT_TRUE(h.study->Records.empty());
+    EXPECT_TRUE(h.reporter->Reports.empty()) << "cancelling is no failure";
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Canceled");
+    EXPECT_EQ(watch.started, 1);
+    EXPECT_EQ(watch.stopped, 1);
+}
+
+TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
+    Harness h;
+    auto vm = h.Make();
+    vm->GenerateCmd().Execute({});
+    vm->CancelGenerationCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_EQ(h.study->Runs.load(), 0);
+    EXPECT_EQ(vm->Records().Count(), 0u);
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Canceled");
+}
+
+TEST(GenerationRun, DisposingDuringARunCancelsIt) {
+    Harness h;
+    h.study->WaitForCancellation = true;
+    auto vm = h.Make();
+    vm->GenerateCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+    vm->Dispose();
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->IsRunning(); }));
+    EXPECT_TRUE(h.study->Records.empty());
+}
+
+TEST(UnlockStudy, AsksFirstAndOnlyYesUnlocks) {
+    Harness h;
+    h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    auto vm = h.Make();
+    h.dispatcher->RunPending();
+
+    vm->UnlockStudyCmd().Execute({});  // closed without an answer: No
+    ASSERT_EQ(h.dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(h.dialogs->Dialogs[0].Title, "Confirmation Request");
+    EXPECT_EQ(h.dialogs->Dialogs[0].Message,
+              "Unlock the study? The records for the study will be deleted when the study is unlocked.");
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_EQ(vm->Records().Count(), 1u);
+    EXPECT_FALSE(vm->IsDirty());
+
+    h.dialogs->Answers.push_back(Response::Yes);
+    vm->UnlockStudyCmd().Execute({});
+    EXPECT_FALSE(vm->IsLocked());
+    EXPECT_FALSE(vm->IsRunComplete());
+    EXPECT_TRUE(vm->IsDirty());
+    EXPECT_EQ(vm->Records().Count(), 0u);
+    EXPECT_TRUE(h.study->Records.empty());
+    EXPECT_EQ(vm->RecordCount(), "");
+    EXPECT_EQ(h.activity->Calls.back(), "Idle:Study Unlocked");
+}
+
+TEST(ClearResults, LeavesTheCountAloneWhenThereIsNothingToClear) {
+    Harness h;
+    auto vm = h.Make();
+    vm->SetRecordCount("7");
+    vm->ClearResults();
+    EXPECT_EQ(vm->RecordCount(), "7");
+}

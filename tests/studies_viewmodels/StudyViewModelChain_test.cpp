@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "StudyViewModelTestSupport.h"
+
+using namespace StudyTest;
+using Vantel::RecordGenerators::Factories::RecordMetricType;
+
+namespace {
+
+bool Selected(TestStudyViewModel& vm, SE::EphemerisMetric metric) {
+    for (const auto& row : vm.Metrics().Items())
+        if (row->Metric() == metric) return row->IsSelected();
+    return false;
+}
+
+}  // namespace
+
+TEST(StudyViewModelChain, StudyWithoutMetricsStartsWithSignPositionAlone) {
+    Harness h;
+    auto vm = h.Make();
+    EXPECT_EQ(h.study->Metrics, std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::SignPosition});
+    EXPECT_TRUE(Selected(*vm, SE::EphemerisMetric::SignPosition));
+    EXPECT_FALSE(Selected(*vm, SE::EphemerisMetric::Longitude));
+    EXPECT_FALSE(vm->IsDirty());
+    EXPECT_TRUE(vm->IsParametersDefined());
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+}
+
+TEST(StudyViewModelChain, StudyLoadedWithRecordsOpensLockedAndRunComplete) {
+    Harness h;
+    for (int i = 0; i < 1234; ++i) h.study->Records.push_back(ScriptedStudy::MakeRecord(i));
+    auto vm = h.Make();
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunComplete());
+    EXPECT_EQ(vm->Records().Count(), 1234u);
+    EXPECT_TRUE(vm->UnlockStudyCmd().CanExecute({}));
+    EXPECT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute({})) << "a locked study may run again";
+    EXPECT_EQ(vm->RecordCount(), "");
+    h.dispatcher->RunPending();
+    EXPECT_EQ(vm->RecordCount(), "1,234");
+}
+
+TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodies) {
+    struct Case {
+        const char* name;
+        std::function<void(TestStudyViewModel&)> change;
+    };
+    const std::vector<Case> cases{
+        {"interval 0", [](TestStudyViewModel& vm) { vm.SetInterval(0); }},
+        {"start equals end", [](TestStudyViewModel& vm) { vm.SetEndDateTime(vm.StartDateTime()); }},
+        {"start after end", [](TestStudyViewModel& vm) { vm.SetStartDateTime(vm.EndDateTime() + SE::Ticks(1)); }},
+        {"no body", [](TestStudyViewModel& vm) { vm.Bodies().ClearAllCmd().Execute(std::any(std::vector<std::shared_ptr<Vantel::Controls::Contracts::Interfaces::ISelectableItem>>(vm.Bodies().Items().begin(), vm.Bodies().Items().end()))); }},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        auto vm = h.Make();
+        int generateChanges = 0;
+        vm->GenerateCmd().SubscribeCanExecuteChanged([&] { ++generateChanges; });
+        c.change(*vm);
+        EXPECT_FALSE(vm->IsParametersDefined()) << c.name;
+        EXPECT_FALSE(vm->GenerateCmd().CanExecute({})) << c.name;
+        EXPECT_GT(generateChanges, 0) << c.name;
+        EXPECT_TRUE(vm->IsDirty()) << c.name;
+    }
+}
+
+TEST(StudyViewModelChain, IntervalWritesTheModelBeforeTheRuleIsComputed) {
+    Harness h;
+    auto vm = h.Make();
+    vm->SetInterval(0);
+    EXPECT_EQ(h.study->Interval, 0);
+    vm->SetInterval(1);
+    EXPECT_EQ(h.study->Interval, 1);
+    EXPECT_TRUE(vm->IsParametersDefined());
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+}
+
+TEST(StudyViewModelChain, LocationChangesByObjectNotByValue) {
+    Harness h;
+    auto vm = h.Make();
+    auto place = std::make_shared<SE::Location>("Here", "UTC", 10, 20, 0);
+    vm->SetSelectedLocation(place);
+    EXPECT_TRUE(vm->IsDirty()) << "another object with the same values is a change";
+    EXPECT_EQ(vm->SelectedLocation(), place);
+
+    vm->SetIsDirty(false);
+    vm->SetLocation(place);
+    EXPECT_FALSE(vm->IsDirty());
+
+    place->Name = "Elsewhere";
+    vm->SetSelectedLocation(nullptr);
+    EXPECT_EQ(vm->Location().Name, "Here") << "clearing the selection keeps the study's place";
+    EXPECT_FALSE(vm->IsDirty());
+}
+
+TEST(StudyViewModelChain, SelectedRecordIsKeptWhileTheGridHoldsRecords) {
+    Harness h;
+    h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    auto vm = h.Make();
+    vm->SetSelectedRecord(vm->Records()[0]);
+    vm->SetSelectedRecord(std::nullopt);
+    ASSERT_TRUE(vm->SelectedRecord().has_value());
+
+    vm->ClearResults();
+    vm->SetSelectedRecord(std::nullopt);
+    EXPECT_FALSE(vm->SelectedRecord().has_value());
+}
+
+TEST(StudyViewModelChain, FixedOriginRefusesWritesAndIsTheOnlyOffer) {
+    Harness h;
+    auto vm = h.Make(SE::CoordinateOrigin::Topocentric);
+    EXPECT_EQ(h.study->CoordinateOrigin(), SE::CoordinateOrigin::Topocentric);
+    vm->SetCoordinateOrigin(SE::CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(vm->CoordinateOrigin(), SE::CoordinateOrigin::Topocentric);
+    EXPECT_EQ(h.study->CoordinateOrigin(), SE::CoordinateOrigin::Topocentric);
+    ASSERT_EQ(vm->CoordinateOriginChoice().Items().size(), 1u);
+    EXPECT_FALSE(vm->CoordinateOriginChoice().OffersChoice());
+    EXPECT_FALSE(vm->IsDirty());
+}
+
+TEST(StudyViewModelChain, FreeOriginRebuildsTheBodiesForAnotherTable) {
+    Harness h;
+    auto vm = h.Make(std::nullopt);
+    EXPECT_EQ(vm->CoordinateOriginChoice().Items().size(), 3u);
+    vm->SetCoordinateOrigin(SE::CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(h.study->CoordinateOrigin(), SE::CoordinateOrigin::Heliocentric);
+    EXPECT_TRUE(vm->IsDirty());
+    // The Sun stands in for the Earth and back across the switch.
+    ASSERT_EQ(h.study->Bodies.size(), 1u);
+    EXPECT_EQ(h.study->Bodies[0].Nbr(), 14);
+}
+
+TEST(StudyViewModelChain, EquatorialPlaneRenamesAndGatesTheMetrics) {
+    Harness h;
+    auto vm = h.Make();
+    std::vector<std::string> order;
+    vm->SubscribeReferencePlaneChanged([&] { order.push_back("event"); });
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
+    EXPECT_EQ(order.size(), 1u);
+    EXPECT_EQ(vm->Metrics().Items()[0]->Name(), "Right Asc");
+    EXPECT_EQ(vm->Metrics().Items()[2]->Name(), "Declination");
+    // Sign Position was chosen: it is held off and right ascension held on,
+    // while the study keeps the user's choice.
+    EXPECT_FALSE(vm->Metrics().Items()[1]->IsAvailable());
+    EXPECT_TRUE(vm->IsMetricTypeSelected(RecordMetricType::RightAscension));
+    EXPECT_FALSE(vm->IsMetricTypeSelected(RecordMetricType::SignCoordinate));
+    EXPECT_TRUE(vm->IsMetricTypeChosen(RecordMetricType::SignCoordinate));
+    EXPECT_EQ(h.study->Metrics, std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::SignPosition});
+    EXPECT_FALSE(vm->IsApplyingMetricPlaneGate());
+}
+
+TEST(StudyViewModelChain, ReplacingTheLayoutMovesTheDirtyWatch) {
+    Harness h;
+    auto vm = h.Make();
+    auto old = vm->DataGridLayout();
+    auto replacement = std::make_shared<Vantel::PresentationServices::Services::DataGridLayout>();
+    vm->SetDataGridLayout(replacement);
+    EXPECT_FALSE(vm->IsDirty());
+    old->ColumnLayouts().Add(std::make_shared<Vantel::PresentationServices::Services::ColumnLayout>("DateTime", 0, true));
+    EXPECT_FALSE(vm->IsDirty());
+    replacement->ColumnLayouts().Add(std::make_shared<Vantel::PresentationServices::Services::ColumnLayout>("DateTime", 0, true));
+    EXPECT_TRUE(vm->IsDirty());
+}
+
+TEST(StudyViewModelChain, SubHourTimeUnitOpensAsHoursAndDirty) {
+    Harness h;
+    h.study->TimeUnit = SE::TimeUnit::Minutes;
+    auto vm = h.Make();
+    EXPECT_EQ(vm->TimeUnit(), SE::TimeUnit::Hours);
+    EXPECT_EQ(h.study->TimeUnit, SE::TimeUnit::Hours);
+    EXPECT_EQ(vm->TimeUnitChoice().SelectedItem()->Value(), SE::TimeUnit::Hours);
+    EXPECT_EQ(vm->TimeUnitChoice().Items().size(), 4u);
+    EXPECT_TRUE(vm->IsDirty());
+}
+
+TEST(StudyViewModelChain, ToEphemerisMetricRefusesNonPositionColumns) {
+    EXPECT_EQ(VM::RecordGeneratorStudyViewModel::ToEphemerisMetric(RecordMetricType::Declination),
+              SE::EphemerisMetric::Latitude);
+    EXPECT_THROW(VM::RecordGeneratorStudyViewModel::ToEphemerisMetric(static_cast<RecordMetricType>(7)),
+                 Vantel::ArgumentException);
+}
+
+TEST(StudyViewModelChain, DisposeEmptiesTheModelsRecordsAndDropsSubscribers) {
+    Harness h;
+    h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    auto vm = h.Make();
+    int stopped = 0;
+    vm->SubscribeGenerationStopped([&](const auto&) { ++stopped; });
+    vm->Dispose();
+    EXPECT_TRUE(h.study->Records.empty());
+    EXPECT_EQ(vm->Records().Count(), 0u);
+    EXPECT_TRUE(vm->IsDisposed());
+    vm->Dispose();  // a second dispose is harmless
+}

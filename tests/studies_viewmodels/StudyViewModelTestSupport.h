@@ -1,0 +1,267 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+
+namespace StudyTest {
+
+namespace SE = Vantel::SwissEphemeris;
+namespace VM = Vantel::Controls::SwissEph::ViewModels;
+using Vantel::RecordGenerators::Records::Record;
+using Response = Vantel::MessageDialogs::Services::MessageDialogResponse;
+
+// A study whose run is scripted: it produces `RecordsToProduce` records, or
+// fails, or waits for its cancellation, instead of asking the ephemeris.
+class ScriptedStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+public:
+    ScriptedStudy()
+        : EphemeridesStudy("Study", SE::Location("Here", "UTC", 10, 20, 0), SE::ZodiacSystem::Tropical,
+                           SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic,
+                           SE::MakeLocalDateTime(2020, 1, 1), SE::MakeLocalDateTime(2020, 2, 1)) {
+        Bodies.push_back(EphemerisBodies().GetBody(0));
+    }
+
+    std::size_t RecordsToProduce = 3;
+    std::function<void()> Failure;        // thrown instead of producing
+    bool WaitForCancellation = false;
+    std::atomic<bool> Started{false};
+    std::atomic<int> Runs{0};
+
+    void GenerateRecords(Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
+        ++Runs;
+        Records.clear();
+        Started = true;
+        if (Failure) Failure();
+        while (WaitForCancellation) {
+            token.ThrowIfCancellationRequested();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (progress) progress(50);
+        for (std::size_t i = 0; i < RecordsToProduce; ++i) Records.push_back(MakeRecord(static_cast<int>(i)));
+    }
+
+    // The record of minute `index` after 2020-01-03 00:00 UTC, shown at
+    // 13:00:05 local time plus as many minutes.
+    static Record MakeRecord(int index) {
+        return Record(SE::DateTimeUTC(2458851.5 + index / 1440.0),
+                      SE::MakeLocalDateTime(2020, 1, 3, 13, 0, 5) + std::chrono::minutes(index),
+                      Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, "Geocentric Ephemeris",
+                      {std::to_string(index)});
+    }
+};
+
+class FakeDialogs final : public Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService {
+public:
+    struct Shown {
+        std::string Kind, Title, Message;
+    };
+    std::vector<Shown> Dialogs;
+    std::deque<Response> Answers;
+
+    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Error", t, m}); }
+    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Info", t, m}); }
+    Response ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
+        Dialogs.push_back({"YesNo", t, m});
+        return Next(Response::No);
+    }
+    Response ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
+        Dialogs.push_back({"YesNoCancel", t, m});
+        return Next(Response::Cancel);
+    }
+
+private:
+    Response Next(Response onClose) {
+        if (Answers.empty()) return onClose;
+        const Response answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeStudyDialogs final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
+public:
+    std::deque<std::string> Names;
+    std::optional<std::string> SavePath;
+    struct SaveRequest {
+        std::string Title, Suggested, Extension, TypeName;
+        std::vector<std::string> Patterns, AppleTypes, MimeTypes;
+    };
+    std::vector<SaveRequest> SaveRequests;
+
+    std::string ShowNameEntryDialogAsync() override { return NextName(); }
+    std::string ShowNameEntryDialogAsync(const std::string&) override { return NextName(); }
+    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggested,
+                                                       const std::string& extension, const std::string& typeName,
+                                                       const std::vector<std::string>& patterns,
+                                                       const std::vector<std::string>& appleTypes,
+                                                       const std::vector<std::string>& mimeTypes) override {
+        SaveRequests.push_back({title, suggested, extension, typeName, patterns, appleTypes, mimeTypes});
+        return SavePath;
+    }
+
+private:
+    std::string NextName() {
+        if (Names.empty()) return "";
+        auto name = Names.front();
+        Names.pop_front();
+        return name;
+    }
+};
+
+class RecordingActivity final : public Vantel::AppServices::Core::IActivityReportingService {
+public:
+    std::vector<std::string> Calls;  // "Transient:Copied", "Idle:...", "Underway:..."
+
+    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler) override { return 1; }
+    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId) override {}
+    std::string ActivityText() const override { return Calls.empty() ? "Ready" : Calls.back(); }
+    void SetActivityText(const std::string&) override {}
+    bool IsIdle() const override { return true; }
+    void SetIsIdle(bool) override {}
+    void ActivityUnderway(const std::string& text) override { Calls.push_back("Underway:" + text); }
+    void SetIdleState(const std::string& text) override { Calls.push_back("Idle:" + text); }
+    void TransientMessage(const std::string& text) override { Calls.push_back("Transient:" + text); }
+};
+
+class RecordingReporter final : public Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter {
+public:
+    struct Report {
+        std::string Kind, Operation, Message;
+        bool HasError;
+    };
+    std::vector<Report> Reports;
+
+    void ReportAsync(std::exception_ptr e, const std::string& operation, QWidget*) override {
+        Reports.push_back({"Report", operation, "", e != nullptr});
+    }
+    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget*,
+                            std::exception_ptr e) override {
+        Reports.push_back({"Message", operation, message, e != nullptr});
+    }
+    void Log(const std::string& operation, const std::string& message, std::exception_ptr e) override {
+        Reports.push_back({"Log", operation, message, e != nullptr});
+    }
+};
+
+class FakeClipboard final : public Vantel::AppServices::Core::IClipboardService {
+public:
+    std::vector<std::string> Texts;
+    bool Fail = false;
+    void SetTextAsync(const std::string& text) override {
+        if (Fail) throw std::runtime_error("clipboard busy");
+        Texts.push_back(text);
+    }
+};
+
+class FakeLocations final
+    : public Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<SE::Location> {
+public:
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<SE::Location>> List;
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<SE::Location>>& Items() override { return List; }
+    void LoadAsync() override {}
+    ItemList SaveAsync(const ItemList& items) override { return items; }
+};
+
+template <class T>
+class FakePresetManager final : public Vantel::Controls::Contracts::Interfaces::IPresetManager<T> {
+public:
+    using PresetPtr = std::shared_ptr<T>;
+    Vantel::Library::Collections::ObservableCollection<PresetPtr> List;
+    std::vector<PresetPtr> Added;
+
+    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return List; }
+    void AddPresetAsync(PresetPtr preset) override { Added.push_back(preset); }
+    void SetDefaultPreset(const PresetPtr&) override {}
+    void ClearDefaultPreset() override {}
+    void ClearDefaultPreset(std::int32_t) override {}
+    PresetPtr GetDefaultPreset() override { return nullptr; }
+    PresetPtr GetDefaultPreset(std::int32_t) override { return nullptr; }
+    void DeletePresetAsync(const PresetPtr&) override {}
+    void RenamePreset(const std::string&, const PresetPtr&) override {}
+    void ReplacePreset(PresetPtr) override {}
+    void LoadAsync() override {}
+};
+
+class FakeExporter final : public Vantel::RecordGenerators::Export::IRecordsExporterService {
+public:
+    struct Call {
+        std::string Form, Path;
+        std::vector<Vantel::RecordGenerators::Export::ExportColumn> Columns;
+        std::size_t RecordCount = 0;
+    };
+    std::vector<Call> Calls;
+    bool Fail = false;
+
+    void ExportToCsv(const std::filesystem::path& path, const std::vector<Vantel::RecordGenerators::Factories::RecordMetric>&,
+                     const std::vector<Record>& records, SE::ReferencePlane) override {
+        if (Fail) throw std::runtime_error("disk full");
+        Calls.push_back({"study", path.string(), {}, records.size()});
+    }
+    void ExportToCsv(const std::filesystem::path& path, const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns,
+                     const std::vector<Record>& records) override {
+        if (Fail) throw std::runtime_error("disk full");
+        Calls.push_back({"grid", path.string(), columns, records.size()});
+    }
+};
+
+// The concrete study kind of the tests: fixes its origin like the
+// application's study kinds do.
+class TestStudyViewModel final : public VM::EphemeridesStudyViewModelBase {
+public:
+    TestStudyViewModel(std::shared_ptr<ScriptedStudy> study, const std::shared_ptr<VM::ViewModelServices>& services,
+                       std::optional<SE::CoordinateOrigin> origin = SE::CoordinateOrigin::Geocentric)
+        : EphemeridesStudyViewModelBase(std::move(study), services, origin) {}
+    using EphemeridesStudyViewModelBase::IsDisposed;
+};
+
+// Every service of a study, faked, with a dispatcher the test drives.
+struct Harness {
+    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> dispatcher =
+        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeStudyDialogs> studyDialogs = std::make_shared<FakeStudyDialogs>();
+    std::shared_ptr<RecordingActivity> activity = std::make_shared<RecordingActivity>();
+    std::shared_ptr<FakeExporter> exporter = std::make_shared<FakeExporter>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
+    std::shared_ptr<FakeLocations> locations = std::make_shared<FakeLocations>();
+    std::shared_ptr<FakePresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>> ephemerisPresets =
+        std::make_shared<FakePresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>>();
+    std::shared_ptr<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>> bodyPresets =
+        std::make_shared<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>();
+    std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    std::shared_ptr<VM::ViewModelServices> services = std::make_shared<VM::ViewModelServices>(
+        dialogs, studyDialogs, activity, exporter, clipboard, locations, ephemerisPresets, bodyPresets,
+        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher);
+
+    std::shared_ptr<ScriptedStudy> study = std::make_shared<ScriptedStudy>();
+
+    std::unique_ptr<TestStudyViewModel> Make(std::optional<SE::CoordinateOrigin> origin = SE::CoordinateOrigin::Geocentric) {
+        return std::make_unique<TestStudyViewModel>(study, services, origin);
+    }
+
+    // Runs posted work until the condition holds; background work lands in
+    // the dispatcher's queue when it finishes.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            dispatcher->RunPending();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+}  // namespace StudyTest

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QMenu>
+#include <QCheckBox>
+#include <QSignalSpy>
+
+#include "StudyViewsTestSupport.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+
+using namespace Vantel::Controls::SwissEph;
+using namespace StudyViewsTest;
+using Vantel::Library::Collections::PerformantCollection;
+
+namespace {
+
+RecordColumnDefinition MetricColumn(int index, const char* header) {
+    RecordColumnDefinition column;
+    column.Identifier = "RecordMetrics[" + std::to_string(index) + "]";
+    column.Header = QString::fromLatin1(header);
+    column.CellClass = QStringLiteral("cellAlignRight");
+    return column;
+}
+
+class RecordsGridTest : public testing::Test {
+protected:
+    void SetUp() override {
+        grid = std::make_unique<RecordsDataGrid>();
+        grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
+        grid->Records().AppendColumn(MetricColumn(0, "Sun Lon"));
+        grid->Records().AppendColumn(MetricColumn(1, "Sun Lat"));
+        grid->SetItemsSource(&records);
+    }
+    AmbientScope services;
+    PerformantCollection<Record> records;
+    std::unique_ptr<RecordsDataGrid> grid;
+};
+
+}  // namespace
+
+TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
+    struct Case {
+        int stepHours;
+        int expectedDay;
+        int expectedHour;
+    };
+    for (const auto& c : {Case{24, 10, 0}, Case{1, 10, 12}}) {
+        records.Clear();
+        std::vector<Record> batch;
+        for (int hour = 0; hour <= 24 * 4; hour += c.stepHours)
+            batch.push_back(RecordAt(2024, 3, 9 + hour / 24, hour % 24, {"1", "2"}));
+        records.AddRange(batch);
+        grid->SetSearchDateTime(QDate(2024, 3, 10));
+        ASSERT_TRUE(grid->FindNearestEventCmd()->CanExecute({}));
+        grid->FindNearestEventCmd()->Execute({});
+        const Record* found = grid->SelectedRecord();
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->DateTimeUtc().Day(), c.expectedDay) << c.stepHours;
+        EXPECT_EQ(found->DateTimeUtc().Hour(), c.expectedHour) << c.stepHours;
+    }
+    grid->SetSearchDateTime(std::nullopt);
+    EXPECT_FALSE(grid->FindNearestEventCmd()->CanExecute({}));
+}
+
+TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
+    QAbstractItemModelTester tester(&grid->Records(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(&grid->Records(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&grid->Records(), &QAbstractItemModel::modelReset);
+    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[1][1].toInt(), 1);
+    EXPECT_EQ(inserted[1][2].toInt(), 2);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(grid->Records().index(2, 2).data().toString(), QStringLiteral("f"));
+    EXPECT_EQ(grid->Records().index(2, 2).data(RecordsTableModel::RawValueRole).toString(), QStringLiteral("f"));
+    records.Clear();
+    EXPECT_EQ(grid->Records().rowCount(), 0);
+}
+
+TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) {
+    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a1", "b1"}), RecordAt(2024, 1, 2, 0, {"a2", "b2"})});
+    grid->SetColumnVisible(0, false);
+    grid->SetColumnDisplayIndex(2, 0);
+    EXPECT_FALSE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute({}));
+    grid->selectionModel()->select(grid->Records().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->Records().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute({}));
+    grid->CopyRecordsAsTabDelimitedCmd()->Execute({});
+    EXPECT_EQ(services.clipboard->text, "Sun Lat\tSun Lon\r\nb1\ta1\r\nb2\ta2\r\n");
+}
+
+TEST_F(RecordsGridTest, AClipboardFailureIsReportedWithItsCause) {
+    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    grid->SelectRow(0);
+    services.clipboard->fail = true;
+    grid->CopyRecordsAsMarkdownCmd()->Execute({});
+    ASSERT_EQ(services.reporter->messages.size(), 1u);
+    EXPECT_EQ(services.reporter->messages[0], "Failed to copy to clipboard: clipboard busy");
+    EXPECT_EQ(services.reporter->operations[0], "copying records to the clipboard as Markdown");
+}
+
+TEST_F(RecordsGridTest, AUserDragKeepsDateTimeFirstAndSavesTheLayout) {
+    Services::DataGridLayoutManager manager("Layout", nullptr);
+    LayoutStudy study;
+    grid->SetDataGridLayoutManager(&manager);
+    grid->SetLayoutHolder(&study);
+    grid->horizontalHeader()->moveSection(2, 0);  // as a drag by the user
+    EXPECT_EQ(grid->ColumnDisplayIndex(0), 0);
+    EXPECT_EQ(grid->ColumnDisplayIndex(2), 1);
+    ASSERT_EQ(study.layout->ColumnLayouts().Count(), 3u);
+    EXPECT_EQ(study.layout->ColumnLayouts()[2]->DisplayIndex(), 1);
+}
+
+TEST_F(RecordsGridTest, TheColumnMenuSavesOnlyWhenAColumnChanged) {
+    Services::DataGridLayoutManager manager("Layout", nullptr);
+    LayoutStudy study;
+    grid->SetDataGridLayoutManager(&manager);
+    grid->SetLayoutHolder(&study);
+    int saves = 0;
+    study.layout->ColumnLayouts().SubscribeCollectionChanged([&](const auto&) { ++saves; });
+
+    auto toggleAndClose = [&](std::vector<bool> states) {
+        QMenu* menu = grid->CreateColumnSelectionMenu();
+        grid->OnColumnSelectionMenuOpened();
+        auto* box = menu->findChildren<QCheckBox*>().at(1);
+        for (bool state : states) box->setChecked(state);
+        grid->OnColumnSelectionMenuClosed();
+        delete menu;
+    };
+    toggleAndClose({});
+    toggleAndClose({false, true});
+    EXPECT_EQ(saves, 0);
+    toggleAndClose({false});
+    EXPECT_GT(saves, 0);
+    EXPECT_FALSE(grid->IsColumnVisible(1));
+    EXPECT_FALSE(study.layout->ColumnLayouts()[1]->IsVisible());
+}
+
+TEST_F(RecordsGridTest, UnavailableColumnsCannotBeTickedInTheColumnMenu) {
+    grid->Records().Column(2).IsAvailable = false;
+    std::unique_ptr<QMenu> menu(grid->CreateColumnSelectionMenu());
+    const auto boxes = menu->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[1]->isEnabled());
+    EXPECT_FALSE(boxes[2]->isEnabled());
+}

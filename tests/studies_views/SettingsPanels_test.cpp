@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
+#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
+#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+#include "Vantel/Library/Commands/RelayCommand.h"
+#include "Vantel/Library/ObservableObject.h"
+
+using namespace Vantel::Controls::SwissEph;
+using namespace Vantel::SwissEphemeris;
+using ViewModels::EnumChoiceFacet;
+using Vantel::Library::Commands::ICommand;
+using Vantel::Library::Commands::RelayCommand;
+
+namespace {
+
+class NoPresets : public Vantel::Controls::Contracts::Interfaces::IPresetManager<Vantel::AppServices::SwissEph::EphemerisPreset> {
+public:
+    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets; }
+    void AddPresetAsync(PresetPtr) override {}
+    void SetDefaultPreset(const PresetPtr&) override {}
+    void ClearDefaultPreset() override {}
+    void ClearDefaultPreset(std::int32_t) override {}
+    PresetPtr GetDefaultPreset() override { return nullptr; }
+    PresetPtr GetDefaultPreset(std::int32_t) override { return nullptr; }
+    void DeletePresetAsync(const PresetPtr&) override {}
+    void RenamePreset(const std::string&, const PresetPtr&) override {}
+    void ReplacePreset(PresetPtr) override {}
+    void LoadAsync() override {}
+    Vantel::Library::Collections::ObservableCollection<PresetPtr> presets;
+};
+
+class NoPresetCommands : public Vantel::Controls::Contracts::Interfaces::IPresetCommands {
+public:
+    ICommand& NewCmd() override { return none; }
+    ICommand& ClearDefaultCmd() override { return none; }
+    ICommand& ApplyCmd() override { return none; }
+    ICommand& SetDefaultCmd() override { return none; }
+    ICommand& RenameCmd() override { return none; }
+    ICommand& ReplaceCmd() override { return none; }
+    ICommand& DeleteCmd() override { return none; }
+    RelayCommand none{[](const std::any&) {}};
+};
+
+// A study's settings as plain fields, announcing every change.
+class FakeSettings : public ViewModels::IEphemerisStudySettingsViewModel, public Vantel::Library::ObservableObject {
+public:
+    explicit FakeSettings(std::vector<CoordinateOrigin> origins = {CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric})
+        : origin_([this] { return origin; }, [this](CoordinateOrigin v) { origin = v; }, {}, origins) {
+        locations.Add(std::make_shared<Vantel::SwissEphemeris::Location>("Paris", "Europe/Paris", 48.85, 2.35, 0));
+    }
+    bool IsLocked() const override { return locked; }
+    LocationCollection& Locations() override { return locations; }
+    const Vantel::SwissEphemeris::Location& Location() const override { return location; }
+    const LocationPtr& SelectedLocation() const override { return selected; }
+    void SetSelectedLocation(LocationPtr value) override {
+        selected = value;
+        if (value) location = *value;
+        OnPropertyChanged("SelectedLocation");
+    }
+    Vantel::Controls::Contracts::Interfaces::IPresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>&
+    EphemerisPresetManager() override { return presets; }
+    Vantel::Controls::Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() override { return commands; }
+    EnumChoiceFacet<ZodiacSystem>& ZodiacSystemChoice() override { return zodiac_; }
+    EnumChoiceFacet<CoordinateOrigin>& CoordinateOriginChoice() override { return origin_; }
+    EnumChoiceFacet<ReferencePlane>& ReferencePlaneChoice() override { return plane_; }
+    LocalDateTime StartDateTime() const override { return start; }
+    void SetStartDateTime(LocalDateTime value) override { start = value; OnPropertyChanged("StartDateTime"); }
+    Ticks StartTime() const override { return startTime; }
+    void SetStartTime(Ticks value) override { startTime = value; OnPropertyChanged("StartTime"); }
+    LocalDateTime EndDateTime() const override { return end; }
+    void SetEndDateTime(LocalDateTime value) override { end = value; OnPropertyChanged("EndDateTime"); }
+    int Interval() const override { return interval; }
+    void SetInterval(int value) override { interval = value; OnPropertyChanged("Interval"); }
+    EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
+    Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+
+    void Lock(bool value) { locked = value; OnPropertyChanged("IsLocked"); }
+
+    bool locked = false;
+    LocationCollection locations;
+    Vantel::SwissEphemeris::Location location{"Home Town", "UTC", 1, 2, 0};
+    LocationPtr selected;
+    NoPresets presets;
+    NoPresetCommands commands;
+    ZodiacSystem zodiac = ZodiacSystem::Tropical;
+    CoordinateOrigin origin = CoordinateOrigin::Geocentric;
+    ReferencePlane plane = ReferencePlane::Ecliptic;
+    TimeUnit unit = TimeUnit::Days;
+    LocalDateTime start = LocalDateTimeConversions::FromDate(QDate(2024, 1, 1));
+    LocalDateTime end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1));
+    Ticks startTime{};
+    int interval = 3;
+
+private:
+    EnumChoiceFacet<ZodiacSystem> zodiac_{[this] { return zodiac; }, [this](ZodiacSystem v) { zodiac = v; }};
+    EnumChoiceFacet<CoordinateOrigin> origin_;
+    EnumChoiceFacet<ReferencePlane> plane_{[this] { return plane; }, [this](ReferencePlane v) { plane = v; }};
+    EnumChoiceFacet<TimeUnit> unit_{[this] { return unit; }, [this](TimeUnit v) { unit = v; }};
+};
+
+}  // namespace
+
+TEST(BasicEphemerisSettingsPanel, ShowsTheStudysOwnLocationAndWritesChoicesThroughTheFacets) {
+    FakeSettings settings;
+    BasicEphemerisSettingsPanel panel;
+    panel.SetDataContext(&settings);
+    EXPECT_EQ(panel.LocationDropdown()->Text(), QStringLiteral("Home Town"));
+    EXPECT_EQ(panel.ZodiacDropdown()->Text(), QStringLiteral("Tropical"));
+
+    panel.ZodiacDropdown()->SetSelectedItem(settings.ZodiacSystemChoice().Items().at(1));
+    EXPECT_EQ(settings.zodiac, ZodiacSystem::Sidereal);
+    panel.ZodiacDropdown()->SetSelectedItem(nullptr);
+    EXPECT_EQ(settings.zodiac, ZodiacSystem::Sidereal);
+
+    ASSERT_EQ(settings.locations.Count(), 1u);
+    settings.SetSelectedLocation(settings.locations[0]);
+    EXPECT_EQ(panel.LocationDropdown()->Text(), QStringLiteral("Paris"));
+    ASSERT_TRUE(panel.LocationDropdown()->SelectedItem());
+    EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Paris");
+    panel.SetDataContext(nullptr);
+}
+
+TEST(BasicEphemerisSettingsPanel, LocksEveryEditorWithTheStudyAndHidesAFixedOrigin) {
+    FakeSettings settings({CoordinateOrigin::Heliocentric});
+    BasicEphemerisSettingsPanel panel;
+    panel.SetDataContext(&settings);
+    EXPECT_TRUE(panel.CoordinateOriginDropdown()->isHidden());
+    EXPECT_TRUE(panel.CoordinateOriginLabel()->isHidden());
+    settings.Lock(true);
+    for (auto* dropdown : {panel.LocationDropdown(), panel.ZodiacDropdown(), panel.ReferencePlaneDropdown()})
+        EXPECT_TRUE(dropdown->IsLocked());
+    settings.Lock(false);
+    EXPECT_FALSE(panel.ZodiacDropdown()->IsLocked());
+    panel.SetDataContext(nullptr);
+}
+
+TEST(EphemerisDateRangePanel, EditsTheStudyAndKeepsItsValuesWhenAnEntryIsEmptied) {
+    FakeSettings settings;
+    EphemerisDateRangePanel panel;
+    panel.SetDataContext(&settings);
+    EXPECT_EQ(panel.StartDatePicker()->DateTime(), QDate(2024, 1, 1));
+    EXPECT_EQ(panel.IntervalNumericTextBox()->Number(), 3);
+
+    panel.EndDatePicker()->SetDateTime(QDate(2024, 5, 6));
+    EXPECT_EQ(LocalDateTimeConversions::ToDate(settings.end), QDate(2024, 5, 6));
+    panel.StartTimePicker()->SetSelectedTime(QTime(6, 30, 15));
+    EXPECT_EQ(LocalDateTimeConversions::ToTime(settings.startTime), QTime(6, 30, 15));
+    panel.IntervalNumericTextBox()->SetNumber(std::nullopt);
+    EXPECT_EQ(settings.interval, 3);
+    panel.EndDatePicker()->SetDateTime(std::nullopt);
+    EXPECT_EQ(LocalDateTimeConversions::ToDate(settings.end), QDate(2024, 5, 6));
+
+    settings.Lock(true);
+    EXPECT_TRUE(panel.StartDatePicker()->IsLocked());
+    EXPECT_FALSE(panel.StartTimePicker()->isEnabled());
+    EXPECT_FALSE(panel.IntervalNumericTextBox()->isEnabled());
+    EXPECT_TRUE(panel.TimeUnitDropdown()->IsLocked());
+    panel.SetDataContext(nullptr);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "StudyViewsTestSupport.h"
+#include "Vantel/Controls/Contracts/Interfaces/IRecordsExportHost.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/SwissEph/RecordStatsView.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
+#include "Vantel/Controls/Views/ProgressIndicator.h"
+#include "Vantel/Library/Commands/RelayCommand.h"
+#include "Vantel/Library/ObservableObject.h"
+
+using namespace Vantel::Controls::SwissEph;
+using Vantel::Library::Commands::RelayCommand;
+
+namespace {
+
+// The study's run state, with the commands' rules as the view models have them.
+class FakeStudy : public Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel,
+                  public Vantel::Library::ObservableObject {
+public:
+    RelayCommand generate{[](const std::any&) {}, [this](const std::any&) { return definesParameters && !running; }};
+    RelayCommand cancel{[](const std::any&) {}, [this](const std::any&) { return running; }};
+    RelayCommand unlock{[](const std::any&) {}, [this](const std::any&) { return locked && !running; }};
+    Vantel::Library::Commands::ICommand& GenerateCmd() override { return generate; }
+    Vantel::Library::Commands::ICommand& CancelGenerationCmd() override { return cancel; }
+    Vantel::Library::Commands::ICommand& UnlockStudyCmd() override { return unlock; }
+    bool IsLocked() const override { return locked; }
+    bool IsRunning() const override { return running; }
+    bool IsRunComplete() const override { return complete; }
+    int PercentComplete() const override { return 40; }
+    Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+
+    void Set(bool isLocked, bool isRunning, bool isComplete) {
+        locked = isLocked;
+        running = isRunning;
+        complete = isComplete;
+        for (auto* command : {&generate, &cancel, &unlock}) command->NotifyCanExecuteChanged();
+        OnPropertyChanged("IsLocked");
+    }
+    bool definesParameters = true, locked = false, running = false, complete = false;
+};
+
+class ExportHost : public QWidget, public Vantel::Controls::Contracts::Interfaces::IRecordsExportHost {
+public:
+    void ExportVisibleRecords() override { ++exports; }
+    int exports = 0;
+};
+
+struct Look {
+    bool runShown, runEnabled, cancelShown, progressShown, findShown, exportShown, exportEnabled, unlockEnabled;
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const StudyExecutionButtonBar& bar) {
+    return {!bar.RunButton()->isHidden(),    bar.RunButton()->isEnabled(),
+            !bar.CancelButton()->isHidden(), !bar.GenerationProgressIndicator()->isHidden(),
+            !bar.FindButton()->isHidden() && !bar.FindDatePicker()->isHidden(),
+            !bar.ExportButton()->isHidden(), bar.ExportButton()->isEnabled(),
+            bar.UnlockButton()->isEnabled()};
+}
+
+}  // namespace
+
+TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) {
+    StudyViewsTest::AmbientScope services;
+    FakeStudy study;
+    RecordsDataGrid grid;
+    StudyExecutionButtonBar bar;
+    bar.SetDataContext(&study);
+    bar.SetRecordsGrid(&grid);
+    struct Case {
+        const char* state;
+        bool locked, running, complete, toolsVisible;
+        Look expected;
+    };
+    const Case cases[] = {
+        {"editable", false, false, false, true, {true, true, false, false, false, true, false, false}},
+        {"running", true, true, false, true, {true, false, true, true, false, true, false, false}},
+        {"complete", true, false, true, true, {false, false, false, false, true, true, true, true}},
+        {"complete, no tools", true, false, true, false, {false, false, false, false, false, false, true, true}},
+    };
+    for (const auto& c : cases) {
+        bar.SetAreRecordToolsVisible(c.toolsVisible);
+        study.Set(c.locked, c.running, c.complete);
+        EXPECT_TRUE(LookOf(bar) == c.expected) << c.state;
+    }
+    study.definesParameters = false;
+    study.Set(false, false, false);
+    EXPECT_FALSE(bar.RunButton()->isEnabled());
+    bar.SetDataContext(nullptr);
+}
+
+TEST(StudyExecutionButtonBar, TheFindDateReachesTheGridBothWays) {
+    StudyViewsTest::AmbientScope services;
+    RecordsDataGrid grid;
+    StudyExecutionButtonBar bar;
+    bar.SetRecordsGrid(&grid);
+    EXPECT_EQ(bar.FindDatePicker()->DateTime(), grid.SearchDateTime());
+    bar.FindDatePicker()->SetDateTime(QDate(2024, 3, 10));
+    EXPECT_EQ(grid.SearchDateTime(), QDate(2024, 3, 10));
+    bar.FindDatePicker()->SetDateTime(std::nullopt);
+    EXPECT_FALSE(grid.SearchDateTime().has_value());
+    grid.SetSearchDateTime(QDate(2020, 1, 2));
+    EXPECT_EQ(bar.FindDatePicker()->DateTime(), QDate(2020, 1, 2));
+    EXPECT_EQ(bar.FindDatePicker()->EnterCommand(), grid.FindNearestEventCmd());
+    bar.SetRecordsGrid(nullptr);
+}
+
+TEST(StudyExecutionButtonBar, ExportGoesToTheNearestEnclosingHost) {
+    ExportHost outer;
+    auto* inner = new ExportHost;
+    inner->setParent(&outer);
+    auto* bar = new StudyExecutionButtonBar(inner);
+    bar->ExportButton_OnClick();
+    EXPECT_EQ(inner->exports, 1);
+    EXPECT_EQ(outer.exports, 0);
+    StudyExecutionButtonBar lonely;
+    lonely.ExportButton_OnClick();  // no host: nothing happens
+}
+
+TEST(RecordStatsView, ShowsTheCountAndFadesInOnlyWhenTheRunIsComplete) {
+    RecordStatsView view;
+    EXPECT_EQ(view.CountLabelElement()->text(), QStringLiteral("Record Count:"));
+    EXPECT_EQ(view.TargetOpacity(), 0.0);
+    view.SetRecordCount(QStringLiteral("1,234"));
+    view.SetIsRunComplete(true);
+    EXPECT_EQ(view.RecordCountTextBlock()->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(view.TargetOpacity(), 1.0);
+}
