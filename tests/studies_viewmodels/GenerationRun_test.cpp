@@ -138,9 +138,11 @@ TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {
 
 TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
+    h.study->HoldAtStart = true;
     auto vm = h.Make();
     vm->GenerateCmd().Execute({});
     vm->CancelGenerationCmd().Execute({});
+    h.study->HoldAtStart = false;
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
     EXPECT_EQ(h.study->Runs.load(), 0);
     EXPECT_EQ(vm->Records().Count(), 0u);

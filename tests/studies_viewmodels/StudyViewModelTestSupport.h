@@ -36,10 +36,15 @@ public:
     std::size_t RecordsToProduce = 3;
     std::function<void()> Failure;        // thrown instead of producing
     bool WaitForCancellation = false;
+    // Holds the worker at the door, so a test can cancel before it starts.
+    std::atomic<bool> HoldAtStart{false};
     std::atomic<bool> Started{false};
     std::atomic<int> Runs{0};
 
     void GenerateRecords(Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
+        while (HoldAtStart) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Like the worker pool, a run cancelled before it starts computes nothing.
+        token.ThrowIfCancellationRequested();
         ++Runs;
         Records.clear();
         Started = true;

@@ -37,8 +37,7 @@ std::size_t StudyTypeDescriptor::Hash() const {
 
 namespace {
 
-// The view-model halves join when the study view models of the three kinds
-// exist; until then a kind names no view-model class.
+// A kind names no view-model class until the view-model library binds it.
 template <class TModel>
 StudyTypeDescriptor DescriptorOf(std::string displayName) {
     return StudyTypeDescriptor(std::move(displayName), typeid(TModel), typeid(void),
@@ -52,8 +51,8 @@ struct Catalog {
     std::vector<const StudyTypeDescriptor*> All{&Geocentric, &Topocentric, &Heliocentric};
 };
 
-const Catalog& TheCatalog() {
-    static const Catalog catalog;
+Catalog& TheCatalog() {
+    static Catalog catalog;
     return catalog;
 }
 
@@ -73,6 +72,13 @@ bool StudyTypeCatalog::TryGetByModelType(std::type_index modelType, const StudyT
     }
     descriptor = nullptr;
     return false;
+}
+
+void StudyTypeCatalog::BindViewModel(std::type_index modelType, std::type_index viewModelType,
+                                     StudyTypeDescriptor::ViewModelFactory createViewModel) {
+    auto& catalog = TheCatalog();
+    for (StudyTypeDescriptor* entry : {&catalog.Geocentric, &catalog.Topocentric, &catalog.Heliocentric})
+        if (entry->ModelType() == modelType) entry->BindViewModel(viewModelType, createViewModel);
 }
 
 }  // namespace Ulzo::Models

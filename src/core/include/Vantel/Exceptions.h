@@ -41,4 +41,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An operation this build has no support for, such as a class without a
+// registered handler.
+class NotSupportedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 }  // namespace Vantel

@@ -15,7 +15,8 @@ namespace Vantel::Library::Collections {
 enum class CollectionChangeAction { Add, Remove, Replace, Move, Reset };
 
 // What changed: for Add the new item's index, for Remove the old index, for
-// Replace both (the same), for Reset neither (the list must be read again).
+// Replace both (the same), for Move both (new and old), for Reset neither
+// (the list must be read again).
 struct CollectionChange {
     CollectionChangeAction Action = CollectionChangeAction::Reset;
     std::size_t NewStartingIndex = 0;
@@ -79,6 +80,19 @@ public:
         RaiseCollectionChanged({CollectionChangeAction::Remove, 0, index});
     }
 
+    // Moves one item to another place; the count stays. A reorder of a list
+    // that the user arranges by dragging arrives as this one change.
+    void Move(std::size_t oldIndex, std::size_t newIndex) {
+        CheckReentrancy();
+        if (oldIndex >= items_.size() || newIndex >= items_.size())
+            throw ArgumentException("index is out of range");
+        if (oldIndex == newIndex) return;
+        T item = std::move(items_[oldIndex]);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(oldIndex));
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(newIndex), std::move(item));
+        propertyChanged_.Raise("Item[]");
+        RaiseCollectionChanged({CollectionChangeAction::Move, newIndex, oldIndex});
+    }
     void Clear() {
         CheckReentrancy();
         items_.clear();

@@ -20,6 +20,12 @@ public:
     // The first kind whose model class is exactly `modelType` (a base class
     // matches nothing).
     static bool TryGetByModelType(std::type_index modelType, const StudyTypeDescriptor*& descriptor);
+
+    // The view-model half of a kind lives in the view-model library, which
+    // this one cannot depend on; that library binds it here once, before any
+    // other thread reads the catalog. Unknown model types are ignored.
+    static void BindViewModel(std::type_index modelType, std::type_index viewModelType,
+                              StudyTypeDescriptor::ViewModelFactory createViewModel);
 };
 
 }  // namespace Ulzo::Models

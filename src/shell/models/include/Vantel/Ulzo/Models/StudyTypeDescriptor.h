@@ -42,7 +42,8 @@ public:
     // location): its own copy of the location, the kind's origin whatever the
     // defaults hold, and no bodies or metrics yet.
     std::shared_ptr<RecordGeneratorStudy> CreateModel(const DefaultSettingsModel& defaults) const;
-    // Throws InvalidOperationException while the kind has no view-model factory.
+    // Throws InvalidOperationException while the kind has no view-model
+    // factory (the view-model library binds them, see StudyTypeCatalog).
     std::shared_ptr<RecordGeneratorStudyViewModel> CreateViewModel(const std::shared_ptr<RecordGeneratorStudy>& study,
                                                                    const std::shared_ptr<ViewModelServices>& services) const;
 
@@ -61,6 +62,12 @@ public:
     }
 
 private:
+    friend class StudyTypeCatalog;
+    void BindViewModel(std::type_index viewModelType, ViewModelFactory createViewModel) {
+        viewModelType_ = viewModelType;
+        createViewModel_ = createViewModel;
+    }
+
     static Vantel::SwissEphemeris::Location CopyOfLocation(const DefaultSettingsModel& defaults);
 
     std::string displayName_;

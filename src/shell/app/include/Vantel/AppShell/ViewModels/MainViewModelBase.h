@@ -1,0 +1,490 @@
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "Vantel/AppServices/Core/IDocumentHandlerService.h"
+#include "Vantel/AppServices/Core/RecentFilesManager.h"
+#include "Vantel/AppShell/ProductIdentity.h"
+#include "Vantel/AppShell/Services/IWorkspaceRepository.h"
+#include "Vantel/AppShell/Services/Interfaces/IShellWindowService.h"
+#include "Vantel/AppShell/ShellPlatform.h"
+#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/DialogServices/ICloseRequester.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Infrastructure/StartupDataGate.h"
+#include "Vantel/Infrastructure/ThemeSettingsService.h"
+#include "Vantel/Infrastructure/UpdateCheckService.h"
+#include "Vantel/Library/Commands/AsyncRelayCommand.h"
+#include "Vantel/Library/Commands/RelayCommand.h"
+#include "Vantel/Library/EventSource.h"
+#include "Vantel/Library/ObservableObject.h"
+#include "Vantel/Logging.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
+#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+
+namespace Vantel::AppShell::ViewModels {
+
+// What the main view model uses of a workspace view model.
+template <class W>
+concept ShellWorkspace = requires(W& w, const W& cw, bool flag) {
+    { cw.IsLocked() } -> std::convertible_to<bool>;
+    w.SetIsLocked(flag);
+    { cw.IsDirty() } -> std::convertible_to<bool>;
+    { cw.IsAnyStudyRunning() } -> std::convertible_to<bool>;
+    w.ResetIsDirty();
+    w.Dispose();
+    { cw.Workspace()->Name } -> std::convertible_to<std::string>;
+    { cw.StudyViewModels().Empty() } -> std::convertible_to<bool>;
+    w.SetSelectedStudyViewModel(cw.StudyViewModels()[0]);
+    w.SubscribePropertyChanged([](std::string_view) {});
+};
+
+// The main window's data context: the current workspace, the application's
+// commands with their enabling rules, the theme and the update notice. All
+// members are used on the UI thread; the services' ...Async calls complete
+// before they return.
+template <ShellWorkspace TWorkspace, class TSettings>
+class MainViewModelBase : public Library::ObservableObject, public DialogServices::ICloseRequester {
+public:
+    using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+    using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using IShellWindowService = Services::Interfaces::IShellWindowService;
+    using IWorkspaceRepository = Services::Interfaces::IWorkspaceRepository<TWorkspace>;
+    using IRecentFilesManager = AppServices::Core::IRecentFilesManager;
+    using IDocumentHandlerService = AppServices::Core::IDocumentHandlerService;
+    using IActivityReportingService = AppServices::Core::IActivityReportingService;
+    using IThemeSettingsService = Infrastructure::IThemeSettingsService;
+    using IStartupDataGate = Infrastructure::IStartupDataGate;
+    using AsyncCommand = Library::Commands::AsyncRelayCommand;
+    using Command = Library::Commands::RelayCommand;
+
+    static constexpr bool ShowWindowMenu = true;
+    static constexpr std::string_view DarkTheme = "Dark";
+    static constexpr std::string_view LightTheme = "Light";
+
+    ~MainViewModelBase() override {
+        if (workspace_) workspace_->UnsubscribePropertyChanged(workspaceSubscription_);
+    }
+
+    const ProductIdentity& Identity() const { return productIdentity_; }
+    const std::shared_ptr<TWorkspace>& WorkspaceViewModel() const { return workspace_; }
+    void SetWorkspaceViewModel(std::shared_ptr<TWorkspace> value) {
+        if (workspace_ && workspace_ != value) {
+            workspace_->UnsubscribePropertyChanged(workspaceSubscription_);
+            workspace_->Dispose();
+        }
+        if (!SetProperty(workspace_, std::move(value), "WorkspaceViewModel") || !workspace_) return;
+        SubscribeToWorkspace();
+        RefreshWorkspaceSensitiveCommands();
+    }
+
+    IRecentFilesManager& RecentFilesManager() const { return *recentFilesManager_; }
+    IActivityReportingService& ActivityReportingService() const { return *activityReportingService_; }
+
+    const std::string& CurrentTheme() const { return currentTheme_; }
+    bool IsDarkTheme() const { return currentTheme_ == DarkTheme; }
+    void SetIsDarkTheme(bool dark) {
+        const std::string name(dark ? DarkTheme : LightTheme);
+        if (!SetProperty(currentTheme_, name, "IsDarkTheme")) return;
+        if (ShellPlatform::ApplyThemeVariant) ShellPlatform::ApplyThemeVariant(dark);
+        // The theme service logs its own failures; nothing waits for the write.
+        themeSettingsService_->SaveThemeAsync(name);
+    }
+    // The stored theme, already applied by start-up: only the flag follows.
+    // Any name but "Dark" (also none, the empty text) means Light.
+    void SetInitialTheme(const std::string& themeName) {
+        const std::string name(themeName == DarkTheme ? DarkTheme : LightTheme);
+        if (name == currentTheme_) return;
+        currentTheme_ = name;
+        OnPropertyChanged("CurrentTheme");
+        OnPropertyChanged("IsDarkTheme");
+    }
+
+    bool IsUpdateAvailable() const { return isUpdateAvailable_; }
+    std::string UpdateMessage() const {
+        return isUpdateAvailable_ ? "Version " + latestVersion_ + " is available" : std::string();
+    }
+    void SetUpdateStatus(const Infrastructure::IUpdateCheckService& update) {
+        if (update.IsCurrent()) return;
+        isUpdateAvailable_ = true;
+        latestVersion_ = update.LatestVersion();
+        updatePageUrl_ = update.UpdatePageUrl();
+        OnPropertyChanged("IsUpdateAvailable");
+        OnPropertyChanged("UpdateMessage");
+        openUpdatePageCmd_->NotifyCanExecuteChanged();
+    }
+
+    bool IsWorkspaceBoundToFile() const { return !workspaceRepository_->ActiveFilePath().empty(); }
+    bool ShouldPromptToSaveChanges() const { return IsWorkspaceBoundToFile() && workspace_->IsDirty(); }
+
+    AsyncCommand& NewWorkspaceCmd() const { return *newWorkspaceCmd_; }
+    AsyncCommand& OpenWorkspaceCmd() const { return *openWorkspaceCmd_; }
+    // Parameter: the file path as a std::string.
+    AsyncCommand& OpenRecentFileCmd() const { return *openRecentFileCmd_; }
+    AsyncCommand& SaveWorkspaceCmd() const { return *saveWorkspaceCmd_; }
+    AsyncCommand& SaveWorkspaceAsCmd() const { return *saveWorkspaceAsCmd_; }
+    Command& OpenDefaultSettingsEditorCmd() const { return *openDefaultSettingsEditorCmd_; }
+    Command& OpenLocationsEditorCmd() const { return *openLocationsEditorCmd_; }
+    Command& OpenAboutDialogCmd() const { return *openAboutDialogCmd_; }
+    AsyncCommand& ExitApplicationCmd() const { return *exitApplicationCmd_; }
+    AsyncCommand& OpenDocumentationCmd() const { return *openDocumentationCmd_; }
+    Command& ToggleThemeCmd() const { return *toggleThemeCmd_; }
+    Command& OpenUpdatePageCmd() const { return *openUpdatePageCmd_; }
+
+    bool CanExecuteExitApplicationCmd() const { return IsIdleWorkspace(); }
+    // Also run by the main window's closing handler once the rule allowed it.
+    void ExecuteExitApplicationCmd() {
+        if (!PromptStep(ExitQuestion)) return;
+        closeRequested_.Raise();
+    }
+
+    // A workspace file that arrived from outside the menus. Refused, not
+    // queued, while the application is busy.
+    void OpenWorkspaceFileAsync(const std::string& filePath) {
+        if (CanExecuteOpenWorkspaceCmd() && !IsAnyDialogOpen()) {
+            if (!PromptStep(OpenQuestion)) return;
+            OpenWorkspaceCoreAsync(filePath, false);
+            return;
+        }
+        messageDialogService_->ShowInfoDialogAsync(
+            "Workspace Not Opened",
+            productIdentity_.Name() + " is busy, so " + std::filesystem::path(filePath).filename().string() +
+                " was not opened. Finish what is in progress, then open the file again.",
+            Controls::SwissEph::DialogOwner::MainWindow());
+    }
+
+    static bool IsAnyDialogOpen() { return ShellPlatform::IsAnyModalDialogOpen && ShellPlatform::IsAnyModalDialogOpen(); }
+
+    void RefreshWorkspaceSensitiveCommands() {
+        newWorkspaceCmd_->NotifyCanExecuteChanged();
+        openWorkspaceCmd_->NotifyCanExecuteChanged();
+        openRecentFileCmd_->NotifyCanExecuteChanged();
+        saveWorkspaceCmd_->NotifyCanExecuteChanged();
+        saveWorkspaceAsCmd_->NotifyCanExecuteChanged();
+        openDefaultSettingsEditorCmd_->NotifyCanExecuteChanged();
+        exitApplicationCmd_->NotifyCanExecuteChanged();
+    }
+
+    Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
+        return closeRequested_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
+
+    void Dispose() {
+        if (disposed_) return;
+        if (workspace_) workspace_->Dispose();
+        disposed_ = true;
+    }
+
+    static constexpr const char* NewQuestion = "Do you want to save your changes before creating a new workspace?";
+    static constexpr const char* OpenQuestion = "Do you want to save your changes before opening another workspace?";
+    static constexpr const char* ExitQuestion = "Would you like to save your changes before exiting?";
+
+protected:
+    MainViewModelBase(ProductIdentity productIdentity, std::shared_ptr<IShowMessageDialogService> messageDialogService,
+                      std::shared_ptr<IShellWindowService> windowService,
+                      std::shared_ptr<IWorkspaceRepository> workspaceRepository,
+                      std::shared_ptr<IRecentFilesManager> recentFilesManager,
+                      std::shared_ptr<IDocumentHandlerService> documentHandlerService,
+                      std::shared_ptr<IActivityReportingService> activityReportingService,
+                      std::shared_ptr<IThemeSettingsService> themeSettingsService, Logging::Logger logger,
+                      std::shared_ptr<IOperationFailureReporter> failureReporter,
+                      std::shared_ptr<IStartupDataGate> startupDataGate)
+        : productIdentity_(std::move(productIdentity)),
+          messageDialogService_(Require(std::move(messageDialogService), "showMessageDialogService")),
+          windowService_(Require(std::move(windowService), "showWindowService")),
+          workspaceRepository_(Require(std::move(workspaceRepository), "workspaceRepository")),
+          recentFilesManager_(Require(std::move(recentFilesManager), "recentFilesManager")),
+          documentHandlerService_(Require(std::move(documentHandlerService), "documentHandlerService")),
+          activityReportingService_(Require(std::move(activityReportingService), "activityReportingServices")),
+          themeSettingsService_(Require(std::move(themeSettingsService), "themeSettingsService")),
+          logger_(std::move(logger)),
+          failureReporter_(failureReporter
+                               ? std::move(failureReporter)
+                               : MessageDialogs::Services::OperationFailureReporter::CreateFrom(messageDialogService_, logger_)),
+          startupDataGate_(std::move(startupDataGate)) {
+        workspace_ = workspaceRepository_->NewWorkspace();
+        if (!workspace_) throw InvalidOperationException("The workspace repository returned no new workspace.");
+        SubscribeToWorkspace();
+        BuildCommands();
+    }
+
+    virtual void OnWorkspacePropertyChanged(std::string_view name) {
+        if (name == "IsDirty")
+            saveWorkspaceCmd_->NotifyCanExecuteChanged();
+        else if (name == "IsLocked" || name == "SelectedStudyViewModel" || name == "IsAnyStudyRunning")
+            RefreshWorkspaceSensitiveCommands();
+    }
+
+    bool CanExecuteNewWorkspaceCmd() const { return IsIdleWorkspace(); }
+    bool CanExecuteOpenWorkspaceCmd() const { return IsIdleWorkspace(); }
+    bool CanExecuteSaveWorkspaceCmd() const { return workspace_->IsDirty() && IsIdleWorkspace(); }
+    bool CanExecuteOpenDefaultSettingsEditorCmd() const { return !workspace_->IsLocked(); }
+    bool CanExecuteOpenLocationsEditorCmd() const {
+        if (!startupDataGate_) return true;
+        const auto whenOpen = startupDataGate_->WhenOpen();
+        return whenOpen.valid() && whenOpen.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    void ExecuteNewWorkspaceCmd() {
+        if (!PromptStep(NewQuestion)) return;
+        try {
+            SetWorkspaceViewModel(workspaceRepository_->NewWorkspace());
+            activityReportingService_->TransientMessage("Workspace Created");
+        } catch (...) {
+            Report(std::current_exception(), "creating a new workspace");
+        }
+    }
+
+    void ExecuteOpenWorkspaceCmd() {
+        if (!PromptStep(OpenQuestion)) return;
+        const auto path = windowService_->ShowOpenFileDialogAsync(
+            "Open Workspace", productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()},
+            {"public.json"}, {"application/json"});
+        if (!path || path->empty()) return;
+        OpenWorkspaceCoreAsync(*path, false);
+    }
+
+    void ExecuteOpenRecentFileCmd(const std::string& filePath) {
+        if (filePath.empty()) return;
+        if (!PromptStep(OpenQuestion)) return;
+        OpenWorkspaceCoreAsync(filePath, true);
+    }
+
+    void ExecuteSaveWorkspaceCmd() {
+        const auto path = ResolveSaveFilePathAsync();
+        if (path && !path->empty()) SaveWorkspaceCoreAsync(*path, false);
+    }
+
+    void ExecuteSaveWorkspaceAsCmd() {
+        const auto path = ShowSaveWorkspaceDialogAsync();
+        if (path && !path->empty()) SaveWorkspaceCoreAsync(*path, true);
+    }
+
+    void ExecuteOpenDocumentationCmd() {
+        try {
+            documentHandlerService_->OpenDocumentation();
+        } catch (...) {
+            Report(std::current_exception(), "opening the documentation");
+        }
+    }
+
+    void ExecuteOpenUpdatePageCmd() {
+        if (updatePageUrl_.empty()) return;
+        if (ShellPlatform::OpenUrl) ShellPlatform::OpenUrl(updatePageUrl_);
+    }
+
+    // True to go on with the operation that asked, false to stop it.
+    bool PromptToSaveChanges(const std::string& question) {
+        const auto answer = messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
+                                                                              Controls::SwissEph::DialogOwner::MainWindow());
+        using MessageDialogs::Services::MessageDialogResponse;
+        if (answer == MessageDialogResponse::Cancel) return false;
+        if (answer != MessageDialogResponse::Yes) return true;
+        const auto path = ResolveSaveFilePathAsync();
+        if (!path || path->empty()) return false;
+        return SaveWorkspaceCoreAsync(*path, false);
+    }
+
+    std::optional<std::string> ResolveSaveFilePathAsync() {
+        const std::string& active = workspaceRepository_->ActiveFilePath();
+        if (!active.empty()) return active;
+        return ShowSaveWorkspaceDialogAsync();
+    }
+
+    std::optional<std::string> ShowSaveWorkspaceDialogAsync() {
+        return windowService_->ShowSaveFileDialogAsync(
+            "Save Workspace", workspace_->Workspace()->Name, productIdentity_.WorkspaceFileExtension(),
+            productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()}, {"public.json"},
+            {"application/json"});
+    }
+
+    void OpenWorkspaceCoreAsync(const std::string& filePath, bool fromRecentFiles) {
+        activityReportingService_->ActivityUnderway("Loading Workspace");
+        workspace_->SetIsLocked(true);
+        std::shared_ptr<TWorkspace> opened;
+        try {
+            opened = workspaceRepository_->OpenWorkspace(filePath);
+        } catch (...) {
+            const auto error = std::current_exception();
+            if (fromRecentFiles && IsMissingFile(error)) {
+                logger_.LogInformation("Recent workspace file no longer exists: {FilePath}", filePath);
+                TryUpdateRecentFilesAsync([&] { recentFilesManager_->RemoveAsync(filePath); });
+                workspace_->SetIsLocked(false);
+                activityReportingService_->SetIdleState("Load Failed");
+                messageDialogService_->ShowInfoDialogAsync(
+                    "Operation Cancelled",
+                    "The selected workspace no longer exists at that location. The file path will be removed from "
+                    "the list of recently opened workspaces.",
+                    Controls::SwissEph::DialogOwner::MainWindow());
+                return;
+            }
+            workspace_->SetIsLocked(false);
+            activityReportingService_->SetIdleState("Load Failed");
+            Report(error, "opening the workspace");
+            return;
+        }
+        if (!opened) {
+            workspace_->SetIsLocked(false);
+            activityReportingService_->SetIdleState("Load Failed");
+            return;
+        }
+        SetWorkspaceViewModel(opened);
+        if (!workspace_->StudyViewModels().Empty())
+            workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
+        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+        workspace_->SetIsLocked(false);
+        activityReportingService_->SetIdleState("Load Complete");
+    }
+
+    bool SaveWorkspaceCoreAsync(const std::string& filePath, bool saveAs) {
+        activityReportingService_->ActivityUnderway("Saving Workspace");
+        // The workspace saved is the one current now, whatever a dialog's
+        // event loop does to the current one meanwhile.
+        const std::shared_ptr<TWorkspace> workspace = workspace_;
+        if (!workspace->IsLocked()) workspace->SetIsLocked(true);
+        try {
+            if (saveAs)
+                workspaceRepository_->SaveWorkspaceAs(filePath, *workspace);
+            else
+                workspaceRepository_->SaveWorkspace(filePath, *workspace);
+        } catch (...) {
+            const auto error = std::current_exception();
+            if (workspace->IsLocked()) workspace->SetIsLocked(false);
+            activityReportingService_->SetIdleState("Save Failed");
+            Report(error, "saving the workspace");
+            return false;
+        }
+        workspace->ResetIsDirty();
+        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+        workspace->SetIsLocked(false);
+        activityReportingService_->SetIdleState("Save Complete");
+        return true;
+    }
+
+    void TryUpdateRecentFilesAsync(const std::function<void()>& update) {
+        try {
+            update();
+        } catch (...) {
+            Report(std::current_exception(), "updating the recent files list");
+        }
+    }
+
+private:
+    template <class T>
+    static std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
+        if (!value) throw ArgumentException(name);
+        return value;
+    }
+
+    static bool IsMissingCode(const std::error_code& code) {
+        return code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory;
+    }
+
+    static bool IsMissingFile(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Infrastructure::FileNotFoundException&) {
+            return true;
+        } catch (const Infrastructure::IOException& e) {
+            return IsMissingCode(e.code());
+        } catch (const std::system_error& e) {
+            return IsMissingCode(e.code());
+        } catch (...) {
+            return false;
+        }
+    }
+
+    bool IsIdleWorkspace() const { return !workspace_->IsLocked() && !workspace_->IsAnyStudyRunning(); }
+
+    // Asks only for a workspace bound to a file; true to go on.
+    bool PromptStep(const char* question) {
+        if (!ShouldPromptToSaveChanges()) return true;
+        return PromptToSaveChanges(question);
+    }
+
+    void Report(std::exception_ptr error, const char* operation) {
+        failureReporter_->ReportAsync(error, operation, Controls::SwissEph::DialogOwner::MainWindow());
+    }
+
+    void SubscribeToWorkspace() {
+        workspaceSubscription_ =
+            workspace_->SubscribePropertyChanged([this](std::string_view name) { OnWorkspacePropertyChanged(name); });
+    }
+
+    void BuildCommands() {
+        auto idle = [this](const std::any&) { return IsIdleWorkspace(); };
+        newWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteNewWorkspaceCmd(); }, idle);
+        openWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteOpenWorkspaceCmd(); }, idle);
+        openRecentFileCmd_ = std::make_unique<AsyncCommand>(
+            [this](const std::any& path) {
+                const auto* text = std::any_cast<std::string>(&path);
+                ExecuteOpenRecentFileCmd(text ? *text : std::string());
+            },
+            idle);
+        saveWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteSaveWorkspaceCmd(); },
+                                                           [this](const std::any&) { return CanExecuteSaveWorkspaceCmd(); });
+        saveWorkspaceAsCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteSaveWorkspaceAsCmd(); }, idle);
+        openDefaultSettingsEditorCmd_ =
+            std::make_unique<Command>([this](const std::any&) { windowService_->ShowDefaultSettingsEditor(); },
+                                      [this](const std::any&) { return CanExecuteOpenDefaultSettingsEditorCmd(); });
+        openLocationsEditorCmd_ =
+            std::make_unique<Command>([this](const std::any&) { windowService_->ShowLocationsEditor(); },
+                                      [this](const std::any&) { return CanExecuteOpenLocationsEditorCmd(); });
+        openAboutDialogCmd_ = std::make_unique<Command>([this](const std::any&) { windowService_->ShowAboutDialog(); });
+        exitApplicationCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteExitApplicationCmd(); },
+                                                             [this](const std::any&) { return CanExecuteExitApplicationCmd(); });
+        openDocumentationCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteOpenDocumentationCmd(); });
+        toggleThemeCmd_ = std::make_unique<Command>([this](const std::any&) { SetIsDarkTheme(!IsDarkTheme()); });
+        openUpdatePageCmd_ = std::make_unique<Command>([this](const std::any&) { ExecuteOpenUpdatePageCmd(); },
+                                                       [this](const std::any&) { return isUpdateAvailable_; });
+    }
+
+    ProductIdentity productIdentity_;
+    std::shared_ptr<IShowMessageDialogService> messageDialogService_;
+    std::shared_ptr<IShellWindowService> windowService_;
+    std::shared_ptr<IWorkspaceRepository> workspaceRepository_;
+    std::shared_ptr<IRecentFilesManager> recentFilesManager_;
+    std::shared_ptr<IDocumentHandlerService> documentHandlerService_;
+    std::shared_ptr<IActivityReportingService> activityReportingService_;
+    std::shared_ptr<IThemeSettingsService> themeSettingsService_;
+    Logging::Logger logger_;
+    std::shared_ptr<IOperationFailureReporter> failureReporter_;
+    std::shared_ptr<IStartupDataGate> startupDataGate_;
+
+    std::shared_ptr<TWorkspace> workspace_;
+    Library::SubscriptionId workspaceSubscription_ = 0;
+    std::string currentTheme_{LightTheme};
+    std::string latestVersion_;
+    std::string updatePageUrl_;
+    bool isUpdateAvailable_ = false;
+    bool disposed_ = false;
+    Library::EventSource<> closeRequested_;
+
+    std::unique_ptr<AsyncCommand> newWorkspaceCmd_;
+    std::unique_ptr<AsyncCommand> openWorkspaceCmd_;
+    std::unique_ptr<AsyncCommand> openRecentFileCmd_;
+    std::unique_ptr<AsyncCommand> saveWorkspaceCmd_;
+    std::unique_ptr<AsyncCommand> saveWorkspaceAsCmd_;
+    std::unique_ptr<Command> openDefaultSettingsEditorCmd_;
+    std::unique_ptr<Command> openLocationsEditorCmd_;
+    std::unique_ptr<Command> openAboutDialogCmd_;
+    std::unique_ptr<AsyncCommand> exitApplicationCmd_;
+    std::unique_ptr<AsyncCommand> openDocumentationCmd_;
+    std::unique_ptr<Command> toggleThemeCmd_;
+    std::unique_ptr<Command> openUpdatePageCmd_;
+};
+
+}  // namespace Vantel::AppShell::ViewModels

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Vantel/AppShell/ViewModels/DefaultSettingsEditorViewModelBase.h"
+#include "Vantel/Ulzo/Models/DefaultSettingsModel.h"
+#include "Vantel/Ulzo/ViewModels/DefaultSettingsViewModel.h"
+#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+
+namespace Ulzo::ViewModels {
+
+class DefaultSettingsEditorViewModel final
+    : public Vantel::AppShell::ViewModels::DefaultSettingsEditorViewModelBase<Ulzo::Models::DefaultSettingsModel,
+                                                                              DefaultSettingsViewModel, WorkspaceViewModel> {
+public:
+    DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> settingsService,
+                                   std::shared_ptr<Workspace> workspace, std::shared_ptr<DialogService> dialogService,
+                                   std::shared_ptr<FailureReporter> failureReporter)
+        : DefaultSettingsEditorViewModelBase(
+              std::move(settingsService), std::move(workspace), std::move(dialogService),
+              [](std::shared_ptr<Ulzo::Models::DefaultSettingsModel> model) {
+                  return std::make_unique<DefaultSettingsViewModel>(std::move(model));
+              },
+              std::move(failureReporter)) {}
+};
+
+}  // namespace Ulzo::ViewModels

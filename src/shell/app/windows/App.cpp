@@ -1,0 +1,240 @@
+#include "Vantel/Ulzo/Composition/App.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QDialog>
+#include <QEvent>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <thread>
+
+#include "Vantel/AppServices/Core/RecentFilesManager.h"
+#include "Vantel/AppServices/Core/Interfaces/IAboutDialogFactory.h"
+#include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
+#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsDataService.h"
+#include "Vantel/AppServices/SwissEph/SelectableBodiesPreset.h"
+#include "Vantel/AppShell/ShellPlatform.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
+#include "Vantel/Infrastructure/LastResortExceptionHandlers.h"
+#include "Vantel/Infrastructure/StartupDataGate.h"
+#include "Vantel/Infrastructure/ThemeSettingsService.h"
+#include "Vantel/Infrastructure/UpdateCheckService.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
+#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+
+namespace Ulzo::Composition {
+
+namespace {
+
+using namespace Vantel;
+using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+
+void ApplyVariant(bool dark) {
+    DialogServices::ApplicationResources::Instance().SetActualThemeVariant(dark ? DialogServices::ThemeVariant::Dark
+                                                                                : DialogServices::ThemeVariant::Light);
+}
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    *alive_ = false;
+    if (mainWindow_) mainWindow_->removeEventFilter(this);
+    AppShell::ShellPlatform::ApplyThemeVariant = nullptr;
+    AppShell::ShellPlatform::IsAnyModalDialogOpen = nullptr;
+    AppShell::ShellPlatform::OpenUrl = nullptr;
+    // The workers end with the application, each closing the library; left
+    // to static destruction they would be torn down while still running.
+    if (warmUp_.joinable()) {
+        warmUp_.join();
+        SwissEphemeris::SwissEphemerisThreadPool::Shutdown();
+    }
+    if (!services_) return;
+    // The main view model exists once a main window was made; it hands its
+    // workspace back before the services go.
+    try {
+        if (fileRequests_) services_->GetRequired<ViewModels::MainViewModel>()->Dispose();
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Disposing the main view model failed");
+    }
+    fileRequests_.reset();
+    services_->Dispose();
+    if (Controls::SwissEph::AmbientServices::Provider == services_) {
+        Controls::SwissEph::AmbientServices::Provider = nullptr;
+        Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
+        Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
+    }
+}
+
+void App::OnFrameworkInitializationCompleted() {
+    CompositionOptions composition;
+    composition.MainWindow = [this]() -> QWidget* { return mainWindow_; };
+    composition.EditorWindowFactory = options_.EditorWindowFactory;
+    composition.LocalApplicationData = options_.LocalApplicationData;
+    composition.ConfigureFileLogging = options_.ConfigureFileLogging;
+    services_ = BuildServices(composition);
+
+    logger_ = Logging::GetLogger(LoggerCategory);
+    Infrastructure::LastResortExceptionHandlers::Install(logger_);
+
+    // Resolved first so that the container closes the library when it ends.
+    services_->GetRequired<SwissEphemeris::EphemerisLifetime>();
+    dataCheck_ = SwissEphemeris::EphemerisLifetime::Initialize(options_.EphemerisBaseDirectory);
+
+    AppShell::ShellPlatform::ApplyThemeVariant = ApplyVariant;
+    AppShell::ShellPlatform::IsAnyModalDialogOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    AppShell::ShellPlatform::OpenUrl = [](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    };
+    ApplyStoredTheme();
+
+    if (!options_.CreateMainWindow) return;
+    mainWindow_ = options_.CreateMainWindow();
+    if (!mainWindow_) return;
+
+    auto mainViewModel = services_->GetRequired<ViewModels::MainViewModel>();
+    mainViewModel->SetInitialTheme(themeName_);
+
+    fileRequests_ = std::make_unique<AppShell::Services::WorkspaceFileRequests>(
+        mainViewModel->Identity(),
+        [weak = std::weak_ptr<ViewModels::MainViewModel>(mainViewModel)](const std::string& path) {
+            if (auto main = weak.lock()) main->OpenWorkspaceFileAsync(path);
+        },
+        logger_, mainWindow_);
+    // This desktop offers no activation source.
+    fileRequests_->Listen(&options_.Arguments, nullptr);
+
+    mainWindow_->installEventFilter(this);
+    if (mainWindow_->isVisible()) QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+}
+
+void App::ApplyStoredTheme() {
+    themeName_ = "Dark";
+    try {
+        themeName_ = services_->GetRequired<Infrastructure::IThemeSettingsService>()->LoadTheme();
+        ApplyVariant(themeName_ == "Dark");
+    } catch (...) {
+        logger_.Log(Logging::LogLevel::Warning, std::current_exception(),
+                    "Theme preference could not be applied; falling back to Dark");
+        themeName_ = "Dark";
+        ApplyVariant(true);
+    }
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_ && event->type() == QEvent::Show && !loaded_)
+        // After the show has been painted, as a loaded handler would run.
+        QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void App::OnMainWindowLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    try {
+        InitializeApplicationAsync();
+        return;
+    } catch (...) {
+        const auto error = std::current_exception();
+        try {
+            services_->GetRequired<IOperationFailureReporter>()->Log(StartupErrorTitle, StartupErrorMessage, error);
+            services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(StartupErrorTitle,
+                                                                                     StartupErrorMessage, mainWindow_);
+        } catch (...) {
+            logger_.LogError(std::current_exception(), "Reporting the start-up failure failed");
+        }
+    }
+    OpenRequestedWorkspaceFileAsync();
+}
+
+void App::InitializeApplicationAsync() {
+    auto locations = services_->GetRequired<AppServices::SwissEph::ReferenceData::ILocationsDataService>();
+    auto ephemerisPresets =
+        services_->GetRequired<Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>>();
+    auto bodyPresets = services_->GetRequired<
+        Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>();
+    auto recentFiles = services_->GetRequired<AppServices::Core::IRecentFilesManager>();
+
+    if (dataCheck_) WarmUpEphemerisThreadPoolAsync();
+
+    // The loads fill collections the window shows, on the calling thread, so
+    // they run here one after the other; each is tried even when one before
+    // it failed, and the first failure is the one reported.
+    std::exception_ptr loadFailure;
+    const std::vector<std::function<void()>> loads = {
+        [&] { locations->LoadAsync(); }, [&] { ephemerisPresets->LoadAsync(); }, [&] { bodyPresets->LoadAsync(); },
+        [&] { recentFiles->LoadAsync(); }};
+    for (const auto& load : loads) {
+        try {
+            load();
+        } catch (...) {
+            if (!loadFailure) loadFailure = std::current_exception();
+        }
+    }
+    SurfaceUpdateStatusAsync();
+    OpenGateWhenSettled(loadFailure);
+    WarnOfMissingEphemerisFilesAsync();
+    OpenRequestedWorkspaceFileAsync();
+}
+
+void App::OpenGateWhenSettled(std::exception_ptr loadFailure) {
+    services_->GetRequired<Infrastructure::StartupDataGate>()->Open();
+    services_->GetRequired<ViewModels::MainViewModel>()->OpenLocationsEditorCmd().NotifyCanExecuteChanged();
+    if (loadFailure) std::rethrow_exception(loadFailure);
+}
+
+void App::WarmUpEphemerisThreadPoolAsync() {
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                                   SwissEphemeris::SwissEphemerisThreadPool::MaxDefaultWorkers);
+    // Not awaited: ephemeris work that starts early waits for the pool.
+    warmUp_ = std::thread([workers, logger = Logging::GetLogger(LoggerCategory)] {
+        try {
+            SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers).get();
+        } catch (...) {
+            logger.LogError(std::current_exception(), "Swiss Ephemeris thread pool warm-up failed");
+        }
+    });
+}
+
+void App::SurfaceUpdateStatusAsync() {
+    auto update = services_->GetRequired<Infrastructure::IUpdateCheckService>();
+    // The request runs off the UI thread; its result comes back to it.
+    std::thread([this, update, alive = alive_] {
+        update->CheckForUpdatesAsync();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, update, alive] {
+                if (!*alive) return;
+                services_->GetRequired<ViewModels::MainViewModel>()->SetUpdateStatus(*update);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void App::WarnOfMissingEphemerisFilesAsync() {
+    if (!dataCheck_ || dataCheck_->MissingCoreFiles.empty()) return;
+    const std::string text = dataCheck_->Describe("Reinstalling the application restores them.");
+    services_->GetRequired<IOperationFailureReporter>()->Log(MissingFilesTitle, text);
+    services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(MissingFilesTitle, text, mainWindow_);
+}
+
+void App::OpenRequestedWorkspaceFileAsync() {
+    if (fileRequests_) fileRequests_->StartupPermittedAsync();
+}
+
+void App::AboutMenuItem_Click() {
+    auto dialog = services_->GetRequired<AppServices::Core::Interfaces::IAboutDialogFactory>()->Create();
+    if (!dialog) return;
+    if (mainWindow_) dialog->setParent(mainWindow_, dialog->windowFlags());
+    dialog->exec();
+}
+
+}  // namespace Ulzo::Composition

@@ -1,0 +1,40 @@
+#include <mutex>
+#include <typeinfo>
+
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+
+namespace Ulzo::ViewModels {
+
+namespace {
+
+using Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel;
+using Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+using Vantel::RecordGenerators::Studies::RecordGeneratorStudy;
+
+template <class TViewModel>
+std::shared_ptr<RecordGeneratorStudyViewModel> CreateViewModelOf(const std::shared_ptr<RecordGeneratorStudy>& study,
+                                                                 const std::shared_ptr<ViewModelServices>& services) {
+    auto model = std::dynamic_pointer_cast<typename TViewModel::Model>(study);
+    if (!model || typeid(*study) != typeid(typename TViewModel::Model)) throw std::bad_cast();
+    return std::make_shared<TViewModel>(std::move(model), services);
+}
+
+template <class TViewModel>
+void Bind() {
+    Models::StudyTypeCatalog::BindViewModel(typeid(typename TViewModel::Model), typeid(TViewModel),
+                                            &CreateViewModelOf<TViewModel>);
+}
+
+}  // namespace
+
+void RegisterStudyViewModelTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Bind<GeocentricEphemeridesStudyViewModel>();
+        Bind<TopocentricEphemeridesStudyViewModel>();
+        Bind<HeliocentricEphemeridesStudyViewModel>();
+    });
+}
+
+}  // namespace Ulzo::ViewModels

@@ -1,0 +1,125 @@
+#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+
+#include <functional>
+
+#include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Ulzo/ViewModels/CommandManagers/NewStudyCommandManager.h"
+#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+
+namespace Ulzo::ViewModels {
+
+namespace {
+
+
+// Checked before the base takes the collection, which it subscribes to.
+std::shared_ptr<Vantel::AppShell::Models::Workspace> RequireWorkspace(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
+                                            const std::shared_ptr<WorkspaceViewModel::StudyViewModelCollection>& studies) {
+    if (!workspace) throw Vantel::Infrastructure::JsonException(std::string(WorkspaceViewModel::NotAWorkspace) + "Workspace.");
+    if (!studies)
+        throw Vantel::Infrastructure::JsonException(std::string(WorkspaceViewModel::NotAWorkspace) + "StudyViewModels.");
+    return workspace;
+}
+
+std::shared_ptr<WorkspaceViewModel::ViewModelServices> RequireServices(
+    std::shared_ptr<WorkspaceViewModel::ViewModelServices> services) {
+    if (!services) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'services')");
+    return services;
+}
+
+const Models::StudyTypeDescriptor* DescriptorOf(const std::any& parameter) {
+    if (const auto* pointer = std::any_cast<const Models::StudyTypeDescriptor*>(&parameter)) return *pointer;
+    if (const auto* reference = std::any_cast<std::reference_wrapper<const Models::StudyTypeDescriptor>>(&parameter))
+        return &reference->get();
+    return nullptr;
+}
+
+}  // namespace
+
+WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
+                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
+                                       std::shared_ptr<StudyViewModelCollection> studyViewModels)
+    // The collection is copied, not moved: the check reads it, and the
+    // order in which arguments are evaluated is unspecified.
+    : WorkspaceViewModel(RequireWorkspace(std::move(workspace), studyViewModels), std::move(defaultSettingsModel),
+                         studyViewModels, ViewModelServices::Resolve(), true) {}
+
+WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
+                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
+                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
+                                       std::shared_ptr<ViewModelServices> services)
+    : WorkspaceViewModel(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
+                         std::move(services), true) {}
+
+WorkspaceViewModel::WorkspaceViewModel(const std::string& name,
+                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel)
+    : WorkspaceViewModel(name, std::move(defaultSettingsModel), ViewModelServices::Resolve()) {}
+
+WorkspaceViewModel::WorkspaceViewModel(const std::string& name,
+                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
+                                       std::shared_ptr<ViewModelServices> services)
+    : WorkspaceViewModel(std::make_shared<Vantel::AppShell::Models::Workspace>(name), std::move(defaultSettingsModel),
+                         std::make_shared<StudyViewModelCollection>(), std::move(services), true) {}
+
+WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
+                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
+                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
+                                       std::shared_ptr<ViewModelServices> services, bool)
+    : WorkspaceViewModelBase(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
+                             RequireServices(services)->ShowMessageDialogService(), services->FailureReporter(),
+                             services->ActivityReportingService()),
+      services_(std::move(services)),
+      // Copies come back with this workspace's services.
+      studyViewModelInfo_(StudyViewModelForms::StudyViewModelInfo(services_)) {
+    RegisterStudyViewModelTypes();
+    CreateNewStudyCommand();
+}
+
+WorkspaceViewModel::~WorkspaceViewModel() = default;
+
+void WorkspaceViewModel::CreateNewStudyCommand() {
+    Vantel::Logging::Logger logger = services_->LoggerFactory()
+                                         ? services_->LoggerFactory()->CreateLogger(CommandManagers::NewStudyCommandManager::LoggerCategory)
+                                         : Vantel::Logging::Logger{};
+    newStudyCommandManager_ = std::make_unique<CommandManagers::NewStudyCommandManager>(
+        *this, services_->ShowMessageDialogService(), services_->ActivityReportingService(),
+        services_->EphemerisPresetManager(), services_->SelectableBodiesPresetManager(), services_, std::move(logger));
+    newStudyCmd_ = std::make_unique<Vantel::Library::Commands::RelayCommand>(
+        [this](const std::any& parameter) {
+            const auto* descriptor = DescriptorOf(parameter);
+            if (!descriptor) throw Vantel::ArgumentException("The parameter is not a study type. (Parameter 'parameter')");
+            newStudyCommandManager_->ExecuteNewStudyCmd(*descriptor);
+        },
+        [this](const std::any&) { return !IsLocked(); });
+}
+
+void WorkspaceViewModel::RepairDefaultSettings(const Models::DefaultSettingsModel& applicationDefaults) {
+    if (!DefaultSettingsModel()) {
+        ReplaceDefaultSettings(std::make_shared<Models::DefaultSettingsModel>(applicationDefaults));
+    } else if (!DefaultSettingsModel()->Location) {
+        if (!applicationDefaults.Location)
+            throw Vantel::ArgumentException("The application defaults have no location. (Parameter 'applicationDefaults')");
+        DefaultSettingsModel()->Location = std::make_shared<Vantel::SwissEphemeris::Location>(*applicationDefaults.Location);
+    }
+}
+
+const Vantel::AppShell::Services::WorkspaceFileInfo<WorkspaceViewModel::StudyViewModel>&
+WorkspaceViewModel::StudyViewModelInfo() const {
+    return studyViewModelInfo_;
+}
+
+void WorkspaceViewModel::ClearStudyResults(StudyViewModel& study) {
+    if (auto* generator = dynamic_cast<Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel*>(&study))
+        generator->ClearResults();
+}
+
+void WorkspaceViewModel::RefreshStudyCommands() {
+    if (newStudyCmd_) newStudyCmd_->NotifyCanExecuteChanged();
+    WorkspaceViewModelBase::RefreshStudyCommands();
+}
+
+void WorkspaceViewModel::AssignNewId(StudyViewModel& copy) {
+    StudyViewModelForms::ModelOf(copy)->SetId(Vantel::NewGuid());
+}
+
+}  // namespace Ulzo::ViewModels

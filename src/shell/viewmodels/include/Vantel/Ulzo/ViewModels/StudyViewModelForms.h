@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Vantel/AppShell/Services/WorkspaceRepositoryBase.h"
+#include "Vantel/Controls/SwissEph/ViewModels/StudyViewModel.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "Vantel/Ulzo/JsonConverters/LegacyWorkspaceLayout.h"
+
+namespace Ulzo::ViewModels {
+
+class WorkspaceViewModel;
+
+// Turning study models and stored study objects into study view models, and
+// back: what the repository, the older file layout and the study copy share.
+class StudyViewModelForms {
+public:
+    using StudyViewModel = Vantel::Controls::SwissEph::ViewModels::StudyViewModel;
+    using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+    using Study = Vantel::RecordGenerators::Studies::Study;
+
+    // The view model of the study's kind; NotSupportedException for a class
+    // the catalog does not know (a base or derived class included).
+    static std::shared_ptr<StudyViewModel> ViewModelOf(const std::shared_ptr<Study>& study,
+                                                       const std::shared_ptr<ViewModelServices>& services);
+    // The model the view model was built with; NotSupportedException for a
+    // view model of none of the application's kinds.
+    static std::shared_ptr<Study> ModelOf(const StudyViewModel& studyViewModel);
+
+    // A stored study object: the kind's view model over its model, with the
+    // stored layout when there was one.
+    static std::shared_ptr<StudyViewModel> FromLegacyEntry(const JsonConverters::LegacyStudyEntry& entry,
+                                                           const std::shared_ptr<ViewModelServices>& services);
+
+    // The study object form, read back with the given services.
+    static Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModel> StudyViewModelInfo(
+        std::shared_ptr<ViewModelServices> services);
+
+    // A whole file of the older layout; none for the JSON literal null.
+    static std::shared_ptr<WorkspaceViewModel> ReadLegacyWorkspace(std::string_view content,
+                                                                   const std::shared_ptr<ViewModelServices>& services);
+};
+
+}  // namespace Ulzo::ViewModels

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "LogCapture.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Ulzo/Composition/App.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+
+using Ulzo::Composition::App;
+
+namespace {
+
+// Closes every modal dialog as soon as it shows, noting its title.
+class DialogCloser {
+public:
+    DialogCloser() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                titles.push_back(modal->windowTitle().toStdString());
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> titles;
+
+private:
+    QTimer timer_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() { std::filesystem::create_directories(folder / "Ephemerides"); }
+    ~AppTest() override {
+        app.reset();
+        Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
+        Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
+        Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    App::Options Options() {
+        App::Options options;
+        options.CreateMainWindow = [this] { return &window; };
+        options.LocalApplicationData = folder / "AppData";
+        options.ConfigureFileLogging = false;
+        options.EphemerisBaseDirectory = folder;  // an empty data folder: every core file is missing
+        options.Arguments = {"--safe-mode", (folder / "Moon.ULZO").string()};
+        return options;
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("ulzo-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    QWidget window;
+    std::unique_ptr<App> app;
+};
+
+}  // namespace
+
+TEST_F(AppTest, StartupWarnsOfMissingFilesThenOpensTheRequestedWorkspace) {
+    auto log = LogCapture::Install();
+    app = std::make_unique<App>(Options());
+    app->OnFrameworkInitializationCompleted();
+
+    auto main = app->ServiceProvider()->GetRequired<Ulzo::ViewModels::MainViewModel>();
+    EXPECT_EQ(main->CurrentTheme(), "Dark");  // no theme file
+    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute({}));
+    ASSERT_TRUE(app->FileRequests()->PendingPath());
+
+    DialogCloser closer;
+    app->OnMainWindowLoaded();
+
+    EXPECT_TRUE(main->OpenLocationsEditorCmd().CanExecute({}));
+    // The warning first; then the requested file, which does not exist, fails to open.
+    ASSERT_EQ(closer.titles.size(), 2u);
+    EXPECT_EQ(closer.titles[0], "Ephemeris Files Missing");
+    EXPECT_EQ(closer.titles[1], "Error");
+    EXPECT_FALSE(app->FileRequests()->PendingPath());
+
+    int missingWarnings = 0;
+    for (const auto& message : log->Messages(Vantel::Logging::LogLevel::Warning))
+        if (message.rfind("Ephemeris Files Missing failed: ", 0) == 0) {
+            ++missingWarnings;
+            EXPECT_NE(message.find("Reinstalling the application restores them."), std::string::npos);
+        }
+    EXPECT_EQ(missingWarnings, 1);
+}
+
+TEST_F(AppTest, WithoutAMainWindowStartupStopsAfterTheTheme) {
+    auto options = Options();
+    options.CreateMainWindow = nullptr;
+    app = std::make_unique<App>(options);
+    app->OnFrameworkInitializationCompleted();
+    EXPECT_EQ(app->MainWindow(), nullptr);
+    EXPECT_EQ(app->FileRequests(), nullptr);
+    EXPECT_TRUE(app->DataCheck());
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "ShellAppFakes.h"
+#include "Vantel/Ulzo/ViewModels/DefaultSettingsEditorViewModel.h"
+
+using namespace ShellAppTests;
+using Ulzo::Models::DefaultSettingsModel;
+using Vantel::SwissEphemeris::Location;
+using Vantel::SwissEphemeris::TimeUnit;
+using Vantel::SwissEphemeris::ZodiacSystem;
+
+namespace {
+
+using Model = Ulzo::Models::DefaultSettingsModel;
+
+// Lets the window close while the write is under way, as it can from the
+// event loop of a dialog shown during the save.
+struct InterruptedSettingsService final : Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<Model> {
+    std::shared_ptr<FakeSettingsService<Model>> inner;
+    std::function<void()> during;
+    std::shared_ptr<Model> GetSettings() override { return inner->GetSettings(); }
+    void SaveAsync() override {
+        if (during) during();
+        inner->SaveAsync();
+    }
+};
+
+struct FakeWorkspace final {
+    std::shared_ptr<Model> defaults = std::make_shared<Model>();
+    bool dirty = false;
+    const std::shared_ptr<Model>& DefaultSettingsModel() const { return defaults; }
+    void SetIsDirty(bool value) { dirty = value; }
+};
+
+// The editor as the application builds it, over a workspace that shows what
+// the editor does to it.
+class DefaultSettingsEditorViewModel final
+    : public Vantel::AppShell::ViewModels::DefaultSettingsEditorViewModelBase<Model, Ulzo::ViewModels::DefaultSettingsViewModel,
+                                                                              FakeWorkspace> {
+public:
+    DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> service, std::shared_ptr<FakeWorkspace> workspace,
+                                   std::shared_ptr<DialogService> dialogs, std::shared_ptr<FailureReporter> reporter)
+        : DefaultSettingsEditorViewModelBase(
+              std::move(service), std::move(workspace), std::move(dialogs),
+              [](std::shared_ptr<Model> model) { return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(model); },
+              std::move(reporter)) {}
+};
+
+class DefaultSettingsEditorTest : public ::testing::Test {
+protected:
+    DefaultSettingsEditorTest() {
+        service->settings->Interval = 7;
+        workspace->defaults->Interval = 3;
+    }
+
+    DefaultSettingsEditorViewModel& Editor() {
+        if (!editor)
+            editor = std::make_unique<DefaultSettingsEditorViewModel>(service, workspace, dialogs, reporter);
+        return *editor;
+    }
+    int CloseRequests() {
+        Editor();
+        if (!closeSubscribed) editor->SubscribeCloseRequested([this] { ++closeRequests; });
+        closeSubscribed = true;
+        return closeRequests;
+    }
+    void Close() {
+        CloseRequests();
+        Editor().CloseCommand().Execute(std::any(&window));
+    }
+
+    std::shared_ptr<MapServiceProvider> provider = InstallAmbientServices();
+    std::shared_ptr<FakeSettingsService<DefaultSettingsModel>> service =
+        std::make_shared<FakeSettingsService<DefaultSettingsModel>>();
+    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
+    QWidget window;
+    std::unique_ptr<DefaultSettingsEditorViewModel> editor;
+    bool closeSubscribed = false;
+    int closeRequests = 0;
+};
+
+}  // namespace
+
+TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
+    auto& side = Editor().ApplicationSettings();
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+    side.SetInterval(12);
+    side.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
+    EXPECT_TRUE(Editor().IsDirty());
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_EQ(service->settings->Interval, 7);
+    EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
+}
+
+TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
+    auto& side = Editor().WorkspaceSettings();
+    side.SetInterval(4);
+    side.SetInterval(3);
+    EXPECT_TRUE(side.IsDirty());
+}
+
+TEST_F(DefaultSettingsEditorTest, SavingOnlyTheWorkspaceSideMarksTheWorkspaceAndWritesNoFile) {
+    Editor().WorkspaceSettings().SetInterval(5);
+    Editor().SaveCommand().Execute(std::any(&window));
+    EXPECT_EQ(workspace->defaults->Interval, 5);
+    EXPECT_TRUE(workspace->dirty);
+    EXPECT_EQ(service->saves, 0);
+    EXPECT_FALSE(Editor().IsDirty());
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+}
+
+TEST_F(DefaultSettingsEditorTest, SavingOnlyTheApplicationSideWritesTheFileAndLeavesTheWorkspaceClean) {
+    Editor().ApplicationSettings().SetInterval(9);
+    Editor().SaveCommand().Execute(std::any(&window));
+    EXPECT_EQ(service->settings->Interval, 9);
+    EXPECT_EQ(service->saves, 1);
+    EXPECT_FALSE(workspace->dirty);
+}
+
+TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsTheEdits) {
+    service->failSave = true;
+    Editor().WorkspaceSettings().SetInterval(5);
+    Editor().ApplicationSettings().SetInterval(9);
+    Editor().SaveCommand().Execute(std::any(&window));
+
+    ASSERT_EQ(reporter->reports.size(), 1u);
+    EXPECT_EQ(reporter->reports[0].operation, "saving the default settings");
+    EXPECT_EQ(reporter->reports[0].owner, &window);
+    EXPECT_EQ(service->settings->Interval, 7);
+    EXPECT_NE(service->settings->Location, nullptr);
+    EXPECT_EQ(Editor().ApplicationSettings().Interval(), 9);
+    EXPECT_TRUE(Editor().ApplicationSettings().IsDirty());
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    // The workspace side is not taken back by the failed file write.
+    EXPECT_EQ(workspace->defaults->Interval, 5);
+    EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
+}
+
+TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDirty) {
+    service->settings->TimeUnit = TimeUnit::Minutes;
+    auto& side = Editor().ApplicationSettings();
+    EXPECT_EQ(side.TimeUnitChoice().Value(), TimeUnit::Days);
+    EXPECT_FALSE(side.IsDirty());
+    ASSERT_EQ(side.TimeUnitChoice().Items().size(), 4u);
+    EXPECT_EQ(side.TimeUnitChoice().Items().front()->Value(), TimeUnit::Hours);
+    EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Minutes);
+
+    side.SetInterval(2);
+    Editor().SaveCommand().Execute({});
+    EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Days);
+}
+
+TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
+    auto& side = Editor().WorkspaceSettings();
+    // The initial location is the working copy's own object, in no list.
+    EXPECT_EQ(side.SelectedLocation()->Name, workspace->defaults->Location->Name);
+
+    auto chosen = std::make_shared<Location>("Paris", "Europe/Paris", 48.85, 2.35, 100);
+    side.SetSelectedLocation(chosen);
+    side.SetSelectedLocation(nullptr);
+    EXPECT_TRUE(side.IsDirty());
+    Editor().SaveCommand().Execute({});
+    ASSERT_NE(workspace->defaults->Location, chosen);
+    EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
+    chosen->Name = "Renamed";
+    EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
+}
+
+TEST_F(DefaultSettingsEditorTest, ASideNeedsTheAmbientProvider) {
+    Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
+    EXPECT_THROW(Editor(), Vantel::InvalidOperationException);
+}
+
+TEST_F(DefaultSettingsEditorTest, CloseWithoutChangesAsksNothing) {
+    Close();
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(CloseRequests(), 1);
+}
+
+TEST_F(DefaultSettingsEditorTest, CloseAnswersDecideWhetherTheEditorCloses) {
+    struct Case {
+        std::vector<MessageDialogResponse> answers;
+        bool failSave;
+        int expectedQuestions;
+        int expectedCloses;
+        int expectedInterval;
+    };
+    const std::vector<Case> cases = {
+        {{MessageDialogResponse::No}, false, 1, 1, 7},
+        {{MessageDialogResponse::Cancel}, false, 1, 0, 7},
+        {{}, false, 1, 0, 7},  // the question closed without a button
+        {{MessageDialogResponse::Yes}, false, 1, 1, 8},
+        {{MessageDialogResponse::Yes, MessageDialogResponse::Cancel}, true, 2, 0, 7},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        editor.reset();
+        closeSubscribed = false;
+        closeRequests = 0;
+        dialogs->shown.clear();
+        service->failSave = cases[i].failSave;
+        service->settings->Interval = 7;
+        dialogs->answers.assign(cases[i].answers.begin(), cases[i].answers.end());
+        Editor().ApplicationSettings().SetInterval(8);
+        Close();
+        int questions = 0;
+        for (const auto& shown : dialogs->shown) {
+            EXPECT_EQ(shown.title, "Unsaved Changes");
+            EXPECT_EQ(shown.message, "Would you like to save your changes before closing?");
+            EXPECT_EQ(shown.owner, &window);
+            ++questions;
+        }
+        EXPECT_EQ(questions, cases[i].expectedQuestions);
+        EXPECT_EQ(CloseRequests(), cases[i].expectedCloses);
+        EXPECT_EQ(service->settings->Interval, cases[i].expectedInterval);
+        EXPECT_FALSE(Editor().CloseCommand().IsRunning());
+    }
+}
+
+TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
+    for (const bool failSave : {false, true}) {
+        SCOPED_TRACE(failSave);
+        service->failSave = failSave;
+        auto interrupted = std::make_shared<InterruptedSettingsService>();
+        interrupted->inner = service;
+        DefaultSettingsEditorViewModel subject(interrupted, workspace, dialogs, reporter);
+        int closes = 0;
+        subject.SubscribeCloseRequested([&] { ++closes; });
+        interrupted->during = [&] {
+            EXPECT_FALSE(subject.CanCloseWithoutAsking());
+            subject.CloseCommand().Execute(std::any(&window));
+            EXPECT_EQ(closes, 0);
+        };
+        subject.ApplicationSettings().SetInterval(8);
+        subject.SaveCommand().Execute(std::any(&window));
+
+        EXPECT_TRUE(dialogs->shown.empty());
+        EXPECT_EQ(closes, failSave ? 0 : 1);
+        EXPECT_FALSE(subject.CloseCommand().IsRunning());
+    }
+}

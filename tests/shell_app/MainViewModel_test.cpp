@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "MainViewModelFakes.h"
+
+using namespace ShellAppTests;
+using Vantel::AppShell::ShellPlatform;
+using Vantel::Library::Commands::ICommand;
+
+namespace {
+
+class MainViewModelTest : public ::testing::Test {
+protected:
+    MainViewModelTest() { ShellPlatform::IsAnyModalDialogOpen = [this] { return modalOpen; }; }
+    ~MainViewModelTest() override {
+        ShellPlatform::IsAnyModalDialogOpen = nullptr;
+        ShellPlatform::ApplyThemeVariant = nullptr;
+        ShellPlatform::OpenUrl = nullptr;
+    }
+
+    TestMainViewModel& Main() {
+        if (!main) {
+            main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
+                                                       theme, Vantel::Logging::Logger{}, reporter, gate);
+            main->SubscribeCloseRequested([this] { ++closeRequests; });
+        }
+        return *main;
+    }
+    FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeWindowService> windows = std::make_shared<FakeWindowService>();
+    std::shared_ptr<FakeRepository> repository = std::make_shared<FakeRepository>();
+    std::shared_ptr<FakeRecentFiles> recent = std::make_shared<FakeRecentFiles>();
+    std::shared_ptr<FakeDocumentation> documentation = std::make_shared<FakeDocumentation>();
+    std::shared_ptr<FakeActivity> activity = std::make_shared<FakeActivity>();
+    std::shared_ptr<FakeTheme> theme = std::make_shared<FakeTheme>();
+    std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
+    std::shared_ptr<FakeGate> gate = std::make_shared<FakeGate>();
+    std::unique_ptr<TestMainViewModel> main;
+    int closeRequests = 0;
+    bool modalOpen = false;
+};
+
+struct UpdateFound final : Vantel::Infrastructure::IUpdateCheckService {
+    bool current = false;
+    std::string page = "https://example.org/ulzo/download";
+    void CheckForUpdatesAsync() override {}
+    bool IsCurrent() const override { return current; }
+    std::string LatestVersion() const override { return "2.1.0"; }
+    std::string UpdatePageUrl() const override { return page; }
+};
+
+}  // namespace
+
+TEST_F(MainViewModelTest, CommandRulesFollowTheWorkspaceFlags) {
+    gate->Open();
+    UpdateFound update;
+    Main().SetUpdateStatus(update);
+    Workspace().SetIsDirty(true);
+    auto& m = Main();
+    const std::vector<std::pair<const char*, ICommand*>> workspaceCommands = {
+        {"new", &m.NewWorkspaceCmd()},   {"open", &m.OpenWorkspaceCmd()},      {"recent", &m.OpenRecentFileCmd()},
+        {"save", &m.SaveWorkspaceCmd()}, {"saveAs", &m.SaveWorkspaceAsCmd()}, {"exit", &m.ExitApplicationCmd()}};
+    const std::vector<std::pair<const char*, ICommand*>> freeCommands = {
+        {"locations", &m.OpenLocationsEditorCmd()}, {"about", &m.OpenAboutDialogCmd()},
+        {"docs", &m.OpenDocumentationCmd()},        {"theme", &m.ToggleThemeCmd()},
+        {"update", &m.OpenUpdatePageCmd()}};
+
+    for (auto& [name, command] : workspaceCommands) EXPECT_TRUE(command->CanExecute({})) << name;
+
+    Workspace().SetIsAnyStudyRunning(true);
+    for (auto& [name, command] : workspaceCommands) EXPECT_FALSE(command->CanExecute({})) << name;
+    for (auto& [name, command] : freeCommands) EXPECT_TRUE(command->CanExecute({})) << name;
+    EXPECT_TRUE(m.OpenDefaultSettingsEditorCmd().CanExecute({}));
+
+    Workspace().SetIsAnyStudyRunning(false);
+    Workspace().SetIsLocked(true);
+    for (auto& [name, command] : workspaceCommands) EXPECT_FALSE(command->CanExecute({})) << name;
+    EXPECT_FALSE(m.OpenDefaultSettingsEditorCmd().CanExecute({}));
+
+    Workspace().SetIsLocked(false);
+    Workspace().SetIsDirty(false);
+    EXPECT_FALSE(m.SaveWorkspaceCmd().CanExecute({}));
+    EXPECT_TRUE(m.SaveWorkspaceAsCmd().CanExecute({}));
+}
+
+TEST_F(MainViewModelTest, WorkspaceNotificationsReevaluateOnlyTheCommandsTheyConcern) {
+    auto& m = Main();
+    std::vector<ICommand*> sensitive = {&m.NewWorkspaceCmd(),   &m.OpenWorkspaceCmd(),    &m.OpenRecentFileCmd(),
+                                        &m.SaveWorkspaceCmd(),  &m.SaveWorkspaceAsCmd(),  &m.OpenDefaultSettingsEditorCmd(),
+                                        &m.ExitApplicationCmd()};
+    std::vector<int> raised(sensitive.size(), 0);
+    for (std::size_t i = 0; i < sensitive.size(); ++i)
+        sensitive[i]->SubscribeCanExecuteChanged([&raised, i] { ++raised[i]; });
+
+    Workspace().SetIsDirty(true);
+    EXPECT_EQ(raised, (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
+    Workspace().SetIsLocked(true);
+    EXPECT_EQ(raised, (std::vector<int>{1, 1, 1, 2, 1, 1, 1}));
+}
+
+TEST_F(MainViewModelTest, TheLocationsEditorWaitsForTheStartupDataGate) {
+    EXPECT_FALSE(Main().OpenLocationsEditorCmd().CanExecute({}));
+    gate->Open();
+    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
+
+    gate = nullptr;
+    main.reset();
+    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
+}
+
+TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {
+    const std::vector<std::pair<std::string, int>> cases = {{"Dark", 2}, {"Light", 0}, {"", 0}, {"Sepia", 0}};
+    for (const auto& [name, expectedNotifications] : cases) {
+        main.reset();
+        std::vector<std::string> changed;
+        Main().SubscribePropertyChanged([&](std::string_view n) { changed.emplace_back(n); });
+        Main().SetInitialTheme(name);
+        EXPECT_EQ(static_cast<int>(changed.size()), expectedNotifications) << name;
+        EXPECT_EQ(Main().IsDarkTheme(), name == "Dark");
+    }
+    EXPECT_TRUE(theme->saved.empty());
+}
+
+TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
+    std::vector<bool> applied;
+    ShellPlatform::ApplyThemeVariant = [&](bool dark) { applied.push_back(dark); };
+    Main().ToggleThemeCmd().Execute({});
+    Main().ToggleThemeCmd().Execute({});
+    EXPECT_EQ(theme->saved, (std::vector<std::string>{"Dark", "Light"}));
+    EXPECT_EQ(applied, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Main().CurrentTheme(), "Light");
+}
+
+TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {
+    std::vector<std::string> opened;
+    ShellPlatform::OpenUrl = [&](const std::string& url) { opened.push_back(url); };
+    UpdateFound update;
+    update.current = true;
+    Main().SetUpdateStatus(update);
+    EXPECT_EQ(Main().UpdateMessage(), "");
+    EXPECT_FALSE(Main().OpenUpdatePageCmd().CanExecute({}));
+
+    update.current = false;
+    update.page.clear();
+    Main().SetUpdateStatus(update);
+    EXPECT_EQ(Main().UpdateMessage(), "Version 2.1.0 is available");
+    Main().OpenUpdatePageCmd().Execute({});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChanges) {
+    auto first = Main().WorkspaceViewModel();
+    int notifications = 0;
+    Main().SubscribePropertyChanged([&](std::string_view) { ++notifications; });
+    Main().SetWorkspaceViewModel(first);
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(first->disposals, 0);
+
+    auto second = std::make_shared<FakeWorkspace>();
+    Main().SetWorkspaceViewModel(second);
+    EXPECT_EQ(first->disposals, 1);
+    // The old workspace no longer reaches the commands.
+    int raised = 0;
+    Main().SaveWorkspaceCmd().SubscribeCanExecuteChanged([&] { ++raised; });
+    first->SetIsDirty(true);
+    EXPECT_EQ(raised, 0);
+    second->SetIsDirty(true);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(MainViewModelTest, DocumentationFailuresAreReported) {
+    documentation->fail = true;
+    Main().OpenDocumentationCmd().Execute({});
+    ASSERT_EQ(reporter->reports.size(), 1u);
+    EXPECT_EQ(reporter->reports[0].operation, "opening the documentation");
+}

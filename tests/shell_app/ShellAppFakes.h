@@ -1,0 +1,133 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
+#include "Vantel/AppServices/SwissEph/ReferenceData/ICollectionDataService.h"
+#include "Vantel/AppShell/Services/IDefaultSettingsService.h"
+#include "Vantel/Controls/SwissEph/AmbientServices.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
+#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
+#include "Vantel/SwissEphemeris/Location.h"
+
+namespace ShellAppTests {
+
+using Vantel::MessageDialogs::Services::MessageDialogResponse;
+
+struct MapServiceProvider final : Vantel::Controls::SwissEph::IServiceProvider {
+    std::map<std::type_index, std::shared_ptr<void>> services;
+    template <class T>
+    void Add(std::shared_ptr<T> service) { services[std::type_index(typeid(T))] = std::move(service); }
+    std::shared_ptr<void> GetService(std::type_index type) override {
+        const auto found = services.find(type);
+        return found == services.end() ? nullptr : found->second;
+    }
+};
+
+struct FakeLocations final
+    : Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<Vantel::SwissEphemeris::Location> {
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Vantel::SwissEphemeris::Location>> items;
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Vantel::SwissEphemeris::Location>>& Items()
+        override {
+        return items;
+    }
+    void LoadAsync() override {}
+    ItemList SaveAsync(const ItemList& list) override { return list; }
+};
+
+// One shown dialog, as the view model asked for it.
+struct ShownDialog {
+    std::string kind;
+    std::string title;
+    std::string message;
+    QWidget* owner = nullptr;
+};
+
+struct FakeDialogs final : Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService {
+    std::vector<ShownDialog> shown;
+    std::deque<MessageDialogResponse> answers;  // for the questions, in order
+    std::function<void()> whileShowing;         // runs inside a dialog, as its event loop would
+
+    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* o) override { Show("error", t, m, o); }
+    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* o) override { Show("info", t, m, o); }
+    MessageDialogResponse ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
+        return Ask("yesno", t, m, o, MessageDialogResponse::No);
+    }
+    MessageDialogResponse ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
+        return Ask("yesnocancel", t, m, o, MessageDialogResponse::Cancel);
+    }
+
+private:
+    void Show(const char* kind, const std::string& t, const std::string& m, QWidget* o) {
+        shown.push_back({kind, t, m, o});
+        if (auto action = std::exchange(whileShowing, nullptr)) action();
+    }
+    MessageDialogResponse Ask(const char* kind, const std::string& t, const std::string& m, QWidget* o,
+                              MessageDialogResponse closed) {
+        Show(kind, t, m, o);
+        if (answers.empty()) return closed;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct Report {
+    std::string operation;
+    std::string message;
+    QWidget* owner = nullptr;
+};
+
+struct FakeReporter final : Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter {
+    std::vector<Report> reports;
+    std::function<void()> whileShowing;
+    void ReportAsync(std::exception_ptr e, const std::string& operation, QWidget* owner) override {
+        std::string message;
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            message = ex.what();
+        }
+        reports.push_back({operation, message, owner});
+        if (auto action = std::exchange(whileShowing, nullptr)) action();
+    }
+    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner,
+                            std::exception_ptr) override {
+        reports.push_back({operation, message, owner});
+    }
+    void Log(const std::string& operation, const std::string& message, std::exception_ptr) override {
+        reports.push_back({operation, message, nullptr});
+    }
+};
+
+template <class TSettings>
+struct FakeSettingsService final : Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<TSettings> {
+    std::shared_ptr<TSettings> settings = std::make_shared<TSettings>();
+    int saves = 0;
+    bool failSave = false;
+    std::shared_ptr<TSettings> GetSettings() override { return settings; }
+    void SaveAsync() override {
+        ++saves;
+        if (failSave) throw std::runtime_error("Access to the path is denied.");
+    }
+};
+
+// Registers what the settings sides take from the ambient provider.
+inline std::shared_ptr<MapServiceProvider> InstallAmbientServices() {
+    auto provider = std::make_shared<MapServiceProvider>();
+    provider->Add<Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<Vantel::SwissEphemeris::Location>>(
+        std::make_shared<FakeLocations>());
+    provider->Add(std::make_shared<Vantel::AppServices::SwissEph::RecordStudyCapabilities>());
+    Vantel::Controls::SwissEph::AmbientServices::Provider = provider;
+    return provider;
+}
+
+}  // namespace ShellAppTests

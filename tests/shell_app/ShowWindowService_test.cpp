@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Vantel/AppServices/Core/Interfaces/IAboutDialogFactory.h"
+#include "Vantel/Dialogs/Core/NameDataEntryDialog.h"
+#include "Vantel/Ulzo/Services/ShowWindowService.h"
+
+using Ulzo::Services::ShowWindowService;
+
+namespace {
+
+struct CountingAboutFactory final : Vantel::AppServices::Core::Interfaces::IAboutDialogFactory {
+    int created = 0;
+    std::unique_ptr<QDialog> Create() override {
+        ++created;
+        return std::make_unique<QDialog>();
+    }
+};
+
+// Acts on the name-entry dialog once its own event loop runs.
+void WhenNameDialogShows(std::function<void(Vantel::Dialogs::Core::NameDataEntryDialog&)> action) {
+    QTimer::singleShot(0, [action] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<Vantel::Dialogs::Core::NameDataEntryDialog*>(widget); dialog && dialog->isVisible())
+                action(*dialog);
+    });
+}
+
+class ShowWindowServiceTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Vantel::AppShell::ServiceContainer> container = std::make_shared<Vantel::AppShell::ServiceContainer>();
+    QWidget mainWindow;
+    ShowWindowService service{[] { return nullptr; }, [] { return nullptr; }, container, [this] { return &mainWindow; },
+                              nullptr};
+};
+
+}  // namespace
+
+TEST_F(ShowWindowServiceTest, NameEntryReturnsTheTrimmedNameOrEmptyWhenClosed) {
+    WhenNameDialogShows([](Vantel::Dialogs::Core::NameDataEntryDialog& dialog) { dialog.close(); });
+    EXPECT_EQ(service.ShowNameEntryDialogAsync("Inner planets"), "");
+
+    WhenNameDialogShows([](Vantel::Dialogs::Core::NameDataEntryDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), "Inner planets");
+        dialog.findChild<QLineEdit*>()->setText("  Outer planets ");
+        dialog.SubmitButton()->click();
+    });
+    EXPECT_EQ(service.ShowNameEntryDialogAsync("Inner planets"), "Outer planets");
+}
+
+TEST_F(ShowWindowServiceTest, TheAboutWindowOpensModalOverTheMainWindowAndReturnsAtOnce) {
+    auto factory = std::make_shared<CountingAboutFactory>();
+    container->AddInstance<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>(factory);
+    service.ShowAboutDialog();
+    EXPECT_EQ(factory->created, 1);
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parentWidget(), &mainWindow);
+    EXPECT_TRUE(shown->testAttribute(Qt::WA_DeleteOnClose));
+    shown->close();
+}
+
+TEST_F(ShowWindowServiceTest, AMissingServiceFailsTheCall) {
+    EXPECT_THROW(service.ShowAboutDialog(), Vantel::InvalidOperationException);
+    EXPECT_THROW(service.ShowLocationsEditor(), Vantel::InvalidOperationException);
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "MainViewModelFakes.h"
+
+using namespace ShellAppTests;
+using Vantel::AppShell::ShellPlatform;
+
+namespace {
+
+class WorkspaceFileCommandsTest : public ::testing::Test {
+protected:
+    WorkspaceFileCommandsTest() { ShellPlatform::IsAnyModalDialogOpen = [this] { return modalOpen; }; }
+    ~WorkspaceFileCommandsTest() override { ShellPlatform::IsAnyModalDialogOpen = nullptr; }
+
+    TestMainViewModel& Main() {
+        if (!main) {
+            main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent,
+                                                       std::make_shared<FakeDocumentation>(), activity,
+                                                       std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
+                                                       nullptr);
+            main->SubscribeCloseRequested([this] { ++closeRequests; });
+        }
+        return *main;
+    }
+    FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
+    void BindToFileAndEdit() {
+        Main();
+        repository->activeFilePath = "/data/Moon.ulzo";
+        Workspace().SetIsDirty(true);
+    }
+    std::vector<std::string> Questions() const {
+        std::vector<std::string> questions;
+        for (const auto& shown : dialogs->shown)
+            if (shown.kind == "yesnocancel") questions.push_back(shown.message);
+        return questions;
+    }
+
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakeWindowService> windows = std::make_shared<FakeWindowService>();
+    std::shared_ptr<FakeRepository> repository = std::make_shared<FakeRepository>();
+    std::shared_ptr<FakeRecentFiles> recent = std::make_shared<FakeRecentFiles>();
+    std::shared_ptr<FakeActivity> activity = std::make_shared<FakeActivity>();
+    std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
+    std::unique_ptr<TestMainViewModel> main;
+    int closeRequests = 0;
+    bool modalOpen = false;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceFileCommandsTest, ANeverSavedWorkspaceIsDiscardedWithoutAQuestion) {
+    Workspace().SetIsDirty(true);
+    Main().ExitApplicationCmd().Execute({});
+    EXPECT_EQ(closeRequests, 1);
+
+    Main().NewWorkspaceCmd().Execute({});
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(activity->statuses.back(), "transient Workspace Created");
+    EXPECT_FALSE(Workspace().IsDirty());
+}
+
+TEST_F(WorkspaceFileCommandsTest, ExitOnABoundDirtyWorkspaceFollowsTheAnswer) {
+    struct Case {
+        std::vector<MessageDialogResponse> answers;
+        bool failSave;
+        int closes;
+        std::vector<std::string> saves;
+    };
+    const std::vector<Case> cases = {
+        {{MessageDialogResponse::Yes}, false, 1, {"/data/Moon.ulzo"}},
+        {{MessageDialogResponse::Yes}, true, 0, {}},
+        {{MessageDialogResponse::No}, false, 1, {}},
+        {{MessageDialogResponse::Cancel}, false, 0, {}},
+        {{}, false, 0, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        main.reset();
+        closeRequests = 0;
+        dialogs->shown.clear();
+        reporter->reports.clear();
+        repository->saves.clear();
+        windows->pickers.clear();
+        repository->save = cases[i].failSave ? std::function<void(const std::string&)>(
+                                                   [](const std::string&) { throw std::runtime_error("Disk full."); })
+                                             : nullptr;
+        dialogs->answers.assign(cases[i].answers.begin(), cases[i].answers.end());
+        BindToFileAndEdit();
+        Main().ExitApplicationCmd().Execute({});
+
+        EXPECT_EQ(Questions(), std::vector<std::string>{"Would you like to save your changes before exiting?"});
+        EXPECT_EQ(closeRequests, cases[i].closes);
+        EXPECT_EQ(repository->saves, cases[i].saves);
+        EXPECT_TRUE(windows->pickers.empty());
+        EXPECT_EQ(reporter->reports.size(), cases[i].failSave ? 1u : 0u);
+        EXPECT_FALSE(Workspace().IsLocked());
+    }
+}
+
+TEST_F(WorkspaceFileCommandsTest, OpenRecentOfAVanishedFileRemovesItAndKeepsTheWorkspace) {
+    auto before = Main().WorkspaceViewModel();
+    Main().OpenRecentFileCmd().Execute(std::any(std::string()));
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_TRUE(activity->statuses.empty());
+
+    repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
+        throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
+    };
+    Main().OpenRecentFileCmd().Execute(std::any(std::string("/data/Gone.ulzo")));
+    EXPECT_EQ(activity->statuses, (std::vector<std::string>{"underway Loading Workspace", "idle Load Failed"}));
+    EXPECT_EQ(recent->calls, std::vector<std::string>{"remove /data/Gone.ulzo"});
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].title, "Operation Cancelled");
+    EXPECT_TRUE(reporter->reports.empty());
+    EXPECT_EQ(Main().WorkspaceViewModel(), before);
+    EXPECT_FALSE(before->IsLocked());
+}
+
+TEST_F(WorkspaceFileCommandsTest, OpenOfAVanishedFileIsAnOrdinaryFailure) {
+    windows->openPick = "/data/Gone.ulzo";
+    repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
+        throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
+    };
+    Main().OpenWorkspaceCmd().Execute({});
+    ASSERT_EQ(reporter->reports.size(), 1u);
+    EXPECT_EQ(reporter->reports[0].operation, "opening the workspace");
+    EXPECT_TRUE(recent->calls.empty());
+    EXPECT_EQ(activity->statuses.back(), "idle Load Failed");
+    EXPECT_FALSE(Workspace().IsLocked());
+}
+
+TEST_F(WorkspaceFileCommandsTest, OpeningSelectsTheFirstStudyAndRecordsTheFile) {
+    auto opened = std::make_shared<FakeWorkspace>("Moon");
+    opened->studies.items = {"Mars", "Venus"};
+    repository->open = [&](const std::string&) { return opened; };
+    auto old = Main().WorkspaceViewModel();
+    windows->openPick = "/data/Moon.ulzo";
+    Main().OpenWorkspaceCmd().Execute({});
+
+    EXPECT_EQ(Main().WorkspaceViewModel(), opened);
+    EXPECT_EQ(opened->Selected(), "Mars");
+    EXPECT_FALSE(opened->IsLocked());
+    EXPECT_EQ(old->disposals, 1);
+    EXPECT_EQ(recent->calls, std::vector<std::string>{"add /data/Moon.ulzo"});
+    EXPECT_EQ(activity->statuses.back(), "idle Load Complete");
+
+    auto empty = std::make_shared<FakeWorkspace>("Empty");
+    repository->open = [&](const std::string&) { return empty; };
+    Main().OpenWorkspaceCmd().Execute({});
+    EXPECT_FALSE(empty->Selected());
+}
+
+TEST_F(WorkspaceFileCommandsTest, SaveUsesTheBoundFileAndSaveAsAlwaysAsks) {
+    windows->savePick = "/data/New.ulzo";
+    Workspace().SetIsDirty(true);
+    Main().SaveWorkspaceCmd().Execute({});
+    EXPECT_EQ(windows->pickers, std::vector<std::string>{"Save Workspace|New workspace|.ulzo"});
+    EXPECT_EQ(repository->saves, std::vector<std::string>{"/data/New.ulzo"});
+    EXPECT_FALSE(Workspace().IsDirty());
+
+    Workspace().SetIsDirty(true);
+    Main().SaveWorkspaceCmd().Execute({});
+    EXPECT_EQ(windows->pickers.size(), 1u);
+
+    windows->savePick = std::nullopt;
+    activity->statuses.clear();
+    Main().SaveWorkspaceAsCmd().Execute({});
+    EXPECT_EQ(windows->pickers.size(), 2u);
+    EXPECT_EQ(repository->saves.size(), 2u);
+    EXPECT_TRUE(activity->statuses.empty());
+}
+
+TEST_F(WorkspaceFileCommandsTest, AFailedRecentFilesUpdateDoesNotUndoTheSave) {
+    recent->fail = true;
+    windows->savePick = "/data/New.ulzo";
+    Workspace().SetIsDirty(true);
+    Main().SaveWorkspaceCmd().Execute({});
+    ASSERT_EQ(reporter->reports.size(), 1u);
+    EXPECT_EQ(reporter->reports[0].operation, "updating the recent files list");
+    EXPECT_EQ(activity->statuses.back(), "idle Save Complete");
+    EXPECT_FALSE(Workspace().IsDirty());
+    EXPECT_FALSE(Workspace().IsLocked());
+}
+
+TEST_F(WorkspaceFileCommandsTest, AnExternalRequestWhileBusyIsRefusedNamingTheFile) {
+    modalOpen = true;
+    Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].title, "Workspace Not Opened");
+    EXPECT_EQ(dialogs->shown[0].message,
+              "Ulzo is busy, so Moon.ulzo was not opened. Finish what is in progress, then open the file again.");
+    EXPECT_TRUE(activity->statuses.empty());
+
+    modalOpen = false;
+    Workspace().SetIsAnyStudyRunning(true);
+    Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
+    EXPECT_EQ(dialogs->shown.size(), 2u);
+
+    Workspace().SetIsAnyStudyRunning(false);
+    Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
+    EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
+}

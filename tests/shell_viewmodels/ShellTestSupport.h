@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "StudyViewModelTestSupport.h"
+#include "Vantel/Ulzo/Models/DefaultSettingsModel.h"
+#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+
+namespace ShellTest {
+
+namespace SE = Vantel::SwissEphemeris;
+using namespace StudyTest;
+
+// A preset manager whose defaults the test chooses, per category.
+template <class T>
+class DefaultPresets final : public Vantel::Controls::Contracts::Interfaces::IPresetManager<T> {
+public:
+    using PresetPtr = std::shared_ptr<T>;
+    PresetPtr Default;
+    std::int32_t DefaultCategory = 0;
+    bool Fail = false;
+    Vantel::Library::Collections::ObservableCollection<PresetPtr> List;
+
+    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return List; }
+    void AddPresetAsync(PresetPtr) override {}
+    void SetDefaultPreset(const PresetPtr&) override {}
+    void ClearDefaultPreset() override {}
+    void ClearDefaultPreset(std::int32_t) override {}
+    PresetPtr GetDefaultPreset() override { return Fail ? throw std::runtime_error("presets unreadable") : Default; }
+    PresetPtr GetDefaultPreset(std::int32_t category) override {
+        if (Fail) throw std::runtime_error("presets unreadable");
+        return category == DefaultCategory ? Default : nullptr;
+    }
+    void DeletePresetAsync(const PresetPtr&) override {}
+    void RenamePreset(const std::string&, const PresetPtr&) override {}
+    void ReplacePreset(PresetPtr) override {}
+    void LoadAsync() override {}
+};
+
+// The study harness with preset managers whose defaults a test sets, and
+// ambient services for the code that resolves them.
+struct ShellHarness : Harness {
+    std::shared_ptr<DefaultPresets<Vantel::AppServices::SwissEph::EphemerisPreset>> ephemerisDefaults =
+        std::make_shared<DefaultPresets<Vantel::AppServices::SwissEph::EphemerisPreset>>();
+    std::shared_ptr<DefaultPresets<Vantel::AppServices::SwissEph::SelectableBodiesPreset>> bodyDefaults =
+        std::make_shared<DefaultPresets<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>();
+
+    ShellHarness() {
+        services = std::make_shared<VM::ViewModelServices>(dialogs, studyDialogs, activity, exporter, clipboard, locations,
+                                                           ephemerisDefaults, bodyDefaults,
+                                                           Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr,
+                                                           reporter, dispatcher);
+        VM::ViewModelServices::AmbientProvider = [s = services] { return s; };
+    }
+    ~ShellHarness() { VM::ViewModelServices::AmbientProvider = nullptr; }
+
+    static std::shared_ptr<Ulzo::Models::DefaultSettingsModel> Defaults() {
+        auto defaults = std::make_shared<Ulzo::Models::DefaultSettingsModel>(
+            std::make_shared<SE::Location>("Oslo", "Europe/Oslo", 59.91, 10.75, 23), SE::ZodiacSystem::Sidereal,
+            SE::CoordinateOrigin::Heliocentric, SE::ReferencePlane::Equatorial, SE::MakeLocalDateTime(2021, 5, 1),
+            SE::MakeLocalDateTime(2021, 6, 1));
+        defaults->Interval = 3;
+        defaults->TimeUnit = SE::TimeUnit::Hours;
+        return defaults;
+    }
+
+    std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel> MakeWorkspace() {
+        return std::make_shared<Ulzo::ViewModels::WorkspaceViewModel>("Work", Defaults(), services);
+    }
+};
+
+}  // namespace ShellTest

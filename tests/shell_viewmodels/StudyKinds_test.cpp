@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "ShellTestSupport.h"
+#include "StudyFixtures.h"
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+
+using namespace ShellTest;
+using Ulzo::Models::StudyTypeCatalog;
+using Ulzo::ViewModels::StudyViewModelForms;
+
+TEST(StudyKindsTest, EachCatalogKindBuildsItsViewModelWithItsOriginFixed) {
+    ShellHarness harness;
+    Ulzo::ViewModels::RegisterStudyViewModelTypes();
+    const struct {
+        const Ulzo::Models::StudyTypeDescriptor& kind;
+        const std::type_info& viewModelType;
+        SE::CoordinateOrigin origin;
+    } cases[] = {
+        {StudyTypeCatalog::GeocentricEphemerides(), typeid(Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel),
+         SE::CoordinateOrigin::Geocentric},
+        {StudyTypeCatalog::TopocentricEphemerides(), typeid(Ulzo::ViewModels::TopocentricEphemeridesStudyViewModel),
+         SE::CoordinateOrigin::Topocentric},
+        {StudyTypeCatalog::HeliocentricEphemerides(), typeid(Ulzo::ViewModels::HeliocentricEphemeridesStudyViewModel),
+         SE::CoordinateOrigin::Heliocentric},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.DisplayName());
+        EXPECT_EQ(c.kind.ViewModelType(), std::type_index(c.viewModelType));
+        auto model = c.kind.CreateModel(*ShellHarness::Defaults());
+        auto viewModel = c.kind.CreateViewModel(model, harness.services);
+        ASSERT_EQ(std::type_index(typeid(*viewModel)), std::type_index(c.viewModelType));
+        EXPECT_EQ(viewModel->CoordinateOrigin(), c.origin);
+        ASSERT_EQ(viewModel->CoordinateOriginChoice().Items().size(), 1u);
+        EXPECT_EQ(viewModel->CoordinateOriginChoice().Items()[0]->Value(), c.origin);
+
+        // The origin is the kind's: writes are refused and nothing turns dirty.
+        viewModel->SetCoordinateOrigin(c.origin == SE::CoordinateOrigin::Geocentric ? SE::CoordinateOrigin::Heliocentric
+                                                                                     : SE::CoordinateOrigin::Geocentric);
+        EXPECT_EQ(viewModel->CoordinateOrigin(), c.origin);
+        EXPECT_EQ(model->CoordinateOrigin(), c.origin);
+        EXPECT_EQ(StudyViewModelForms::ModelOf(*viewModel), model);
+        viewModel->Dispose();
+    }
+}
+
+TEST(StudyKindsTest, TheTypedModelPropertyIsTheModelAndReplacingItLeavesTheChainsModel) {
+    ShellHarness harness;
+    auto model = MakeGeocentricStudy();
+    Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel viewModel(model);  // ambient services
+    EXPECT_EQ(viewModel.GeocentricEphemeridesStudy(), model);
+    EXPECT_TRUE(viewModel.IsLocked());  // loaded with records
+    viewModel.SetGeocentricEphemeridesStudy(MakeGeocentricStudy("Other"));
+    EXPECT_EQ(viewModel.Name(), "Mars run");
+    EXPECT_EQ(viewModel.Study(), model);
+    viewModel.Dispose();
+}
+
+TEST(StudyKindsTest, AModelOfAnotherKindOrOutsideTheCatalogIsRefused) {
+    ShellHarness harness;
+    Ulzo::ViewModels::RegisterStudyViewModelTypes();
+    auto geocentric = StudyTypeCatalog::GeocentricEphemerides().CreateModel(*ShellHarness::Defaults());
+    EXPECT_THROW(StudyTypeCatalog::HeliocentricEphemerides().CreateViewModel(geocentric, harness.services), std::bad_cast);
+
+    auto unregistered = std::make_shared<ScriptedStudy>();
+    try {
+        StudyViewModelForms::ViewModelOf(unregistered, harness.services);
+        FAIL() << "expected NotSupportedException";
+    } catch (const Vantel::NotSupportedException& error) {
+        EXPECT_NE(std::string(error.what()).find("No view model factory is registered for study type '"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("'. Add a StudyTypeCatalog entry for it."), std::string::npos);
+    }
+}

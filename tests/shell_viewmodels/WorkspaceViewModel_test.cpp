@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "ShellTestSupport.h"
+#include "StudyFixtures.h"
+#include "Vantel/Infrastructure/IOException.h"
+
+using namespace ShellTest;
+using Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel;
+using Ulzo::ViewModels::WorkspaceViewModel;
+using Vantel::PresentationServices::Services::ColumnLayout;
+
+namespace {
+
+// A study whose run events the test raises itself.
+class EventfulStudyViewModel final : public VM::EphemeridesStudyViewModelBase {
+public:
+    EventfulStudyViewModel(std::shared_ptr<ScriptedStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+    using EphemeridesStudyViewModelBase::NotifyGenerationStarted;
+    using EphemeridesStudyViewModelBase::NotifyGenerationStopped;
+};
+
+struct WorkspaceFixture : testing::Test {
+    ShellHarness harness;
+    std::shared_ptr<WorkspaceViewModel> workspace = harness.MakeWorkspace();
+
+    std::shared_ptr<GeocentricEphemeridesStudyViewModel> AddStudy(std::string name) {
+        auto study = std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy(std::move(name)),
+                                                                           harness.services);
+        workspace->StudyViewModels().Add(study);
+        return study;
+    }
+    bool CanCopy() const { return workspace->CopyStudyCmd().CanExecute({}); }
+    bool CanDelete() const { return workspace->DeleteStudyCmd().CanExecute({}); }
+    bool CanCreate() const { return workspace->NewStudyCmd().CanExecute({}); }
+};
+
+}  // namespace
+
+TEST_F(WorkspaceFixture, ACopyKeepsSettingsAndLayoutButGetsANewIdNoRecordsAndIsOpen) {
+    auto source = AddStudy("Geocentric Ephemeris");
+    source->DataGridLayout()->ColumnLayouts().Add(std::make_shared<ColumnLayout>("DateTime", 0, true));
+    workspace->SetSelectedStudyViewModel(source);
+    ASSERT_TRUE(source->IsLocked());
+    ASSERT_TRUE(source->IsRunComplete());
+
+    workspace->CopyStudyCmd().Execute({});
+
+    ASSERT_EQ(workspace->StudyViewModels().Count(), 2u);
+    auto copy = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(workspace->StudyViewModels()[1]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(workspace->SelectedStudyViewModel(), copy);
+    EXPECT_EQ(copy->Name(), "Geocentric Ephemeris (copy)");
+    EXPECT_NE(copy->Id(), source->Id());
+    EXPECT_TRUE(copy->Records().Empty());
+    EXPECT_TRUE(copy->Study()->Records.empty());
+    EXPECT_FALSE(copy->IsLocked());
+    EXPECT_FALSE(copy->IsRunComplete());
+    EXPECT_EQ(copy->ZodiacSystem(), source->ZodiacSystem());
+    EXPECT_EQ(copy->Interval(), source->Interval());
+    EXPECT_EQ(copy->Study()->Bodies.size(), source->Study()->Bodies.size());
+    ASSERT_EQ(copy->DataGridLayout()->ColumnLayouts().Count(), 1u);
+    EXPECT_NE(copy->DataGridLayout(), source->DataGridLayout());
+    // The source keeps everything.
+    EXPECT_FALSE(source->Study()->Records.empty());
+    EXPECT_TRUE(workspace->IsDirty());
+    EXPECT_EQ(harness.activity->Calls.back(), "Transient:Study Copied");
+}
+
+TEST_F(WorkspaceFixture, TheCopyMarkIsAddedOnlyToNamesWithoutItCaseSensitively) {
+    const struct {
+        const char* name;
+        const char* copied;
+    } cases[] = {
+        {"Mars", "Mars (copy)"},
+        {"Mars (copy)", "Mars (copy)"},
+        {"Mars (Copy)", "Mars (Copy) (copy)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        workspace->SetSelectedStudyViewModel(AddStudy(c.name));
+        workspace->CopyStudyCmd().Execute({});
+        EXPECT_EQ(workspace->SelectedStudyViewModel()->Name(), c.copied);
+    }
+}
+
+TEST_F(WorkspaceFixture, AFailedCopyIsReportedAndAddsNothing) {
+    // A study of no stored kind cannot be written.
+    auto foreign = std::make_shared<EventfulStudyViewModel>(harness.study, harness.services);
+    workspace->StudyViewModels().Add(foreign);
+    workspace->SetSelectedStudyViewModel(foreign);
+
+    workspace->CopyStudyCmd().Execute({});
+
+    EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
+    EXPECT_FALSE(workspace->IsDirty());
+    ASSERT_EQ(harness.reporter->Reports.size(), 1u);
+    EXPECT_EQ(harness.reporter->Reports[0].Operation, "copying the study");
+    EXPECT_TRUE(harness.activity->Calls.empty());
+    foreign->Dispose();
+}
+
+TEST_F(WorkspaceFixture, DeletingSelectsThePrecedingStudyOrTheNewFirst) {
+    const struct {
+        std::size_t count, deleted;
+        std::optional<std::size_t> selectedAfter;  // index among the remaining
+    } cases[] = {{3, 0, 0}, {3, 2, 1}, {3, 1, 0}, {1, 0, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " studies, deleting " << c.deleted);
+        auto ws = harness.MakeWorkspace();
+        std::vector<std::shared_ptr<GeocentricEphemeridesStudyViewModel>> studies;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            studies.push_back(std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy(), harness.services));
+            ws->StudyViewModels().Add(studies.back());
+        }
+        ws->SetSelectedStudyViewModel(studies[c.deleted]);
+        harness.dialogs->Answers = {Response::Yes};
+
+        ws->DeleteStudyCmd().Execute({});
+
+        EXPECT_EQ(harness.dialogs->Dialogs.back().Title, "Confirmation Request");
+        EXPECT_EQ(harness.dialogs->Dialogs.back().Message, "Delete the selected study?");
+        ASSERT_EQ(ws->StudyViewModels().Count(), c.count - 1);
+        // The deleted study let go of its records, in the model as well.
+        EXPECT_TRUE(studies[c.deleted]->Study()->Records.empty());
+        if (c.selectedAfter)
+            EXPECT_EQ(ws->SelectedStudyViewModel(), ws->StudyViewModels()[*c.selectedAfter]);
+        else
+            EXPECT_EQ(ws->SelectedStudyViewModel(), nullptr);
+        EXPECT_TRUE(ws->IsDirty());
+        EXPECT_EQ(harness.activity->Calls.back(), "Transient:Study Deleted");
+        ws->Dispose();
+    }
+}
+
+TEST_F(WorkspaceFixture, DeletingAnsweredNoOrClosedDeletesNothing) {
+    auto study = AddStudy("Keep");
+    workspace->SetSelectedStudyViewModel(study);
+    harness.dialogs->Answers = {Response::No};
+    workspace->DeleteStudyCmd().Execute({});
+    workspace->DeleteStudyCmd().Execute({});  // closed: answers No
+    EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
+    EXPECT_FALSE(study->Study()->Records.empty());
+    EXPECT_FALSE(workspace->IsDirty());
+}
+
+TEST_F(WorkspaceFixture, UnsavedChangesFollowMovesAndDirtyStudiesUntilReset) {
+    auto first = AddStudy("A");
+    auto second = AddStudy("B");
+    EXPECT_FALSE(workspace->IsDirty()) << "adding through the collection alone is no change";
+
+    workspace->StudyViewModels().Move(1, 0);
+    EXPECT_EQ(workspace->StudyViewModels()[0], second);
+    EXPECT_TRUE(workspace->IsDirty());
+
+    workspace->SetIsDirty(false);
+    second->SetInterval(12);
+    EXPECT_TRUE(second->IsDirty());
+    EXPECT_TRUE(workspace->IsDirty());
+
+    second->SetIsDirty(false);
+    EXPECT_TRUE(workspace->IsDirty()) << "a study turning clean leaves the workspace dirty";
+
+    first->SetName("A2");
+    workspace->ResetIsDirty();
+    EXPECT_FALSE(workspace->IsDirty());
+    EXPECT_FALSE(first->IsDirty());
+
+    // A study that left the list no longer reaches the workspace.
+    workspace->StudyViewModels().RemoveAt(0);  // "B", moved to the front
+    first->SetName("A3");
+    EXPECT_EQ(workspace->StudyViewModels()[0], first);
+    EXPECT_TRUE(workspace->IsDirty());
+    workspace->SetIsDirty(false);
+    second->SetName("gone");
+    EXPECT_FALSE(workspace->IsDirty());
+    second->Dispose();
+}
+
+TEST_F(WorkspaceFixture, StudyCommandsFollowLockSelectionAndTheSelectedRun) {
+    EXPECT_FALSE(CanCopy());
+    EXPECT_FALSE(CanDelete());
+    EXPECT_TRUE(CanCreate());
+
+    auto study = AddStudy("A");
+    workspace->SetSelectedStudyViewModel(study);
+    EXPECT_TRUE(CanCopy());
+    EXPECT_TRUE(CanDelete());
+
+    int deleteChanges = 0;
+    workspace->DeleteStudyCmd().SubscribeCanExecuteChanged([&] { ++deleteChanges; });
+    study->SetIsRunning(true);
+    EXPECT_GT(deleteChanges, 0) << "the selected study's run re-evaluates the commands";
+    EXPECT_FALSE(CanCopy());
+    EXPECT_FALSE(CanDelete());
+    EXPECT_TRUE(CanCreate()) << "new studies do not wait for runs";
+    study->SetIsRunning(false);
+
+    workspace->SetIsLocked(true);
+    EXPECT_FALSE(CanCopy());
+    EXPECT_FALSE(CanDelete());
+    EXPECT_FALSE(CanCreate());
+}
+
+TEST_F(WorkspaceFixture, AnyStudyRunningHoldsUntilEveryRunHasStopped) {
+    auto one = std::make_shared<EventfulStudyViewModel>(std::make_shared<ScriptedStudy>(), harness.services);
+    auto two = std::make_shared<EventfulStudyViewModel>(std::make_shared<ScriptedStudy>(), harness.services);
+    workspace->StudyViewModels().Add(one);
+    workspace->StudyViewModels().Add(two);
+    int notices = 0;
+    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsAnyStudyRunning"; });
+
+    one->NotifyGenerationStarted();
+    two->NotifyGenerationStarted();
+    one->NotifyGenerationStopped();
+    EXPECT_TRUE(workspace->IsAnyStudyRunning());
+    two->NotifyGenerationStopped();
+    EXPECT_FALSE(workspace->IsAnyStudyRunning());
+    EXPECT_EQ(notices, 4);
+}
+
+TEST_F(WorkspaceFixture, SelectedStudyParametersFollowTheSelection) {
+    auto study = AddStudy("A");
+    EXPECT_FALSE(workspace->IsSelectedStudyParametersDefined());
+    workspace->SetSelectedStudyViewModel(study);
+    EXPECT_TRUE(workspace->IsSelectedStudyParametersDefined());
+    int notices = 0;
+    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsSelectedStudyParametersDefined"; });
+    study->SetInterval(0);
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(workspace->IsSelectedStudyParametersDefined());
+}
+
+TEST_F(WorkspaceFixture, DisposingDisposesEveryStudyOnce) {
+    auto study = AddStudy("A");
+    workspace->SetSelectedStudyViewModel(study);
+    workspace->Dispose();
+    EXPECT_EQ(workspace->SelectedStudyViewModel(), nullptr);
+    EXPECT_TRUE(workspace->StudyViewModels().Empty());
+    EXPECT_TRUE(study->Study()->Records.empty());
+    workspace->Dispose();
+    // A disposed study reaches the workspace no more.
+    study->SetName("after");
+    EXPECT_FALSE(workspace->IsDirty());
+}
+
+TEST_F(WorkspaceFixture, TheFileConstructorNamesWhatIsMissingWorkspaceFirst) {
+    using Collection = WorkspaceViewModel::StudyViewModelCollection;
+    const struct {
+        bool workspace, studies;
+        const char* message;
+    } cases[] = {
+        {false, true, "The file is not an Ulzo workspace: it holds no Workspace."},
+        {true, false, "The file is not an Ulzo workspace: it holds no StudyViewModels."},
+        {false, false, "The file is not an Ulzo workspace: it holds no Workspace."},
+    };
+    for (const auto& c : cases) {
+        try {
+            WorkspaceViewModel ws(c.workspace ? std::make_shared<Vantel::AppShell::Models::Workspace>("x") : nullptr, nullptr,
+                                  c.studies ? std::make_shared<Collection>() : nullptr);
+            ADD_FAILURE() << "expected a JSON error";
+        } catch (const Vantel::Infrastructure::JsonException& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    // Settings may be missing: the repository repairs them.
+    WorkspaceViewModel ws(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr, std::make_shared<Collection>());
+    EXPECT_EQ(ws.DefaultSettingsModel(), nullptr);
+}
+
+TEST_F(WorkspaceFixture, RepairingSettingsCopiesWhatIsMissingFromTheApplicationDefaults) {
+    const auto application = ShellHarness::Defaults();
+    WorkspaceViewModel bare(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr,
+                            std::make_shared<WorkspaceViewModel::StudyViewModelCollection>(), harness.services);
+    bare.RepairDefaultSettings(*application);
+    ASSERT_TRUE(bare.DefaultSettingsModel());
+    EXPECT_NE(bare.DefaultSettingsModel(), application);
+    EXPECT_NE(bare.DefaultSettingsModel()->Location, application->Location);
+    EXPECT_EQ(bare.DefaultSettingsModel()->Interval, application->Interval);
+
+    auto own = ShellHarness::Defaults();
+    own->Location = nullptr;
+    own->Interval = 7;
+    workspace->ReplaceDefaultSettings(own);
+    workspace->RepairDefaultSettings(*application);
+    EXPECT_EQ(workspace->DefaultSettingsModel(), own);
+    ASSERT_TRUE(own->Location);
+    EXPECT_EQ(own->Location->Name, application->Location->Name);
+    EXPECT_NE(own->Location, application->Location);
+    EXPECT_EQ(own->Interval, 7);
+    EXPECT_FALSE(workspace->IsDirty());
+
+    EXPECT_THROW(workspace->ReplaceDefaultSettings(nullptr), Vantel::ArgumentException);
+}
