@@ -1,5 +1,6 @@
 #include "Vantel/DialogServices/RegularButton.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
@@ -14,6 +15,13 @@ QPushButton* MakeRegularButton(const QString& text, const QString& objectName, c
     Controls::Views::SetStyleClasses(button, QStringLiteral("regularButton"));
     button->setAutoDefault(false);
     return button;
+}
+
+bool ClickOnEscape(QKeyEvent* event, QAbstractButton* cancelButton) {
+    if (!cancelButton || event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return false;
+    cancelButton->click();
+    event->accept();
+    return true;
 }
 
 }  // namespace Vantel::DialogServices

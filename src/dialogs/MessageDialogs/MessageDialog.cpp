@@ -10,6 +10,7 @@
 #include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
 #include "Vantel/DialogServices/DialogEntrance.h"
 #include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/DialogServices/RegularButton.h"
 #include "Vantel/DialogServices/ThemeColor.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
 #include "Vantel/DialogServices/WindowResources.h"
@@ -184,12 +185,7 @@ void MessageDialog::AddButton(const QString& text, MessageDialogResponse respons
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelButton_) {
-        cancelButton_->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!DialogServices::ClickOnEscape(event, cancelButton_)) QDialog::keyPressEvent(event);
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {

@@ -91,12 +91,7 @@ void NameDataEntryDialog::done(int result) {
 }
 
 void NameDataEntryDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancelButton_->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!DialogServices::ClickOnEscape(event, cancelButton_)) QDialog::keyPressEvent(event);
 }
 
 void NameDataEntryDialog::showEvent(QShowEvent* event) {

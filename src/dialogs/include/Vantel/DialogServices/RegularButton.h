@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -12,5 +14,9 @@ namespace Vantel::DialogServices {
 // the default role from focus: Enter belongs to the button the dialog chose.
 QPushButton* MakeRegularButton(const QString& text, const QString& objectName, const QString& automationId,
                                QWidget* parent);
+
+// Escape alone means the dialog's cancel button, whichever control has the
+// focus; returns whether the key was taken.
+bool ClickOnEscape(QKeyEvent* event, QAbstractButton* cancelButton);
 
 }  // namespace Vantel::DialogServices
