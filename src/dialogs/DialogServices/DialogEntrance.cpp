@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QPropertyAnimation>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "Vantel/DialogServices/Attached.h"
@@ -54,6 +56,19 @@ private:
 void DialogEntrance::Attach(QWidget* target) {
     Controls::Views::SetStyleClasses(target, QStringLiteral("dialogEntrance"));
     EnsureAttached<Entrance>(target, StateName);
+}
+
+QGridLayout* DialogEntrance::AttachFixedSizeRoot(QWidget* window) {
+    auto* windowLayout = new QVBoxLayout(window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* root = new QWidget(window);
+    windowLayout->addWidget(root);
+    Attach(root);
+    auto* grid = new QGridLayout(root);
+    grid->setContentsMargins(15, 15, 15, 15);
+    grid->setSpacing(0);
+    return grid;
 }
 
 }  // namespace Vantel::DialogServices

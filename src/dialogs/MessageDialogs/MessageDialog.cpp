@@ -104,17 +104,8 @@ void MessageDialog::BuildLayout() {
     WindowResources::Merge(this, IconResources::Dictionary());
     ThemeColor::BindBackground(this, QStringLiteral("SolidBackgroundFillColorTertiary"));
 
-    auto* windowLayout = new QVBoxLayout(this);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    // Sized to its content and not resizable.
-    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* root = new QWidget(this);
-    windowLayout->addWidget(root);
-    DialogEntrance::Attach(root);
-    auto* grid = new QGridLayout(root);
-    grid->setContentsMargins(15, 15, 15, 15);
-    grid->setSpacing(0);
+    QGridLayout* grid = DialogEntrance::AttachFixedSizeRoot(this);
+    QWidget* root = grid->parentWidget();
     grid->setRowStretch(0, 1);
 
     auto* messageRow = new QWidget(root);

@@ -30,15 +30,8 @@ void NameDataEntryDialog::BuildLayout() {
     setWindowTitle(QStringLiteral("Enter Name"));
     WindowResources::Merge(this, IconResources::Dictionary());
 
-    auto* windowLayout = new QVBoxLayout(this);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* root = new QWidget(this);
-    windowLayout->addWidget(root);
-    DialogEntrance::Attach(root);
-    auto* grid = new QGridLayout(root);
-    grid->setContentsMargins(15, 15, 15, 15);
-    grid->setSpacing(0);
+    QGridLayout* grid = DialogEntrance::AttachFixedSizeRoot(this);
+    QWidget* root = grid->parentWidget();
 
     textBox_ = new QLineEdit(root);
     SetAutomationId(textBox_, QStringLiteral("PART_TextBox"));

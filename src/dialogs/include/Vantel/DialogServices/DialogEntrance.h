@@ -1,5 +1,6 @@
 #pragma once
 
+class QGridLayout;
 class QWidget;
 
 namespace Vantel::DialogServices {
@@ -11,6 +12,11 @@ public:
     static constexpr int DurationMilliseconds = 150;
 
     static void Attach(QWidget* target);
+
+    // The content of a small dialog: a root widget that fades in, filling a
+    // window sized to its content and not resizable, laid out on a grid with
+    // 15-pixel margins and no spacing. Returns the root's grid.
+    static QGridLayout* AttachFixedSizeRoot(QWidget* window);
 };
 
 }  // namespace Vantel::DialogServices
