@@ -6,6 +6,7 @@
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
 #include "Vantel/AppServices/Core/ApplicationVersion.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
 #include "Vantel/AppServices/Core/ClipboardService.h"
 #include "Vantel/AppServices/Core/DocumentHandlerService.h"
 #include "Vantel/AppServices/Core/PresetServiceCollectionExtensions.h"
@@ -183,6 +184,8 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
     });
     c.AddSingleton<AppServices::Core::IUiDispatcher>(
         [](ServiceContainer&) { return std::make_shared<AppServices::Core::QtUiDispatcher>(); });
+    c.AddSingleton<AppServices::Core::BackgroundExecutor>(
+        [](ServiceContainer&) { return std::make_shared<AppServices::Core::BackgroundExecutor>(); });
     c.AddSingleton<AppServices::Core::IActivityReportingService>([](ServiceContainer& c) {
         return std::make_shared<AppServices::Core::ActivityReportingService>(Get<AppServices::Core::IUiDispatcher>(c));
     });
