@@ -40,7 +40,8 @@ void BackgroundExecutor::Start(std::function<void()> body) {
     running_.emplace(id, std::thread([this, id, body = std::move(body)] {
                          body();
                          std::lock_guard done(gate_);
-                         finished_.push_back(id);
+                         // After Shutdown took the thread over, it is joined there.
+                         if (running_.contains(id)) finished_.push_back(id);
                      }));
 }
 
