@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <functional>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
@@ -48,11 +50,11 @@ protected:
 };
 
 TEST_F(MaskedDatePickerTest, TextThatIsNotADateInThePatternReturnsToTheCurrentValue) {
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     QSignalSpy changes(picker_, &MaskedDatePicker::DateTimeChanged);
     for (const char* typed : {"02/30/2024", "13/01/2024", "1_/01/2024", "00/00/0000"}) {
         CommitTyped(QString::fromLatin1(typed));
-        EXPECT_EQ(picker_->DateTime(), March1) << typed;
+        EXPECT_EQ(picker_->Date(), March1) << typed;
         EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024")) << typed;
     }
     CommitTyped(QStringLiteral("03/01/2024"));
@@ -62,41 +64,42 @@ TEST_F(MaskedDatePickerTest, TextThatIsNotADateInThePatternReturnsToTheCurrentVa
 TEST_F(MaskedDatePickerTest, ADateCommitsOnEnterAndWhenTheBoxLosesFocus) {
     QSignalSpy changes(picker_, &MaskedDatePicker::DateTimeChanged);
     CommitTyped(QStringLiteral("12/31/2024"));
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 12, 31));
 
     Box().setFocus();
     Box().setText(QStringLiteral("01/02/0003"));
     other_->setFocus();
-    EXPECT_EQ(picker_->DateTime(), QDate(3, 1, 2));
+    EXPECT_EQ(picker_->Date(), QDate(3, 1, 2));
     EXPECT_EQ(changes.count(), 2);
 }
 
 TEST_F(MaskedDatePickerTest, TheCommitSeesDigitsTypedJustBeforeIt) {
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     Box().setFocus();
     Box().selectAll();
     QTest::keyClicks(&Box(), QStringLiteral("12312024"));
     Enter();
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 12, 31));
 
     Box().setSelection(0, 2);
     QTest::keyClicks(&Box(), QStringLiteral("6"));
     other_->setFocus();
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 31)) << "6_/31/2024 is no date";
+    EXPECT_EQ(picker_->Date(), QDate(2024, 12, 31)) << "6_/31/2024 is no date";
     EXPECT_EQ(Box().text(), QStringLiteral("12/31/2024"));
 
     Box().setFocus();
     Box().setSelection(3, 2);
     QTest::keyClicks(&Box(), QStringLiteral("05"));
     other_->setFocus();
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 12, 5));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 12, 5));
 }
 
 TEST_F(MaskedDatePickerTest, ABlankCommitClearsTheValueUnlessTheSourceKeepsADate) {
-    std::optional<QDate> source = March1;
+    const QDateTime march1 = March1.startOfDay();
+    std::optional<QDateTime> source = march1;
     bool sourceRefusesNone = false;
     picker_->BindDateTime({[&] { return source; },
-                           [&](const std::optional<QDate>& value) {
+                           [&](const std::optional<QDateTime>& value) {
                                if (value || !sourceRefusesNone) source = value;
                            }});
     EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024")) << "the source's value is taken at once";
@@ -105,24 +108,47 @@ TEST_F(MaskedDatePickerTest, ABlankCommitClearsTheValueUnlessTheSourceKeepsADate
     EXPECT_EQ(picker_->DateTime(), std::nullopt);
     EXPECT_EQ(source, std::nullopt);
 
-    source = March1;
-    picker_->SetDateTime(March1);
+    source = march1;
+    picker_->SetDate(March1);
     sourceRefusesNone = true;
     CommitTyped(QString());
-    EXPECT_EQ(picker_->DateTime(), March1);
+    EXPECT_EQ(picker_->Date(), March1);
     EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024"));
+}
+
+TEST_F(MaskedDatePickerTest, ANewDateKeepsTheTimeOfDayOfTheValueItReplaces) {
+    const QDateTime afternoon(March1, QTime(14, 30, 15, 250), Qt::UTC);
+    struct DateChange {
+        const char* How;
+        std::function<void()> Change;
+    };
+    for (const DateChange& change : std::vector<DateChange>{
+             {"typed", [this] { CommitTyped(QStringLiteral("03/05/2024")); }},
+             {"picked", [this] { emit picker_->Calendar()->clicked(QDate(2024, 3, 5)); }},
+         }) {
+        picker_->SetDateTime(afternoon);
+        change.Change();
+        EXPECT_EQ(picker_->DateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15, 250), Qt::UTC)) << change.How;
+    }
+    picker_->SetDateTime(afternoon);
+    CommitTyped(QStringLiteral("03/01/2024"));
+    EXPECT_EQ(picker_->DateTime(), afternoon) << "committing the same date changes nothing";
+
+    picker_->SetDateTime(std::nullopt);
+    CommitTyped(QStringLiteral("03/05/2024"));
+    EXPECT_EQ(picker_->DateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "without a value, midnight";
 }
 
 TEST_F(MaskedDatePickerTest, EnterRunsTheCommandAfterTheCommitAndIsHandledOnlyWhenItRuns) {
     std::optional<QDate> seenByCommand;
     bool canExecute = false;
-    RelayCommand command([&](const std::any&) { seenByCommand = picker_->DateTime(); },
+    RelayCommand command([&](const std::any&) { seenByCommand = picker_->Date(); },
                          [&](const std::any&) { return canExecute; });
     picker_->SetEnterCommand(&command);
 
     Box().setText(QStringLiteral("05/06/2024"));
     EXPECT_FALSE(Enter()) << "left for the enclosing controls";
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 5, 6));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 5, 6));
     EXPECT_EQ(seenByCommand, std::nullopt);
 
     canExecute = true;
@@ -146,7 +172,7 @@ TEST_F(MaskedDatePickerTest, AltDownOpensTheCalendarAndPickingADaySetsTheDateAnd
     EXPECT_TRUE(calendar->hasFocus());
 
     emit calendar->clicked(QDate(2023, 7, 14));
-    EXPECT_EQ(picker_->DateTime(), QDate(2023, 7, 14));
+    EXPECT_EQ(picker_->Date(), QDate(2023, 7, 14));
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_FALSE(HasPseudoClass(*picker_, "dropdownopen"));
     EXPECT_TRUE(Box().hasFocus());
@@ -158,17 +184,17 @@ TEST_F(MaskedDatePickerTest, AltDownOpensTheCalendarAndPickingADaySetsTheDateAnd
 }
 
 TEST_F(MaskedDatePickerTest, WhileTheCalendarIsOpenAChangeOfTheValueUpdatesOnlyTheText) {
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     Press(Box(), Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(picker_->DropDownPopup()->IsOpen());
-    picker_->SetDateTime(QDate(2030, 10, 20));
+    picker_->SetDate(QDate(2030, 10, 20));
     EXPECT_EQ(Box().text(), QStringLiteral("10/20/2030"));
     EXPECT_EQ(picker_->Calendar()->selectedDate(), March1);
     EXPECT_EQ(picker_->Calendar()->monthShown(), 3);
 }
 
 TEST_F(MaskedDatePickerTest, EscapeAndTheButtonCloseTheOpenCalendarWithoutAChange) {
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     picker_->DropDownButton()->click();
     ASSERT_TRUE(picker_->DropDownPopup()->IsOpen());
     picker_->DropDownButton()->click();
@@ -178,11 +204,11 @@ TEST_F(MaskedDatePickerTest, EscapeAndTheButtonCloseTheOpenCalendarWithoutAChang
     EXPECT_TRUE(Press(Box(), Qt::Key_Escape));
     EXPECT_FALSE(picker_->DropDownPopup()->IsOpen());
     EXPECT_FALSE(Press(Box(), Qt::Key_Escape)) << "with the calendar closed Escape is not the picker's";
-    EXPECT_EQ(picker_->DateTime(), March1);
+    EXPECT_EQ(picker_->Date(), March1);
 }
 
 TEST_F(MaskedDatePickerTest, FocusFromTheKeyboardSelectsAllAtOnceAndAClickOnlyOnRelease) {
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     other_->setFocus();
     Box().setFocus(Qt::OtherFocusReason);
     Drain();
@@ -215,13 +241,13 @@ TEST_F(MaskedDatePickerTest, ATemplateWithoutPopupPartsStillEditsTheDate) {
         box->setObjectName(QStringLiteral("PART_MaskedTextBox"));
         layout->addWidget(box);
     });
-    picker_->SetDateTime(March1);
+    picker_->SetDate(March1);
     ASSERT_NE(picker_->MaskedTextBox(), nullptr);
     EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024"));
     EXPECT_TRUE(Press(Box(), Qt::Key_Down, Qt::AltModifier)) << "handled, but there is nothing to open";
     EXPECT_EQ(picker_->DropDownPopup(), nullptr);
     CommitTyped(QStringLiteral("04/01/2024"));
-    EXPECT_EQ(picker_->DateTime(), QDate(2024, 4, 1));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 4, 1));
 }
 
 }  // namespace

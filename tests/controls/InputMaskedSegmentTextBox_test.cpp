@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QTranslator>
 
 #include "InputTestSupport.h"
 #include "Vantel/Controls/Input/MaskedDateTextBox.h"
@@ -141,6 +144,49 @@ TEST(MaskedSegmentTextBoxTest, CutCopiesTheSelectionAndLeavesPromptsBehind) {
     InputTests::Press(box, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
     EXPECT_EQ(box.text(), QStringLiteral("__:59:00"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+}
+
+// A translation in which two actions of the edit menu read alike.
+class AlikeCutAndDelete final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (qstrcmp(context, "QLineEdit") != 0) return {};
+        if (qstrcmp(sourceText, "Cu&t") == 0 || qstrcmp(sourceText, "Delete") == 0) return QStringLiteral("Remove");
+        return {};
+    }
+};
+
+TEST(MaskedSegmentTextBoxTest, ContextMenuActionsKeepTheirOwnRuleWhateverTheirText) {
+    AlikeCutAndDelete translation;
+    QCoreApplication::installTranslator(&translation);
+    QWidget window;
+    auto* box = new MaskedTimeTextBox(&window);
+    InputTests::ShowActive(window);
+    const auto trigger = [&](const char* name) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* action = menu->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+        menu->close();
+        Drain();
+    };
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    box->setText(QStringLiteral("23:59:00"));
+    box->setSelection(3, 2);
+    trigger("edit-delete");
+    EXPECT_EQ(box->text(), QStringLiteral("23:__:00"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept")) << "delete is no cut";
+
+    box->setSelection(0, 2);
+    trigger("edit-cut");
+    EXPECT_EQ(box->text(), QStringLiteral("__:__:00"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+    QCoreApplication::removeTranslator(&translation);
 }
 
 }  // namespace

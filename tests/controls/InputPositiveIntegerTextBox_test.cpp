@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
@@ -84,6 +85,27 @@ TEST(PositiveIntegerTextBoxTest, NumbersAreKeptWithinTheBoundsAsTheBoundsChange)
     EXPECT_EQ(box.Number(), 10) << "contradicting bounds hold nothing";
 }
 
+TEST(PositiveIntegerTextBoxTest, TheNumberIsNeverBelowOneWhateverTheBounds) {
+    struct BoundsCase {
+        int MinValue;
+        int MaxValue;
+        int Set;
+        int Expected;
+    };
+    // The last four contradict themselves: the maximum lies below the lower bound.
+    for (const BoundsCase& c : std::vector<BoundsCase>{
+             {0, 5, -3, 1}, {-4, 5, 0, 1}, {5, 3, 10, 10}, {5, 3, 0, 1}, {5, 3, -7, 1}, {1, 0, -2, 1}}) {
+        PositiveIntegerTextBox box;
+        box.SetMinValue(c.MinValue);
+        box.SetMaxValue(c.MaxValue);
+        box.SetNumber(c.Set);
+        EXPECT_EQ(box.Number(), c.Expected) << c.MinValue << ".." << c.MaxValue << " set " << c.Set;
+        box.setText(QStringLiteral("-8"));
+        Press(box, Qt::Key_Return);
+        EXPECT_EQ(box.Number(), 1) << c.MinValue << ".." << c.MaxValue << " typed -8";
+    }
+}
+
 TEST(PositiveIntegerTextBoxTest, AnEmptyCommitTakesBackTheNumberOfASourceThatKeepsOne) {
     PositiveIntegerTextBox box;
     std::optional<int> source = 15;
@@ -129,10 +151,7 @@ TEST(PositiveIntegerTextBoxTest, TheContextMenuPastesDigitsOnly) {
     QApplication::sendEvent(box, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-    }
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     menu->close();

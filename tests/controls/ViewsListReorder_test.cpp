@@ -112,7 +112,8 @@ protected:
     Reorder::DragStarter DropAt(std::vector<QPointF> path) {
         return [this, path](QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
             ++dragsStarted;
-            EXPECT_EQ(data->text(), "listBoxDragReorder");
+            EXPECT_EQ(data->formats(), QStringList{QString::fromLatin1(Reorder::DragMimeType)})
+                << "no text that another application would take";
             EXPECT_EQ(allowed, Qt::MoveAction);
             QDragEnterEvent enter(path.front().toPoint(), allowed, data.get(), Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(source, &enter);
@@ -247,6 +248,22 @@ TEST_F(DragReorderTest, DragOverWithoutADragOfOursIsRefused) {
     EXPECT_FALSE(enter.isAccepted());
     QDropEvent drop(CentreOf(1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox->viewport(), &drop);
+    EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(DragReorderTest, WhileADragRunsATextDragFromElsewhereIsRefused) {
+    bool enterAccepted = true;
+    Make([&](QWidget* source, std::unique_ptr<QMimeData>, Qt::DropActions allowed) {
+        QMimeData foreign;
+        foreign.setText(QString::fromLatin1(Reorder::DragText));
+        QDragEnterEvent enter(CentreOf(2), allowed, &foreign, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(source, &enter);
+        enterAccepted = enter.isAccepted();
+        QDropEvent drop(CentreOf(2), allowed, &foreign, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(source, &drop);
+    });
+    DragRow(0);
+    EXPECT_FALSE(enterAccepted);
     EXPECT_TRUE(moves.empty());
 }
 

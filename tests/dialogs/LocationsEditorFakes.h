@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "FakeMessageDialogService.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 #include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
 #include "Vantel/Dialogs/SwissEph/ViewModels/LocationsEditorViewModel.h"
 
@@ -17,8 +21,9 @@ inline LocationPtr MakeLocation(const std::string& name, double latitude = 10, d
     return std::make_shared<Location>(name, "Etc/UTC", latitude, longitude, 100);
 }
 
-// The locations list: Items as loaded; a save returns what the test says the
-// store now holds (by default exactly what was saved).
+// The locations list: Items as loaded; a write returns what the test says the
+// store now holds (by default exactly what was saved), and its publication
+// makes Items that list. Remembers the threads each half ran on.
 class FakeLocationsDataService : public Vantel::AppServices::SwissEph::ReferenceData::ILocationsDataService {
 public:
     explicit FakeLocationsDataService(const LocationList& locations = {}) {
@@ -28,13 +33,28 @@ public:
     Vantel::Library::Collections::ObservableCollection<LocationPtr>& Items() override { return items_; }
     void LoadAsync() override {}
     LocationList SaveAsync(const LocationList& locations) override {
+        LocationList written = WriteAsync(locations);
+        PublishWritten(written);
+        return written;
+    }
+    LocationList WriteAsync(const LocationList& locations) override {
+        WriteThread = std::this_thread::get_id();
         Saves.push_back(locations);
         if (OnSave) return OnSave(locations);
         return locations;
     }
+    void PublishWritten(const LocationList& written) override {
+        PublishThread = std::this_thread::get_id();
+        Published.push_back(written);
+        items_.Clear();
+        for (const auto& location : written) items_.Add(location);
+    }
 
     std::vector<LocationList> Saves;
+    std::vector<LocationList> Published;
     std::function<LocationList(const LocationList&)> OnSave;
+    std::thread::id WriteThread;
+    std::thread::id PublishThread;
 
 private:
     Vantel::Library::Collections::ObservableCollection<LocationPtr> items_;
@@ -43,11 +63,13 @@ private:
 class FakeLocationsExchangeService : public Vantel::AppServices::SwissEph::ReferenceData::ILocationsExchangeService {
 public:
     LocationList ReadCsvAsync(const std::filesystem::path& path) const override {
+        WorkThread = std::this_thread::get_id();
         ReadPaths.push_back(path.string());
         if (Failure) throw std::runtime_error(Failure);
         return ToRead;
     }
     void WriteCsvAsync(const std::filesystem::path& path, const LocationList& items) const override {
+        WorkThread = std::this_thread::get_id();
         if (Failure) throw std::runtime_error(Failure);
         Written.emplace_back(path.string(), items);
     }
@@ -56,6 +78,7 @@ public:
     const char* Failure = nullptr;
     mutable std::vector<std::string> ReadPaths;
     mutable std::vector<std::pair<std::string, LocationList>> Written;
+    mutable std::thread::id WorkThread;
 };
 
 // File pickers that answer from the test and remember what they were asked.
@@ -78,4 +101,20 @@ public:
     std::optional<std::string> SavePath;
     std::vector<Vantel::AppServices::Core::FilePickerOpenOptions> OpenRequests;
     std::vector<Vantel::AppServices::Core::FilePickerSaveOptions> SaveRequests;
+};
+
+// The editor's workers and its UI dispatcher, whose queue runs when the test
+// says: the test sees the editor between starting its work and hearing back.
+struct EditorBackground {
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> Executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> Dispatcher =
+        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+
+    // Lets the background work end and what it reports back run.
+    void Settle() const {
+        do {
+            while (Executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (Dispatcher->RunPending() > 0);
+    }
 };

@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QWidget>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "LocationsEditorFakes.h"
 #include "Vantel/Infrastructure/TimeZoneLookup.h"
@@ -19,7 +22,8 @@ class LocationsEditorTest : public testing::Test {
 protected:
     LocationsEditorViewModel& Editor(const LocationList& locations = {}) {
         data_ = std::make_shared<FakeLocationsDataService>(locations);
-        editor_ = std::make_shared<LocationsEditorViewModel>(&owner_, data_, dialogs_, exchange_, nullptr, files_);
+        editor_ = std::make_shared<LocationsEditorViewModel>(&owner_, data_, dialogs_, exchange_, nullptr,
+                                                             background_.Executor, background_.Dispatcher, files_);
         editor_->SubscribeCloseRequested([this] { ++closeRequests_; });
         return *editor_;
     }
@@ -35,11 +39,19 @@ protected:
         for (const auto& location : locations) names.push_back(location->Name);
         return names;
     }
-    void Save() { editor_->SaveItemsCmd().Execute({}); }
-    void Close() { editor_->CloseWindowCmd().Execute({}); }
+    // Each runs the command to its end, background work included.
+    void Save() { Run(editor_->SaveItemsCmd()); }
+    void Close() { Run(editor_->CloseWindowCmd()); }
+    void Import() { Run(editor_->ImportLocationsCmd()); }
+    void Export() { Run(editor_->ExportLocationsCmd()); }
+    void Run(Vantel::Library::Commands::AsyncRelayCommand& command) {
+        command.Execute({});
+        background_.Settle();
+    }
     void Delete(EditorRowIndexes rows) { editor_->DeleteItemCmd().Execute(rows); }
     void Add() { editor_->AddItemCmd().Execute({}); }
 
+    EditorBackground background_;
     QWidget owner_;
     std::shared_ptr<FakeMessageDialogService> dialogs_ = std::make_shared<FakeMessageDialogService>();
     std::shared_ptr<FakeLocationsExchangeService> exchange_ = std::make_shared<FakeLocationsExchangeService>();
@@ -139,18 +151,75 @@ TEST_F(LocationsEditorTest, DeleteAsksFirstAndKeepsASelectionNearTheDeletedRows)
     EXPECT_FALSE(editor.DeleteItemCmd().CanExecute({}));
 }
 
-TEST_F(LocationsEditorTest, EditDuringTheSaveKeepsTheEditorDirtyAndTheWindowOpen) {
+TEST_F(LocationsEditorTest, SaveImportAndExportRunOnAWorkerWhileTheEditorStaysUsable) {
     auto& editor = Editor({MakeLocation("Lima")});
-    editor.Locations()[0]->SetHeight(5);
-    data_->OnSave = [&](const LocationList& saved) {
-        editor.Locations()[0]->SetName("Lima, Peru");
+    files_->OpenPath = "/tmp/in.csv";
+    files_->SavePath = "/tmp/out.csv";
+    exchange_->ToRead = {MakeLocation("Oslo")};
+    struct Case {
+        const char* Name;
+        Vantel::Library::Commands::AsyncRelayCommand& Command;
+        const std::thread::id& WorkThread;
+        std::string DoneTitle;  // empty: none
+    };
+    for (const Case& c : {Case{"save", editor.SaveItemsCmd(), data_->WriteThread, ""},
+                          Case{"import", editor.ImportLocationsCmd(), exchange_->WorkThread, "Import Successful"},
+                          Case{"export", editor.ExportLocationsCmd(), exchange_->WorkThread, "Export Successful"}}) {
+        editor.Locations()[0]->SetHeight(editor.Locations()[0]->Height() + 1);
+        const auto shown = dialogs_->Dialogs.size();
+        c.Command.Execute({});
+        EXPECT_TRUE(c.Command.IsRunning()) << c.Name << ": the command returns while its work goes on";
+        EXPECT_FALSE(c.Command.CanExecute({})) << c.Name << ": and refuses a second run meanwhile";
+        EXPECT_EQ(dialogs_->Dialogs.size(), shown) << c.Name;
+        background_.Settle();
+        EXPECT_FALSE(c.Command.IsRunning()) << c.Name;
+        EXPECT_NE(c.WorkThread, std::this_thread::get_id()) << c.Name;
+        if (!c.DoneTitle.empty()) {
+            EXPECT_EQ(dialogs_->Last().Title, c.DoneTitle) << c.Name;
+        }
+    }
+    EXPECT_EQ(data_->PublishThread, std::this_thread::get_id()) << "the shared list changes on the UI thread only";
+}
+
+TEST_F(LocationsEditorTest, AnEditMadeWhileTheSaveRunsKeepsTheEditorDirtyAndTheWindowOpen) {
+    auto& editor = Editor({MakeLocation("Lima")});
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    data_->OnSave = [released](const LocationList& saved) {
+        // Bounded, so that a save on the test's own thread fails instead of hanging.
+        released.wait_for(std::chrono::seconds(5));
         return saved;
     };
+    editor.Locations()[0]->SetHeight(5);
     dialogs_->Answers = {Response::Yes};
-    Close();
-    EXPECT_EQ(data_->Saves.size(), 1u);
+    editor.CloseWindowCmd().Execute({});
+    editor.Locations()[0]->SetName("Lima, Peru");
+    release.set_value();
+    background_.Settle();
+
+    ASSERT_EQ(data_->Saves.size(), 1u);
+    EXPECT_EQ(Names(data_->Saves[0]), std::vector<std::string>{"Lima"}) << "the rows as they were when the save began";
     EXPECT_TRUE(editor.IsDirty());
     EXPECT_EQ(closeRequests_, 0);
+
+    data_->OnSave = {};
+    dialogs_->Answers = {Response::Yes};
+    Close();
+    EXPECT_FALSE(editor.IsDirty());
+    EXPECT_EQ(closeRequests_, 1);
+}
+
+TEST_F(LocationsEditorTest, WorkThatEndsAfterTheEditorHasGoneStillReachesTheStoreAndNothingElse) {
+    auto& editor = Editor({MakeLocation("Lima")});
+    editor.Locations()[0]->SetName("Lima, Peru");
+    files_->SavePath = "/tmp/out.csv";
+    editor.SaveItemsCmd().Execute({});
+    editor.ExportLocationsCmd().Execute({});
+    editor_.reset();
+    background_.Settle();
+    ASSERT_EQ(data_->Published.size(), 1u);
+    EXPECT_EQ(Names(data_->Published[0]), std::vector<std::string>{"Lima, Peru"});
+    EXPECT_TRUE(dialogs_->Dialogs.empty()) << "no report from an editor that has gone";
 }
 
 TEST_F(LocationsEditorTest, StoredListIsReconciledWithTheRowsByIdentity) {
@@ -179,16 +248,16 @@ TEST_F(LocationsEditorTest, SaveSortsByNameWhileExportKeepsGridOrder) {
     EXPECT_EQ(Names(data_->Saves.back()), (std::vector<std::string>{"Z", "a", "b"})) << "ordinal order";
 
     files_->SavePath = "/tmp/out.csv";
-    editor.ExportLocationsCmd().Execute({});
+    Export();
     ASSERT_EQ(exchange_->Written.size(), 1u);
     EXPECT_EQ(Names(exchange_->Written[0].second), (std::vector<std::string>{"b", "Z", "a"}));
 }
 
 TEST_F(LocationsEditorTest, ExportAsksForAFileAndReportsWhatItWrote) {
-    auto& editor = Editor({MakeLocation(" Lima ")});
+    Editor({MakeLocation(" Lima ")});
     Add();
     files_->SavePath = "/tmp/locations.csv";
-    editor.ExportLocationsCmd().Execute({});
+    Export();
     ASSERT_EQ(files_->SaveRequests.size(), 1u);
     const auto& request = files_->SaveRequests[0];
     EXPECT_EQ(request.Title, "Export Locations to CSV");
@@ -203,20 +272,20 @@ TEST_F(LocationsEditorTest, ExportAsksForAFileAndReportsWhatItWrote) {
 
     const auto shown = dialogs_->Dialogs.size();
     files_->SavePath.reset();
-    editor.ExportLocationsCmd().Execute({});
+    Export();
     EXPECT_EQ(dialogs_->Dialogs.size(), shown) << "a cancelled picker says nothing";
 
     files_->SavePath = "/tmp/locations.csv";
     exchange_->Failure = "Access denied";
-    editor.ExportLocationsCmd().Execute({});
+    Export();
     EXPECT_EQ(dialogs_->Last().Title, "Error");
     EXPECT_EQ(dialogs_->Last().Message, "The following error occurred while exporting locations:\r\n\r\nAccess denied");
 }
 
 TEST_F(LocationsEditorTest, ExportWithoutNamedRowsOpensNoPicker) {
-    auto& editor = Editor();
+    Editor();
     Add();
-    editor.ExportLocationsCmd().Execute({});
+    Export();
     EXPECT_TRUE(files_->SaveRequests.empty());
     EXPECT_EQ(dialogs_->Last().Title, "No Locations to Export");
     EXPECT_EQ(dialogs_->Last().Message, "There are no valid locations to export. Locations must have names.");
@@ -226,7 +295,7 @@ TEST_F(LocationsEditorTest, ImportAppendsTheReadLocationsAndReports) {
     auto& editor = Editor({MakeLocation("Lima")});
     files_->OpenPath = "/tmp/in.csv";
     exchange_->ToRead = {MakeLocation("Oslo")};
-    editor.ImportLocationsCmd().Execute({});
+    Import();
     const auto& request = files_->OpenRequests.at(0);
     EXPECT_EQ(request.Title, "Select CSV File to Import");
     EXPECT_FALSE(request.AllowMultiple);
@@ -241,7 +310,7 @@ TEST_F(LocationsEditorTest, ImportAppendsTheReadLocationsAndReports) {
     EXPECT_EQ(dialogs_->Last().Message, "Successfully imported 1 locations.");
 
     exchange_->Failure = "Line 3 cannot be read";
-    editor.ImportLocationsCmd().Execute({});
+    Import();
     EXPECT_EQ(dialogs_->Last().Title, "Error");
     EXPECT_EQ(dialogs_->Last().Message,
               "The following error occurred while importing locations:\r\n\r\nLine 3 cannot be read");

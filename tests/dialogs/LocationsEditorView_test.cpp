@@ -23,7 +23,8 @@ protected:
     void Open(const LocationList& locations = {MakeLocation("Lima", -12.05, -77.04), MakeLocation("Oslo", 59.9, 10.75)}) {
         data_ = std::make_shared<FakeLocationsDataService>(locations);
         view_ = std::make_unique<LocationsEditorView>(data_, dialogs_, std::make_shared<FakeLocationsExchangeService>(),
-                                                      nullptr, nullptr, std::make_shared<FakeStorageProvider>());
+                                                      nullptr, background_.Executor, background_.Dispatcher, nullptr,
+                                                      std::make_shared<FakeStorageProvider>());
         tester_ = std::make_unique<QAbstractItemModelTester>(Grid()->model(),
                                                              QAbstractItemModelTester::FailureReportingMode::Warning);
         view_->show();
@@ -44,9 +45,14 @@ protected:
         return editor;
     }
 
-    // Lets the queued close command run.
-    static void Settle() { QTest::qWait(20); }
+    // Lets the queued close command run, and the save it may start.
+    void Settle() {
+        QTest::qWait(20);
+        background_.Settle();
+        QCoreApplication::processEvents();
+    }
 
+    EditorBackground background_;
     std::shared_ptr<FakeMessageDialogService> dialogs_ = std::make_shared<FakeMessageDialogService>();
     std::shared_ptr<FakeLocationsDataService> data_;
     std::unique_ptr<LocationsEditorView> view_;
@@ -61,6 +67,7 @@ TEST_F(LocationsEditorViewTest, CtrlSInsideAnOpenCellSavesTheTypedValue) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), "LocationNameEditTextBox");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    Settle();
     ASSERT_EQ(data_->Saves.size(), 1u);
     std::vector<std::string> saved;
     for (const auto& location : data_->Saves[0]) saved.push_back(location->Name);

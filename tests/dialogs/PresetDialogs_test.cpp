@@ -2,13 +2,13 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <future>
+#include <thread>
 
 #include "DialogDriver.h"
 #include "FakeMessageDialogService.h"
 #include "LogCapture.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 #include "Vantel/Dialogs/Core/DialogConfirmationPrompt.h"
 #include "Vantel/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
 #include "Vantel/Exceptions.h"
@@ -79,40 +79,26 @@ TEST_F(SaveErrorNotifierTest, ReportIsLoggedAsAWarningAndShownAsAnError) {
     EXPECT_EQ(dialogs->Last().Owner, &owner_);
 }
 
-TEST_F(SaveErrorNotifierTest, ReportFromAPoolThreadIsShownOnTheUiThreadAndWaitsForTheUser) {
-    DialogPresetSaveErrorNotifier notifier(Reporter(std::make_shared<ShowMessageDialogService>()), [this] { return &owner_; });
-    std::atomic<bool> returned = false;
-    QThread* dialogThread = nullptr;
-    bool returnedWhileShown = true;
-    DialogDriver driver;
-    driver.Then<MessageDialog>([&](MessageDialog* dialog) {
-        dialogThread = dialog->thread();
-        // Give the pool thread time to return early, were it to.
-        QTest::qWait(50);
-        returnedWhileShown = returned;
-        dialog->close();
-    });
-    auto report = std::async(std::launch::async, [&] {
-        notifier.NotifySaveFailureAsync("The preset changes could not be saved: locked");
-        returned = true;
-    });
-    driver.Wait();
-    while (report.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QApplication::processEvents();
-    report.get();
-    EXPECT_EQ(dialogThread, QApplication::instance()->thread());
-    EXPECT_FALSE(returnedWhileShown);
-    EXPECT_TRUE(returned);
-}
+TEST_F(SaveErrorNotifierTest, AWorkerHandsItsReportToTheUiThreadWithoutWaitingForTheDialog) {
+    auto dialogs = std::make_shared<FakeMessageDialogService>();
+    auto dispatcher = std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+    std::thread::id shownOn;
+    dialogs->WhileShowing = [&] { shownOn = std::this_thread::get_id(); };
+    auto notifier = std::make_unique<DialogPresetSaveErrorNotifier>(
+        Reporter(dialogs), [this] { return &owner_; }, dispatcher);
 
-TEST_F(SaveErrorNotifierTest, ReportThatTheUiThreadDropsFailsInsteadOfHanging) {
-    class DroppingDispatcher : public Vantel::AppServices::Core::IUiDispatcher {
-    public:
-        void Post(Action) override {}
-        void PostDelayed(std::chrono::milliseconds, Action) override {}
-    };
-    DialogPresetSaveErrorNotifier notifier(Reporter(std::make_shared<FakeMessageDialogService>()),
-                                           [] { return nullptr; }, std::make_shared<DroppingDispatcher>());
-    auto report = std::async(std::launch::async, [&] { notifier.NotifySaveFailureAsync("lost"); });
-    ASSERT_EQ(report.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_THROW(report.get(), Vantel::InvalidOperationException);
+    auto report = std::async(
+        std::launch::async, [&] { notifier->NotifySaveFailureAsync("The preset changes could not be saved: locked"); });
+    const bool returnedAtOnce = report.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    EXPECT_TRUE(returnedAtOnce) << "the worker must not wait for the user";
+    EXPECT_TRUE(dialogs->Dialogs.empty()) << "nothing is shown off the UI thread";
+    // The handed-over report keeps what it needs.
+    if (returnedAtOnce) notifier.reset();
+    dispatcher->RunPending();
+    report.get();
+
+    ASSERT_EQ(dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(dialogs->Last().Message, "The preset changes could not be saved: locked");
+    EXPECT_EQ(dialogs->Last().Owner, &owner_);
+    EXPECT_EQ(shownOn, std::this_thread::get_id());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "PresetsTestSupport.h"
 #include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
 
@@ -67,6 +69,21 @@ TEST_F(LocationsDataServiceTest, AnUnchangedFileGetsExactlyTheCallersListInTheCa
               R"([{"Name":"Berlin","TimeZoneId":"Europe/Berlin","Latitude":52.52,"Longitude":13.4,"Height":100},)"
               R"({"Name":"Amsterdam","TimeZoneId":"Europe/Amsterdam","Latitude":52.37,"Longitude":4.9,"Height":100},)"
               R"({"Name":"Paris","TimeZoneId":"Europe/Paris","Latitude":48.85,"Longitude":2.35,"Height":100}])");
+}
+
+TEST_F(LocationsDataServiceTest, AWriteOffTheUiThreadLeavesItemsAloneUntilItIsPublished) {
+    WriteElsewhere({Place("Paris")});
+    service.LoadAsync();
+    int changes = 0;
+    service.Items().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    const LocationList edited{Items()[0], Place("Lyon")};
+    LocationList written;
+    std::thread([&] { written = service.WriteAsync(edited); }).join();
+    EXPECT_EQ(OnDisk(), (Names{"Paris", "Lyon"}));
+    EXPECT_EQ(changes, 0) << "views observe Items on the UI thread only";
+    EXPECT_EQ(NamesOf(Items()), Names{"Paris"});
+    service.PublishWritten(written);
+    EXPECT_EQ(Items(), edited);
 }
 
 TEST_F(LocationsDataServiceTest, ChangesOnDiskSurviveBesideTheCallersAndTheResultIsSortedByName) {

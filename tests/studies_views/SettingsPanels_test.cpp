@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <chrono>
 
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
@@ -142,14 +146,27 @@ TEST(BasicEphemerisSettingsPanel, LocksEveryEditorWithTheStudyAndHidesAFixedOrig
     panel.SetDataContext(nullptr);
 }
 
+TEST(EphemerisDateRangePanel, ANewDateKeepsTheStudysTimeOfDay) {
+    FakeSettings settings;
+    const auto evening = std::chrono::hours(18) + std::chrono::minutes(45);
+    settings.end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1)) + evening;
+    EphemerisDateRangePanel panel;
+    panel.SetDataContext(&settings);
+    auto* box = panel.EndDatePicker()->MaskedTextBox();
+    box->setText(QLocale::c().toString(QDate(2024, 5, 6), panel.EndDatePicker()->ShortDateFormat()));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(settings.end, LocalDateTimeConversions::FromDate(QDate(2024, 5, 6)) + evening);
+    panel.SetDataContext(nullptr);
+}
+
 TEST(EphemerisDateRangePanel, EditsTheStudyAndKeepsItsValuesWhenAnEntryIsEmptied) {
     FakeSettings settings;
     EphemerisDateRangePanel panel;
     panel.SetDataContext(&settings);
-    EXPECT_EQ(panel.StartDatePicker()->DateTime(), QDate(2024, 1, 1));
+    EXPECT_EQ(panel.StartDatePicker()->Date(), QDate(2024, 1, 1));
     EXPECT_EQ(panel.IntervalNumericTextBox()->Number(), 3);
 
-    panel.EndDatePicker()->SetDateTime(QDate(2024, 5, 6));
+    panel.EndDatePicker()->SetDate(QDate(2024, 5, 6));
     EXPECT_EQ(LocalDateTimeConversions::ToDate(settings.end), QDate(2024, 5, 6));
     panel.StartTimePicker()->SetSelectedTime(QTime(6, 30, 15));
     EXPECT_EQ(LocalDateTimeConversions::ToTime(settings.startTime), QTime(6, 30, 15));

@@ -99,13 +99,13 @@ TEST(StudyExecutionButtonBar, TheFindDateReachesTheGridBothWays) {
     RecordsDataGrid grid;
     StudyExecutionButtonBar bar;
     bar.SetRecordsGrid(&grid);
-    EXPECT_EQ(bar.FindDatePicker()->DateTime(), grid.SearchDateTime());
-    bar.FindDatePicker()->SetDateTime(QDate(2024, 3, 10));
+    EXPECT_EQ(bar.FindDatePicker()->Date(), grid.SearchDateTime());
+    bar.FindDatePicker()->SetDate(QDate(2024, 3, 10));
     EXPECT_EQ(grid.SearchDateTime(), QDate(2024, 3, 10));
     bar.FindDatePicker()->SetDateTime(std::nullopt);
     EXPECT_FALSE(grid.SearchDateTime().has_value());
     grid.SetSearchDateTime(QDate(2020, 1, 2));
-    EXPECT_EQ(bar.FindDatePicker()->DateTime(), QDate(2020, 1, 2));
+    EXPECT_EQ(bar.FindDatePicker()->Date(), QDate(2020, 1, 2));
     EXPECT_EQ(bar.FindDatePicker()->EnterCommand(), grid.FindNearestEventCmd());
     bar.SetRecordsGrid(nullptr);
 }

@@ -16,9 +16,6 @@
 
 namespace Vantel::Controls::Input {
 
-using Primitives::RoutedEvents;
-using Primitives::RoutingStrategy;
-
 namespace {
 
 const QString AccentHold = QStringLiteral("accentHold");
@@ -41,9 +38,7 @@ bool IsListKey(int key) {
 
 Dropdown::Dropdown(QWidget* parent) : QWidget(parent) {
     InitializeComponent();
-    handlers_.push_back(RoutedEvents::AddHandler(
-        *comboBox_, QEvent::KeyPress, RoutingStrategy::Tunnel,
-        [this](QEvent& event, bool& handled) { OnComboBoxKeyDown(static_cast<QKeyEvent&>(event), handled); }));
+    comboBox_->installEventFilter(this);
     connect(comboBox_, &QComboBox::currentIndexChanged, this, [this](int index) { OnSelectionChanged(index); });
     connect(comboBox_, &DropdownComboBox::DropDownOpened, this, [this] { OnDropDownOpened(); });
     connect(comboBox_, &DropdownComboBox::DropDownClosed, this, [this] { OnDropDownClosed(); });
@@ -51,9 +46,9 @@ Dropdown::Dropdown(QWidget* parent) : QWidget(parent) {
 
 Dropdown::~Dropdown() {
     if (itemsSource_) itemsSource_->Unsubscribe();
-    // The combo box outlives this object by a moment; its last signals must not reach it.
-    handlers_.clear();
-    popupHandlers_.clear();
+    // The combo box outlives this object by a moment; its last events and
+    // signals must not reach it.
+    StopWatching();
     comboBox_->disconnect(this);
 }
 
@@ -163,27 +158,44 @@ void Dropdown::OpenAndHighlight(bool first) {
 
 void Dropdown::OnDropDownOpened() {
     Primitives::AddStyleClass(*comboBox_, AccentHold);
-    TryAttachPopupHandlers();
+    TryWatchPopupList();
 }
 
-void Dropdown::TryAttachPopupHandlers() {
-    if (!popupHandlers_.empty()) return;
-    QAbstractItemView* list = comboBox_->view();
-    // The combo box chooses on the shortcut check that precedes Enter; the
-    // keys of the open list are claimed there, so they arrive here as keys.
-    popupHandlers_.push_back(RoutedEvents::AddHandler(
-        *list, QEvent::ShortcutOverride, RoutingStrategy::Tunnel, [this](QEvent& event, bool& handled) {
-            if (!isLocked_ && IsDropDownOpen() && IsListKey(static_cast<QKeyEvent&>(event).key())) handled = true;
-        }));
-    popupHandlers_.push_back(RoutedEvents::AddHandler(
-        *list, QEvent::KeyPress, RoutingStrategy::Tunnel,
-        [this](QEvent& event, bool& handled) { OnListKeyDown(static_cast<QKeyEvent&>(event), handled); }));
-    popupHandlers_.push_back(RoutedEvents::AddHandler(*list->viewport(), QEvent::MouseButtonPress,
-                                                      RoutingStrategy::Tunnel,
-                                                      [this](QEvent&, bool&) { OnPopupPointerPressed(); }));
-    popupHandlers_.push_back(RoutedEvents::AddHandler(
-        *list->viewport(), QEvent::MouseButtonRelease, RoutingStrategy::Tunnel,
-        [this](QEvent& event, bool& handled) { OnPopupPointerReleased(static_cast<QMouseEvent&>(event), handled); }));
+void Dropdown::TryWatchPopupList() {
+    if (watchedList_) return;
+    watchedList_ = comboBox_->view();
+    // Installed after the combo box's own filters on its list, so these run first.
+    watchedList_->installEventFilter(this);
+    watchedList_->viewport()->installEventFilter(this);
+}
+
+void Dropdown::StopWatching() {
+    comboBox_->removeEventFilter(this);
+    if (!watchedList_) return;
+    watchedList_->removeEventFilter(this);
+    watchedList_->viewport()->removeEventFilter(this);
+}
+
+bool Dropdown::eventFilter(QObject* watched, QEvent* event) {
+    bool handled = false;
+    if (watched == comboBox_) {
+        if (event->type() == QEvent::KeyPress) OnComboBoxKeyDown(*static_cast<QKeyEvent*>(event), handled);
+    } else if (watchedList_ && watched == watchedList_) {
+        // The combo box chooses on the shortcut check that precedes Enter; the
+        // keys of the open list are claimed there, so they arrive here as keys.
+        if (event->type() == QEvent::ShortcutOverride) {
+            handled = !isLocked_ && IsDropDownOpen() && IsListKey(static_cast<QKeyEvent*>(event)->key());
+        } else if (event->type() == QEvent::KeyPress) {
+            OnListKeyDown(*static_cast<QKeyEvent*>(event), handled);
+        }
+    } else if (watchedList_ && watched == watchedList_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) OnPopupPointerPressed();
+        if (event->type() == QEvent::MouseButtonRelease)
+            OnPopupPointerReleased(*static_cast<QMouseEvent*>(event), handled);
+    }
+    if (!handled) return QWidget::eventFilter(watched, event);
+    event->accept();
+    return true;
 }
 
 // --- Keys while open -------------------------------------------------------

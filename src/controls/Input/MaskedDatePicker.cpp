@@ -50,7 +50,7 @@ void MaskedDatePicker::DetachContentPart() {
 
 QCalendarWidget* MaskedDatePicker::Calendar() const { return calendar_; }
 
-void MaskedDatePicker::SetDateTime(std::optional<QDate> value) {
+void MaskedDatePicker::SetDateTime(std::optional<QDateTime> value) {
     if (value && !value->isValid()) value.reset();
     if (value == dateTime_) return;
     dateTime_ = value;
@@ -61,7 +61,26 @@ void MaskedDatePicker::SetDateTime(std::optional<QDate> value) {
 
 void MaskedDatePicker::BindDateTime(DateBinding binding) {
     binding_ = std::move(binding);
-    binding_.UpdateTarget([this](std::optional<QDate> value) { SetDateTime(value); });
+    binding_.UpdateTarget([this](std::optional<QDateTime> value) { SetDateTime(std::move(value)); });
+}
+
+std::optional<QDate> MaskedDatePicker::Date() const {
+    if (!dateTime_) return std::nullopt;
+    return dateTime_->date();
+}
+
+void MaskedDatePicker::SetDate(std::optional<QDate> date) {
+    if (!date || !date->isValid()) {
+        SetDateTime(std::nullopt);
+        return;
+    }
+    if (!dateTime_) {
+        SetDateTime(QDateTime(*date, QTime(0, 0)));
+        return;
+    }
+    QDateTime value = *dateTime_;
+    value.setDate(*date);
+    SetDateTime(value);
 }
 
 void MaskedDatePicker::SetShortDateFormat(const QString& format) {
@@ -80,12 +99,13 @@ void MaskedDatePicker::UpdateTextFromDateTime() {
     QLineEdit* box = MaskedTextBox();
     if (!box) return;
     UpdateTextGuarded([&] {
-        box->setText(dateTime_ ? FormatDate(*dateTime_, EffectiveFormat()) : QString());
+        const std::optional<QDate> date = Date();
+        box->setText(date ? FormatDate(*date, EffectiveFormat()) : QString());
         // The calendar is left alone while the user is looking at it.
         if (!calendar_ || IsPopupOpen()) return;
-        if (dateTime_) {
-            calendar_->setSelectedDate(*dateTime_);
-            calendar_->setCurrentPage(dateTime_->year(), dateTime_->month());
+        if (date) {
+            calendar_->setSelectedDate(*date);
+            calendar_->setCurrentPage(date->year(), date->month());
         }
     });
 }
@@ -96,8 +116,8 @@ void MaskedDatePicker::CommitText() {
     const QString text = box->text();
     if (!text.isEmpty() && ContainsAnyDigit(text)) {
         const auto read = ParseDateExact(text, EffectiveFormat());
-        if (read && read != dateTime_) {
-            SetDateTime(read);
+        if (read && read != Date()) {
+            SetDate(read);
         } else {
             UpdateTextFromDateTime();
         }
@@ -110,14 +130,15 @@ void MaskedDatePicker::CommitText() {
 void MaskedDatePicker::TakeTheSourcesValue() {
     if (!binding_.IsBound()) return;
     binding_.UpdateSource(dateTime_);
-    binding_.UpdateTarget([this](std::optional<QDate> value) { SetDateTime(value); });
+    binding_.UpdateTarget([this](std::optional<QDateTime> value) { SetDateTime(std::move(value)); });
 }
 
 void MaskedDatePicker::OpenPopup() {
     Primitives::Popup* popup = DropDownPopup();
     if (!popup || !calendar_) return;
-    const QDate shown = dateTime_.value_or(QDate::currentDate());
-    if (dateTime_) calendar_->setSelectedDate(*dateTime_);
+    const std::optional<QDate> date = Date();
+    const QDate shown = date.value_or(QDate::currentDate());
+    if (date) calendar_->setSelectedDate(*date);
     calendar_->setCurrentPage(shown.year(), shown.month());
     popup->Open();
     calendar_->setFocus(Qt::PopupFocusReason);
@@ -125,7 +146,7 @@ void MaskedDatePicker::OpenPopup() {
 
 void MaskedDatePicker::OnCalendarSelectedDatesChanged(const QDate& date) {
     if (!calendar_ || !date.isValid()) return;
-    SetDateTime(date);
+    SetDate(date);
     ClosePopup();
     if (QLineEdit* box = MaskedTextBox()) box->setFocus(Qt::OtherFocusReason);
 }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <any>
 
+#include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Input/Primitives/StyleState.h"
@@ -16,9 +17,6 @@
 #include "Vantel/Library/Commands/ICommand.h"
 
 namespace Vantel::Controls::Input {
-
-using Primitives::RoutedEvents;
-using Primitives::RoutingStrategy;
 
 MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
@@ -29,7 +27,7 @@ MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
 MaskedPickerBase::~MaskedPickerBase() {
     // The parts go only after this object has become a plain widget; their
     // last events (focus leaving, the popup hiding) must not reach it.
-    textBoxHandlers_.clear();
+    if (textBox_) textBox_->removeEventFilter(this);
     for (const auto& connection : partConnections_) disconnect(connection);
 }
 
@@ -47,22 +45,7 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
 
     if (textBox_) {
         setFocusProxy(textBox_);
-        auto& box = *textBox_;
-        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
-            box, QEvent::FocusOut, RoutingStrategy::Bubble, [this](QEvent&, bool&) { CommitText(); }, true));
-        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
-            box, QEvent::FocusIn, RoutingStrategy::Bubble,
-            [this](QEvent& event, bool&) { OnMaskedTextBoxGotFocus(static_cast<QFocusEvent&>(event)); }, true));
-        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
-            box, QEvent::MouseButtonPress, RoutingStrategy::Tunnel, [this](QEvent&, bool&) { pointerPressed_ = true; },
-            true));
-        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
-            box, QEvent::MouseButtonRelease, RoutingStrategy::Tunnel,
-            [this](QEvent&, bool&) { OnMaskedTextBoxPointerReleased(); }, true));
-        textBoxHandlers_.push_back(RoutedEvents::AddHandler(
-            box, QEvent::KeyPress, RoutingStrategy::Bubble,
-            [this](QEvent& event, bool& handled) { OnMaskedTextBoxKeyDown(static_cast<QKeyEvent&>(event), handled); },
-            true));
+        textBox_->installEventFilter(this);
     }
     if (dropDownButton_) {
         partConnections_.push_back(
@@ -79,7 +62,7 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
 }
 
 void MaskedPickerBase::DetachParts() {
-    textBoxHandlers_.clear();
+    if (textBox_) textBox_->removeEventFilter(this);
     for (const auto& connection : partConnections_) disconnect(connection);
     partConnections_.clear();
     DetachContentPart();
@@ -107,6 +90,8 @@ Primitives::Popup* MaskedPickerBase::BuildCommonParts(QWidget& root, QWidget& pi
     auto* button = new QToolButton(&root);
     button->setObjectName(QStringLiteral("PART_DropDownButton"));
     button->setArrowType(Qt::DownArrow);
+    // Opened by the pointer or by Alt+Down from the box; Tab goes past it.
+    button->setFocusPolicy(Qt::NoFocus);
     Views::SetStyleClasses(button, buttonTheme);
     layout->addWidget(button);
 
@@ -172,31 +157,65 @@ void MaskedPickerBase::SelectAllDeferred() {
         Primitives::DispatchPriority::Background);
 }
 
-void MaskedPickerBase::OnMaskedTextBoxKeyDown(const QKeyEvent& event, bool& handled) {
-    const bool altDown = event.key() == Qt::Key_Down && event.modifiers().testFlag(Qt::AltModifier);
-    if (handled && !altDown) return;
-    switch (event.key()) {
+bool MaskedPickerBase::eventFilter(QObject* watched, QEvent* event) {
+    if (!textBox_ || watched != textBox_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            OnMaskedTextBoxGotFocus(*static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::FocusOut:
+            OnMaskedTextBoxLostFocus();
+            break;
+        case QEvent::MouseButtonPress:
+            pointerPressed_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            OnMaskedTextBoxPointerReleased();
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Down || !key->modifiers().testFlag(Qt::AltModifier)) break;
+            OpenPopup();
+            key->accept();
+            return true;
+        }
+        default:
+            break;
+    }
+    // The box handles every event it is shown here as usual.
+    return false;
+}
+
+void MaskedPickerBase::OnMaskedTextBoxLostFocus() {
+    // This runs before the box's own handling of the focus loss, so the digits
+    // it still holds back for the event loop are put in first.
+    if (auto* segmentBox = qobject_cast<MaskedSegmentTextBox*>(textBox_.data())) segmentBox->ApplyPendingEdit();
+    CommitText();
+}
+
+void MaskedPickerBase::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             CommitText();
+            // Left to the enclosing controls (a dialog's default button) unless the command takes it.
             if (enterCommand_ && enterCommand_->CanExecute(std::any{})) {
                 enterCommand_->Execute(std::any{});
-                handled = true;
+                event->accept();
+                return;
             }
             break;
         case Qt::Key_Escape:
             if (IsPopupOpen()) {
                 ClosePopup();
-                handled = true;
+                event->accept();
+                return;
             }
             break;
         default:
-            if (altDown) {
-                OpenPopup();
-                handled = true;
-            }
             break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void MaskedPickerBase::OnDropDownButtonClick() {

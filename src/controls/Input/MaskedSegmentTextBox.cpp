@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "DigitKey.h"
 #include "DigitText.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 
@@ -50,11 +51,7 @@ std::optional<int> MaskedSegmentTextBox::TryGetSelectedSegment(int start, int en
     return std::nullopt;
 }
 
-std::optional<QChar> MaskedSegmentTextBox::KeyToDigit(const QKeyEvent& event) {
-    // Top-row and keypad digits share these codes; the keypad only adds a modifier.
-    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return std::nullopt;
-    return QChar(u'0' + (event.key() - Qt::Key_0));
-}
+std::optional<QChar> MaskedSegmentTextBox::KeyToDigit(const QKeyEvent& event) { return DigitOfKey(event); }
 
 // --- Pending edit ----------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include "DigitText.h"
+#include "EditContextMenu.h"
 #include "TextEntryKeys.h"
 
 namespace Vantel::Controls::Input {
@@ -84,11 +85,8 @@ void MaskedTextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void MaskedTextBox::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    RedirectStandardAction(*menu, StandardEditAction::Cut, [this] { CutSelection(); });
-    RedirectStandardAction(*menu, StandardEditAction::Paste, [this] { Paste(); });
-    RedirectStandardAction(*menu, StandardEditAction::Delete, [this] { BlankSelection(); });
+    QMenu* menu =
+        CreateEditContextMenu(*this, {[this] { CutSelection(); }, [this] { Paste(); }, [this] { BlankSelection(); }});
     menu->popup(event->globalPos());
 }
 

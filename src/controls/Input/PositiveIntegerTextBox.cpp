@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "DigitKey.h"
+#include "EditContextMenu.h"
 #include "TextEntryKeys.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Utilities/InputKey.h"
@@ -58,7 +60,9 @@ void PositiveIntegerTextBox::SetMaxValue(int value) {
 std::optional<int> PositiveIntegerTextBox::CoerceNumber(std::optional<int> value) const {
     if (!value) return value;
     const int lower = minValue_ > 0 ? minValue_ : 1;
-    if (maxValue_ < lower) return value;
+    // Bounds that contradict each other cannot both hold; the box still keeps
+    // its own promise of a whole number of at least 1.
+    if (maxValue_ < lower) return std::max(*value, 1);
     return std::clamp(*value, lower, maxValue_);
 }
 
@@ -103,9 +107,16 @@ void PositiveIntegerTextBox::keyPressEvent(QKeyEvent* event) {
         PasteDigitsOnlyAsync();
         return;
     }
+    // Modifiers held with a digit key are not looked at: where the digits
+    // need Shift, the Shift is part of typing the digit.
+    if (const auto digit = DigitOfKey(*event)) {
+        insert(QString(*digit));
+        event->accept();
+        return;
+    }
     if (TypesText(*event)) {
-        // The line edit inserts a key's text itself; only digit keys typing
-        // digits get that far.
+        // The line edit inserts a key's text itself; only texts of digits get
+        // that far.
         if (InputElement_OnKeyDown(*event) || !IsAllDigits(event->text())) {
             event->accept();
             return;
@@ -145,9 +156,9 @@ void PositiveIntegerTextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void PositiveIntegerTextBox::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    RedirectStandardAction(*menu, StandardEditAction::Paste, [this] { PasteDigitsOnlyAsync(); });
+    EditMenuActions actions;
+    actions.Paste = [this] { PasteDigitsOnlyAsync(); };
+    QMenu* menu = CreateEditContextMenu(*this, actions);
     menu->popup(event->globalPos());
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
 class QKeyEvent;
-class QMenu;
 
 namespace Vantel::Controls::Input {
 
@@ -11,11 +8,5 @@ namespace Vantel::Controls::Input {
 // shortcut), as the line edit itself decides before inserting it. AltGr,
 // reported as Ctrl+Alt, still types.
 bool TypesText(const QKeyEvent& event);
-
-enum class StandardEditAction { Cut, Paste, Delete };
-
-// Points one action of a line edit's standard context menu at the box's own
-// rule, so the menu cannot do what the keyboard is kept from doing.
-void RedirectStandardAction(QMenu& menu, StandardEditAction which, std::function<void()> action);
 
 }  // namespace Vantel::Controls::Input

@@ -60,17 +60,17 @@ void EphemerisDateRangePanel::SetDataContext(ISettings* settings) {
     QObject* scope = bindingScope_;
     ISettings* study = settings_;
     // No value from a picker or the box leaves the study as it is.
-    startDate_->BindDateTime({[study] { return std::optional<QDate>(Convert::ToDate(study->StartDateTime())); },
-                              [study](const std::optional<QDate>& date) {
-                                  if (date && date->isValid()) study->SetStartDateTime(Convert::FromDate(*date));
+    startDate_->BindDateTime({[study] { return std::optional<QDateTime>(Convert::ToDateTime(study->StartDateTime())); },
+                              [study](const std::optional<QDateTime>& value) {
+                                  if (value && value->isValid()) study->SetStartDateTime(Convert::FromDateTime(*value));
                               }});
     startTime_->BindSelectedTime({[study] { return std::optional<QTime>(Convert::ToTime(study->StartTime())); },
                                   [study](const std::optional<QTime>& time) {
                                       if (time && time->isValid()) study->SetStartTime(Convert::FromTime(*time));
                                   }});
-    endDate_->BindDateTime({[study] { return std::optional<QDate>(Convert::ToDate(study->EndDateTime())); },
-                            [study](const std::optional<QDate>& date) {
-                                if (date && date->isValid()) study->SetEndDateTime(Convert::FromDate(*date));
+    endDate_->BindDateTime({[study] { return std::optional<QDateTime>(Convert::ToDateTime(study->EndDateTime())); },
+                            [study](const std::optional<QDateTime>& value) {
+                                if (value && value->isValid()) study->SetEndDateTime(Convert::FromDateTime(*value));
                             }});
     interval_->BindNumber({[study] { return std::optional<int>(study->Interval()); },
                            [study](const std::optional<int>& number) {
@@ -92,10 +92,10 @@ void EphemerisDateRangePanel::ReadStudy() {
     interval_->setEnabled(!locked);
     timeUnit_->SetIsLocked(locked);
     // Values the study changed itself (a preset, a default) reach the editors.
-    const auto startDate = Convert::ToDate(settings_->StartDateTime());
-    if (startDate_->DateTime() != startDate) startDate_->SetDateTime(startDate);
-    const auto endDate = Convert::ToDate(settings_->EndDateTime());
-    if (endDate_->DateTime() != endDate) endDate_->SetDateTime(endDate);
+    const auto start = Convert::ToDateTime(settings_->StartDateTime());
+    if (startDate_->DateTime() != start) startDate_->SetDateTime(start);
+    const auto end = Convert::ToDateTime(settings_->EndDateTime());
+    if (endDate_->DateTime() != end) endDate_->SetDateTime(end);
     const auto startTime = Convert::ToTime(settings_->StartTime());
     if (startTime_->SelectedTime() != startTime) startTime_->SetSelectedTime(startTime);
     if (interval_->Number() != settings_->Interval()) interval_->SetNumber(settings_->Interval());

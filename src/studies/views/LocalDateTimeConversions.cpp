@@ -28,4 +28,12 @@ SwissEphemeris::Ticks LocalDateTimeConversions::FromTime(const QTime& time) {
     return std::chrono::duration_cast<SwissEphemeris::Ticks>(std::chrono::milliseconds{time.msecsSinceStartOfDay()});
 }
 
+QDateTime LocalDateTimeConversions::ToDateTime(SwissEphemeris::LocalDateTime value) {
+    return QDateTime(ToDate(value), ToTime(value.time_since_epoch()), Qt::UTC);
+}
+
+SwissEphemeris::LocalDateTime LocalDateTimeConversions::FromDateTime(const QDateTime& value) {
+    return FromDate(value.date()) + FromTime(value.time());
+}
+
 }  // namespace Vantel::Controls::SwissEph

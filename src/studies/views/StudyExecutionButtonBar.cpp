@@ -85,7 +85,7 @@ StudyExecutionButtonBar::StudyExecutionButtonBar(QWidget* parent) : QWidget(pare
     unlockBinding_ = new CommandButtonBinding(unlockButton_, [this] { return study_ && study_->IsLocked(); });
     connect(exportButton_, &QPushButton::clicked, this, &StudyExecutionButtonBar::ExportButton_OnClick);
     connect(findDatePicker_, &Input::MaskedDatePicker::DateTimeChanged, this, [this] {
-        if (grid_) grid_->SetSearchDateTime(findDatePicker_->DateTime());
+        if (grid_) grid_->SetSearchDateTime(findDatePicker_->Date());
     });
     Refresh();
 }
@@ -133,7 +133,7 @@ void StudyExecutionButtonBar::SetRecordsGrid(ISearchableRecordsGrid* grid) {
 }
 
 void StudyExecutionButtonBar::TakeSearchDateFromGrid() {
-    findDatePicker_->SetDateTime(grid_ ? grid_->SearchDateTime() : std::nullopt);
+    findDatePicker_->SetDate(grid_ ? grid_->SearchDateTime() : std::nullopt);
 }
 
 void StudyExecutionButtonBar::SetAreRecordToolsVisible(bool visible) {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <future>
 
 #include "Vantel/AppServices/Core/QtUiDispatcher.h"
 #include "Vantel/Exceptions.h"
@@ -15,33 +14,6 @@ bool OnUiThread() {
     const QCoreApplication* application = QCoreApplication::instance();
     return application && QThread::currentThread() == application->thread();
 }
-
-// Completes the waiting caller however the posted report ends: run, failed,
-// or dropped unrun by a dispatcher that is shutting down (the report is then
-// destroyed without having run).
-class PendingReport {
-public:
-    PendingReport() = default;
-    PendingReport(const PendingReport&) = delete;
-    PendingReport& operator=(const PendingReport&) = delete;
-    ~PendingReport() {
-        Settle(std::make_exception_ptr(
-            InvalidOperationException("The preset save failure could not be shown: the user interface has closed.")));
-    }
-
-    std::future<void> Completion() { return done_.get_future(); }
-
-    void Settle(std::exception_ptr error) {
-        if (settled_) return;
-        settled_ = true;
-        if (error) done_.set_exception(error);
-        else done_.set_value();
-    }
-
-private:
-    std::promise<void> done_;
-    bool settled_ = false;
-};
 
 }  // namespace
 
@@ -56,24 +28,27 @@ DialogPresetSaveErrorNotifier::DialogPresetSaveErrorNotifier(
 
 void DialogPresetSaveErrorNotifier::NotifySaveFailureAsync(const std::string& message) {
     if (OnUiThread()) {
-        Report(message);
+        Report(*reporter_, ownerProvider_, message);
         return;
     }
-    auto pending = std::make_shared<PendingReport>();
-    std::future<void> reported = pending->Completion();
-    dispatcher_->Post([this, message, pending = std::move(pending)] {
+    // The worker hands the report over and goes on. Waiting for the user to
+    // close the dialog would hold whatever the worker holds (the preset save)
+    // for as long as the dialog stays open, or for good if the UI thread is
+    // itself waiting for that worker. The report keeps what it needs, so it
+    // may run after this notifier is gone.
+    dispatcher_->Post([reporter = reporter_, ownerProvider = ownerProvider_, message] {
         try {
-            Report(message);
-            pending->Settle(nullptr);
+            Report(*reporter, ownerProvider, message);
         } catch (...) {
-            pending->Settle(std::current_exception());
+            // Nobody waits for this report any more; the log is all that is left.
+            reporter->Log(Operation, message, std::current_exception());
         }
     });
-    reported.get();
 }
 
-void DialogPresetSaveErrorNotifier::Report(const std::string& message) {
-    reporter_->ReportMessageAsync(message, Operation, ownerProvider_());
+void DialogPresetSaveErrorNotifier::Report(MessageDialogs::Services::OperationFailureReporter& reporter,
+                                           const OwnerProvider& ownerProvider, const std::string& message) {
+    reporter.ReportMessageAsync(message, Operation, ownerProvider());
 }
 
 }  // namespace Vantel::Dialogs::Core

@@ -18,8 +18,11 @@ LocationsEditorViewModel::LocationsEditorViewModel(QWidget* owner, std::shared_p
                                                    std::shared_ptr<IShowMessageDialogService> dialogs,
                                                    std::shared_ptr<ILocationsExchangeService> exchangeService,
                                                    std::shared_ptr<IOperationFailureReporter> failureReporter,
+                                                   std::shared_ptr<BackgroundExecutor> executor,
+                                                   std::shared_ptr<IUiDispatcher> dispatcher,
                                                    std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
-    : ReferenceDataEditorViewModel(owner, std::move(dialogs), std::move(failureReporter), std::move(storageProvider)),
+    : ReferenceDataEditorViewModel(owner, std::move(dialogs), std::move(failureReporter), std::move(executor),
+                                   std::move(dispatcher), std::move(storageProvider)),
       dataService_(std::move(dataService)),
       exchangeService_(std::move(exchangeService)) {
     if (!dataService_) throw ArgumentException("dataService");
@@ -40,16 +43,19 @@ LocationsEditorViewModel::ItemPtr LocationsEditorViewModel::ToDomain(const Obser
                                                       row.Height());
 }
 
-LocationsEditorViewModel::ItemList LocationsEditorViewModel::ImportFromCsvAsync(const std::string& path) {
-    return exchangeService_->ReadCsvAsync(path);
+std::function<LocationsEditorViewModel::ItemList()> LocationsEditorViewModel::ImportFromCsvAsync(
+    const std::string& path) const {
+    return [exchange = exchangeService_, path] { return exchange->ReadCsvAsync(path); };
 }
 
-void LocationsEditorViewModel::ExportToCsvAsync(const std::string& path, const ItemList& items) {
-    exchangeService_->WriteCsvAsync(path, items);
+std::function<void()> LocationsEditorViewModel::ExportToCsvAsync(const std::string& path, const ItemList& items) const {
+    return [exchange = exchangeService_, path, items] { exchange->WriteCsvAsync(path, items); };
 }
 
-LocationsEditorViewModel::ItemList LocationsEditorViewModel::PersistAsync(const ItemList& items) {
-    return dataService_->SaveAsync(items);
+LocationsEditorViewModel::PersistWork LocationsEditorViewModel::PersistAsync(const ItemList& items) const {
+    // The shared list changes on the UI thread only, where views observe it.
+    return {[data = dataService_, items] { return data->WriteAsync(items); },
+            [data = dataService_](const ItemList& stored) { data->PublishWritten(stored); }};
 }
 
 }  // namespace Vantel::Dialogs::SwissEph::ViewModels

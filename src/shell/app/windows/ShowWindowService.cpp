@@ -43,7 +43,9 @@ void ShowWindowService::ShowLocationsEditor() {
     auto* view = new LocationsView(container->GetRequired<LocationsView::ViewModel::ILocationsDataService>(),
                                    container->GetRequired<LocationsView::ViewModel::IShowMessageDialogService>(),
                                    container->GetRequired<LocationsView::ViewModel::ILocationsExchangeService>(),
-                                   container->GetRequired<LocationsView::ViewModel::IOperationFailureReporter>(), owner);
+                                   container->GetRequired<LocationsView::ViewModel::IOperationFailureReporter>(),
+                                   container->GetRequired<LocationsView::ViewModel::BackgroundExecutor>(),
+                                   container->GetRequired<LocationsView::ViewModel::IUiDispatcher>(), owner);
     ShowModal(view);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "Vantel/Controls/Input/Primitives/RoutedEvents.h"
 #include "Vantel/Controls/Views/ItemsSource.h"
 #include "Vantel/Library/Interfaces/INamedItem.h"
 
+class QAbstractItemView;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 
 namespace Vantel::Controls::Input {
 
@@ -66,6 +69,11 @@ signals:
     void TextChanged();
     void IsLockedChanged();
 
+protected:
+    // Keys reach the combo box and its open list here first, before their
+    // own handling; so do the open list's pointer presses and releases.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InitializeComponent();
     void ReloadItems();
@@ -78,7 +86,8 @@ private:
     void CloseWithoutCommitting();
     void ClearClosedBoxSelection();
     void SetComboBoxSelection(int index);
-    void TryAttachPopupHandlers();
+    void TryWatchPopupList();
+    void StopWatching();
 
     void OnComboBoxKeyDown(const QKeyEvent& event, bool& handled);
     void OnListKeyDown(const QKeyEvent& event, bool& handled);
@@ -101,8 +110,7 @@ private:
     int highlight_ = -1;
     bool suppressSelection_ = false;
     bool pressedInList_ = false;
-    Primitives::RoutedHandlerTokens handlers_;
-    Primitives::RoutedHandlerTokens popupHandlers_;
+    QPointer<QAbstractItemView> watchedList_;
 };
 
 }  // namespace Vantel::Controls::Input

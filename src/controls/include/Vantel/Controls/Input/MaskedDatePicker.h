@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -16,15 +17,18 @@ namespace Vantel::Controls::Input {
 // and a drop-down calendar. The text is committed on Enter and when the box
 // loses focus; a text that is not a date in the pattern returns to the
 // current value, a blank one clears it (unless the bound source keeps a date).
+// The value is a date-time of which the picker edits the date only: a new
+// date, typed or picked, keeps the time of day (and time spec) of the value
+// it replaces, and starts at midnight when there was none.
 //
 // Template parts beyond the common ones: "PART_Calendar", the popup's calendar.
 class MaskedDatePicker : public MaskedPickerBase {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QDate> DateTime READ DateTime WRITE SetDateTime NOTIFY DateTimeChanged)
+    Q_PROPERTY(std::optional<QDateTime> DateTime READ DateTime WRITE SetDateTime NOTIFY DateTimeChanged)
     Q_PROPERTY(QString ShortDateFormat READ ShortDateFormat WRITE SetShortDateFormat NOTIFY ShortDateFormatChanged)
 
 public:
-    using DateBinding = Primitives::SourceBinding<std::optional<QDate>>;
+    using DateBinding = Primitives::SourceBinding<std::optional<QDateTime>>;
 
     explicit MaskedDatePicker(QWidget* parent = nullptr);
 
@@ -33,8 +37,13 @@ public:
     // (style class "vantelMaskedDatePickerCalendar").
     static Template DefaultTemplate();
 
-    const std::optional<QDate>& DateTime() const { return dateTime_; }
-    void SetDateTime(std::optional<QDate> value);
+    const std::optional<QDateTime>& DateTime() const { return dateTime_; }
+    // An invalid date-time counts as none.
+    void SetDateTime(std::optional<QDateTime> value);
+    // The date of the value, for callers that deal in dates only.
+    std::optional<QDate> Date() const;
+    // Changes the date only, as typing or picking one does.
+    void SetDate(std::optional<QDate> date);
     // Two-way: every change goes to the source, and the source's value is
     // taken now and after a blank commit.
     void BindDateTime(DateBinding binding);
@@ -63,7 +72,7 @@ private:
     void TakeTheSourcesValue();
     void OnCalendarSelectedDatesChanged(const QDate& date);
 
-    std::optional<QDate> dateTime_;
+    std::optional<QDateTime> dateTime_;
     QString shortDateFormat_;
     DateBinding binding_;
     QPointer<QCalendarWidget> calendar_;

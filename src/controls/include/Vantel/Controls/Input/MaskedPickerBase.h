@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "Vantel/Controls/Input/Primitives/RoutedEvents.h"
-
 class QAbstractButton;
 class QFocusEvent;
 class QKeyEvent;
@@ -78,6 +76,12 @@ protected:
     virtual void CommitText() = 0;
     virtual void OpenPopup() = 0;
 
+    // Keys the text box left unhandled come up to the picker: Enter and Escape.
+    void keyPressEvent(QKeyEvent* event) override;
+    // What the picker watches on its text box: focus, pointer presses and
+    // Alt+Down, which opens the popup before the box could take it as Down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     bool IsPopupOpen() const;
     void ClosePopup();
     // Runs `update` unless an update of the text is already underway, so that
@@ -89,7 +93,7 @@ private:
     void DetachParts();
     void OnMaskedTextBoxGotFocus(const QFocusEvent& event);
     void OnMaskedTextBoxPointerReleased();
-    void OnMaskedTextBoxKeyDown(const QKeyEvent& event, bool& handled);
+    void OnMaskedTextBoxLostFocus();
     void OnDropDownButtonClick();
     void SelectAllDeferred();
 
@@ -97,7 +101,6 @@ private:
     QPointer<QLineEdit> textBox_;
     QPointer<QAbstractButton> dropDownButton_;
     QPointer<Primitives::Popup> popup_;
-    Primitives::RoutedHandlerTokens textBoxHandlers_;
     std::vector<QMetaObject::Connection> partConnections_;
 
     bool isLocked_ = false;

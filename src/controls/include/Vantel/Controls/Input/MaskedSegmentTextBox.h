@@ -34,6 +34,10 @@ public:
         int CaretIndex = 0;
     };
 
+    // Puts in at once the digits typed since the event loop last ran; a
+    // picker calls it before it reads the text on the box's focus loss.
+    void ApplyPendingEdit();
+
 protected:
     MaskedSegmentTextBox(const QString& mask, std::vector<Segment> segments, QWidget* parent);
 
@@ -45,7 +49,6 @@ protected:
 private:
     EditState CurrentEditState() const;
     void PostEdit(const QString& text, int caret);
-    void ApplyPendingEdit();
     void ApplyTextAndCaret(const QString& text, int caret);
     bool HandleSegmentKeyDown(const QKeyEvent& event);
     bool TypeDigit(QChar digit);

@@ -49,7 +49,7 @@ protected:
 
 private:
     // No value stays none; bounds that contradict each other (MaxValue below
-    // the lower bound) leave the value as it is.
+    // the lower bound) only hold the value to at least 1.
     std::optional<int> CoerceNumber(std::optional<int> value) const;
     void CommitText();
     void TakeTheSourcesValue();

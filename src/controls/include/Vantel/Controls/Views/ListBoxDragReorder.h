@@ -42,6 +42,9 @@ public:
     // Runs a drag-and-drop from source with data, returning when it has ended.
     using DragStarter = std::function<void(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions allowed)>;
 
+    // The payload travels under a type of this program's own, never as text,
+    // so a drop on another application's window takes nothing from it.
+    static constexpr const char* DragMimeType = "application/x-vantel-list-reorder";
     static constexpr const char* DragText = "listBoxDragReorder";
     // A drag starts once the pointer has moved further than this from the press.
     static constexpr double DragThreshold = 4;
@@ -145,7 +148,7 @@ private:
         }
         dragged_ = candidate;
         auto data = std::make_unique<QMimeData>();
-        data->setText(QString::fromLatin1(DragText));
+        data->setData(QString::fromLatin1(DragMimeType), QByteArray(DragText));
         // The drag runs a nested event loop, in which the owner may drop this object.
         const std::shared_ptr<bool> alive = alive_;
         try {
@@ -164,8 +167,12 @@ private:
         dragged_.reset();
     }
 
+    static bool IsOurs(const QDropEvent& event) {
+        return event.mimeData() && event.mimeData()->hasFormat(QString::fromLatin1(DragMimeType));
+    }
+
     void OnDragOver(QDragMoveEvent* event, bool isMove) {
-        if (!dragged_) {
+        if (!dragged_ || !IsOurs(*event)) {
             event->setDropAction(Qt::IgnoreAction);
             event->ignore();
             return;
@@ -183,7 +190,7 @@ private:
 
     void OnDrop(QDropEvent* event) {
         const auto target = ListItems::ItemAt<T>(listBox_->indexAt(event->position().toPoint()), itemRole_);
-        if (!dragged_ || !listBox_->model()) {
+        if (!dragged_ || !IsOurs(*event) || !listBox_->model()) {
             event->ignore();
             return;
         }

@@ -11,7 +11,9 @@ namespace Vantel::Dialogs::Core {
 
 // Reports a failed preset save: logged as a failure of "saving the preset" and
 // shown in the error dialog. Any thread may report; the dialog is always shown
-// on the UI thread, and the call returns once the user has dealt with it.
+// on the UI thread. On the UI thread the call returns once the user has dealt
+// with the dialog; on any other thread it returns at once and the report
+// follows on the UI thread.
 class DialogPresetSaveErrorNotifier final : public AppServices::Core::Interfaces::IPresetSaveErrorNotifier {
 public:
     static constexpr const char* Operation = "saving the preset";
@@ -22,13 +24,13 @@ public:
                                   OwnerProvider ownerProvider,
                                   std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr);
 
-    // Rethrows on the calling thread whatever the report raised; fails with
-    // InvalidOperationException when the UI thread drops the report (the
-    // application is shutting down).
+    // On the UI thread, rethrows whatever the report raised; a report handed
+    // over from another thread that fails is logged.
     void NotifySaveFailureAsync(const std::string& message) override;
 
 private:
-    void Report(const std::string& message);
+    static void Report(MessageDialogs::Services::OperationFailureReporter& reporter, const OwnerProvider& ownerProvider,
+                       const std::string& message);
 
     std::shared_ptr<MessageDialogs::Services::OperationFailureReporter> reporter_;
     OwnerProvider ownerProvider_;

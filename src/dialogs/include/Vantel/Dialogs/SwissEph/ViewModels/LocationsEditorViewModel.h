@@ -19,11 +19,13 @@ public:
 
     static const ReferenceDataNouns LocationNouns;
 
-    // The rows start as the data service's current list.
+    // The rows start as the data service's current list. Saves, imports and
+    // exports run on the executor and report back through the dispatcher.
     LocationsEditorViewModel(QWidget* owner, std::shared_ptr<ILocationsDataService> dataService,
                              std::shared_ptr<IShowMessageDialogService> dialogs,
                              std::shared_ptr<ILocationsExchangeService> exchangeService,
                              std::shared_ptr<IOperationFailureReporter> failureReporter,
+                             std::shared_ptr<BackgroundExecutor> executor, std::shared_ptr<IUiDispatcher> dispatcher,
                              std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr);
 
     Rows& Locations() { return Items(); }
@@ -39,9 +41,9 @@ protected:
     RowPtr Wrap(const ItemPtr& item) const override;
     RowPtr CreateNew() const override;
     ItemPtr ToDomain(const ObservableLocation& row) const override;
-    ItemList ImportFromCsvAsync(const std::string& path) override;
-    void ExportToCsvAsync(const std::string& path, const ItemList& items) override;
-    ItemList PersistAsync(const ItemList& items) override;
+    std::function<ItemList()> ImportFromCsvAsync(const std::string& path) const override;
+    std::function<void()> ExportToCsvAsync(const std::string& path, const ItemList& items) const override;
+    PersistWork PersistAsync(const ItemList& items) const override;
 
 private:
     std::shared_ptr<ILocationsDataService> dataService_;

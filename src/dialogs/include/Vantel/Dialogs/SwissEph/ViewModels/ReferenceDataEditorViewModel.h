@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 #include <concepts>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppServices/Core/QtStorageProvider.h"
 #include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
 #include "Vantel/Controls/Contracts/ViewModels/IEditorViewModel.h"
@@ -38,10 +42,17 @@ concept SelfComparable = requires(const T& a, const T& b) {
 
 // The editing logic of a window for a list of shared reference data. Rows
 // (TObservable) wrap stored items (TItem); only named rows are saved, and an
-// unnamed row that holds data is reported and keeps the editor dirty. Every
-// edit raises an edit version, so an edit made while a save runs keeps the
-// editor dirty after the save. What the stored items are, how they are
-// worded, read, written and persisted is the derived editor's.
+// unnamed row that holds data is reported and keeps the editor dirty. What the
+// stored items are, how they are worded, read, written and persisted is the
+// derived editor's.
+//
+// Saving, importing and exporting read and write files, so they run on a
+// worker of the background executor and finish on the UI thread through the
+// dispatcher; the window stays usable meanwhile. Every edit raises an edit
+// version, so an edit made while a save runs keeps the editor dirty after it.
+// Each of these commands refuses a second run while one is underway. An editor
+// that goes (its window closed) before its work ends drops what was left to
+// do with its rows; a save's stored list still reaches the storage.
 //
 // A derived editor calls LoadItems at the end of its constructor: the rows are
 // made by its Wrap, which the base constructor cannot call yet.
@@ -58,6 +69,16 @@ public:
     using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
     using Texts = ReferenceDataEditorTexts;
+    using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
+    using IUiDispatcher = AppServices::Core::IUiDispatcher;
+
+    // A save's storage work: Write runs on a worker and returns the list now
+    // stored; Publish then runs on the UI thread with that list, also when the
+    // editor has gone by then. Both must hold what they need themselves.
+    struct PersistWork {
+        std::function<ItemList()> Write;
+        std::function<void(const ItemList& stored)> Publish;
+    };
 
     ~ReferenceDataEditorViewModel() override {
         for (const auto& [row, watched] : watchedRows_) watched.first->UnsubscribePropertyChanged(watched.second);
@@ -107,13 +128,22 @@ public:
 
 protected:
     // The owner owns every dialog and file picker; the file pickers are the
-    // owner's Qt dialogs unless a storage provider is given.
+    // owner's Qt dialogs unless a storage provider is given. The file work runs
+    // on the executor and reports back through the dispatcher.
     ReferenceDataEditorViewModel(QWidget* owner, std::shared_ptr<IShowMessageDialogService> dialogs,
-                                 std::shared_ptr<IOperationFailureReporter> failureReporter = nullptr,
+                                 std::shared_ptr<IOperationFailureReporter> failureReporter,
+                                 std::shared_ptr<BackgroundExecutor> executor,
+                                 std::shared_ptr<IUiDispatcher> dispatcher,
                                  std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr)
-        : owner_(owner), dialogs_(std::move(dialogs)), failureReporter_(std::move(failureReporter)),
+        : owner_(owner),
+          dialogs_(std::move(dialogs)),
+          failureReporter_(std::move(failureReporter)),
+          executor_(std::move(executor)),
+          dispatcher_(std::move(dispatcher)),
           storageProvider_(std::move(storageProvider)) {
         if (!dialogs_) throw ArgumentException("dialogs");
+        if (!executor_) throw ArgumentException("executor");
+        if (!dispatcher_) throw ArgumentException("dispatcher");
         if (!failureReporter_) failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogs_);
         if (!storageProvider_) storageProvider_ = std::make_shared<AppServices::Core::QtStorageProvider>(owner_);
         CreateCommands();
@@ -134,16 +164,32 @@ protected:
     virtual RowPtr Wrap(const ItemPtr& item) const = 0;
     virtual RowPtr CreateNew() const = 0;
     virtual ItemPtr ToDomain(const TObservable& row) const = 0;
-    virtual ItemList ImportFromCsvAsync(const std::string& path) = 0;
-    virtual void ExportToCsvAsync(const std::string& path, const ItemList& items) = 0;
-    // Saves the items and returns what is stored now, merged with changes made
-    // elsewhere; saved items that survive the merge come back as the same objects.
-    virtual ItemList PersistAsync(const ItemList& items) = 0;
+    // The storage operations, as work for a worker: each holds what it needs
+    // (the services, the path, the items) and touches nothing of this editor.
+    // Import returns the items read from a CSV file; export writes them.
+    virtual std::function<ItemList()> ImportFromCsvAsync(const std::string& path) const = 0;
+    virtual std::function<void()> ExportToCsvAsync(const std::string& path, const ItemList& items) const = 0;
+    // Saves the items; the stored list is merged with changes made elsewhere,
+    // and saved items that survive the merge come back as the same objects.
+    virtual PersistWork PersistAsync(const ItemList& items) const = 0;
 
     QWidget* Owner() const { return owner_; }
 
 private:
     using RowItemPairs = std::vector<std::pair<RowPtr, ItemPtr>>;
+    using Done = Library::Commands::AsyncRelayCommand::Completion;
+    using Continuation = std::function<void(std::exception_ptr error)>;
+
+    // Background work -------------------------------------------------------
+
+    // Runs the work on a worker; the continuation runs on the UI thread once it
+    // has ended, with its error or null, unless this editor has gone by then.
+    void RunInBackground(std::function<void()> work, Continuation then) {
+        std::weak_ptr<void> alive = lifetime_;
+        executor_->Run(std::move(work), dispatcher_, [alive, then = std::move(then)](std::exception_ptr error) {
+            if (!alive.expired()) then(error);
+        });
+    }
 
     void CreateCommands() {
         using Library::Commands::AsyncRelayCommand;
@@ -151,12 +197,16 @@ private:
         deleteItemCmd_ = std::make_unique<AsyncRelayCommand>(
             [this](const std::any& parameter) { ExecuteDeleteItemCmd(parameter); },
             [this](const std::any& parameter) { return CanExecuteDeleteItemCmd(parameter); });
-        importItemsCmd_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { ExecuteImportItemsCmd(); });
-        exportItemsCmd_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { ExecuteExportItemsCmd(); },
-                                                              [this](const std::any&) { return !items_.Empty(); });
-        saveItemsCmd_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { ExecuteSaveItemsCmd(); },
-                                                            [this](const std::any&) { return isDirty_; });
-        closeWindowCmd_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { ExecuteCloseWindowCmd(); });
+        importItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteImportItemsCmd(std::move(done)); });
+        exportItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteExportItemsCmd(std::move(done)); },
+            [this](const std::any&) { return !items_.Empty(); });
+        saveItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteSaveItemsCmd(std::move(done)); },
+            [this](const std::any&) { return isDirty_; });
+        closeWindowCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteCloseWindowCmd(std::move(done)); });
     }
 
     // Dirtiness --------------------------------------------------------------
@@ -248,40 +298,69 @@ private:
 
     // Import and export ------------------------------------------------------
 
-    void ExecuteImportItemsCmd() {
+    void ExecuteImportItemsCmd(Done done) {
         try {
             const auto files = storageProvider_->OpenFilePicker(
                 {Texts::ImportPickerTitle, {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}}, false});
-            if (files.empty() || !files.front().LocalPath) return;
-            const ItemList imported = ImportFromCsvAsync(*files.front().LocalPath);
-            RowList rows;
-            for (const ItemPtr& item : imported) rows.push_back(Wrap(item));
-            items_.AddRange(rows);
-            dialogs_->ShowInfoDialogAsync(Texts::ImportDoneTitle, Texts::ImportDoneMessage(Nouns(), imported.size()), owner_);
+            if (files.empty() || !files.front().LocalPath) return done();
+            auto imported = std::make_shared<ItemList>();
+            RunInBackground([read = ImportFromCsvAsync(*files.front().LocalPath), imported] { *imported = read(); },
+                            [this, imported, done](std::exception_ptr error) {
+                                Finish(Texts::ImportOperation(Nouns()), error, done,
+                                       [this, imported] { AddImportedRows(*imported); });
+                            });
         } catch (...) {
             ReportFailure(Texts::ImportOperation(Nouns()), std::current_exception());
+            done();
         }
     }
 
-    void ExecuteExportItemsCmd() {
+    void AddImportedRows(const ItemList& imported) {
+        RowList rows;
+        for (const ItemPtr& item : imported) rows.push_back(Wrap(item));
+        items_.AddRange(rows);
+        dialogs_->ShowInfoDialogAsync(Texts::ImportDoneTitle, Texts::ImportDoneMessage(Nouns(), imported.size()),
+                                      owner_);
+    }
+
+    void ExecuteExportItemsCmd(Done done) {
         try {
             const ItemList items = NamedItemsToDomain();
             if (items.empty()) {
                 dialogs_->ShowInfoDialogAsync(Texts::NothingToExportTitle(Nouns()), Texts::NothingToExportMessage(Nouns()),
                                               owner_);
-                return;
+                return done();
             }
             const auto file = storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
                                                                 Texts::SuggestedExportFileName(Nouns()),
                                                                 "csv",
                                                                 {{"CSV Files", {"*.csv"}, {}, {}}}});
-            if (!file || !file->LocalPath) return;
-            ExportToCsvAsync(*file->LocalPath, items);
-            dialogs_->ShowInfoDialogAsync(Texts::ExportDoneTitle,
-                                          Texts::ExportDoneMessage(Nouns(), items.size(), *file->LocalPath), owner_);
+            if (!file || !file->LocalPath) return done();
+            const std::string path = *file->LocalPath;
+            RunInBackground(ExportToCsvAsync(path, items),
+                            [this, path, count = items.size(), done](std::exception_ptr error) {
+                                Finish(Texts::ExportOperation(Nouns()), error, done, [this, path, count] {
+                                    dialogs_->ShowInfoDialogAsync(
+                                        Texts::ExportDoneTitle, Texts::ExportDoneMessage(Nouns(), count, path), owner_);
+                                });
+                            });
         } catch (...) {
             ReportFailure(Texts::ExportOperation(Nouns()), std::current_exception());
+            done();
         }
+    }
+
+    // Ends a command's run on the UI thread: its work's error, or a failure of
+    // what follows it, is reported as a failure of the operation.
+    void Finish(const std::string& operation, std::exception_ptr error, const Done& done,
+                const std::function<void()>& onSuccess) {
+        try {
+            if (error) std::rethrow_exception(error);
+            onSuccess();
+        } catch (...) {
+            ReportFailure(operation, std::current_exception());
+        }
+        done();
     }
 
     void ReportFailure(const std::string& operation, std::exception_ptr error) {
@@ -312,24 +391,52 @@ private:
         }));
     }
 
-    void ExecuteSaveItemsCmd() { TrySaveItemsAsync(); }
+    void ExecuteSaveItemsCmd(Done done) {
+        TrySaveItemsAsync([done](bool) { done(); });
+    }
 
-    bool TrySaveItemsAsync() {
+    // Tells `then` whether the save completed with nothing left out and
+    // nothing edited meanwhile; `then` runs on the UI thread, and not at all
+    // when the editor goes first.
+    void TrySaveItemsAsync(std::function<void(bool saved)> then) {
         const int startVersion = editVersion_;
-        const RowItemPairs pairs = NamedRowsToDomain();
+        auto pairs = std::make_shared<const RowItemPairs>(NamedRowsToDomain());
         const std::size_t unnamedWithData = CountUnnamedRowsHoldingData();
         ItemList sorted;
-        for (const auto& [row, item] : pairs) sorted.push_back(item);
+        for (const auto& [row, item] : *pairs) sorted.push_back(item);
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const ItemPtr& a, const ItemPtr& b) { return a->CompareTo(*b) < 0; });
 
-        ItemList stored;
         try {
-            stored = PersistAsync(sorted);
+            PersistWork persist = PersistAsync(sorted);
+            auto stored = std::make_shared<ItemList>();
+            std::weak_ptr<void> alive = lifetime_;
+            // The stored list reaches the storage even when this editor has gone.
+            executor_->Run([write = std::move(persist.Write), stored] { *stored = write(); }, dispatcher_,
+                           [alive, publish = std::move(persist.Publish), stored, pairs, startVersion, unnamedWithData,
+                            then, this](std::exception_ptr error) {
+                               if (!error) {
+                                   try {
+                                       publish(*stored);
+                                   } catch (...) {
+                                       error = std::current_exception();
+                                   }
+                               }
+                               if (alive.expired()) return;
+                               if (error) {
+                                   ReportFailure(Texts::SaveOperation(Nouns()), error);
+                                   return then(false);
+                               }
+                               then(CompleteSave(*pairs, *stored, startVersion, unnamedWithData));
+                           });
         } catch (...) {
             ReportFailure(Texts::SaveOperation(Nouns()), std::current_exception());
-            return false;
+            then(false);
         }
+    }
+
+    bool CompleteSave(const RowItemPairs& pairs, const ItemList& stored, int startVersion,
+                      std::size_t unnamedWithData) {
         const bool editedMeanwhile = editVersion_ != startVersion;
         ReconcileRows(pairs, stored);
         SetIsDirty(unnamedWithData > 0 || editedMeanwhile);
@@ -378,27 +485,46 @@ private:
 
     // Close ------------------------------------------------------------------
 
-    void ExecuteCloseWindowCmd() {
+    void ExecuteCloseWindowCmd(Done done) {
         using MessageDialogs::Services::MessageDialogResponse;
         try {
             if (!isDirty_) {
                 closeRequested_.Raise();
-                return;
+                return done();
             }
             const auto answer = dialogs_->ShowYesNoCancelDialogAsync(Texts::UnsavedChangesTitle,
                                                                      Texts::UnsavedChangesMessage, owner_);
-            if (answer == MessageDialogResponse::Cancel) return;
-            if (answer == MessageDialogResponse::Yes && !TrySaveItemsAsync()) return;
-            closeRequested_.Raise();
+            if (answer == MessageDialogResponse::Cancel) return done();
+            if (answer != MessageDialogResponse::Yes) {
+                closeRequested_.Raise();
+                return done();
+            }
+            TrySaveItemsAsync([this, done](bool saved) {
+                try {
+                    if (saved) closeRequested_.Raise();
+                } catch (...) {
+                    ReportCloseFailure(std::current_exception());
+                }
+                done();
+            });
         } catch (...) {
-            failureReporter_->ReportAsync(std::current_exception(), Texts::CloseOperation(Nouns()), owner_);
+            ReportCloseFailure(std::current_exception());
+            done();
         }
+    }
+
+    void ReportCloseFailure(std::exception_ptr error) {
+        failureReporter_->ReportAsync(error, Texts::CloseOperation(Nouns()), owner_);
     }
 
     QWidget* owner_;
     std::shared_ptr<IShowMessageDialogService> dialogs_;
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
+    std::shared_ptr<BackgroundExecutor> executor_;
+    std::shared_ptr<IUiDispatcher> dispatcher_;
     std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider_;
+    // Work that ends after the editor has gone finds this expired.
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
     Rows items_;
     std::set<TObservable*> untouchedNewRows_;
     // Each watched row, kept alive until its subscription is dropped.

@@ -19,8 +19,16 @@ public:
     // Reads the file into Items once; later calls return at once.
     virtual void LoadAsync() = 0;
     // Writes the items, merged with what changed on disk, and returns the
-    // list written, which Items then holds.
+    // list written, which Items then holds. On the thread that owns Items.
     virtual ItemList SaveAsync(const ItemList& items) = 0;
+
+    // SaveAsync in two halves, for a caller that writes on a worker: the
+    // write (any thread, one at a time) leaves Items alone and returns the
+    // list written; the publication, later on the thread that owns Items,
+    // makes Items that list. A service whose SaveAsync changes nothing that
+    // others observe may keep these defaults.
+    virtual ItemList WriteAsync(const ItemList& items) { return SaveAsync(items); }
+    virtual void PublishWritten(const ItemList&) {}
 };
 
 }  // namespace Vantel::AppServices::SwissEph::ReferenceData

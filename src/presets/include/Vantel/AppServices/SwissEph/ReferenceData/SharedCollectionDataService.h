@@ -27,8 +27,9 @@ namespace Vantel::AppServices::SwissEph::ReferenceData {
 // the removal of the old content and the addition of the new one.
 //
 // Items are shared with the caller, not copied; UpgradeItem changes them in
-// place. Saves run one at a time. Items changes on the calling thread, which
-// in this application is the UI thread. T needs CompareTo, its natural order.
+// place. Saves run one at a time. Items changes on the calling thread of
+// SaveAsync and PublishWritten, which in this application is the UI thread;
+// WriteAsync may run on a worker. T needs CompareTo, its natural order.
 template <class T>
 class SharedCollectionDataService : public ICollectionDataService<T> {
 public:
@@ -61,6 +62,12 @@ public:
     }
 
     ItemList SaveAsync(const ItemList& items) override {
+        ItemList written = WriteAsync(items);
+        PublishWritten(written);
+        return written;
+    }
+
+    ItemList WriteAsync(const ItemList& items) override {
         ItemList local;
         for (const auto& item : items)
             if (item) local.push_back(item);
@@ -71,9 +78,10 @@ public:
         const ItemList result = stored ? Merge(local, localCounts, *stored) : local;
         store_.SaveAsync(result);
         baseCounts_ = result == local ? localCounts : CountByValue(result);
-        Assign(result);
         return result;
     }
+
+    void PublishWritten(const ItemList& written) override { Assign(written); }
 
 protected:
     // Brings an item from the file or from a caller up to date, in place,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 #include "Vantel/SwissEphemeris/LocalDateTime.h"
@@ -16,6 +17,11 @@ struct LocalDateTimeConversions {
     // A time of day; whole milliseconds, as the picker shows seconds.
     static QTime ToTime(SwissEphemeris::Ticks timeOfDay);
     static SwissEphemeris::Ticks FromTime(const QTime& time);
+    // The wall-clock reading as a date-time of UTC spec, which no daylight
+    // saving can shift; whole milliseconds. Back, only its date and time of
+    // day are read.
+    static QDateTime ToDateTime(SwissEphemeris::LocalDateTime value);
+    static SwissEphemeris::LocalDateTime FromDateTime(const QDateTime& value);
 };
 
 }  // namespace Vantel::Controls::SwissEph
