@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 
 #include "EphemerisTestSupport.h"
 #include "RecordsTestSupport.h"
@@ -115,6 +116,23 @@ TEST_F(RecordGeneratorTest, RefusesStepsThatNeverEndAndRunsTooLargeToHold) {
         FAIL() << "a run of 63 billion records must be refused";
     } catch (const Vantel::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("Choose a longer interval"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RecordGeneratorTest, AStepThatLeapsPastEveryDateEndsTheRun) {
+    const struct {
+        int interval;
+        TimeUnit unit;
+    } cases[] = {
+        {1'000'000, TimeUnit::Years},
+        {std::numeric_limits<int>::max(), TimeUnit::Years},
+        {std::numeric_limits<int>::max(), TimeUnit::Months},
+        {std::numeric_limits<int>::max(), TimeUnit::Days},
+    };
+    for (const auto& c : cases) {
+        auto study = SunStudy(MakeLocalDateTime(2000, 1, 1), MakeLocalDateTime(2024, 1, 1), c.interval, c.unit);
+        study.GenerateRecords(nullptr, {});
+        EXPECT_EQ(study.Records.size(), 1u) << c.interval << " " << static_cast<int>(c.unit);
     }
 }
 
