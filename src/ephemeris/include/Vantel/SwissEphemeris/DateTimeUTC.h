@@ -31,7 +31,8 @@ public:
     explicit DateTimeUTC(const DateTimeLST& dateTimeLst);
     // A wall-clock time in a zone of the time-zone database. Throws
     // TimeZoneNotFoundException for an unknown zone and
-    // ArgumentOutOfRangeException when the instant is outside years 1 to 9999.
+    // ArgumentOutOfRangeException when the instant lies after year 9999. The
+    // first hours of year 1 in a zone east of UTC give an instant in year 0.
     DateTimeUTC(LocalDateTime localDateTime, std::string_view timeZoneId,
                 AmbiguousTimeResolution resolution = AmbiguousTimeResolution::Default);
     DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone,
