@@ -2,6 +2,7 @@
 
 #include "Vantel/SwissEphemeris/DateTimeLST.h"
 #include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "DateTimeFields.h"
 #include "DateTimeText.h"
 #include "Vantel/SwissEphemerisLibrary/Compute.h"
 
@@ -14,6 +15,7 @@ namespace Flags = SwissEphemerisLibrary::Flags;
 // thread's own and reused: no allocation after a thread's first call.
 double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                                 double seconds) {
+    DateTimeFields::Check(year, month, day, hour, minute, seconds);
     thread_local char errorText[Compute::ErrorTextCapacity];
     thread_local double julianDays[2];
     errorText[0] = '\0';
@@ -30,6 +32,8 @@ DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour,
 
 DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
                          double timeZone) {
+    DateTimeFields::Check(year, month, day, hour, minute, seconds);
+    DateTimeFields::CheckOffset(timeZone);
     Compute::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZone, &year_, &month_, &day_, &hour_,
                                &minute_, &seconds_);
     julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);

@@ -90,7 +90,8 @@ DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone, 
               ThrowUnconvertible(localDateTime, zone, "before the first");
           const UtcDateTime utc = zone.ToUtc(localDateTime, resolution);
           if (utc >= kEndOfInstants) ThrowUnconvertible(localDateTime, zone, "after the last");
-          if (utc < kFirstInstant) ThrowUnconvertible(localDateTime, zone, "before the first");
+          // The first hours of year 1 east of UTC fall in year 0: kept, so that
+          // a run starting there is moved to DateBounds::Min, not refused.
           return utc;
       }()) {}
 

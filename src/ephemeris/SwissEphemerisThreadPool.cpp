@@ -25,8 +25,17 @@ constexpr const char* kNoUsableWorker =
 
 thread_local std::string workerName;
 
-// Shared between the pool's static functions and its worker threads.
+// Shared between the pool's static functions and its worker threads. It lives
+// until static destruction, where the workers are stopped and joined: a
+// program that returns from main without calling Shutdown must not end with
+// joinable threads (std::thread's destructor would terminate the process).
 struct PoolState {
+    ~PoolState();
+
+    // Made before the state is complete, so the loggers outlive the workers
+    // joined at exit.
+    Logging::LoggerFactory& loggers = Logging::LoggerFactory::Instance();
+
     std::mutex initializationGate;  // serialises InitializeAsync and Shutdown
     std::mutex resetGate;           // one library re-point at a time, process-wide
 
@@ -142,6 +151,27 @@ void WorkerLoop(PoolState& state, int index) {
     SwissEphemerisLibrary::Compute::swe_close();
 }
 
+// Items already running are waited for (a generation run ends by itself);
+// items still queued complete as cancelled without running.
+void StopWorkers(PoolState& state) {
+    std::lock_guard initializationLock(state.initializationGate);
+    std::deque<WorkItem> pending;
+    {
+        std::lock_guard lock(state.queueGate);
+        state.queueOpen = false;
+        state.initialized = false;
+        pending.swap(state.queue);
+    }
+    state.queueChanged.notify_all();
+    for (auto& worker : state.workers) {
+        if (worker.joinable()) worker.join();
+    }
+    state.workers.clear();
+    for (auto& item : pending) Cancel(item);  // they never ran
+}
+
+PoolState::~PoolState() { StopWorkers(*this); }
+
 }  // namespace
 
 std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> workerCount) {
@@ -203,23 +233,7 @@ void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
     state.queueChanged.notify_one();
 }
 
-void SwissEphemerisThreadPool::Shutdown() {
-    PoolState& state = State();
-    std::lock_guard initializationLock(state.initializationGate);
-    std::deque<WorkItem> pending;
-    {
-        std::lock_guard lock(state.queueGate);
-        state.queueOpen = false;
-        state.initialized = false;
-        pending.swap(state.queue);
-    }
-    state.queueChanged.notify_all();
-    for (auto& worker : state.workers) {
-        if (worker.joinable()) worker.join();
-    }
-    state.workers.clear();
-    for (auto& item : pending) Cancel(item);  // they never ran
-}
+void SwissEphemerisThreadPool::Shutdown() { StopWorkers(State()); }
 
 std::string SwissEphemerisThreadPool::CurrentWorkerName() { return workerName; }
 

@@ -16,7 +16,12 @@ using Infrastructure::FileSystem;
 
 namespace {
 
+// The platform's own, so the file reads naturally in the user's editors.
+#ifdef _WIN32
 constexpr std::string_view kLineEnd = "\r\n";
+#else
+constexpr std::string_view kLineEnd = "\n";
+#endif
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -28,6 +33,17 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 std::string LinePrefix(std::size_t lineNumber) { return "Error parsing CSV at line " + std::to_string(lineNumber) + ": "; }
+
+std::string ReadCappedFile(const fs::path& path, std::uintmax_t maxBytes) {
+    try {
+        return FileSystem::ReadWholeFile(path, maxBytes);
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() != std::errc::file_too_large) throw;
+        throw Infrastructure::IOException(
+            "The file '" + path.string() + "' is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB.",
+            error.code());
+    }
+}
 
 }  // namespace
 
@@ -60,7 +76,7 @@ FirstLineKind CsvExchangeServiceBase::ClassifyFirstLine(std::string_view line) c
 void CsvExchangeServiceBase::ReadDataLines(const fs::path& path, const FieldsHandler& handle) const {
     if (!FileSystem::HoldsFile(path))
         throw Infrastructure::FileNotFoundException("The file '" + path.string() + "' was not found.", path.string());
-    const std::string text = TextFileDecoding::ToUtf8(FileSystem::ReadWholeFile(path, MaxFileBytes));
+    const std::string text = TextFileDecoding::ToUtf8(ReadCappedFile(path, MaxFileBytes));
     const std::vector<std::string_view> lines = TextFileDecoding::SplitLines(text);
 
     std::size_t first = 0;

@@ -1,17 +1,36 @@
 #include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include "Vantel/Library/CsvFormatter.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 
-namespace {
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-}
-
+// Any Unicode white space, not only ASCII: a line of no-break or ideographic
+// spaces, as some editors leave behind, is blank too. Bytes that are not
+// UTF-8 are never space.
 std::string_view CsvFormat::Trim(std::string_view value) {
-    const std::size_t first = value.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return value.substr(first, value.find_last_not_of(kWhiteSpace) - first + 1);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(value.data());
+    // Lines come from files capped far below 2 GiB.
+    const auto length = static_cast<int32_t>(value.size());
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 c;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t previous = end;
+        UChar32 c;
+        U8_PREV(bytes, start, previous, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = previous;
+    }
+    return value.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
 std::vector<std::string> CsvFormat::ParseCsvFields(std::string_view line) {

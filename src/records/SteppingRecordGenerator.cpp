@@ -5,6 +5,7 @@
 #include "Vantel/Exceptions.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
 #include "Vantel/SwissEphemeris/DateBounds.h"
+#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
 #include "Vantel/SwissEphemeris/DateTimeUTCExtensions.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
 
@@ -29,7 +30,7 @@ std::string GroupedNumber(int64_t value) {
 
 // The instant `offset` units after t0; nothing when it lies beyond any date
 // the library can take.
-std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeUnit unit) {
+std::optional<DateTimeUTC> StepWithin(const DateTimeUTC& t0, int64_t offset, TimeUnit unit) {
     constexpr int64_t int32Max = std::numeric_limits<int32_t>::max();
     switch (unit) {
         case TimeUnit::Seconds:
@@ -52,6 +53,16 @@ std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeU
     }
     throw ArgumentException("Unsupported time unit: " + std::to_string(static_cast<int32_t>(unit)) +
                             " (Parameter 'timeUnit')");
+}
+
+// A step is never negative and the end lies within the date-times' range, so a
+// step that leaves that range has passed the end.
+std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeUnit unit) {
+    try {
+        return StepWithin(t0, offset, unit);
+    } catch (const SwissEphemeris::ArgumentOutOfRangeException&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace

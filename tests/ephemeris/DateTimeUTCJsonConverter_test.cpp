@@ -51,8 +51,12 @@ TEST(DateTimeUTCJsonConverterTest, TextsThatAreNoDateTimeFailWithTheParseMessage
     ExpectUnparsable<ArgumentOutOfRangeException>(nullptr, R"(Could not parse "" as a DateTimeUTC timestamp.)");
     ExpectUnparsable<FormatException>("2024-xx-10T07:30:05.250",
                                       R"(Could not parse "2024-xx-10T07:30:05.250" as a DateTimeUTC timestamp.)");
-    ExpectUnparsable<SwissEphemerisTimeException>(
+    ExpectUnparsable<ArgumentOutOfRangeException>(
         "2024-02-30T07:30:05.250", R"(Could not parse "2024-02-30T07:30:05.250" as a DateTimeUTC timestamp.)");
+    ExpectUnparsable<ArgumentOutOfRangeException>(
+        "2024-03-05T00:00:-9e299", R"(Could not parse "2024-03-05T00:00:-9e299" as a DateTimeUTC timestamp.)");
+    ExpectUnparsable<SwissEphemerisTimeException>(
+        "2024-03-05T00:00:60.000", R"(Could not parse "2024-03-05T00:00:60.000" as a DateTimeUTC timestamp.)");
     // Not a string at all: the JSON library's own error.
     EXPECT_THROW(nlohmann::json(2024).get<DateTimeUTC>(), nlohmann::json::type_error);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Vantel/SwissEphemeris/DateBounds.h"
 #include "Vantel/SwissEphemeris/DateTimeExceptions.h"
@@ -36,15 +38,67 @@ TEST(DateTimeUTCTest, JulianDayIsTheLibrarysUniversalTime) {
     EXPECT_NEAR(DateBounds::Max().JulianDayNbr(), 2999408.5, 1e-9);
 }
 
-TEST(DateTimeUTCTest, LibraryRejectionsCarryTheLibrarysText) {
-    try {
-        DateTimeUTC(2024, 2, 30, 0, 0, 0);
-        FAIL() << "30 February was accepted";
-    } catch (const SwissEphemerisTimeException& e) {
-        EXPECT_NE(std::string(e.what()).find("invalid date"), std::string::npos) << e.what();
+TEST(DateTimeUTCTest, FieldsOutsideTheirRangesAreRefusedBeforeTheLibrarySeesThem) {
+    const struct {
+        int year, month, day, hour, minute;
+        double seconds;
+        const char* message;
+    } cases[] = {
+        {2024, 3, 5, 0, 0, -9e299, "The seconds of a date-time must be at least 0 and below 61, not -9e+299."},
+        {2024, 3, 5, 0, 0, 61, "The seconds of a date-time must be at least 0 and below 61, not 61."},
+        {2024, 3, 5, 0, 0, -0.001, "The seconds of a date-time must be at least 0 and below 61, not -0.001."},
+        {2024, 3, 5, 0, 0, std::nan(""), "The seconds of a date-time must be at least 0 and below 61, not nan."},
+        {2024, 2, 30, 0, 0, 0, "The day of a date-time must be from 1 to 29 in month 2 of 2024, not 30."},
+        {2023, 4, 0, 0, 0, 0, "The day of a date-time must be from 1 to 30 in month 4 of 2023, not 0."},
+        {2024, 13, 1, 0, 0, 0, "The month of a date-time must be from 1 to 12, not 13."},
+        {2024, 1, 1, 24, 0, 0, "The hour of a date-time must be from 0 to 23, not 24."},
+        {2024, 1, 1, 0, -1, 0, "The minute of a date-time must be from 0 to 59, not -1."},
+        {100001, 1, 1, 0, 0, 0, "The year of a date-time must be from -100000 to 100000, not 100001."},
+    };
+    for (const auto& c : cases) {
+        for (const bool local : {false, true}) {
+            try {
+                if (local) {
+                    DateTimeUTC(c.year, c.month, c.day, c.hour, c.minute, c.seconds, 2.0);
+                } else {
+                    DateTimeUTC(c.year, c.month, c.day, c.hour, c.minute, c.seconds);
+                }
+                ADD_FAILURE() << "accepted: " << c.message;
+            } catch (const ArgumentOutOfRangeException& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+        }
     }
-    EXPECT_THROW(DateTimeUTC(2024, 1, 1, 24, 0, 0), SwissEphemerisTimeException);
-    EXPECT_THROW(DateTimeUTC(2024, 1, 1, 0, 0, 60), SwissEphemerisTimeException);
+    for (const double offset : {std::nan(""), 24.5, -1e300})
+        EXPECT_THROW(DateTimeUTC(2024, 1, 1, 0, 0, 0, offset), ArgumentOutOfRangeException) << offset;
+    EXPECT_EQ(DateTimeUTC(-100000, 1, 1, 0, 0, 0).Year(), -100000);
+    EXPECT_EQ(DateTimeUTC(2024, 2, 29, 23, 59, 59.999).Day(), 29);
+}
+
+TEST(DateTimeUTCTest, OnlyLeapSecondsAreLeftForTheLibraryToJudge) {
+    // 60 seconds is a leap second: the library knows where one was inserted.
+    EXPECT_EQ(DateTimeUTC(2016, 12, 31, 23, 59, 60).ToString(), "2016-12-31T23:59:60.000");
+    try {
+        DateTimeUTC(2024, 1, 1, 0, 0, 60);
+        FAIL() << "a leap second in the middle of a day was accepted";
+    } catch (const SwissEphemerisTimeException& e) {
+        EXPECT_NE(std::string(e.what()).find("invalid time"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DateTimeUTCTest, TheLibrarysErrorTextNeverOverrunsTheCallersBuffer) {
+    // The library prints rejected seconds in full: over 300 characters here.
+    struct {
+        char text[Compute::ErrorTextCapacity];
+        char guard[64];
+    } error;
+    std::memset(&error, 'G', sizeof error);
+    std::strcpy(error.text, "earlier text");
+    double julianDays[2] = {};
+    EXPECT_LT(Compute::swe_utc_to_jd(2024, 3, 5, 0, 0, -9e299, 1, julianDays, error.text), 0);
+    EXPECT_EQ(std::strlen(error.text), static_cast<size_t>(Compute::ErrorTextCapacity - 1));
+    EXPECT_EQ(std::string_view(error.text, 14), "invalid time: ");
+    EXPECT_EQ(std::string(error.guard, sizeof error.guard), std::string(sizeof error.guard, 'G'));
 }
 
 TEST(DateTimeUTCTest, EqualityAndHashFollowTheJulianDayAlone) {
@@ -111,8 +165,10 @@ TEST(DateTimeUTCTest, ParseRejectsTextsThatAreNoDateTime) {
                              "2024-01-01T12:34:5x.789", "2024-01-01T12:34:NaN   ", "2024-01-01T12:34:inf   ",
                              "2024-01-01T12:34:1e    ", "2024-01-01T12:34:.     "})
         EXPECT_THROW(DateTimeUTC::Parse(text), FormatException) << text;
-    for (const char* text : {"2024-13-01T00:00:00.000", "2024-01-01T00:00:61.000"})
-        EXPECT_THROW(DateTimeUTC::Parse(text), SwissEphemerisTimeException) << text;
+    for (const char* text : {"2024-13-01T00:00:00.000", "2024-01-01T00:00:61.000", "2024-03-05T00:00:-9e299",
+                             "2024-03-05T00:00:9e+299", "2024-02-30T00:00:00.000", "2024-01-01T24:00:00.000"})
+        EXPECT_THROW(DateTimeUTC::Parse(text), ArgumentOutOfRangeException) << text;
+    EXPECT_THROW(DateTimeUTC::Parse("2024-01-01T00:00:60.000"), SwissEphemerisTimeException);
 }
 
 TEST(DateTimeUTCTest, LocalStandardTimeTextAndEquality) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Vantel/SwissEphemeris/DateBounds.h"
 #include "Vantel/SwissEphemeris/DateTimeExceptions.h"
 #include "Vantel/SwissEphemeris/DateTimeUTC.h"
 #include "Vantel/SwissEphemeris/IanaTimeZone.h"
@@ -89,7 +90,6 @@ TEST(LocalTimeTest, InstantsOutsideYearsOneTo9999AreRefusedWithTheRange) {
                      "9999-12-31 23:00:00 in America/New_York is after the last moment that can be converted. "
                      "The supported range is 0001-01-01T00:00:00.000 to 3500-01-01T00:00:00.000.");
     }
-    EXPECT_THROW(DateTimeUTC(MakeLocalDateTime(1, 1, 1, 0, 30), "Asia/Tokyo"), ArgumentOutOfRangeException);
     for (const LocalDateTime extreme : {LocalDateTime::max(), LocalDateTime::min()})
         EXPECT_THROW(DateTimeUTC(extreme, "America/New_York"), ArgumentOutOfRangeException);
     EXPECT_THROW(DateTimeUTC(100000, 1, 1, 0, 0, 0).ToDateTime("Etc/UTC"), ArgumentOutOfRangeException);
@@ -102,6 +102,18 @@ TEST(LocalTimeTest, InstantsOutsideYearsOneTo9999AreRefusedWithTheRange) {
     } catch (const ArgumentOutOfRangeException& e) {
         EXPECT_STREQ(e.what(),
                      "0001-01-01T00:00:00.000 is before year 1 in America/New_York, which a DateTime cannot hold.");
+    }
+}
+
+TEST(LocalTimeTest, TheFirstHoursOfYearOneEastOfUtcAreKeptInYearZero) {
+    // Refusing them would fail every run that starts on 0001-01-01 east of
+    // UTC; the generators move such a start to DateBounds::Min instead.
+    for (const char* zone : {"Asia/Tokyo", "Europe/Berlin", "Etc/GMT-14"}) {
+        const LocalDateTime local = MakeLocalDateTime(1, 1, 1, 0, 30);
+        const DateTimeUTC utc(local, zone);
+        EXPECT_EQ(utc.Year(), 0) << zone;
+        EXPECT_LT(utc.JulianDayNbr(), DateBounds::Min().JulianDayNbr()) << zone;
+        EXPECT_EQ(utc.ToDateTime(zone), local) << zone;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -134,6 +137,41 @@ TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitia
 
     SwissEphemerisThreadPool::InitializeAsync(1).get();
     EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 7; }).get(), 7);
+}
+
+// Returning from main runs the same static destruction as std::exit: the pool
+// must stop and join its workers there, or std::thread's destructor ends the
+// process with "terminate called without an active exception".
+TEST(SwissEphemerisThreadPoolDeathTest, AProcessThatNeverShutsThePoolDownExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        std::function<void()> usePool;
+    } cases[] = {
+        {"idle after an item", [] { SwissEphemerisThreadPool::RunAsync([] {}).get(); }},
+        {"still preparing", [] {}},
+        {"an item running and one queued",
+         [] {
+             // Outlives the item, which may still be inside count_down.
+             static std::latch started(1);
+             SwissEphemerisThreadPool::RunAsync([] {
+                 started.count_down();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             });
+             SwissEphemerisThreadPool::RunAsync([] {});  // waits behind it on the one worker
+             started.wait();
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                const auto ready = SwissEphemerisThreadPool::InitializeAsync(1);
+                c.usePool();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.name;
+    }
 }
 
 TEST(EphemerisThreadState, AFreshThreadRefusesToCalculate) {

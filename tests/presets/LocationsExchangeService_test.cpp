@@ -56,14 +56,14 @@ TEST(CsvFormatTest, FieldsKeepTheirQuotesUntilStripped) {
     EXPECT_EQ(CsvFormat::QuoteField(""), R"("")");
 }
 
-TEST_F(LocationsExchangeServiceTest, ExportWritesAByteOrderMarkTheHeaderAndInvariantNumbers) {
+TEST_F(LocationsExchangeServiceTest, ExportWritesAByteOrderMarkTheHeaderAndInvariantNumbersWithThePlatformsLineEnds) {
     service.WriteCsvAsync(file, {std::make_shared<Location>("New York, \"NY\"", "America/New_York", 40.71278, -74.00597, 33),
                                  std::make_shared<Location>("Two\nlines", "UTC", 0, 1e-7, 1000000)});
-    EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\r\n"
-                              "\"New York, \"\"NY\"\"\",40.71278,-74.00597,33\r\n"
-                              "\"Two lines\",0,1E-07,1000000\r\n");
+    EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\n"
+                              "\"New York, \"\"NY\"\"\",40.71278,-74.00597,33\n"
+                              "\"Two lines\",0,1E-07,1000000\n");
     service.WriteCsvAsync(file, {});
-    EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\r\n");
+    EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\n");
     EXPECT_EQ(ServicesTest::FileNamesIn(folder.Path()), Names{"locations.csv"}) << "written through a temporary file";
 }
 
@@ -90,6 +90,39 @@ TEST_F(LocationsExchangeServiceTest, TheFirstLineIsAHeaderOnlyWhenItReadsLikeOne
     EXPECT_EQ(ImportedNames("Lyon,45.76,4.84,170\n" + data), (Names{"Lyon", "Paris"})) << "no header at all";
     EXPECT_EQ(ImportedNames("\n  \r\n\r"), Names{});
     EXPECT_EQ(ImportedNames("Name,Latitude,Longitude,Height\r\n\r\n" + data + "\r\n"), Names{"Paris"});
+}
+
+TEST_F(LocationsExchangeServiceTest, LinesOfUnicodeWhiteSpaceAreBlank) {
+    const char* spaces[] = {
+        "\xC2\xA0",                  // no-break space
+        "\xE3\x80\x80",              // ideographic space
+        "\xE2\x80\x83\xE2\x80\xAF",  // em space, narrow no-break space
+        "\xC2\x85",                  // next line
+        "\xE2\x80\xA8\t ",           // line separator among ASCII spaces
+    };
+    const std::string data = "Paris,48.85,2.35,100\n";
+    for (const std::string blank : spaces) {
+        EXPECT_EQ(ImportedNames(blank + "\n" + "Name,Latitude,Longitude,Height\n" + blank + "\n" + data + blank),
+                  Names{"Paris"})
+            << blank;
+        EXPECT_EQ(ImportedNames("\"" + blank + "\",10,10,0\n" + data), Names{"Paris"}) << "a blank name: " << blank;
+    }
+    EXPECT_EQ(ImportedNames("\xC2\xA0Lyon\xC2\xA0,45.76,4.84,170"), Names{"Lyon"});
+    // Invisible, but not white space: a name.
+    EXPECT_EQ(ImportedNames("\xE2\x80\x8B,45.76,4.84,170"), Names{"\xE2\x80\x8B"});
+}
+
+TEST_F(LocationsExchangeServiceTest, AFileLargerThanTheReadCapIsRefusedByName) {
+    WriteFile(file, "Paris,48.85,2.35,100\n");
+    std::filesystem::resize_file(file, CsvExchangeServiceBase::MaxFileBytes + 1);
+    try {
+        service.ReadCsvAsync(file);
+        FAIL() << "a file over the cap was read";
+    } catch (const Vantel::Infrastructure::IOException& error) {
+        EXPECT_EQ(std::string(error.what()), "The file '" + file.string() + "' is larger than 16 MiB.");
+    }
+    std::filesystem::resize_file(file, CsvExchangeServiceBase::MaxFileBytes);
+    EXPECT_THROW(service.ReadCsvAsync(file), Vantel::FormatException) << "at the cap it is read (NULs fail a line)";
 }
 
 TEST_F(LocationsExchangeServiceTest, AFirstLineThatIsNeitherHeaderNorDataIsRefused) {

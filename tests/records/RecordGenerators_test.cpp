@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 
 #include "EphemerisTestSupport.h"
 #include "RecordsTestSupport.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "Vantel/SwissEphemeris/DateBounds.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;
@@ -115,6 +117,35 @@ TEST_F(RecordGeneratorTest, RefusesStepsThatNeverEndAndRunsTooLargeToHold) {
         FAIL() << "a run of 63 billion records must be refused";
     } catch (const Vantel::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("Choose a longer interval"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RecordGeneratorTest, AStartOnTheFirstDayEastOfUtcIsMovedToTheFirstSupportedInstant) {
+    // Midnight of 0001-01-01 there is still year 0 in UTC.
+    for (const char* zone : {"Asia/Tokyo", "Etc/GMT-14"}) {
+        auto study = SunStudy(MakeLocalDateTime(1, 1, 1), MakeLocalDateTime(1, 1, 4), 1, TimeUnit::Days);
+        study.Location = Location("East", zone, 35.68, 139.69, 0);
+        study.GenerateRecords(nullptr, {});
+        ASSERT_EQ(study.Records.size(), 3u) << zone;
+        EXPECT_EQ(study.Records.front().DateTimeUtc(), DateBounds::Min()) << zone;
+        EXPECT_EQ(study.Records.back().DateTimeUtc().ToString(), "0001-01-03T00:00:00.000") << zone;
+    }
+}
+
+TEST_F(RecordGeneratorTest, AStepThatLeapsPastEveryDateEndsTheRun) {
+    const struct {
+        int interval;
+        TimeUnit unit;
+    } cases[] = {
+        {1'000'000, TimeUnit::Years},
+        {std::numeric_limits<int>::max(), TimeUnit::Years},
+        {std::numeric_limits<int>::max(), TimeUnit::Months},
+        {std::numeric_limits<int>::max(), TimeUnit::Days},
+    };
+    for (const auto& c : cases) {
+        auto study = SunStudy(MakeLocalDateTime(2000, 1, 1), MakeLocalDateTime(2024, 1, 1), c.interval, c.unit);
+        study.GenerateRecords(nullptr, {});
+        EXPECT_EQ(study.Records.size(), 1u) << c.interval << " " << static_cast<int>(c.unit);
     }
 }
 

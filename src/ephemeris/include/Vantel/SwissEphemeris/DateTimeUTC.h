@@ -18,8 +18,10 @@ class IanaTimeZone;
 // library is asked for positions. Immutable; every operation returns a new
 // value. Two date-times are equal when their Julian day numbers are.
 //
-// Conversions through the library throw SwissEphemerisTimeException with the
-// library's text when it rejects the fields (month 13, 24:00, ...).
+// Fields are checked before they reach the library: a field outside its range
+// (month 13, 24:00, 30 February, seconds outside [0, 61)) throws
+// ArgumentOutOfRangeException. What the library still rejects (a leap second
+// where none was inserted) throws SwissEphemerisTimeException with its text.
 class DateTimeUTC {
 public:
     DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds);
@@ -29,7 +31,8 @@ public:
     explicit DateTimeUTC(const DateTimeLST& dateTimeLst);
     // A wall-clock time in a zone of the time-zone database. Throws
     // TimeZoneNotFoundException for an unknown zone and
-    // ArgumentOutOfRangeException when the instant is outside years 1 to 9999.
+    // ArgumentOutOfRangeException when the instant lies after year 9999. The
+    // first hours of year 1 in a zone east of UTC give an instant in year 0.
     DateTimeUTC(LocalDateTime localDateTime, std::string_view timeZoneId,
                 AmbiguousTimeResolution resolution = AmbiguousTimeResolution::Default);
     DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone,
@@ -48,9 +51,9 @@ public:
     // 2024-03-10T07:30:05.250: seconds cut (not rounded) to milliseconds.
     std::string ToString() const;
     // The inverse of ToString; a blank may stand for the "T". Throws
-    // ArgumentOutOfRangeException for a text too short, FormatException for a
-    // field that is not a number, SwissEphemerisTimeException for a date the
-    // library rejects.
+    // ArgumentOutOfRangeException for a text too short or a field outside its
+    // range, FormatException for a field that is not a number,
+    // SwissEphemerisTimeException for a leap second the library rejects.
     static DateTimeUTC Parse(std::string_view text);
 
     // The wall-clock time of this instant in a zone. Throws

@@ -9,6 +9,9 @@ namespace Vantel::SwissEphemerisLibrary {
 // library opens them with the C runtime, which takes bytes as they are).
 // Functions that can fail take a caller-owned buffer of `ErrorTextCapacity`
 // characters and report failure by a negative result; nothing here throws.
+// The library itself writes into a much larger buffer of the binding's own,
+// since some of its texts outgrow its documented size; the caller gets the
+// text cut to its buffer and always terminated.
 class Compute {
 public:
     static constexpr int ErrorTextCapacity = 256;

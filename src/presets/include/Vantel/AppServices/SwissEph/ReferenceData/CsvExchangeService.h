@@ -18,11 +18,12 @@ public:
 
     virtual ~ICsvExchangeService() = default;
     // The items of the file, in file order. Throws FileNotFoundException when
-    // there is no file and FormatException, naming the line, for a line that
-    // cannot be read; nothing is returned then.
+    // there is no file, IOException when it is larger than the read cap, and
+    // FormatException, naming the line, for a line that cannot be read;
+    // nothing is returned then.
     virtual ItemList ReadCsvAsync(const std::filesystem::path& path) const = 0;
-    // Writes the header and one line per item, UTF-8 with a byte-order mark,
-    // replacing the file as a whole.
+    // Writes the header and one line per item, UTF-8 with a byte-order mark and
+    // the platform's line ends, replacing the file as a whole.
     virtual void WriteCsvAsync(const std::filesystem::path& path, const ItemList& items) const = 0;
 };
 

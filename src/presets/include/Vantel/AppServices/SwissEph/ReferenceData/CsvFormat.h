@@ -18,7 +18,8 @@ public:
     static std::string QuoteField(std::string_view value);
     // Trimmed of white space, then without one pair of enclosing quotes.
     static std::string StripQuotes(std::string_view value);
-    // Without white space at either end.
+    // Without white space at either end: any Unicode white space (a no-break
+    // space included), not only ASCII.
     static std::string_view Trim(std::string_view value);
     static bool IsBlank(std::string_view value) { return Trim(value).empty(); }
 };
