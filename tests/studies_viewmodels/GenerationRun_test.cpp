@@ -136,6 +136,36 @@ TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {
     EXPECT_EQ(watch.stopped, 1);
 }
 
+TEST(GenerationRun, ARerunThatDoesNotCompleteLeavesNothingToExportOrCopy) {
+    enum class End { Cancelled, Failed };
+    for (const End end : {End::Cancelled, End::Failed}) {
+        SCOPED_TRACE(end == End::Cancelled ? "cancelled" : "failed");
+        Harness h;
+        for (int i = 0; i < 3; ++i) h.study->Records.push_back(ScriptedStudy::MakeRecord(i));
+        auto vm = h.Make();
+        h.dispatcher->RunPending();
+        ASSERT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
+        if (end == End::Cancelled)
+            h.study->WaitForCancellation = true;
+        else
+            h.study->Failure = [] { throw std::runtime_error("no data files"); };
+
+        vm->GenerateCmd().Execute({});
+        if (end == End::Cancelled) {
+            ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+            vm->CancelGenerationCmd().Execute({});
+        }
+        ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+
+        EXPECT_FALSE(vm->IsRunComplete());
+        EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
+        EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(ScriptedStudy::MakeRecord(0)));
+        // The bar offers Run again, which an unlocked, incomplete study can do.
+        EXPECT_FALSE(vm->IsLocked());
+        EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+    }
+}
+
 TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
     h.study->HoldAtStart = true;
@@ -184,6 +214,25 @@ TEST(UnlockStudy, AsksFirstAndOnlyYesUnlocks) {
     EXPECT_TRUE(h.study->Records.empty());
     EXPECT_EQ(vm->RecordCount(), "");
     EXPECT_EQ(h.activity->Calls.back(), "Idle:Study Unlocked");
+}
+
+TEST(UnlockStudy, ARunStartedWhileTheQuestionWasOpenKeepsItsRecordsAndLock) {
+    Harness h;
+    h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    h.study->RecordsToProduce = 4;
+    auto vm = h.Make();
+    h.dispatcher->RunPending();
+    h.dialogs->Answers.push_back(Response::Yes);
+    h.dialogs->WhileAsking = [&] { vm->GenerateCmd().Execute({}); };
+
+    vm->UnlockStudyCmd().Execute({});
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunning());
+
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunComplete());
+    EXPECT_EQ(vm->Records().Count(), 4u);
 }
 
 TEST(ClearResults, LeavesTheCountAloneWhenThereIsNothingToClear) {

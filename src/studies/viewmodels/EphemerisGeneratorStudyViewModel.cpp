@@ -268,7 +268,8 @@ void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd() {
                                  " for the study will be deleted when the study is unlocked.";
     const auto answer = services_->ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
                                                                                   DialogOwner::MainWindow());
-    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
+    // A run started while the question was open clears the records itself.
+    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes || IsRunning()) return;
     ClearResults();
     MarkDirty();
     SetIsRunComplete(false);
