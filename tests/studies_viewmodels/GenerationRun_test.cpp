@@ -166,6 +166,52 @@ TEST(GenerationRun, ARerunThatDoesNotCompleteLeavesNothingToExportOrCopy) {
     }
 }
 
+TEST(GenerationRun, ARunIsJoinedByTheExecutorItRunsOn) {
+    Harness h;
+    h.study->WaitForCancellation = true;
+    auto vm = h.Make();
+    vm->GenerateCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+    EXPECT_EQ(h.executor->RunningCount(), 1u);
+
+    vm->CancelGenerationCmd().Execute({});
+    h.executor->Shutdown();
+    EXPECT_EQ(h.executor->RunningCount(), 0u);
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Canceled");
+}
+
+TEST(GenerationRun, NothingStartsOnceTheExecutorHasShutDown) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&, TestStudyViewModel&)> start;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"run", [](Harness&, TestStudyViewModel& vm) { vm.GenerateCmd().Execute({}); }, "Transient:Generation Failed"},
+        {"export",
+         [](Harness& h, TestStudyViewModel& vm) {
+             h.studyDialogs->SavePath = "/tmp/out.csv";
+             vm.ExportToCsvCmd().Execute({});
+         },
+         "Idle:Export Failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.study->Records.push_back(ScriptedStudy::MakeRecord(0));
+        auto vm = h.Make();
+        h.dispatcher->RunPending();
+        h.executor->Shutdown();
+        c.start(h, *vm);
+        h.dispatcher->RunPending();
+        EXPECT_EQ(h.study->Runs.load(), 0);
+        EXPECT_TRUE(h.exporter->Calls.empty());
+        EXPECT_EQ(h.activity->Calls.back(), c.status);
+        EXPECT_FALSE(vm->IsRunning());
+    }
+}
+
 TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
     h.study->HoldAtStart = true;

@@ -251,9 +251,11 @@ struct Harness {
     std::shared_ptr<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>> bodyPresets =
         std::make_shared<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>();
     std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
     std::shared_ptr<VM::ViewModelServices> services = std::make_shared<VM::ViewModelServices>(
         dialogs, studyDialogs, activity, exporter, clipboard, locations, ephemerisPresets, bodyPresets,
-        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher);
+        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher, executor);
 
     std::shared_ptr<ScriptedStudy> study = std::make_shared<ScriptedStudy>();
 

@@ -1,7 +1,5 @@
 #include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
 
-#include <thread>
-
 #include "Vantel/AppServices/Core/PresetCommandSet.h"
 #include "Vantel/Controls/SwissEph/CommandManagers/EphemerisPresetCommandManager.h"
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
@@ -325,19 +323,14 @@ std::function<void(std::function<void()>)> EphemerisGeneratorStudyViewModel::UiP
 
 void EphemerisGeneratorStudyViewModel::RunInBackground(std::function<void()> work,
                                                        std::function<void(std::exception_ptr)> then) const {
-    const auto dispatcher = services_->UiDispatcher();
+    auto dispatcher = services_->UiDispatcher();
     if (!dispatcher) throw InvalidOperationException("The study has no UI dispatcher to return to.");
-    std::thread([dispatcher, alive = alive_, work = std::move(work), then = std::move(then)] {
-        std::exception_ptr error;
-        try {
-            work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        dispatcher->Post([alive, then, error] {
-            if (*alive) then(error);
-        });
-    }).detach();
+    const auto& executor = services_->BackgroundExecutor();
+    if (!executor) throw InvalidOperationException("The study has no executor to run its work on.");
+    executor->Run(std::move(work), std::move(dispatcher),
+                  [alive = alive_, then = std::move(then)](std::exception_ptr error) {
+                      if (*alive) then(error);
+                  });
 }
 
 // ---- disposal -----------------------------------------------------------------

@@ -155,8 +155,9 @@ protected:
     // The same, as a function that other threads may call: it holds no
     // reference to this view model, which may be gone when they call it.
     std::function<void(std::function<void()>)> UiPoster() const;
-    // Runs `work` on a pool thread, then `then` on the UI thread with its
-    // error, unless this view model is gone by then.
+    // Runs `work` on the services' background executor, whose threads are
+    // joined at exit, then `then` on the UI thread with its error, unless this
+    // view model is gone by then.
     void RunInBackground(std::function<void()> work, std::function<void(std::exception_ptr)> then) const;
     bool IsDisposed() const { return disposed_; }
 
