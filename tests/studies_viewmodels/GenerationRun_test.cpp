@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StudyViewModelTestSupport.h"
+#include "Vantel/Culture.h"
 
 using namespace StudyTest;
 
@@ -81,6 +82,25 @@ TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
     EXPECT_EQ(h.activity->Calls,
               (std::vector<std::string>{"Transient:Generation Started", "Transient:Generation Complete"}));
     EXPECT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
+}
+
+TEST(GenerationRun, TheCountIsGroupedWithTheCulturesOwnMark) {
+    const auto saved = *Vantel::Culture::Current();
+    struct Case {
+        char decimal;
+        const char* group;
+        const char* expected;
+    };
+    for (const Case c : {Case{'.', ",", "1,234,567"}, Case{',', ".", "1.234.567"},
+                         Case{',', "\u202f", "1\u202f234\u202f567"}, Case{'.', "'", "1'234'567"}}) {
+        Vantel::Culture culture = saved;
+        culture.DecimalSeparator = c.decimal;
+        culture.GroupSeparator = c.group;
+        Vantel::Culture::SetCurrent(culture);
+        EXPECT_EQ(VM::GeneratorStudyViewModel::FormatRecordCount(1234567), c.expected) << c.group;
+        EXPECT_EQ(VM::GeneratorStudyViewModel::FormatRecordCount(999), "999");
+    }
+    Vantel::Culture::SetCurrent(saved);
 }
 
 TEST(GenerationRun, EmptyRunShowsZero) {

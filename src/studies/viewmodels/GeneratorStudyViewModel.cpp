@@ -91,13 +91,11 @@ void GeneratorStudyViewModel::UpdateStats(std::function<void()> then) {
 }
 
 std::string GeneratorStudyViewModel::FormatRecordCount(std::size_t count) {
-    // The culture knows its decimal mark only; the group mark is the other
-    // of the two usual ones.
-    const char group = Culture::Current()->DecimalSeparator == ',' ? '.' : ',';
-    std::string digits = std::to_string(count);
+    const std::string group = Culture::Current()->GroupSeparator;
+    const std::string digits = std::to_string(count);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(group);
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
         text.push_back(digits[i]);
     }
     return text;

@@ -43,7 +43,7 @@ public:
     // now; `then` runs right after.
     void UpdateStats(std::function<void()> then = {});
 
-    // "#,##0": digit groups of three, no decimals.
+    // "#,##0": digit groups of three, parted by the culture's group mark; no decimals.
     static std::string FormatRecordCount(std::size_t count);
 
 protected:
