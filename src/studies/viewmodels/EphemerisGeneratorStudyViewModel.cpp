@@ -25,6 +25,7 @@ std::shared_ptr<RecordGenerators::Studies::IStudy> EphemerisGeneratorStudyViewMo
 EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study, std::shared_ptr<EphemerisStudyServices> services)
     : StudyViewModel(AsStudy(study)), study_(std::move(study)), services_(std::move(services)),
+      location_(std::make_shared<SwissEphemeris::Location>(study_->Location)),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
     if (!services_) throw ArgumentException("services");
     referencePlaneChanged_.emplace();
@@ -80,12 +81,7 @@ EphemerisGeneratorStudyViewModel::~EphemerisGeneratorStudyViewModel() {
 
 // ---- settings -------------------------------------------------------------
 
-const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return study_->Location; }
-
-EphemerisGeneratorStudyViewModel::LocationPtr EphemerisGeneratorStudyViewModel::CurrentLocationObject() const {
-    if (!location_) location_ = std::make_shared<SwissEphemeris::Location>(study_->Location);
-    return location_;
-}
+const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return *location_; }
 
 void EphemerisGeneratorStudyViewModel::SetLocation(LocationPtr value) {
     // The model cannot hold "no location"; a dropdown that clears its
