@@ -74,6 +74,8 @@ Culture Culture::FromLocale(const char* localeName) {
     const std::string separator = text(RADIXCHAR);
     // Separators of more than one byte do not occur in practice for numbers.
     if (separator.size() == 1) culture.DecimalSeparator = separator[0];
+    // The C locale names no group mark; the culture-neutral one stays.
+    if (auto group = text(THOUSEP); !group.empty()) culture.GroupSeparator = std::move(group);
     if (auto date = PatternFromStrftime(text(D_FMT)); !date.empty()) culture.ShortDatePattern = date;
     if (auto time = PatternFromStrftime(text(T_FMT)); !time.empty()) culture.LongTimePattern = time;
     culture.AmDesignator = text(AM_STR);

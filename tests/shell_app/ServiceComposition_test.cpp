@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
 #include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
 #include "Vantel/Dialogs/Core/BasicAboutDialogViewModel.h"
@@ -60,6 +61,10 @@ TEST_F(ServiceCompositionTest, WiresTheMainViewModelAndSharesTheDeclaredInstance
     const auto capabilities = container->GetRequired<Vantel::AppServices::SwissEph::RecordStudyCapabilities>();
     EXPECT_FALSE(capabilities->AllowSubHourTimeUnits);
     EXPECT_FALSE(capabilities->IncludeDiurnalAngles);
+
+    // Studies run their work on the container's executor, which is joined at exit.
+    EXPECT_EQ(container->Get<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>()->BackgroundExecutor(),
+              container->Get<Vantel::AppServices::Core::BackgroundExecutor>());
 
     // The ambient routes reach the same container.
     EXPECT_EQ(Vantel::Controls::SwissEph::ViewModels::ViewModelServices::Resolve(),

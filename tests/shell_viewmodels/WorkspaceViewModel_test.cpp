@@ -146,6 +146,32 @@ TEST_F(WorkspaceFixture, DeletingAnsweredNoOrClosedDeletesNothing) {
     EXPECT_FALSE(workspace->IsDirty());
 }
 
+TEST_F(WorkspaceFixture, AStudyThatStartedRunningWhileDeleteWasAskedIsKept) {
+    auto model = std::make_shared<ScriptedStudy>();
+    model->WaitForCancellation = true;
+    auto study = std::make_shared<EventfulStudyViewModel>(model, harness.services);
+    workspace->StudyViewModels().Add(study);
+    workspace->SetSelectedStudyViewModel(study);
+    harness.dialogs->Answers = {Response::Yes};
+    harness.dialogs->WhileAsking = [&] { study->GenerateCmd().Execute({}); };
+
+    workspace->DeleteStudyCmd().Execute({});
+
+    ASSERT_EQ(workspace->StudyViewModels().Count(), 1u);
+    EXPECT_EQ(workspace->SelectedStudyViewModel(), study);
+    EXPECT_TRUE(study->IsRunning());
+    EXPECT_FALSE(workspace->IsDirty());
+    ASSERT_EQ(harness.dialogs->Dialogs.size(), 2u);
+    EXPECT_EQ(harness.dialogs->Dialogs[1].Title, "Study Running");
+    EXPECT_EQ(harness.dialogs->Dialogs[1].Message, "The study is running. Cancel its run before deleting it.");
+
+    // The run still reaches the workspace when it ends.
+    study->CancelGenerationCmd().Execute({});
+    ASSERT_TRUE(harness.PumpUntil([&] { return !study->GenerateCmd().IsRunning(); }));
+    EXPECT_FALSE(workspace->IsAnyStudyRunning());
+    workspace->Dispose();
+}
+
 TEST_F(WorkspaceFixture, UnsavedChangesFollowMovesAndDirtyStudiesUntilReset) {
     auto first = AddStudy("A");
     auto second = AddStudy("B");

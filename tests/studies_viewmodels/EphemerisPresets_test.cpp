@@ -33,6 +33,35 @@ TEST(EphemerisPresets, CaptureTakesTheStudysSettingsAndItsOwnOrigin) {
     EXPECT_FALSE(captured->IsDefault());
 }
 
+TEST(EphemerisPresets, CaptureHoldsTheStudysOwnLocationObject) {
+    const auto listed = std::make_shared<SE::Location>("Lab", "UTC", 1, 2, 3);
+    const struct {
+        const char* name;
+        std::function<void(TestStudyViewModel&)> place;
+    } cases[] = {
+        {"as built from the model", [](TestStudyViewModel&) {}},
+        {"a listed place chosen", [&](TestStudyViewModel& vm) { vm.SetSelectedLocation(listed); }},
+        {"a preset's place applied",
+         [](TestStudyViewModel& vm) {
+             vm.ApplyEphemerisPreset(
+                 Preset(std::make_shared<SE::Location>("Pier", "UTC", 4, 5, 6), SE::CoordinateOrigin::Geocentric));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        auto vm = h.Make();
+        c.place(*vm);
+        h.studyDialogs->Names = {"One", "Two"};
+        vm->EphemerisPresetCommands().NewCmd().Execute({});
+        vm->EphemerisPresetCommands().NewCmd().Execute({});
+        ASSERT_EQ(h.ephemerisPresets->Added.size(), 2u);
+        EXPECT_EQ(h.ephemerisPresets->Added[0]->Location().get(), &vm->Location());
+        EXPECT_EQ(h.ephemerisPresets->Added[1]->Location(), h.ephemerisPresets->Added[0]->Location());
+        EXPECT_EQ(vm->Location().Name, h.study->Location.Name) << "the model keeps the same place";
+    }
+}
+
 TEST(EphemerisPresets, EmptyOrCancelledNameCreatesNothing) {
     Harness h;
     auto vm = h.Make();

@@ -77,6 +77,19 @@ TEST(ExportToCsv, UnavailableUntilARunCompleted) {
     EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
 }
 
+TEST(ExportToCsv, ExportAndCopyAreUnavailableWhileTheStudyRuns) {
+    Harness h;
+    auto vm = CompletedStudy(h);
+    const Record record = vm->Records()[0];
+    h.study->WaitForCancellation = true;
+    vm->GenerateCmd().Execute({});
+    EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
+    EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(record));
+    EXPECT_FALSE(vm->CopyRecordDateTimeCmd().CanExecute(record));
+    vm->CancelGenerationCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+}
+
 TEST(CopyRecordDate, PutsTheLocalDateOrDateTimeOnTheClipboard) {
     Harness h;
     auto vm = CompletedStudy(h);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StudyViewModelTestSupport.h"
+#include "Vantel/Culture.h"
 
 using namespace StudyTest;
 
@@ -83,6 +84,25 @@ TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
     EXPECT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
 }
 
+TEST(GenerationRun, TheCountIsGroupedWithTheCulturesOwnMark) {
+    const auto saved = *Vantel::Culture::Current();
+    struct Case {
+        char decimal;
+        const char* group;
+        const char* expected;
+    };
+    for (const Case c : {Case{'.', ",", "1,234,567"}, Case{',', ".", "1.234.567"},
+                         Case{',', "\u202f", "1\u202f234\u202f567"}, Case{'.', "'", "1'234'567"}}) {
+        Vantel::Culture culture = saved;
+        culture.DecimalSeparator = c.decimal;
+        culture.GroupSeparator = c.group;
+        Vantel::Culture::SetCurrent(culture);
+        EXPECT_EQ(VM::GeneratorStudyViewModel::FormatRecordCount(1234567), c.expected) << c.group;
+        EXPECT_EQ(VM::GeneratorStudyViewModel::FormatRecordCount(999), "999");
+    }
+    Vantel::Culture::SetCurrent(saved);
+}
+
 TEST(GenerationRun, EmptyRunShowsZero) {
     Harness h;
     h.study->RecordsToProduce = 0;
@@ -136,6 +156,82 @@ TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {
     EXPECT_EQ(watch.stopped, 1);
 }
 
+TEST(GenerationRun, ARerunThatDoesNotCompleteLeavesNothingToExportOrCopy) {
+    enum class End { Cancelled, Failed };
+    for (const End end : {End::Cancelled, End::Failed}) {
+        SCOPED_TRACE(end == End::Cancelled ? "cancelled" : "failed");
+        Harness h;
+        for (int i = 0; i < 3; ++i) h.study->Records.push_back(ScriptedStudy::MakeRecord(i));
+        auto vm = h.Make();
+        h.dispatcher->RunPending();
+        ASSERT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
+        if (end == End::Cancelled)
+            h.study->WaitForCancellation = true;
+        else
+            h.study->Failure = [] { throw std::runtime_error("no data files"); };
+
+        vm->GenerateCmd().Execute({});
+        if (end == End::Cancelled) {
+            ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+            vm->CancelGenerationCmd().Execute({});
+        }
+        ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+
+        EXPECT_FALSE(vm->IsRunComplete());
+        EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
+        EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(ScriptedStudy::MakeRecord(0)));
+        // The bar offers Run again, which an unlocked, incomplete study can do.
+        EXPECT_FALSE(vm->IsLocked());
+        EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+    }
+}
+
+TEST(GenerationRun, ARunIsJoinedByTheExecutorItRunsOn) {
+    Harness h;
+    h.study->WaitForCancellation = true;
+    auto vm = h.Make();
+    vm->GenerateCmd().Execute({});
+    ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+    EXPECT_EQ(h.executor->RunningCount(), 1u);
+
+    vm->CancelGenerationCmd().Execute({});
+    h.executor->Shutdown();
+    EXPECT_EQ(h.executor->RunningCount(), 0u);
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Canceled");
+}
+
+TEST(GenerationRun, NothingStartsOnceTheExecutorHasShutDown) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&, TestStudyViewModel&)> start;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"run", [](Harness&, TestStudyViewModel& vm) { vm.GenerateCmd().Execute({}); }, "Transient:Generation Failed"},
+        {"export",
+         [](Harness& h, TestStudyViewModel& vm) {
+             h.studyDialogs->SavePath = "/tmp/out.csv";
+             vm.ExportToCsvCmd().Execute({});
+         },
+         "Idle:Export Failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.study->Records.push_back(ScriptedStudy::MakeRecord(0));
+        auto vm = h.Make();
+        h.dispatcher->RunPending();
+        h.executor->Shutdown();
+        c.start(h, *vm);
+        h.dispatcher->RunPending();
+        EXPECT_EQ(h.study->Runs.load(), 0);
+        EXPECT_TRUE(h.exporter->Calls.empty());
+        EXPECT_EQ(h.activity->Calls.back(), c.status);
+        EXPECT_FALSE(vm->IsRunning());
+    }
+}
+
 TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
     h.study->HoldAtStart = true;
@@ -184,6 +280,25 @@ TEST(UnlockStudy, AsksFirstAndOnlyYesUnlocks) {
     EXPECT_TRUE(h.study->Records.empty());
     EXPECT_EQ(vm->RecordCount(), "");
     EXPECT_EQ(h.activity->Calls.back(), "Idle:Study Unlocked");
+}
+
+TEST(UnlockStudy, ARunStartedWhileTheQuestionWasOpenKeepsItsRecordsAndLock) {
+    Harness h;
+    h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    h.study->RecordsToProduce = 4;
+    auto vm = h.Make();
+    h.dispatcher->RunPending();
+    h.dialogs->Answers.push_back(Response::Yes);
+    h.dialogs->WhileAsking = [&] { vm->GenerateCmd().Execute({}); };
+
+    vm->UnlockStudyCmd().Execute({});
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunning());
+
+    ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
+    EXPECT_TRUE(vm->IsLocked());
+    EXPECT_TRUE(vm->IsRunComplete());
+    EXPECT_EQ(vm->Records().Count(), 4u);
 }
 
 TEST(ClearResults, LeavesTheCountAloneWhenThereIsNothingToClear) {

@@ -88,9 +88,8 @@ TEST(StudyViewModelChain, LocationChangesByObjectNotByValue) {
     vm->SetLocation(place);
     EXPECT_FALSE(vm->IsDirty());
 
-    place->Name = "Elsewhere";
     vm->SetSelectedLocation(nullptr);
-    EXPECT_EQ(vm->Location().Name, "Here") << "clearing the selection keeps the study's place";
+    EXPECT_EQ(&vm->Location(), place.get()) << "clearing the selection keeps the study's place";
     EXPECT_FALSE(vm->IsDirty());
 }
 

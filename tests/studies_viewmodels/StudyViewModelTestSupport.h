@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Vantel/AppServices/Core/ManualDispatcher.h"
@@ -74,11 +75,15 @@ public:
     };
     std::vector<Shown> Dialogs;
     std::deque<Response> Answers;
+    // Runs while a question is open, as the question's own event loop would
+    // run whatever the window queued meanwhile.
+    std::function<void()> WhileAsking;
 
     void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Error", t, m}); }
     void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Info", t, m}); }
     Response ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
         Dialogs.push_back({"YesNo", t, m});
+        if (WhileAsking) std::exchange(WhileAsking, nullptr)();
         return Next(Response::No);
     }
     Response ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
@@ -246,9 +251,11 @@ struct Harness {
     std::shared_ptr<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>> bodyPresets =
         std::make_shared<FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>();
     std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
     std::shared_ptr<VM::ViewModelServices> services = std::make_shared<VM::ViewModelServices>(
         dialogs, studyDialogs, activity, exporter, clipboard, locations, ephemerisPresets, bodyPresets,
-        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher);
+        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher, executor);
 
     std::shared_ptr<ScriptedStudy> study = std::make_shared<ScriptedStudy>();
 

@@ -42,7 +42,7 @@ public:
     Vantel::Library::SubscriptionId SubscribeReferencePlaneChanged(Handler h) override { return planeChanged.Subscribe(h); }
     void UnsubscribeReferencePlaneChanged(Vantel::Library::SubscriptionId id) override { planeChanged.Unsubscribe(id); }
     void ExportToCsv(const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns) override { exported = columns; }
-    Vantel::Library::Collections::ObservableCollection<Record>* Records() override { return &records; }
+    std::shared_ptr<Vantel::Library::Collections::ObservableCollection<Record>> Records() override { return records; }
 
     std::shared_ptr<Vantel::PresentationServices::Services::DataGridLayout> layout =
         std::make_shared<Vantel::PresentationServices::Services::DataGridLayout>();
@@ -54,7 +54,8 @@ public:
     bool locked = false;
     Vantel::Library::EventSource<> columnsChanged, metricsChanged, planeChanged;
     std::vector<Vantel::RecordGenerators::Export::ExportColumn> exported;
-    Vantel::Library::Collections::PerformantCollection<Record> records;
+    std::shared_ptr<Vantel::Library::Collections::PerformantCollection<Record>> records =
+        std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
 };
 
 class StudyViewBaseTest : public testing::Test {
@@ -70,7 +71,7 @@ protected:
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
         grid->SetLayoutHolder(study.get());
-        grid->SetItemsSource(&study->records);
+        grid->SetItemsSource(study->records);
         view->SetDataContext(study);
         view->AttachToVisualTree();
         view->RecordsDataGrid_OnInitialized();
@@ -158,9 +159,9 @@ TEST_F(StudyViewBaseTest, ExportsTheVisibleColumnsInDisplayOrder) {
 }
 
 TEST_F(StudyViewBaseTest, ADragStartsPastFourUnitsAndCarriesTheSelectionOrThePressedRow) {
-    study->records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x"}),
-                                                RecordAt(2024, 1, 2, 0, {"b", "t", "y"}),
-                                                RecordAt(2024, 1, 3, 0, {"c", "u", "z"})});
+    study->records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x"}),
+                                                 RecordAt(2024, 1, 2, 0, {"b", "t", "y"}),
+                                                 RecordAt(2024, 1, 3, 0, {"c", "u", "z"})});
     view->resize(800, 400);
     grid->resize(800, 400);
     view->RecordsDataGrid_OnLoaded();

@@ -30,10 +30,10 @@ protected:
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->Records().AppendColumn(MetricColumn(0, "Sun Lon"));
         grid->Records().AppendColumn(MetricColumn(1, "Sun Lat"));
-        grid->SetItemsSource(&records);
+        grid->SetItemsSource(records);
     }
     AmbientScope services;
-    PerformantCollection<Record> records;
+    std::shared_ptr<PerformantCollection<Record>> records = std::make_shared<PerformantCollection<Record>>();
     std::unique_ptr<RecordsDataGrid> grid;
 };
 
@@ -46,11 +46,11 @@ TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
         int expectedHour;
     };
     for (const auto& c : {Case{24, 10, 0}, Case{1, 10, 12}}) {
-        records.Clear();
+        records->Clear();
         std::vector<Record> batch;
         for (int hour = 0; hour <= 24 * 4; hour += c.stepHours)
             batch.push_back(RecordAt(2024, 3, 9 + hour / 24, hour % 24, {"1", "2"}));
-        records.AddRange(batch);
+        records->AddRange(batch);
         grid->SetSearchDateTime(QDate(2024, 3, 10));
         ASSERT_TRUE(grid->FindNearestEventCmd()->CanExecute({}));
         grid->FindNearestEventCmd()->Execute({});
@@ -67,20 +67,21 @@ TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
     QAbstractItemModelTester tester(&grid->Records(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(&grid->Records(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&grid->Records(), &QAbstractItemModel::modelReset);
-    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
-    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
     ASSERT_EQ(inserted.count(), 2);
     EXPECT_EQ(inserted[1][1].toInt(), 1);
     EXPECT_EQ(inserted[1][2].toInt(), 2);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(grid->Records().index(2, 2).data().toString(), QStringLiteral("f"));
     EXPECT_EQ(grid->Records().index(2, 2).data(RecordsTableModel::RawValueRole).toString(), QStringLiteral("f"));
-    records.Clear();
+    records->Clear();
     EXPECT_EQ(grid->Records().rowCount(), 0);
 }
 
 TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) {
-    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a1", "b1"}), RecordAt(2024, 1, 2, 0, {"a2", "b2"})});
+    records->AddRange(
+        std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a1", "b1"}), RecordAt(2024, 1, 2, 0, {"a2", "b2"})});
     grid->SetColumnVisible(0, false);
     grid->SetColumnDisplayIndex(2, 0);
     EXPECT_FALSE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute({}));
@@ -92,7 +93,7 @@ TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) 
 }
 
 TEST_F(RecordsGridTest, AClipboardFailureIsReportedWithItsCause) {
-    records.AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     grid->SelectRow(0);
     services.clipboard->fail = true;
     grid->CopyRecordsAsMarkdownCmd()->Execute({});
@@ -145,4 +146,31 @@ TEST_F(RecordsGridTest, UnavailableColumnsCannotBeTickedInTheColumnMenu) {
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_TRUE(boxes[1]->isEnabled());
     EXPECT_FALSE(boxes[2]->isEnabled());
+}
+
+TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
+    const std::weak_ptr<PerformantCollection<Record>> list = records;
+
+    // The study lets go of its list first: the grid still reads its rows, and
+    // the list goes with the grid.
+    records.reset();
+    ASSERT_FALSE(list.expired());
+    EXPECT_EQ(grid->Records().index(1, 2).data().toString(), QStringLiteral("d"));
+    grid.reset();
+    EXPECT_TRUE(list.expired());
+
+    // The grid goes first: the list no longer reaches it.
+    records = std::make_shared<PerformantCollection<Record>>();
+    grid = std::make_unique<RecordsDataGrid>();
+    grid->SetItemsSource(records);
+    grid.reset();
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 3, 0, {"e", "f"})});
+
+    // The grid's own row model is deleted before the grid.
+    grid = std::make_unique<RecordsDataGrid>();
+    grid->SetItemsSource(records);
+    delete &grid->Records();
+    grid.reset();
+    EXPECT_EQ(records.use_count(), 1);
 }

@@ -76,6 +76,10 @@ void BackgroundExecutor::Shutdown() {
         finished_.clear();
     }
     for (auto& [id, thread] : all) thread.join();
+    // The joined tasks marked themselves finished on their way out; none of
+    // them is running any more.
+    std::lock_guard lock(gate_);
+    finished_.clear();
 }
 
 bool BackgroundExecutor::IsShutDown() const {

@@ -109,8 +109,13 @@ WorkspaceViewModel::StudyViewModelInfo() const {
 }
 
 void WorkspaceViewModel::ClearStudyResults(StudyViewModel& study) {
-    if (auto* generator = dynamic_cast<Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel*>(&study))
-        generator->ClearResults();
+    auto* generator = dynamic_cast<Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel*>(&study);
+    if (!generator) return;
+    // Its run's worker is writing the model's records.
+    if (generator->IsRunning())
+        throw Vantel::InvalidOperationException(
+            "The records of a running study cannot be cleared; cancel its run first.");
+    generator->ClearResults();
 }
 
 void WorkspaceViewModel::RefreshStudyCommands() {

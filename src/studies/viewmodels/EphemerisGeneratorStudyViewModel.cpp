@@ -1,7 +1,5 @@
 #include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
 
-#include <thread>
-
 #include "Vantel/AppServices/Core/PresetCommandSet.h"
 #include "Vantel/Controls/SwissEph/CommandManagers/EphemerisPresetCommandManager.h"
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
@@ -27,6 +25,7 @@ std::shared_ptr<RecordGenerators::Studies::IStudy> EphemerisGeneratorStudyViewMo
 EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study, std::shared_ptr<EphemerisStudyServices> services)
     : StudyViewModel(AsStudy(study)), study_(std::move(study)), services_(std::move(services)),
+      location_(std::make_shared<SwissEphemeris::Location>(study_->Location)),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
     if (!services_) throw ArgumentException("services");
     referencePlaneChanged_.emplace();
@@ -82,12 +81,7 @@ EphemerisGeneratorStudyViewModel::~EphemerisGeneratorStudyViewModel() {
 
 // ---- settings -------------------------------------------------------------
 
-const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return study_->Location; }
-
-EphemerisGeneratorStudyViewModel::LocationPtr EphemerisGeneratorStudyViewModel::CurrentLocationObject() const {
-    if (!location_) location_ = std::make_shared<SwissEphemeris::Location>(study_->Location);
-    return location_;
-}
+const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return *location_; }
 
 void EphemerisGeneratorStudyViewModel::SetLocation(LocationPtr value) {
     // The model cannot hold "no location"; a dropdown that clears its
@@ -268,7 +262,8 @@ void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd() {
                                  " for the study will be deleted when the study is unlocked.";
     const auto answer = services_->ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
                                                                                   DialogOwner::MainWindow());
-    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
+    // A run started while the question was open clears the records itself.
+    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes || IsRunning()) return;
     ClearResults();
     MarkDirty();
     SetIsRunComplete(false);
@@ -324,19 +319,14 @@ std::function<void(std::function<void()>)> EphemerisGeneratorStudyViewModel::UiP
 
 void EphemerisGeneratorStudyViewModel::RunInBackground(std::function<void()> work,
                                                        std::function<void(std::exception_ptr)> then) const {
-    const auto dispatcher = services_->UiDispatcher();
+    auto dispatcher = services_->UiDispatcher();
     if (!dispatcher) throw InvalidOperationException("The study has no UI dispatcher to return to.");
-    std::thread([dispatcher, alive = alive_, work = std::move(work), then = std::move(then)] {
-        std::exception_ptr error;
-        try {
-            work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        dispatcher->Post([alive, then, error] {
-            if (*alive) then(error);
-        });
-    }).detach();
+    const auto& executor = services_->BackgroundExecutor();
+    if (!executor) throw InvalidOperationException("The study has no executor to run its work on.");
+    executor->Run(std::move(work), std::move(dispatcher),
+                  [alive = alive_, then = std::move(then)](std::exception_ptr error) {
+                      if (*alive) then(error);
+                  });
 }
 
 // ---- disposal -----------------------------------------------------------------

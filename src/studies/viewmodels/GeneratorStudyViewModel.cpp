@@ -46,14 +46,14 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerator
     : EphemerisGeneratorStudyViewModel(std::move(study),
                                        services ? services->EphemerisServices() : std::shared_ptr<EphemerisStudyServices>{}),
       recordsExporterService_(services->RecordsExporterService()), capabilities_(services->Capabilities()) {
-    records_.AddRange(Model().Records);
+    records_->AddRange(Model().Records);
     copyRecordDateCmd_ = std::make_unique<AsyncRelayCommand>(
         [this](const std::any& p) { ExecuteCopyRecordDateCmd(RecordOf(p)); },
         [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
     copyRecordDateTimeCmd_ = std::make_unique<AsyncRelayCommand>(
         [this](const std::any& p) { ExecuteCopyRecordDateTimeCmd(RecordOf(p)); },
         [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
-    if (!records_.Empty()) {
+    if (!records_->Empty()) {
         // A study saved with its records opens as it was left: run and locked.
         InitializeIsLocked(true);
         InitializeIsRunComplete(true);
@@ -62,7 +62,7 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerator
 }
 
 void GeneratorStudyViewModel::SetSelectedRecord(std::optional<Record> value) {
-    if (!records_.Empty() && !value) return;
+    if (!records_->Empty() && !value) return;
     SetProperty(selectedRecord_, RecordSelection{std::move(value)}, "SelectedRecord");
 }
 
@@ -77,27 +77,25 @@ void GeneratorStudyViewModel::OnRunCompleteChanged() {
 }
 
 void GeneratorStudyViewModel::ClearResults() {
-    if (records_.Empty() && Model().Records.empty()) return;
-    records_.Clear();
+    if (records_->Empty() && Model().Records.empty()) return;
+    records_->Clear();
     Model().Records.clear();
     SetRecordCount("");
 }
 
 void GeneratorStudyViewModel::UpdateStats(std::function<void()> then) {
     PostToUi([this, then = std::move(then)] {
-        SetRecordCount(FormatRecordCount(records_.Count()));
+        SetRecordCount(FormatRecordCount(records_->Count()));
         if (then) then();
     });
 }
 
 std::string GeneratorStudyViewModel::FormatRecordCount(std::size_t count) {
-    // The culture knows its decimal mark only; the group mark is the other
-    // of the two usual ones.
-    const char group = Culture::Current()->DecimalSeparator == ',' ? '.' : ',';
-    std::string digits = std::to_string(count);
+    const std::string group = Culture::Current()->GroupSeparator;
+    const std::string digits = std::to_string(count);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(group);
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
         text.push_back(digits[i]);
     }
     return text;
@@ -139,12 +137,12 @@ void GeneratorStudyViewModel::CopyRecordText(const Record* record, const std::st
 }
 
 void GeneratorStudyViewModel::Dispose(bool disposing) {
-    if (disposing && !records_.Empty()) {
+    if (disposing && !records_->Empty()) {
         // A run still in flight owns the model's records until it ends, and
         // its cancellation leaves them empty; touching them here would race
         // with the worker that writes them.
         if (!runCancellation_) Model().Records.clear();
-        records_.Clear();
+        records_->Clear();
     }
     EphemerisGeneratorStudyViewModel::Dispose(disposing);
 }

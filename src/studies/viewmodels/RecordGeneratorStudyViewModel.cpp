@@ -122,6 +122,9 @@ void RecordGeneratorStudyViewModel::RunMetricPlaneGate(const MetricRows& items, 
 void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
     SetIsLocked(true);
     SetIsRunning(true);
+    // The records of the last run are about to go; whatever this run ends
+    // with, Export and Copy must not offer what is no longer there.
+    SetIsRunComplete(false);
     NotifyGenerationStarted();
     Services().ActivityReportingService()->TransientMessage("Generation Started");
 

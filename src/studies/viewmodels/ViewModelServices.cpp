@@ -19,7 +19,8 @@ ViewModelServices::ViewModelServices(
     std::optional<AppServices::SwissEph::RecordStudyCapabilities> capabilities,
     std::shared_ptr<Logging::LoggerFactory> loggerFactory,
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter,
-    std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher)
+    std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor)
     : showMessageDialogService_(std::move(showMessageDialogService)),
       studyDialogService_(std::move(studyDialogService)),
       activityReportingService_(std::move(activityReportingService)),
@@ -30,7 +31,9 @@ ViewModelServices::ViewModelServices(
       selectableBodiesPresetManager_(std::move(selectableBodiesPresetManager)),
       loggerFactory_(std::move(loggerFactory)),
       failureReporter_(std::move(failureReporter)),
-      uiDispatcher_(std::move(uiDispatcher)) {
+      uiDispatcher_(std::move(uiDispatcher)),
+      backgroundExecutor_(backgroundExecutor ? std::move(backgroundExecutor)
+                                             : std::make_shared<AppServices::Core::BackgroundExecutor>()) {
     if (!capabilities) throw ArgumentException("capabilities");
     capabilities_ = *capabilities;
     if (!failureReporter_) {
@@ -46,7 +49,7 @@ const std::shared_ptr<EphemerisStudyServices>& ViewModelServices::EphemerisServi
     if (!ephemerisServices_) {
         ephemerisServices_ = std::make_shared<EphemerisStudyServices>(
             showMessageDialogService_, failureReporter_, studyDialogService_, activityReportingService_,
-            clipboardService_, locationsDataService_, ephemerisPresetManager_, uiDispatcher_);
+            clipboardService_, locationsDataService_, ephemerisPresetManager_, uiDispatcher_, backgroundExecutor_);
     }
     return ephemerisServices_;
 }

@@ -41,8 +41,9 @@ void EphemeridesStudyColumnsAdapter::ExportToCsv(const std::vector<RecordGenerat
     const std::any parameter = columns;
     if (command.CanExecute(parameter)) command.Execute(parameter);
 }
-Library::Collections::ObservableCollection<RecordGenerators::Records::Record>* EphemeridesStudyColumnsAdapter::Records() {
-    return &study_.Records();
+std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>>
+EphemeridesStudyColumnsAdapter::Records() {
+    return study_.RecordsPtr();
 }
 
 }  // namespace Vantel::Controls::SwissEph

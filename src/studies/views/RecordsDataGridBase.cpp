@@ -94,9 +94,13 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     });
 }
 
-RecordsDataGridBase::~RecordsDataGridBase() { records_->SetItemsSource(nullptr); }
+RecordsDataGridBase::~RecordsDataGridBase() {
+    if (records_) records_->SetItemsSource(nullptr);
+}
 
-void RecordsDataGridBase::SetItemsSource(RecordsTableModel::RecordList* records) { records_->SetItemsSource(records); }
+void RecordsDataGridBase::SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records) {
+    records_->SetItemsSource(std::move(records));
+}
 
 void RecordsDataGridBase::SetSearchDateTime(std::optional<QDate> value) {
     if (value == searchDateTime_) return;

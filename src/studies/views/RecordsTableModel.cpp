@@ -29,15 +29,15 @@ RecordsTableModel::~RecordsTableModel() { Detach(); }
 
 void RecordsTableModel::Detach() {
     if (records_) records_->UnsubscribeCollectionChanged(subscription_);
-    records_ = nullptr;
+    records_.reset();
     subscription_ = 0;
 }
 
-void RecordsTableModel::SetItemsSource(RecordList* records) {
+void RecordsTableModel::SetItemsSource(std::shared_ptr<RecordList> records) {
     if (records == records_) return;
     beginResetModel();
     Detach();
-    records_ = records;
+    records_ = std::move(records);
     if (records_)
         subscription_ = records_->SubscribeCollectionChanged([this](const CollectionChange& change) { OnCollectionChanged(change); });
     shownRows_ = records_ ? static_cast<int>(records_->Count()) : 0;

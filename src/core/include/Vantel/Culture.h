@@ -8,10 +8,14 @@
 namespace Vantel {
 
 // What formatting borrows from the user's culture: the decimal separator of
-// record cells and the general date-time form of copied rows. Patterns use the
-// usual letters (yyyy, MMM, MM, M, dd, d, HH, H, hh, h, mm, ss, tt).
+// record cells, the digit-group mark of counts and the general date-time form
+// of copied rows. Patterns use the usual letters (yyyy, MMM, MM, M, dd, d, HH,
+// H, hh, h, mm, ss, tt).
 struct Culture {
     char DecimalSeparator = '.';
+    // Text, not a character: several cultures group with a no-break space,
+    // which takes more than one byte in UTF-8.
+    std::string GroupSeparator = ",";
     std::string ShortDatePattern = "MM/dd/yyyy";
     std::string LongTimePattern = "HH:mm:ss";
     std::string AmDesignator = "AM";

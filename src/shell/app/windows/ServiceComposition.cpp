@@ -213,7 +213,7 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<Controls::Contracts::Interfaces::IPresetManager<SelectableBodiesPreset>>(c),
             *Get<AppServices::SwissEph::RecordStudyCapabilities>(c), Get<Logging::LoggerFactory>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::IUiDispatcher>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddSingleton<Infrastructure::StartupDataGate>(
         [](ServiceContainer&) { return std::make_shared<Infrastructure::StartupDataGate>(); });

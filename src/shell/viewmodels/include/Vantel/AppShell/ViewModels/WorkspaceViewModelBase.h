@@ -148,11 +148,7 @@ protected:
         deleteStudyCmd_->NotifyCanExecuteChanged();
     }
 
-    virtual bool CanExecuteStudyCommand() const {
-        if (isLocked_ || !selected_) return false;
-        const auto* generator = dynamic_cast<const EphemerisGeneratorStudyViewModel*>(selected_.get());
-        return !(generator && generator->IsRunning());
-    }
+    virtual bool CanExecuteStudyCommand() const { return !isLocked_ && selected_ && !IsRunning(*selected_); }
 
     virtual void OnSelectedStudyPropertyChanged(std::string_view name) {
         if (name == "IsParametersDefined")
@@ -167,7 +163,7 @@ protected:
 
     void ExecuteCopyStudyCmd() {
         const auto source = std::dynamic_pointer_cast<EphemerisGeneratorStudyViewModel>(selected_);
-        if (!source) return;
+        if (!source || RefuseWhileRunning(*source, "copying")) return;
         std::shared_ptr<StudyViewModel> copy;
         try {
             const auto& info = StudyViewModelInfo();
@@ -199,6 +195,8 @@ protected:
             "Confirmation Request", "Delete the selected study?", Controls::SwissEph::DialogOwner::MainWindow());
         if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
         const StudyViewModelPtr study = selected_;
+        // The question's own event loop may have let a run start meanwhile.
+        if (!study || RefuseWhileRunning(*study, "deleting")) return;
         ClearStudyResults(*study);
         const auto position = std::find(studyViewModels_->begin(), studyViewModels_->end(), study);
         if (position == studyViewModels_->end()) return;
@@ -215,6 +213,24 @@ protected:
 
     // The copy must not share its source's identity.
     virtual void AssignNewId(StudyViewModel& copy) = 0;
+
+    static bool IsRunning(const StudyViewModel& study) {
+        const auto* generator = dynamic_cast<const EphemerisGeneratorStudyViewModel*>(&study);
+        return generator && generator->IsRunning();
+    }
+
+    // A running study's records are being written on a worker: copying,
+    // clearing or deleting them would pull them from under it. Says so and
+    // returns true when the study runs.
+    bool RefuseWhileRunning(const StudyViewModel& study, const std::string& action) {
+        if (!IsRunning(study)) return false;
+        ShowMessageDialogService().ShowInfoDialogAsync(StudyRunningTitle,
+                                                       "The study is running. Cancel its run before " + action + " it.",
+                                                       Controls::SwissEph::DialogOwner::MainWindow());
+        return true;
+    }
+
+    static constexpr const char* StudyRunningTitle = "Study Running";
 
 private:
     struct StudySubscription {

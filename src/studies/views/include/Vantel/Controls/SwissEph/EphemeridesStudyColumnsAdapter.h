@@ -27,7 +27,7 @@ public:
     Library::SubscriptionId SubscribeReferencePlaneChanged(Handler handler) override;
     void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) override;
     void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) override;
-    Library::Collections::ObservableCollection<RecordGenerators::Records::Record>* Records() override;
+    std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>> Records() override;
 
 private:
     ViewModels::EphemeridesStudyViewModelBase& study_;

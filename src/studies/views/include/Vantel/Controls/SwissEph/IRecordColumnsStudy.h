@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
@@ -35,7 +36,9 @@ public:
     virtual Library::SubscriptionId SubscribeReferencePlaneChanged(Handler handler) = 0;
     virtual void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) = 0;
     virtual void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) = 0;
-    virtual Library::Collections::ObservableCollection<RecordGenerators::Records::Record>* Records() = 0;
+    // The records the grid shows, shared with it.
+    virtual std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>>
+    Records() = 0;
 };
 
 }  // namespace Vantel::Controls::SwissEph

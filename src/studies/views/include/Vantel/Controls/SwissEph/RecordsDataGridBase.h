@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QTableView>
 
 #include "Vantel/Controls/Contracts/Interfaces/ISearchableRecordsGrid.h"
@@ -40,7 +41,7 @@ public:
     ~RecordsDataGridBase() override;
 
     RecordsTableModel& Records() const { return *records_; }
-    void SetItemsSource(RecordsTableModel::RecordList* records);
+    void SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records);
 
     ICommand* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
     ICommand* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
@@ -106,7 +107,9 @@ private:
     void OnItemsChanged();
     void RefreshCopyCommands();
 
-    RecordsTableModel* records_;
+    // A child of the grid; guarded, because whoever deletes it first leaves
+    // the grid's destructor nothing to detach.
+    QPointer<RecordsTableModel> records_;
     std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsMarkdown_;
     std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsTabDelimited_;
     std::unique_ptr<Library::Commands::RelayCommand> findNearest_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,10 @@ public:
     explicit RecordsTableModel(QObject* parent = nullptr);
     ~RecordsTableModel() override;
 
-    // The collection stays owned by the study; null shows no rows.
-    void SetItemsSource(RecordList* records);
-    RecordList* ItemsSource() const { return records_; }
+    // Shares the study's collection while it shows it, so the study and the
+    // grid may be let go of in either order; null shows no rows.
+    void SetItemsSource(std::shared_ptr<RecordList> records);
+    RecordList* ItemsSource() const { return records_.get(); }
     const Record* RecordAt(int row) const;
 
     int ColumnCountOf() const { return static_cast<int>(columns_.size()); }
@@ -74,7 +76,7 @@ private:
     void OnCollectionChanged(const Library::Collections::CollectionChange& change);
     void Detach();
 
-    RecordList* records_ = nullptr;
+    std::shared_ptr<RecordList> records_;
     Library::SubscriptionId subscription_ = 0;
     int shownRows_ = 0;
     std::vector<RecordColumnDefinition> columns_;

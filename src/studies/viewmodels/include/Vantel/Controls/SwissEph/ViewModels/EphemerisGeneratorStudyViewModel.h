@@ -55,13 +55,14 @@ public:
     static std::shared_ptr<RecordGenerators::Studies::IStudy> AsStudy(
         const std::shared_ptr<RecordGenerators::Studies::GeneratorStudy>& study);
 
-    // Settings. The model keeps its own copy of the location; the object
-    // written last is remembered so that writing it again is no change.
+    // Settings. A location is one object, told apart from another by identity
+    // alone: the study holds its own object (the one written last, or, until
+    // then, one made from the model's place when the study was built) and the
+    // model keeps the same values for running and saving.
     const SwissEphemeris::Location& Location() const override;
     void SetLocation(LocationPtr value);
-    // The location object the study uses: the one written last, or a new
-    // object holding the model's location when none was written.
-    LocationPtr CurrentLocationObject() const;
+    // The object Location() reads; a preset captured from the study holds it.
+    const LocationPtr& CurrentLocationObject() const { return location_; }
     const LocationPtr& SelectedLocation() const override { return selectedLocation_; }
     void SetSelectedLocation(LocationPtr value) override;
     LocationCollection& Locations() override { return *locations_; }
@@ -155,8 +156,9 @@ protected:
     // The same, as a function that other threads may call: it holds no
     // reference to this view model, which may be gone when they call it.
     std::function<void(std::function<void()>)> UiPoster() const;
-    // Runs `work` on a pool thread, then `then` on the UI thread with its
-    // error, unless this view model is gone by then.
+    // Runs `work` on the services' background executor, whose threads are
+    // joined at exit, then `then` on the UI thread with its error, unless this
+    // view model is gone by then.
     void RunInBackground(std::function<void()> work, std::function<void(std::exception_ptr)> then) const;
     bool IsDisposed() const { return disposed_; }
 
@@ -168,7 +170,7 @@ private:
     std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study_;
     std::shared_ptr<EphemerisStudyServices> services_;
     std::shared_ptr<LocationCollection> locations_;
-    mutable LocationPtr location_;
+    LocationPtr location_;
     LocationPtr selectedLocation_;
     bool isRunning_ = false;
     bool isRunComplete_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
 #include "Vantel/AppServices/Core/IClipboardService.h"
 #include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppServices/Core/Interfaces/IStudyDialogService.h"
@@ -30,12 +31,14 @@ public:
         std::shared_ptr<AppServices::Core::IActivityReportingService> activityReportingService,
         std::shared_ptr<AppServices::Core::IClipboardService> clipboardService,
         std::shared_ptr<ILocationsDataService> locationsDataService, EphemerisPresetManagerPtr ephemerisPresetManager,
-        std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher)
+        std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
+        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor)
         : showMessageDialogService_(std::move(showMessageDialogService)), failureReporter_(std::move(failureReporter)),
           studyDialogService_(std::move(studyDialogService)),
           activityReportingService_(std::move(activityReportingService)), clipboardService_(std::move(clipboardService)),
           locationsDataService_(std::move(locationsDataService)),
-          ephemerisPresetManager_(std::move(ephemerisPresetManager)), uiDispatcher_(std::move(uiDispatcher)) {}
+          ephemerisPresetManager_(std::move(ephemerisPresetManager)), uiDispatcher_(std::move(uiDispatcher)),
+          backgroundExecutor_(std::move(backgroundExecutor)) {}
 
     const auto& ShowMessageDialogService() const { return showMessageDialogService_; }
     const auto& FailureReporter() const { return failureReporter_; }
@@ -46,6 +49,8 @@ public:
     const auto& EphemerisPresetManager() const { return ephemerisPresetManager_; }
     // Where work that finished on a pool thread comes back to.
     const auto& UiDispatcher() const { return uiDispatcher_; }
+    // Where runs and exports compute: threads that are joined at exit.
+    const auto& BackgroundExecutor() const { return backgroundExecutor_; }
 
 private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService_;
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<ILocationsDataService> locationsDataService_;
     EphemerisPresetManagerPtr ephemerisPresetManager_;
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher_;
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -23,8 +23,12 @@ public:
                             const std::shared_ptr<ViewModelServices>& services);
 
     RecordGenerators::Studies::GeneratorStudy& GeneratorStudy() const { return Model(); }
-    Library::Collections::PerformantCollection<Record>& Records() { return records_; }
-    const Library::Collections::PerformantCollection<Record>& Records() const { return records_; }
+    using RecordCollection = Library::Collections::PerformantCollection<Record>;
+    RecordCollection& Records() { return *records_; }
+    const RecordCollection& Records() const { return *records_; }
+    // For a grid that shows the records: it shares the list, so the two may
+    // go away in either order.
+    const std::shared_ptr<RecordCollection>& RecordsPtr() const { return records_; }
 
     const std::optional<Record>& SelectedRecord() const { return selectedRecord_.Value; }
     // A grid that drops its selection while it refreshes does not clear it.
@@ -43,7 +47,7 @@ public:
     // now; `then` runs right after.
     void UpdateStats(std::function<void()> then = {});
 
-    // "#,##0": digit groups of three, no decimals.
+    // "#,##0": digit groups of three, parted by the culture's group mark; no decimals.
     static std::string FormatRecordCount(std::size_t count);
 
 protected:
@@ -63,7 +67,7 @@ private:
 
     std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> recordsExporterService_;
     AppServices::SwissEph::RecordStudyCapabilities capabilities_;
-    Library::Collections::PerformantCollection<Record> records_;
+    std::shared_ptr<RecordCollection> records_ = std::make_shared<RecordCollection>();
     // Records have no equality of their own; the same time and cells is the
     // same row.
     struct RecordSelection {

@@ -25,7 +25,9 @@ public:
 
     // Capabilities are required; without a logger factory nothing is logged,
     // without a failure reporter one is built over the message dialogs. The
-    // dispatcher brings finished background work back to the UI thread.
+    // dispatcher brings finished background work back to the UI thread; the
+    // executor runs that work, and without one the bundle keeps its own, which
+    // joins its threads when the last study lets go of it.
     ViewModelServices(
         std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
         std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> studyDialogService,
@@ -38,7 +40,8 @@ public:
         std::optional<AppServices::SwissEph::RecordStudyCapabilities> capabilities,
         std::shared_ptr<Logging::LoggerFactory> loggerFactory,
         std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter,
-        std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher);
+        std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
+        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor = nullptr);
 
     const auto& ShowMessageDialogService() const { return showMessageDialogService_; }
     const auto& StudyDialogService() const { return studyDialogService_; }
@@ -53,6 +56,7 @@ public:
     const auto& LoggerFactory() const { return loggerFactory_; }
     const auto& FailureReporter() const { return failureReporter_; }
     const auto& UiDispatcher() const { return uiDispatcher_; }
+    const auto& BackgroundExecutor() const { return backgroundExecutor_; }
 
     // Built on first use, then the same object for every study.
     const std::shared_ptr<EphemerisStudyServices>& EphemerisServices();
@@ -74,6 +78,7 @@ private:
     std::shared_ptr<Logging::LoggerFactory> loggerFactory_;
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher_;
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor_;
     std::shared_ptr<EphemerisStudyServices> ephemerisServices_;
 };
 
