@@ -40,7 +40,9 @@ void BackgroundExecutor::Start(std::function<void()> body) {
     running_.emplace(id, std::thread([this, id, body = std::move(body)] {
                          body();
                          std::lock_guard done(gate_);
-                         finished_.push_back(id);
+                         // A shutdown already took this thread to join; it
+                         // is counted no more.
+                         if (running_.contains(id)) finished_.push_back(id);
                      }));
 }
 
