@@ -82,10 +82,14 @@ EphemerisGeneratorStudyViewModel::~EphemerisGeneratorStudyViewModel() {
 
 // ---- settings -------------------------------------------------------------
 
-const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return study_->Location; }
+const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const {
+    // A study stored without a location shows none until one is chosen.
+    static const SwissEphemeris::Location none("", "", 0, 0, 0);
+    return study_->Location ? *study_->Location : none;
+}
 
 EphemerisGeneratorStudyViewModel::LocationPtr EphemerisGeneratorStudyViewModel::CurrentLocationObject() const {
-    if (!location_) location_ = std::make_shared<SwissEphemeris::Location>(study_->Location);
+    if (!location_ && study_->Location) location_ = std::make_shared<SwissEphemeris::Location>(*study_->Location);
     return location_;
 }
 
