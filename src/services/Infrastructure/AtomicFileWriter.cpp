@@ -37,6 +37,17 @@ std::string RandomCharacters(std::size_t count) {
 
 bool IsRandomPart(std::string_view text) { return text.find_first_not_of(Alphabet) == std::string_view::npos; }
 
+// Whether a file name is one that TempPathFor gives for the target name.
+bool IsTempFileNameFor(std::string_view fileName, std::string_view targetFileName) {
+    const std::size_t length = targetFileName.size() + 1 + RandomNameLength + 1 + RandomExtensionLength + TempSuffix.size();
+    if (targetFileName.empty() || fileName.size() != length || !fileName.starts_with(targetFileName) ||
+        !fileName.ends_with(TempSuffix))
+        return false;
+    const std::string_view random = fileName.substr(targetFileName.size(), length - targetFileName.size() - TempSuffix.size());
+    return random[0] == '.' && random[1 + RandomNameLength] == '.' && IsRandomPart(random.substr(1, RandomNameLength)) &&
+           IsRandomPart(random.substr(2 + RandomNameLength));
+}
+
 // A target the user made read-only is not silently replaced: the rename would
 // succeed where writing the file would not.
 void RefuseReadOnlyTarget(const fs::path& path) {
@@ -80,16 +91,6 @@ fs::path AtomicFileWriter::TempPathFor(const fs::path& path) {
     temp += "." + RandomCharacters(RandomNameLength) + "." + RandomCharacters(RandomExtensionLength) +
             std::string(TempSuffix);
     return temp;
-}
-
-bool AtomicFileWriter::IsTempFileNameFor(std::string_view fileName, std::string_view targetFileName) {
-    const std::size_t length = targetFileName.size() + 1 + RandomNameLength + 1 + RandomExtensionLength + TempSuffix.size();
-    if (targetFileName.empty() || fileName.size() != length || !fileName.starts_with(targetFileName) ||
-        !fileName.ends_with(TempSuffix))
-        return false;
-    const std::string_view random = fileName.substr(targetFileName.size(), length - targetFileName.size() - TempSuffix.size());
-    return random[0] == '.' && random[1 + RandomNameLength] == '.' && IsRandomPart(random.substr(1, RandomNameLength)) &&
-           IsRandomPart(random.substr(2 + RandomNameLength));
 }
 
 void AtomicFileWriter::RemoveStaleTempFiles(const fs::path& path) noexcept {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 namespace Vantel::Infrastructure {
 
@@ -47,9 +46,6 @@ public:
     // writer holds a lock on its temporary file until the rename, so the
     // file of a write still underway is left alone. Ignores every failure.
     static void RemoveStaleTempFiles(const std::filesystem::path& path) noexcept;
-
-    // Whether a file name is one that TempPathFor gives for the target name.
-    static bool IsTempFileNameFor(std::string_view fileName, std::string_view targetFileName);
 
     // Whether a failure is worth another attempt: a file that vanished (but
     // not a missing folder), or a file that is busy or locked.
