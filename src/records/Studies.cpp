@@ -27,7 +27,8 @@ void RequireDefined(Enum value, const char* propertyName, const std::string& stu
 
 Study::Study() : id_(NewGuid()) {}
 
-GeneratorStudy::GeneratorStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
+GeneratorStudy::GeneratorStudy(std::string name, std::optional<SwissEphemeris::Location> location,
+                               SwissEphemeris::ZodiacSystem zodiacSystem,
                                SwissEphemeris::CoordinateOrigin coordinateOrigin,
                                SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
                                LocalDateTime endDateTime)
@@ -43,6 +44,11 @@ void GeneratorStudy::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin
         ephemerisBodies_ = EphemerisBodiesFactory::Build(origin);
     }
     coordinateOrigin_ = origin;
+}
+
+const SwissEphemeris::Location& GeneratorStudy::RequireLocation() const {
+    if (!Location) throw InvalidOperationException("The study '" + Name() + "' has no location. Choose one, then run it again.");
+    return *Location;
 }
 
 void GeneratorStudy::ValidateStoredSettings() {
@@ -101,7 +107,7 @@ void RecordGeneratorStudy::ValidateStoredSettings() {
     RequireDefined(TimeUnit, "TimeUnit", Name());
 }
 
-EphemeridesStudy::EphemeridesStudy(std::string name, SwissEphemeris::Location location,
+EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
                                    SwissEphemeris::ZodiacSystem zodiacSystem,
                                    SwissEphemeris::CoordinateOrigin coordinateOrigin,
                                    SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
@@ -160,17 +166,18 @@ std::vector<Record> EphemeridesStudy::RunGenerator(Ephemeris& ephemeris, LocalDa
                                                    std::shared_ptr<Factories::BaseRecordFactory> factory,
                                                    Base::ProgressSink progress, CancellationToken token) {
     std::unique_ptr<Base::EphemerisRecordGeneratorBase> generator;
+    const SwissEphemeris::Location& location = RequireLocation();
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:
-            generator = std::make_unique<Base::GeocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+            generator = std::make_unique<Base::GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                    EndDateTime);
             break;
         case CoordinateOrigin::Topocentric:
-            generator = std::make_unique<Base::TopocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+            generator = std::make_unique<Base::TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                     EndDateTime);
             break;
         case CoordinateOrigin::Heliocentric:
-            generator = std::make_unique<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, Location, firstInstant,
+            generator = std::make_unique<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                      EndDateTime);
             break;
         default:

@@ -1,9 +1,13 @@
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -173,4 +177,59 @@ TEST(AtomicFileWriterDeathTest, AProcessKilledInTheMiddleOfASaveLeavesTheOldFile
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadFile(target), "the whole old content");
     EXPECT_EQ(FileNamesIn(folder.Path()).size(), 2u) << "the killed writer got as far as its temporary file";
+
+    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"}) << "the next save tidies it away";
+}
+
+TEST(AtomicFileWriterTest, TidyingUpTakesOnlyTheTargetsOwnLeftovers) {
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    const std::vector<std::string> kept = {
+        "other.json.k3j9x0aa.q1z.tmp",   // another target's
+        "data.json.K3J9X0AA.Q1Z.tmp",    // not a name the writer gives
+        "data.json.k3j9x0a.q1z.tmp",     // one letter short
+        "data.json.k3j9x0aa.q1z.tmp.1",  // something else that merely starts alike
+        "data.json.bak",
+    };
+    for (const auto& name : kept) WriteFile(folder / name, "x");
+    WriteFile(folder / "data.json.k3j9x0aa.q1z.tmp", "left by a dead writer");
+    // A writer still at work holds the lock on its file.
+    const fs::path live = folder / "data.json.zz99yy88.abc.tmp";
+    WriteFile(live, "being written");
+    const int liveHandle = ::open(live.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(liveHandle, LOCK_EX), 0);
+
+    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    ::close(liveHandle);
+
+    auto names = FileNamesIn(folder.Path());
+    std::sort(names.begin(), names.end());
+    auto expected = kept;
+    expected.push_back("data.json");
+    expected.push_back(live.filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+TEST(AtomicFileWriterDeathTest, AFullDiskFailsNamingTheTargetAndKeepsTheOldContent) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempFolder folder;
+    const fs::path target = folder / "data.json";
+    WriteFile(target, "old");
+    // In a child, whose file-size limit stands in for a full disk.
+    const auto writeToAFullDisk = [&] {
+        ServicesTest::LimitFileSizeInThisProcess(1000);
+        try {
+            AtomicFileWriter::WriteAsync(target, Writes(std::string(100000, 'n')));
+        } catch (const fs::filesystem_error& error) {
+            const std::string text = error.what();
+            const bool namesTarget = error.path1() == target && text.find(".tmp") == std::string::npos;
+            ::_exit(namesTarget ? 0 : 2);
+        }
+        ::_exit(1);
+    };
+    EXPECT_EXIT(writeToAFullDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -137,6 +138,28 @@ TEST_F(JsonFileStoreTest, AFailingBackupRefusesTheSaveAndKeepsTheFile) {
     EXPECT_TRUE(store.IsDegraded());
     EXPECT_EQ(captured.Messages().back(), "JSON file " + Quoted() +
                                               " could not be backed up before overwriting a degraded load; the save is refused");
+}
+
+TEST_F(JsonFileStoreTest, ABackupCutShortKeepsTheOlderBackupWhole) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string broken = "[\"" + std::string(5000, 'x');
+    WriteFile(path, broken);
+    WriteFile(folder / "Names.json.bak", "an older backup");
+    // In a child, whose file-size limit stands in for a disk that fills up during the copy.
+    const auto saveOnAFillingDisk = [&] {
+        ServicesTest::LimitFileSizeInThisProcess(1000);
+        auto store = MakeStore();
+        store.Load();
+        try {
+            store.SaveAsync({"New"});
+        } catch (const IOException&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    };
+    EXPECT_EXIT(saveOnAFillingDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(folder / "Names.json.bak"), "an older backup");
+    EXPECT_EQ(ReadFile(path), broken);
 }
 
 TEST_F(JsonFileStoreTest, FilesThatCannotBeReadWholeAreRefusedWithoutBlocking) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,6 +74,14 @@ inline std::vector<std::string> FileNamesIn(const std::filesystem::path& folder)
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     return names;
+}
+
+// Makes writes past `bytes` fail as they would on a full disk (EFBIG instead
+// of ENOSPC). For a death test's child only: the limit is the whole process's.
+inline void LimitFileSizeInThisProcess(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // Root ignores file permissions, so tests that rely on them skip under it.

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "LogCapture.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
 #include "Vantel/Ulzo/Composition/App.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 
@@ -77,7 +80,10 @@ TEST_F(AppTest, StartupWarnsOfMissingFilesThenOpensTheRequestedWorkspace) {
 
     DialogCloser closer;
     app->OnMainWindowLoaded();
+    // The shared data loads on workers: the window is not held meanwhile.
+    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute({}));
 
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.titles.size() >= 2 && !main->IsBusy(); }, 30000));
     EXPECT_TRUE(main->OpenLocationsEditorCmd().CanExecute({}));
     // The warning first; then the requested file, which does not exist, fails to open.
     ASSERT_EQ(closer.titles.size(), 2u);
@@ -102,4 +108,22 @@ TEST_F(AppTest, WithoutAMainWindowStartupStopsAfterTheTheme) {
     EXPECT_EQ(app->MainWindow(), nullptr);
     EXPECT_EQ(app->FileRequests(), nullptr);
     EXPECT_TRUE(app->DataCheck());
+}
+
+TEST_F(AppTest, AWorkerPoolThatCannotStartIsReportedAtStartup) {
+    Vantel::SwissEphemeris::SwissEphemerisThreadPool::SetThreadPreparationForTesting(
+        [] { throw std::runtime_error("No thread for you."); });
+    auto options = Options();
+    options.Arguments.clear();
+    app = std::make_unique<App>(options);
+    app->OnFrameworkInitializationCompleted();
+
+    DialogCloser closer;
+    app->OnMainWindowLoaded();
+    const auto reported = [&] {
+        return std::find(closer.titles.begin(), closer.titles.end(), App::WorkersNotStartedTitle) != closer.titles.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(reported, 30000));
+    app.reset();
+    Vantel::SwissEphemeris::SwissEphemerisThreadPool::SetThreadPreparationForTesting(nullptr);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <any>
+#include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ShellAppFakes.h"
 #include "Vantel/AppShell/Models/Workspace.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 #include "Vantel/AppShell/ViewModels/MainViewModelBase.h"
 #include "Vantel/Infrastructure/IOException.h"
 
@@ -54,11 +58,16 @@ private:
 
 struct FakeSettings {};
 
+// Opens and saves nothing on disk. `open` and `save` run where the view model
+// runs them (a worker), so they must touch only what the test hands them.
 struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<FakeWorkspace> {
+    using Opened = Vantel::AppShell::Services::Interfaces::OpenedWorkspace<FakeWorkspace>;
+    using PreparedSave = Vantel::AppShell::Services::Interfaces::PreparedWorkspaceSave;
+
     std::string activeFilePath;
     std::function<std::shared_ptr<FakeWorkspace>(const std::string&)> open;
     std::function<void(const std::string&)> save;  // throws to fail
-    std::vector<std::string> saves;
+    std::vector<std::string> saves;                // committed saves, in order
     int newWorkspaces = 0;
 
     const std::string& ActiveFilePath() const override { return activeFilePath; }
@@ -67,19 +76,30 @@ struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspace
         return std::make_shared<FakeWorkspace>();
     }
     std::shared_ptr<FakeWorkspace> OpenWorkspace(const std::string& filePath) override {
-        auto workspace = open ? open(filePath) : std::make_shared<FakeWorkspace>();
-        activeFilePath = filePath;
-        return workspace;
+        const auto opened = ReadWorkspace(filePath);
+        AdoptWorkspace(opened);
+        return opened.Workspace;
     }
-    void SaveWorkspaceAs(const std::string& filePath, FakeWorkspace&) override { Save("as:" + filePath); }
-    void SaveWorkspace(const std::string& filePath, FakeWorkspace&) override { Save(filePath); }
-
-private:
-    void Save(const std::string& entry) {
-        const std::string path = entry.rfind("as:", 0) == 0 ? entry.substr(3) : entry;
-        if (save) save(path);
-        saves.push_back(entry);
-        activeFilePath = path;
+    void SaveWorkspaceAs(const std::string& filePath, FakeWorkspace& workspace) override {
+        SaveWorkspace(filePath, workspace);
+    }
+    void SaveWorkspace(const std::string& filePath, FakeWorkspace& workspace) override {
+        const auto prepared = PrepareSave(filePath, workspace);
+        prepared.Write();
+        prepared.Commit();
+    }
+    Opened ReadWorkspace(const std::string& filePath) override {
+        return {open ? open(filePath) : std::make_shared<FakeWorkspace>(), filePath, false};
+    }
+    void AdoptWorkspace(const Opened& opened) override { activeFilePath = opened.FilePath; }
+    PreparedSave PrepareSave(const std::string& filePath, FakeWorkspace&) override {
+        return {[save = save, filePath] {
+                    if (save) save(filePath);
+                },
+                [this, filePath] {
+                    saves.push_back(filePath);
+                    activeFilePath = filePath;
+                }};
     }
 };
 
@@ -172,6 +192,29 @@ public:
     template <class... Args>
     explicit TestMainViewModel(Args&&... args)
         : MainViewModelBase(Vantel::AppShell::ProductIdentity("Ulzo", ".ulzo"), std::forward<Args>(args)...) {}
+};
+
+// The executor and dispatcher of a test: work runs on real worker threads,
+// and its outcome reaches the view model when the test settles it, as the
+// event loop would deliver it.
+struct Background {
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> dispatcher =
+        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+
+    // Waits for every task and delivers every outcome, including those of
+    // tasks the outcomes start.
+    void Settle() const {
+        do {
+            while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (dispatcher->RunPending() > 0);
+    }
+    // Runs a command to its end.
+    void Execute(Vantel::Library::Commands::ICommand& command, const std::any& parameter = {}) const {
+        command.Execute(parameter);
+        Settle();
+    }
 };
 
 }  // namespace ShellAppTests

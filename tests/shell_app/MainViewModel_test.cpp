@@ -20,7 +20,8 @@ protected:
     TestMainViewModel& Main() {
         if (!main) {
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
-                                                       theme, Vantel::Logging::Logger{}, reporter, gate);
+                                                       theme, Vantel::Logging::Logger{}, reporter, gate,
+                                                       background.executor, background.dispatcher);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
@@ -35,6 +36,7 @@ protected:
     std::shared_ptr<FakeTheme> theme = std::make_shared<FakeTheme>();
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
     std::shared_ptr<FakeGate> gate = std::make_shared<FakeGate>();
+    Background background;
     std::unique_ptr<TestMainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;
@@ -98,14 +100,18 @@ TEST_F(MainViewModelTest, WorkspaceNotificationsReevaluateOnlyTheCommandsTheyCon
     EXPECT_EQ(raised, (std::vector<int>{1, 1, 1, 2, 1, 1, 1}));
 }
 
-TEST_F(MainViewModelTest, TheLocationsEditorWaitsForTheStartupDataGate) {
+TEST_F(MainViewModelTest, TheEditorsOfTheSharedLocationsWaitForTheStartupDataGate) {
+    // Start-up fills the locations list on a worker until the gate opens.
     EXPECT_FALSE(Main().OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_FALSE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
     gate->Open();
     EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
 
     gate = nullptr;
     main.reset();
     EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
 }
 
 TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "MainViewModelFakes.h"
 
 using namespace ShellAppTests;
@@ -17,12 +21,15 @@ protected:
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent,
                                                        std::make_shared<FakeDocumentation>(), activity,
                                                        std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
-                                                       nullptr);
+                                                       nullptr, background.executor, background.dispatcher);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
     }
     FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
+    void Execute(Vantel::Library::Commands::ICommand& command, const std::any& parameter = {}) {
+        background.Execute(command, parameter);
+    }
     void BindToFileAndEdit() {
         Main();
         repository->activeFilePath = "/data/Moon.ulzo";
@@ -41,6 +48,7 @@ protected:
     std::shared_ptr<FakeRecentFiles> recent = std::make_shared<FakeRecentFiles>();
     std::shared_ptr<FakeActivity> activity = std::make_shared<FakeActivity>();
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
+    Background background;
     std::unique_ptr<TestMainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;
@@ -48,15 +56,65 @@ protected:
 
 }  // namespace
 
-TEST_F(WorkspaceFileCommandsTest, ANeverSavedWorkspaceIsDiscardedWithoutAQuestion) {
-    Workspace().SetIsDirty(true);
-    Main().ExitApplicationCmd().Execute({});
-    EXPECT_EQ(closeRequests, 1);
+TEST_F(WorkspaceFileCommandsTest, UnsavedStudiesOfANeverSavedWorkspaceAreNotDroppedWithoutAsking) {
+    struct Operation {
+        const char* name;
+        std::function<void()> run;
+        std::function<bool()> wentOn;
+        const char* question;
+    };
+    const std::vector<Operation> operations = {
+        {"new", [this] { Execute(Main().NewWorkspaceCmd()); }, [this] { return repository->newWorkspaces > 1; },
+         TestMainViewModel::NewQuestion},
+        {"open", [this] { Execute(Main().OpenWorkspaceCmd()); },
+         [this] { return std::count(windows->pickers.begin(), windows->pickers.end(), "Open Workspace") > 0; },
+         TestMainViewModel::OpenQuestion},
+        {"recent", [this] { Execute(Main().OpenRecentFileCmd(), std::string("/data/Recent.ulzo")); },
+         [this] { return repository->activeFilePath == "/data/Recent.ulzo"; }, TestMainViewModel::OpenQuestion},
+        {"exit", [this] { Execute(Main().ExitApplicationCmd()); }, [this] { return closeRequests > 0; },
+         TestMainViewModel::ExitQuestion},
+    };
+    struct Answer {
+        std::vector<MessageDialogResponse> answers;
+        std::optional<std::string> savePick;
+        bool saved;
+        bool goesOn;
+    };
+    const std::vector<Answer> answers = {
+        {{MessageDialogResponse::Yes}, "/data/Kept.ulzo", true, true},  // saved through the save picker first
+        {{MessageDialogResponse::Yes}, std::nullopt, false, false},     // the picker cancelled
+        {{MessageDialogResponse::No}, std::nullopt, false, true},
+        {{MessageDialogResponse::Cancel}, std::nullopt, false, false},
+    };
+    for (const auto& operation : operations) {
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            SCOPED_TRACE(std::string(operation.name) + " answer " + std::to_string(i));
+            main.reset();
+            *repository = FakeRepository{};
+            dialogs->shown.clear();
+            dialogs->answers.assign(answers[i].answers.begin(), answers[i].answers.end());
+            windows->pickers.clear();
+            windows->savePick = answers[i].savePick;
+            closeRequests = 0;
+            Workspace().SetIsDirty(true);  // never saved: no file behind it
 
-    Main().NewWorkspaceCmd().Execute({});
+            operation.run();
+            EXPECT_EQ(Questions(), std::vector<std::string>{operation.question});
+            EXPECT_EQ(repository->saves, answers[i].saved ? std::vector<std::string>{"/data/Kept.ulzo"}
+                                                           : std::vector<std::string>{});
+            if (answers[i].answers[0] == MessageDialogResponse::Yes) {
+                EXPECT_EQ(windows->pickers.at(0), "Save Workspace|New workspace|.ulzo");
+            }
+            EXPECT_EQ(operation.wentOn(), answers[i].goesOn);
+        }
+    }
+
+    // A clean workspace is left without a question.
+    main.reset();
+    dialogs->shown.clear();
+    Execute(Main().ExitApplicationCmd());
     EXPECT_TRUE(dialogs->shown.empty());
-    EXPECT_EQ(activity->statuses.back(), "transient Workspace Created");
-    EXPECT_FALSE(Workspace().IsDirty());
+    EXPECT_EQ(closeRequests, 1);
 }
 
 TEST_F(WorkspaceFileCommandsTest, ExitOnABoundDirtyWorkspaceFollowsTheAnswer) {
@@ -86,7 +144,7 @@ TEST_F(WorkspaceFileCommandsTest, ExitOnABoundDirtyWorkspaceFollowsTheAnswer) {
                                              : nullptr;
         dialogs->answers.assign(cases[i].answers.begin(), cases[i].answers.end());
         BindToFileAndEdit();
-        Main().ExitApplicationCmd().Execute({});
+        Execute(Main().ExitApplicationCmd());
 
         EXPECT_EQ(Questions(), std::vector<std::string>{"Would you like to save your changes before exiting?"});
         EXPECT_EQ(closeRequests, cases[i].closes);
@@ -99,14 +157,14 @@ TEST_F(WorkspaceFileCommandsTest, ExitOnABoundDirtyWorkspaceFollowsTheAnswer) {
 
 TEST_F(WorkspaceFileCommandsTest, OpenRecentOfAVanishedFileRemovesItAndKeepsTheWorkspace) {
     auto before = Main().WorkspaceViewModel();
-    Main().OpenRecentFileCmd().Execute(std::any(std::string()));
+    Execute(Main().OpenRecentFileCmd(), std::any(std::string()));
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_TRUE(activity->statuses.empty());
 
     repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
         throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
     };
-    Main().OpenRecentFileCmd().Execute(std::any(std::string("/data/Gone.ulzo")));
+    Execute(Main().OpenRecentFileCmd(), std::any(std::string("/data/Gone.ulzo")));
     EXPECT_EQ(activity->statuses, (std::vector<std::string>{"underway Loading Workspace", "idle Load Failed"}));
     EXPECT_EQ(recent->calls, std::vector<std::string>{"remove /data/Gone.ulzo"});
     ASSERT_EQ(dialogs->shown.size(), 1u);
@@ -121,7 +179,7 @@ TEST_F(WorkspaceFileCommandsTest, OpenOfAVanishedFileIsAnOrdinaryFailure) {
     repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
         throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
     };
-    Main().OpenWorkspaceCmd().Execute({});
+    Execute(Main().OpenWorkspaceCmd());
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "opening the workspace");
     EXPECT_TRUE(recent->calls.empty());
@@ -135,7 +193,7 @@ TEST_F(WorkspaceFileCommandsTest, OpeningSelectsTheFirstStudyAndRecordsTheFile) 
     repository->open = [&](const std::string&) { return opened; };
     auto old = Main().WorkspaceViewModel();
     windows->openPick = "/data/Moon.ulzo";
-    Main().OpenWorkspaceCmd().Execute({});
+    Execute(Main().OpenWorkspaceCmd());
 
     EXPECT_EQ(Main().WorkspaceViewModel(), opened);
     EXPECT_EQ(opened->Selected(), "Mars");
@@ -146,25 +204,25 @@ TEST_F(WorkspaceFileCommandsTest, OpeningSelectsTheFirstStudyAndRecordsTheFile) 
 
     auto empty = std::make_shared<FakeWorkspace>("Empty");
     repository->open = [&](const std::string&) { return empty; };
-    Main().OpenWorkspaceCmd().Execute({});
+    Execute(Main().OpenWorkspaceCmd());
     EXPECT_FALSE(empty->Selected());
 }
 
 TEST_F(WorkspaceFileCommandsTest, SaveUsesTheBoundFileAndSaveAsAlwaysAsks) {
     windows->savePick = "/data/New.ulzo";
     Workspace().SetIsDirty(true);
-    Main().SaveWorkspaceCmd().Execute({});
+    Execute(Main().SaveWorkspaceCmd());
     EXPECT_EQ(windows->pickers, std::vector<std::string>{"Save Workspace|New workspace|.ulzo"});
     EXPECT_EQ(repository->saves, std::vector<std::string>{"/data/New.ulzo"});
     EXPECT_FALSE(Workspace().IsDirty());
 
     Workspace().SetIsDirty(true);
-    Main().SaveWorkspaceCmd().Execute({});
+    Execute(Main().SaveWorkspaceCmd());
     EXPECT_EQ(windows->pickers.size(), 1u);
 
     windows->savePick = std::nullopt;
     activity->statuses.clear();
-    Main().SaveWorkspaceAsCmd().Execute({});
+    Execute(Main().SaveWorkspaceAsCmd());
     EXPECT_EQ(windows->pickers.size(), 2u);
     EXPECT_EQ(repository->saves.size(), 2u);
     EXPECT_TRUE(activity->statuses.empty());
@@ -174,7 +232,7 @@ TEST_F(WorkspaceFileCommandsTest, AFailedRecentFilesUpdateDoesNotUndoTheSave) {
     recent->fail = true;
     windows->savePick = "/data/New.ulzo";
     Workspace().SetIsDirty(true);
-    Main().SaveWorkspaceCmd().Execute({});
+    Execute(Main().SaveWorkspaceCmd());
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "updating the recent files list");
     EXPECT_EQ(activity->statuses.back(), "idle Save Complete");
@@ -198,5 +256,65 @@ TEST_F(WorkspaceFileCommandsTest, AnExternalRequestWhileBusyIsRefusedNamingTheFi
 
     Workspace().SetIsAnyStudyRunning(false);
     Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
+    background.Settle();
     EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
+}
+
+TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceIsLockedAndBusy) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::thread::id worker;
+    auto opened = std::make_shared<FakeWorkspace>("Moon");
+    repository->open = [&, released](const std::string&) {
+        worker = std::this_thread::get_id();
+        released.wait();
+        return opened;
+    };
+    std::vector<std::string> busy;
+    Main().SubscribePropertyChanged([&](std::string_view name) {
+        if (name == "IsBusy") busy.push_back(Main().IsBusy() ? "busy" : "idle");
+    });
+    auto old = Main().WorkspaceViewModel();
+    windows->openPick = "/data/Moon.ulzo";
+
+    Main().OpenWorkspaceCmd().Execute({});
+    // The command has returned; the file is still being read.
+    EXPECT_TRUE(Main().IsBusy());
+    EXPECT_TRUE(old->IsLocked());
+    EXPECT_EQ(activity->statuses.back(), "underway Loading Workspace");
+    for (auto* command : {&Main().NewWorkspaceCmd(), &Main().OpenWorkspaceCmd(), &Main().SaveWorkspaceAsCmd(),
+                          &Main().ExitApplicationCmd()})
+        EXPECT_FALSE(command->CanExecute({}));
+
+    release.set_value();
+    background.Settle();
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(Main().WorkspaceViewModel(), opened);
+    EXPECT_FALSE(Main().IsBusy());
+    EXPECT_FALSE(opened->IsLocked());
+    EXPECT_EQ(busy, (std::vector<std::string>{"busy", "idle"}));
+
+    // Saving writes on a worker too, and the workspace takes the file only afterwards.
+    std::thread::id writer;
+    repository->save = [&](const std::string&) { writer = std::this_thread::get_id(); };
+    opened->SetIsDirty(true);
+    Main().SaveWorkspaceCmd().Execute({});
+    EXPECT_TRUE(Main().IsBusy());
+    EXPECT_TRUE(opened->IsLocked());
+    EXPECT_TRUE(repository->saves.empty());
+    background.Settle();
+    EXPECT_NE(writer, std::this_thread::get_id());
+    EXPECT_EQ(repository->saves, std::vector<std::string>{"/data/Moon.ulzo"});
+    EXPECT_FALSE(opened->IsDirty());
+    EXPECT_FALSE(Main().IsBusy());
+}
+
+TEST_F(WorkspaceFileCommandsTest, AnOutcomeArrivingAfterDisposalChangesNothing) {
+    windows->openPick = "/data/Moon.ulzo";
+    auto old = Main().WorkspaceViewModel();
+    Main().OpenWorkspaceCmd().Execute({});
+    Main().Dispose();
+    background.Settle();
+    EXPECT_EQ(Main().WorkspaceViewModel(), old);
+    EXPECT_EQ(repository->activeFilePath, "");
 }

@@ -3,6 +3,7 @@
 #include "FakeWorkspaceRepository.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
+#include "Vantel/Exceptions.h"
 #include "Vantel/Infrastructure/IOException.h"
 
 using Ulzo::JsonConverters::LegacyWorkspaceLayout;
@@ -91,8 +92,9 @@ TEST_F(LegacyWorkspaceLayoutTest, FilesThatHoldNoWorkspaceOrNoStudiesAreRefusedB
         try {
             Open(c.Content);
             ADD_FAILURE() << "no error for " << c.Content;
-        } catch (const Vantel::Infrastructure::JsonException& error) {
-            EXPECT_STREQ(error.what(), c.Message) << c.Content;
+        } catch (const Vantel::InvalidDataException& error) {
+            EXPECT_TRUE(std::string(error.what()).ends_with(std::string(" could not be opened. ") + c.Message))
+                << error.what();
         }
     }
     EXPECT_TRUE(Open(R"({"Workspace": {"Name": "x"}, "StudyViewModels": []})")->Studies.empty());
@@ -112,8 +114,8 @@ TEST_F(LegacyWorkspaceLayoutTest, MisshapenStudyElementsFailTheOpen) {
     try {
         Open("null");
         ADD_FAILURE() << "no error for null";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("workspaceViewModel"), std::string::npos);
+    } catch (const Vantel::InvalidDataException& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with("The file is not an Ulzo workspace: it holds only null."));
     }
     EXPECT_EQ(repository_.ActiveFilePath(), "");
 }

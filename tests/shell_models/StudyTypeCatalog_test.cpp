@@ -55,7 +55,7 @@ TEST(StudyTypeCatalogTest, ANewModelTakesTheDefaultsWithItsOwnLocationAndTheKind
     EXPECT_EQ(study->StartTime, std::chrono::hours(3));
     EXPECT_EQ(study->Interval, 10);
     EXPECT_EQ(study->TimeUnit, TimeUnit::Minutes);
-    study->Location.Name = "Changed";
+    study->Location->Name = "Changed";
     EXPECT_EQ(defaults.Location->Name, "New York, NY");
 
     const HeliocentricEphemeridesStudy direct("", *defaults.Location, ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,

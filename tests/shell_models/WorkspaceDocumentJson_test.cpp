@@ -91,8 +91,8 @@ TEST(WorkspaceDocumentJsonTest, ADocumentRoundTripsItsStudiesRecordsSettingsAndL
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Id(), Id);
     EXPECT_EQ(copy->Name(), "Mars & Venus é");
-    EXPECT_EQ(copy->Location.Name, "Paris");
-    EXPECT_DOUBLE_EQ(copy->Location.Height, 1e-05);
+    EXPECT_EQ(copy->Location->Name, "Paris");
+    EXPECT_DOUBLE_EQ(copy->Location->Height, 1e-05);
     EXPECT_EQ(copy->ZodiacSystem, ZodiacSystem::Sidereal);
     EXPECT_EQ(copy->ReferencePlane, ReferencePlane::Equatorial);
     EXPECT_EQ(copy->StartDateTime, study->StartDateTime);
@@ -173,7 +173,6 @@ TEST(WorkspaceDocumentJsonTest, MalformedOrMisshapenInputFailsTheRead) {
         DocumentWithStudy(R"("Id": "{0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01}")"),
         DocumentWithStudy(R"("Bodies": [{"Nbr": "4"}])"),
         DocumentWithStudy(R"("Records": [{"DateTimeUtc": "2024-03-05", "DateTime": "2024-03-05T00:00:00"}])"),
-        R"({"Studies": [{"$type": "GeocentricEphemeridesStudy", "Location": null}]})",
         R"({"StudyLayouts": {"not-a-guid": {"ColumnLayouts": []}}})",
         R"({"StudyLayouts": {"0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01": {"ColumnLayouts": [{"IsVisible": 1}]}}})",
     };

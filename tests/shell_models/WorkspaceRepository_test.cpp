@@ -80,9 +80,9 @@ TEST_F(WorkspaceRepositoryTest, ANewerSchemaVersionIsRefusedWithoutReadingFurthe
         repository_.OpenWorkspace(path);
         FAIL() << "no error";
     } catch (const Vantel::InvalidDataException& error) {
-        EXPECT_STREQ(error.what(),
-                     "This workspace file uses schema version 3, but this version of Ulzo supports up to version 2. "
-                     "Please update Ulzo to open this file.");
+        EXPECT_EQ(error.what(), "The workspace file \"" + path +
+                                    "\" could not be opened. This workspace file uses schema version 3, but this "
+                                    "version of Ulzo supports up to version 2. Please update Ulzo to open this file.");
     }
     EXPECT_EQ(repository_.ActiveFilePath(), "");
 }
@@ -98,8 +98,10 @@ TEST_F(WorkspaceRepositoryTest, OlderVersionNumbersAreReadInTheCurrentLayoutAndO
     try {
         repository_.OpenWorkspace(WriteFile("t.ulzo", R"({"SchemaVersion": "2", "Workspace": {}})"));
         FAIL() << "no error";
-    } catch (const Vantel::Infrastructure::JsonException& error) {
-        EXPECT_STREQ(error.what(), "The file is not an Ulzo workspace: it holds no StudyViewModels.");
+    } catch (const Vantel::InvalidDataException& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with(
+            " could not be opened. The file is not an Ulzo workspace: it holds no StudyViewModels."))
+            << error.what();
     }
 }
 
@@ -181,14 +183,14 @@ TEST_F(WorkspaceRepositoryTest, ANewWorkspaceCopiesTheDefaultsAndForgetsTheFile)
     EXPECT_EQ(repository_.ApplicationDefaults->Location->Name, "New York, NY");
 }
 
-TEST_F(WorkspaceRepositoryTest, AFailedSaveKeepsTheFileAndTheActivePathButNotTheOldName) {
+TEST_F(WorkspaceRepositoryTest, AFailedSaveKeepsTheFileTheActivePathAndTheName) {
     const auto first = FileAt("first.ulzo");
     auto workspace = repository_.NewWorkspace();
     repository_.SaveWorkspaceAs(first, *workspace);
     const std::string before = TempFolder::Read(first);
 
     auto study = MakeGeocentricStudy();
-    study->Location.Latitude = std::nan("");
+    study->Location->Latitude = std::nan("");
     workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(study));
     EXPECT_ANY_THROW(repository_.SaveWorkspace(first, *workspace));
     EXPECT_EQ(TempFolder::Read(first), before);
@@ -196,7 +198,7 @@ TEST_F(WorkspaceRepositoryTest, AFailedSaveKeepsTheFileAndTheActivePathButNotThe
     EXPECT_ANY_THROW(repository_.SaveWorkspaceAs(FileAt("second.ulzo"), *workspace));
     EXPECT_FALSE(std::filesystem::exists(FileAt("second.ulzo")));
     EXPECT_EQ(repository_.ActiveFilePath(), first);
-    EXPECT_EQ(workspace->Workspace->Name, "second");
+    EXPECT_EQ(workspace->Workspace->Name, "first");
 }
 
 TEST_F(WorkspaceRepositoryTest, AFailedOpenKeepsTheActivePath) {

@@ -34,7 +34,7 @@ TEST_F(NewStudyFixture, WithoutPresetsAStudyCarriesTheWorkspaceDefaultsAndItsKin
     EXPECT_EQ(study->Name(), "Topocentric Ephemeris");
     const auto& model = *study->Study();
     EXPECT_EQ(model.Name(), "Topocentric Ephemeris");
-    EXPECT_EQ(model.Location.Name, defaults.Location->Name);
+    EXPECT_EQ(model.Location->Name, defaults.Location->Name);
     EXPECT_EQ(model.ZodiacSystem, defaults.ZodiacSystem);
     EXPECT_EQ(model.ReferencePlane, defaults.ReferencePlane);
     EXPECT_EQ(model.CoordinateOrigin(), SE::CoordinateOrigin::Topocentric);
@@ -60,7 +60,7 @@ TEST_F(NewStudyFixture, DefaultPresetsApplyWhatTheKindOffersAndOnlySingleBodyLis
         std::make_shared<SelectableBodiesPreset>("Lights", std::vector<std::int32_t>{0, 1}, BodyListCategory::Single);
 
     auto study = Create(StudyTypeCatalog::HeliocentricEphemerides());
-    EXPECT_EQ(study->Study()->Location.Name, "Lima");
+    EXPECT_EQ(study->Study()->Location->Name, "Lima");
     EXPECT_EQ(study->ZodiacSystem(), SE::ZodiacSystem::Tropical);
     EXPECT_EQ(study->ReferencePlane(), SE::ReferencePlane::Ecliptic);
     EXPECT_EQ(study->CoordinateOrigin(), SE::CoordinateOrigin::Heliocentric) << "an origin the kind does not offer is kept";

@@ -58,7 +58,8 @@ TEST(EphemerisPresets, CaptureHoldsTheStudysOwnLocationObject) {
         ASSERT_EQ(h.ephemerisPresets->Added.size(), 2u);
         EXPECT_EQ(h.ephemerisPresets->Added[0]->Location().get(), &vm->Location());
         EXPECT_EQ(h.ephemerisPresets->Added[1]->Location(), h.ephemerisPresets->Added[0]->Location());
-        EXPECT_EQ(vm->Location().Name, h.study->Location.Name) << "the model keeps the same place";
+        ASSERT_TRUE(h.study->Location);
+        EXPECT_EQ(vm->Location().Name, h.study->Location->Name) << "the model keeps the same place";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,13 +22,30 @@ using Detail::FileDescriptor;
 
 namespace {
 
-std::string RandomCharacters(int count) {
-    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t RandomNameLength = 8;
+constexpr std::size_t RandomExtensionLength = 3;
+constexpr std::string_view TempSuffix = ".tmp";
+
+std::string RandomCharacters(std::size_t count) {
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof Alphabet) - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     std::string text;
-    for (int i = 0; i < count; ++i) text += Alphabet[pick(generator)];
+    for (std::size_t i = 0; i < count; ++i) text += Alphabet[pick(generator)];
     return text;
+}
+
+bool IsRandomPart(std::string_view text) { return text.find_first_not_of(Alphabet) == std::string_view::npos; }
+
+// Whether a file name is one that TempPathFor gives for the target name.
+bool IsTempFileNameFor(std::string_view fileName, std::string_view targetFileName) {
+    const std::size_t length = targetFileName.size() + 1 + RandomNameLength + 1 + RandomExtensionLength + TempSuffix.size();
+    if (targetFileName.empty() || fileName.size() != length || !fileName.starts_with(targetFileName) ||
+        !fileName.ends_with(TempSuffix))
+        return false;
+    const std::string_view random = fileName.substr(targetFileName.size(), length - targetFileName.size() - TempSuffix.size());
+    return random[0] == '.' && random[1 + RandomNameLength] == '.' && IsRandomPart(random.substr(1, RandomNameLength)) &&
+           IsRandomPart(random.substr(2 + RandomNameLength));
 }
 
 // A target the user made read-only is not silently replaced: the rename would
@@ -49,12 +67,14 @@ void KeepTargetAttributes(int fd, const fs::path& path) {
     ::fchmod(fd, target.st_mode & 07777);
 }
 
-void WriteContent(int fd, const fs::path& tempPath, const AtomicFileWriter::WriteCallback& write) {
+// The user knows the target, not the temporary file beside it, so failures
+// on the way name the target.
+void WriteContent(int fd, const fs::path& path, const AtomicFileWriter::WriteCallback& write) {
     Detail::FileDescriptorStreamBuffer buffer(fd);
     std::ostream stream(&buffer);
     write(stream);
     stream.flush();
-    if (!stream) FileSystem::ThrowError("cannot write the temporary file", tempPath, buffer.Error() ? buffer.Error() : EIO);
+    if (!stream) FileSystem::ThrowError("cannot write the file", path, buffer.Error() ? buffer.Error() : EIO);
 }
 
 // Makes the rename itself durable. The content is already in place when this
@@ -68,8 +88,30 @@ void SyncFolder(const fs::path& folder) {
 
 fs::path AtomicFileWriter::TempPathFor(const fs::path& path) {
     fs::path temp = path;
-    temp += "." + RandomCharacters(8) + "." + RandomCharacters(3) + ".tmp";
+    temp += "." + RandomCharacters(RandomNameLength) + "." + RandomCharacters(RandomExtensionLength) +
+            std::string(TempSuffix);
     return temp;
+}
+
+void AtomicFileWriter::RemoveStaleTempFiles(const fs::path& path) noexcept {
+    try {
+        const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        const std::string targetName = path.filename().string();
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const fs::path candidate = entry->path();
+            if (!IsTempFileNameFor(candidate.filename().string(), targetName)) continue;
+            FileDescriptor file(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            if (!file.IsOpen()) continue;
+            struct stat info {};
+            // Only a plain file whose writer is gone: a live writer holds its lock.
+            if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+            if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+            ::unlink(candidate.c_str());
+        }
+    } catch (...) {
+        // Tidying up never fails the write it precedes.
+    }
 }
 
 void AtomicFileWriter::TryDeleteTempFile(const fs::path& tempPath) noexcept { ::unlink(tempPath.c_str()); }
@@ -105,7 +147,10 @@ void AtomicFileWriter::WriteOnceAsync(const fs::path& path, const WriteCallback&
     RefuseReadOnlyTarget(path);
     const fs::path tempPath = TempPathFor(path);
     FileDescriptor file(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!file.IsOpen()) FileSystem::ThrowError("cannot create the temporary file", tempPath, errno);
+    if (!file.IsOpen()) FileSystem::ThrowError("cannot create a file beside it", path, errno);
+    // Held until the rename, so that another save's tidying up can tell this
+    // file from one that a dead process left behind.
+    ::flock(file.Get(), LOCK_EX);
 
     struct RemoveTempFileUnlessRenamed {
         const fs::path& tempPath;
@@ -116,18 +161,24 @@ void AtomicFileWriter::WriteOnceAsync(const fs::path& path, const WriteCallback&
     } cleanup{tempPath};
 
     KeepTargetAttributes(file.Get(), path);
-    WriteContent(file.Get(), tempPath, write);
-    if (::fsync(file.Get()) != 0) FileSystem::ThrowError("cannot flush the temporary file", tempPath, errno);
-    if (file.Close() != 0) FileSystem::ThrowError("cannot close the temporary file", tempPath, errno);
+    WriteContent(file.Get(), path, write);
+    if (::fsync(file.Get()) != 0) FileSystem::ThrowError("cannot write the file", path, errno);
 
     // rename() replaces an existing target atomically and creates a missing
     // one, so a writer that got there first is simply replaced.
     if (::rename(tempPath.c_str(), path.c_str()) != 0) FileSystem::ThrowError("cannot replace the file", path, errno);
     cleanup.renamed = true;
+    // The content reached the disk with the fsync; closing only lets the lock go.
+    file.Close();
     SyncFolder(path.parent_path());
 }
 
+void AtomicFileWriter::CopyFileAsync(const fs::path& source, const fs::path& target) {
+    WriteAsync(target, [&](std::ostream& stream) { FileSystem::CopyRegularFile(source, stream); });
+}
+
 void AtomicFileWriter::WriteAsync(const fs::path& path, const WriteCallback& write) {
+    RemoveStaleTempFiles(path);
     for (int attempt = 1;; ++attempt) {
         try {
             WriteOnceAsync(path, write);

@@ -80,12 +80,9 @@ std::string FileSystem::ReadWholeFile(const fs::path& path, std::uintmax_t maxBy
     return content;
 }
 
-void FileSystem::CopyRegularFile(const fs::path& from, const fs::path& to) {
+void FileSystem::CopyRegularFile(const fs::path& from, std::ostream& to) {
     struct stat info {};
     FileDescriptor source = OpenRegularFileForReading(from, info);
-    FileDescriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, info.st_mode & 0777));
-    if (!target.IsOpen()) ThrowError("cannot create the copy", to, errno);
-
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(source.Get(), buffer, sizeof buffer);
@@ -94,10 +91,8 @@ void FileSystem::CopyRegularFile(const fs::path& from, const fs::path& to) {
             ThrowError("cannot read the file", from, errno);
         }
         if (count == 0) break;
-        if (const int error = Detail::WriteAll(target.Get(), buffer, static_cast<std::size_t>(count)))
-            ThrowError("cannot write the copy", to, error);
+        if (!to.write(buffer, count)) return;  // the stream's owner reports its own failure
     }
-    if (target.Close() != 0) ThrowError("cannot write the copy", to, errno);
 }
 
 bool PathSafety::IsPlainFileName(std::string_view name) {

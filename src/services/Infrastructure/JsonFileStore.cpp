@@ -88,7 +88,8 @@ void JsonFileStoreCore::BackUpExistingFileAsync(const CancellationToken& cancell
     for (int attempt = 1;; ++attempt) {
         try {
             if (FileSystem::HoldsFile(filePath_)) {
-                FileSystem::CopyRegularFile(filePath_, backupPath);
+                // Written like any other file, so a failed copy keeps the older backup whole.
+                AtomicFileWriter::CopyFileAsync(filePath_, backupPath);
                 logger_.Log(LogLevel::Warning, nullptr,
                             "JSON file '{FilePath}' was unusable when last loaded; backed it up to '{BackupFilePath}' "
                             "before overwriting",

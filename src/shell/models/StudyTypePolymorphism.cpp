@@ -10,7 +10,7 @@ namespace {
 
 template <class TStudy>
 StudyTypePolymorphism::DerivedType Entry(std::string discriminator) {
-    auto create = [](std::string name, Vantel::SwissEphemeris::Location location,
+    auto create = [](std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
                      Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
                      Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin,
                      Vantel::SwissEphemeris::ReferencePlane referencePlane,

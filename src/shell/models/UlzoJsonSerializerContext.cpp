@@ -1,8 +1,11 @@
 #include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
 
+#include <algorithm>
 #include <typeindex>
+#include <vector>
 
 #include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
+#include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
 #include "Vantel/Infrastructure/IOException.h"
 #include "Vantel/SwissEphemeris/JsonConverters/BodyJsonConverter.h"
 #include "Vantel/SwissEphemeris/JsonConverters/DateTimeUTCJsonConverter.h"
@@ -99,12 +102,80 @@ std::vector<T> ReadArray(const Json& value, std::string_view member, auto readEl
 
 }  // namespace
 
+namespace {
+
+// Builds the parsed value as the library's own builder does, refusing deep
+// nesting and a member named twice in one object, where either value could be
+// the one meant. (The library's callback parser would do the checks too, but
+// it rescans a whole array at the end of each of its objects: minutes for a
+// study with a few hundred thousand records.)
+class CheckedBuilder {
+public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    explicit CheckedBuilder(Json& root) : dom_(root) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) { return dom_.number_float(value, text); }
+    bool string(Json::string_t& value) { return dom_.string(value); }
+    bool binary(Json::binary_t& value) { return dom_.binary(value); }
+
+    bool start_object(std::size_t size) {
+        Enter();
+        objectStarts_.push_back(names_.size());
+        return dom_.start_object(size);
+    }
+    bool key(Json::string_t& name) {
+        ++nameCount_;
+        const auto first = names_.begin() + static_cast<std::ptrdiff_t>(objectStarts_.back());
+        if (std::find(first, names_.end(), name) != names_.end())
+            throw Vantel::AppShell::Services::DuplicateMemberException(name, nameCount_);
+        names_.push_back(name);
+        return dom_.key(name);
+    }
+    bool end_object() {
+        names_.resize(objectStarts_.back());
+        objectStarts_.pop_back();
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t size) {
+        Enter();
+        return dom_.start_array(size);
+    }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    // Passed on as the library raised it, so a parse error stays one.
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return dom_.parse_error(position, token, error);
+    }
+
+private:
+    void Enter() {
+        if (++depth_ > MaxDepth) throw JsonException("The JSON text is nested too deeply.");
+    }
+
+    Dom dom_;
+    int depth_ = 0;
+    // The member names of the objects being read, innermost last.
+    std::vector<std::string> names_;
+    std::vector<std::size_t> objectStarts_;
+    std::size_t nameCount_ = 0;
+};
+
+}  // namespace
+
 Json UlzoJsonSerializerContext::Parse(std::string_view text) {
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw JsonException("The JSON text is nested too deeply.");
-        return true;
-    };
-    return Json::parse(text, limitDepth);
+    Json root;
+    CheckedBuilder builder(root);
+    Json::sax_parse(text, &builder);
+    return root;
 }
 
 // ---- Default settings ----
@@ -285,7 +356,8 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     WriteCode(writer, "Interval", ephemerides->Interval);
     WriteCode(writer, "TimeUnit", ephemerides->TimeUnit);
     writer.WritePropertyName("Location");
-    LocationJson::Write(writer, ephemerides->Location);
+    if (ephemerides->Location) LocationJson::Write(writer, *ephemerides->Location);
+    else writer.WriteNull();
     WriteCode(writer, "ZodiacSystem", ephemerides->ZodiacSystem);
     WriteCode(writer, "CoordinateOrigin", ephemerides->CoordinateOrigin());
     WriteCode(writer, "ReferencePlane", ephemerides->ReferencePlane);
@@ -316,13 +388,12 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
 
     const Json* nameValue = Find(value, "Name");
     std::string name = nameValue ? ReadString(*nameValue, "Name") : std::string();
-    // Every run and every time conversion needs the location, so a study
-    // stored without one cannot be opened as a working study.
+    // A study without a location (absent or null) opens without one; it
+    // cannot run until it is given one.
     const Json* locationValue = Find(value, "Location");
     const auto location = locationValue ? ReadLocation(*locationValue) : nullptr;
-    if (!location) throw JsonException("The study '" + name + "' has no Location.");
 
-    auto study = kind->Create(std::move(name), *location,
+    auto study = kind->Create(std::move(name), location ? std::optional(*location) : std::nullopt,
                               ReadCode(Find(value, "ZodiacSystem"), "ZodiacSystem", ZodiacSystem::Tropical),
                               ReadCode(Find(value, "CoordinateOrigin"), "CoordinateOrigin", CoordinateOrigin::Geocentric),
                               ReadCode(Find(value, "ReferencePlane"), "ReferencePlane", ReferencePlane::Ecliptic),

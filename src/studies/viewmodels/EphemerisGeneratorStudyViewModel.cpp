@@ -25,7 +25,7 @@ std::shared_ptr<RecordGenerators::Studies::IStudy> EphemerisGeneratorStudyViewMo
 EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     std::shared_ptr<RecordGenerators::Studies::GeneratorStudy> study, std::shared_ptr<EphemerisStudyServices> services)
     : StudyViewModel(AsStudy(study)), study_(std::move(study)), services_(std::move(services)),
-      location_(std::make_shared<SwissEphemeris::Location>(study_->Location)),
+      location_(study_->Location ? std::make_shared<SwissEphemeris::Location>(*study_->Location) : nullptr),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
     if (!services_) throw ArgumentException("services");
     referencePlaneChanged_.emplace();
@@ -81,7 +81,11 @@ EphemerisGeneratorStudyViewModel::~EphemerisGeneratorStudyViewModel() {
 
 // ---- settings -------------------------------------------------------------
 
-const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const { return *location_; }
+const SwissEphemeris::Location& EphemerisGeneratorStudyViewModel::Location() const {
+    // A study stored without a location shows none until one is chosen.
+    static const SwissEphemeris::Location none("", "", 0, 0, 0);
+    return location_ ? *location_ : none;
+}
 
 void EphemerisGeneratorStudyViewModel::SetLocation(LocationPtr value) {
     // The model cannot hold "no location"; a dropdown that clears its

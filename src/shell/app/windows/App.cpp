@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppServices/Core/RecentFilesManager.h"
 #include "Vantel/AppServices/Core/Interfaces/IAboutDialogFactory.h"
 #include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
@@ -36,6 +39,9 @@ using namespace Vantel;
 using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
 using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
 
+using AppServices::Core::BackgroundExecutor;
+using AppServices::Core::IUiDispatcher;
+
 void ApplyVariant(bool dark) {
     DialogServices::ApplicationResources::Instance().SetActualThemeVariant(dark ? DialogServices::ThemeVariant::Dark
                                                                                 : DialogServices::ThemeVariant::Light);
@@ -51,20 +57,15 @@ App::~App() {
     AppShell::ShellPlatform::ApplyThemeVariant = nullptr;
     AppShell::ShellPlatform::IsAnyModalDialogOpen = nullptr;
     AppShell::ShellPlatform::OpenUrl = nullptr;
-    // The workers end with the application, each closing the library; left
-    // to static destruction they would be torn down while still running.
-    if (warmUp_.joinable()) {
-        warmUp_.join();
-        SwissEphemeris::SwissEphemerisThreadPool::Shutdown();
-    }
     if (!services_) return;
     // The main view model exists once a main window was made; it hands its
-    // workspace back before the services go.
+    // workspace back (its studies stop their runs) before anything is joined.
     try {
         if (fileRequests_) services_->GetRequired<ViewModels::MainViewModel>()->Dispose();
     } catch (...) {
         logger_.LogError(std::current_exception(), "Disposing the main view model failed");
     }
+    ShutDownBackgroundWork();
     fileRequests_.reset();
     services_->Dispose();
     if (Controls::SwissEph::AmbientServices::Provider == services_) {
@@ -141,18 +142,20 @@ void App::OnMainWindowLoaded() {
     loaded_ = true;
     try {
         InitializeApplicationAsync();
-        return;
     } catch (...) {
-        const auto error = std::current_exception();
-        try {
-            services_->GetRequired<IOperationFailureReporter>()->Log(StartupErrorTitle, StartupErrorMessage, error);
-            services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(StartupErrorTitle,
-                                                                                     StartupErrorMessage, mainWindow_);
-        } catch (...) {
-            logger_.LogError(std::current_exception(), "Reporting the start-up failure failed");
-        }
+        ReportStartupFailure(std::current_exception());
+        OpenRequestedWorkspaceFileAsync();
     }
-    OpenRequestedWorkspaceFileAsync();
+}
+
+void App::ReportStartupFailure(std::exception_ptr error) {
+    try {
+        services_->GetRequired<IOperationFailureReporter>()->Log(StartupErrorTitle, StartupErrorMessage, error);
+        services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(StartupErrorTitle, StartupErrorMessage,
+                                                                                 mainWindow_);
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Reporting the start-up failure failed");
+    }
 }
 
 void App::InitializeApplicationAsync() {
@@ -162,61 +165,100 @@ void App::InitializeApplicationAsync() {
     auto bodyPresets = services_->GetRequired<
         Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>();
     auto recentFiles = services_->GetRequired<AppServices::Core::IRecentFilesManager>();
+    auto executor = services_->GetRequired<BackgroundExecutor>();
+    auto dispatcher = services_->GetRequired<IUiDispatcher>();
 
     if (dataCheck_) WarmUpEphemerisThreadPoolAsync();
 
-    // The loads fill collections the window shows, on the calling thread, so
-    // they run here one after the other; each is tried even when one before
-    // it failed, and the first failure is the one reported.
-    std::exception_ptr loadFailure;
+    // The loads run side by side on workers. They fill collections that
+    // nothing shows before the start-up data gate opens: the editors that
+    // show them wait for the gate. Each load is tried even when another
+    // failed; the first failure to arrive is the one reported.
     const std::vector<std::function<void()>> loads = {
-        [&] { locations->LoadAsync(); }, [&] { ephemerisPresets->LoadAsync(); }, [&] { bodyPresets->LoadAsync(); },
-        [&] { recentFiles->LoadAsync(); }};
+        [locations] { locations->LoadAsync(); }, [ephemerisPresets] { ephemerisPresets->LoadAsync(); },
+        [bodyPresets] { bodyPresets->LoadAsync(); }, [recentFiles] { recentFiles->LoadAsync(); }};
+    struct Settling {
+        std::size_t remaining;
+        std::exception_ptr firstFailure;
+    };
+    auto settling = std::make_shared<Settling>(Settling{loads.size(), nullptr});
     for (const auto& load : loads) {
-        try {
-            load();
-        } catch (...) {
-            if (!loadFailure) loadFailure = std::current_exception();
-        }
+        executor->Run(load, dispatcher, [this, alive = alive_, settling](std::exception_ptr error) {
+            if (!*alive) return;
+            if (error && !settling->firstFailure) settling->firstFailure = error;
+            if (--settling->remaining == 0) ContinueAfterLoads(settling->firstFailure);
+        });
     }
     SurfaceUpdateStatusAsync();
-    OpenGateWhenSettled(loadFailure);
-    WarnOfMissingEphemerisFilesAsync();
+}
+
+void App::ContinueAfterLoads(std::exception_ptr loadFailure) {
+    try {
+        OpenGateWhenSettled(loadFailure);
+        WarnOfMissingEphemerisFilesAsync();
+    } catch (...) {
+        ReportStartupFailure(std::current_exception());
+    }
     OpenRequestedWorkspaceFileAsync();
 }
 
 void App::OpenGateWhenSettled(std::exception_ptr loadFailure) {
     services_->GetRequired<Infrastructure::StartupDataGate>()->Open();
-    services_->GetRequired<ViewModels::MainViewModel>()->OpenLocationsEditorCmd().NotifyCanExecuteChanged();
+    auto main = services_->GetRequired<ViewModels::MainViewModel>();
+    main->OpenLocationsEditorCmd().NotifyCanExecuteChanged();
+    main->OpenDefaultSettingsEditorCmd().NotifyCanExecuteChanged();
     if (loadFailure) std::rethrow_exception(loadFailure);
 }
 
 void App::WarmUpEphemerisThreadPoolAsync() {
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
                                    SwissEphemeris::SwissEphemerisThreadPool::MaxDefaultWorkers);
-    // Not awaited: ephemeris work that starts early waits for the pool.
-    warmUp_ = std::thread([workers, logger = Logging::GetLogger(LoggerCategory)] {
-        try {
-            SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers).get();
-        } catch (...) {
-            logger.LogError(std::current_exception(), "Swiss Ephemeris thread pool warm-up failed");
-        }
-    });
+    warmUpStarted_ = true;
+    // Not awaited: ephemeris work that starts early waits for the pool. A
+    // pool that cannot start is said at once, not found out later as a
+    // run that waits and times out.
+    services_->GetRequired<BackgroundExecutor>()->Run(
+        [workers, logger = logger_] {
+            try {
+                SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers).get();
+            } catch (...) {
+                logger.LogError(std::current_exception(), "Swiss Ephemeris thread pool warm-up failed");
+                throw;
+            }
+        },
+        services_->GetRequired<IUiDispatcher>(),
+        [this, alive = alive_](std::exception_ptr error) {
+            if (!error || !*alive) return;
+            try {
+                services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(
+                    WorkersNotStartedTitle, WorkersNotStartedMessage, mainWindow_);
+            } catch (...) {
+                logger_.LogError(std::current_exception(), "Reporting the warm-up failure failed");
+            }
+        });
 }
 
 void App::SurfaceUpdateStatusAsync() {
     auto update = services_->GetRequired<Infrastructure::IUpdateCheckService>();
-    // The request runs off the UI thread; its result comes back to it.
-    std::thread([this, update, alive = alive_] {
-        update->CheckForUpdatesAsync();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, update, alive] {
-                if (!*alive) return;
-                services_->GetRequired<ViewModels::MainViewModel>()->SetUpdateStatus(*update);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    services_->GetRequired<BackgroundExecutor>()->Run(
+        [update] { update->CheckForUpdatesAsync(); }, services_->GetRequired<IUiDispatcher>(),
+        [this, update, alive = alive_](std::exception_ptr) {
+            if (!*alive) return;
+            services_->GetRequired<ViewModels::MainViewModel>()->SetUpdateStatus(*update);
+        });
+}
+
+void App::ShutDownBackgroundWork() {
+    // Waits for what is still running (a load, the update check, an open or
+    // save); their outcomes are dropped, since nothing is left to show them.
+    try {
+        services_->GetRequired<BackgroundExecutor>()->Shutdown();
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Stopping the background work failed");
+    }
+    // The workers end with the application, each closing the library; left
+    // to static destruction they would be torn down while still running.
+    if (warmUpStarted_) SwissEphemeris::SwissEphemerisThreadPool::Shutdown();
 }
 
 void App::WarnOfMissingEphemerisFilesAsync() {

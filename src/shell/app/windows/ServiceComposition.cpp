@@ -230,7 +230,8 @@ void AddShellViewModels(ServiceContainer& c) {
             Get<AppServices::Core::IActivityReportingService>(c), Get<Infrastructure::IThemeSettingsService>(c),
             Logging::GetLogger(ViewModels::MainViewModel::LoggerCategory),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<Infrastructure::IStartupDataGate>(c));
+            Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Get<AppServices::Core::IUiDispatcher>(c));
     });
     c.AddTransient<ViewModels::DefaultSettingsEditorViewModel>([](ServiceContainer& c) {
         return std::make_shared<ViewModels::DefaultSettingsEditorViewModel>(

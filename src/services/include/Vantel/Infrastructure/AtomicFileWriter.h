@@ -27,13 +27,25 @@ public:
 
     // Puts the new content in place, retrying a transient failure after 100,
     // 200, 300 and 400 ms. Any other failure, and the fifth, is thrown
-    // unchanged. The target keeps its permissions and, where allowed, its
+    // unchanged; failures name the target, never the temporary file, whose
+    // name means nothing to the user. Stale temporary files of the target
+    // are removed first. The target keeps its permissions and, where allowed, its
     // owner. A target without write permission for the user is refused
     // (permission denied), as writing through it would be.
     static void WriteAsync(const std::filesystem::path& path, const WriteCallback& write);
 
     // One attempt. No temporary file remains afterwards, whatever happens.
     static void WriteOnceAsync(const std::filesystem::path& path, const WriteCallback& write);
+
+    // Copies a regular file over `target` the same way, so a copy that fails
+    // half-way (a full disk, a killed process) leaves the older copy whole.
+    static void CopyFileAsync(const std::filesystem::path& source, const std::filesystem::path& target);
+
+    // Removes what earlier writes of this target left behind when their
+    // process died: files beside it named as TempPathFor names them. A
+    // writer holds a lock on its temporary file until the rename, so the
+    // file of a write still underway is left alone. Ignores every failure.
+    static void RemoveStaleTempFiles(const std::filesystem::path& path) noexcept;
 
     // Whether a failure is worth another attempt: a file that vanished (but
     // not a missing folder), or a file that is busy or locked.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <system_error>
 
@@ -18,9 +19,10 @@ public:
     // writer, so a FIFO cannot hang the caller.
     static std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
-    // Copies a regular file over `to`, replacing an older copy; `to` keeps its
-    // own permissions when it exists (a read-only copy is refused).
-    static void CopyRegularFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Writes the whole content of a regular file into the stream; a failure
+    // to read names the file. A copy that replaces a file goes through
+    // AtomicFileWriter::CopyFileAsync.
+    static void CopyRegularFile(const std::filesystem::path& from, std::ostream& to);
 
     // Whether something other than a folder is at the path. A path that cannot
     // be examined counts as holding a file, so that opening it reports why.

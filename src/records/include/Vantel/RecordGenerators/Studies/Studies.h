@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,14 @@ private:
 // the end is exclusive.
 class GeneratorStudy : public Study {
 public:
-    GeneratorStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
-                   SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
-                   SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
+    GeneratorStudy(std::string name, std::optional<SwissEphemeris::Location> location,
+                   SwissEphemeris::ZodiacSystem zodiacSystem, SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                   SwissEphemeris::ReferencePlane referencePlane, SwissEphemeris::LocalDateTime startDateTime,
+                   SwissEphemeris::LocalDateTime endDateTime);
 
-    SwissEphemeris::Location Location;
+    // None for a study stored without one; such a study opens, but cannot run
+    // until it is given a location.
+    std::optional<SwissEphemeris::Location> Location;
     SwissEphemeris::ZodiacSystem ZodiacSystem;
     SwissEphemeris::ReferencePlane ReferencePlane;
     SwissEphemeris::LocalDateTime StartDateTime;
@@ -58,6 +62,8 @@ public:
     // Switching into or out of the heliocentric origin changes the bodies on offer.
     void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
     const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }
+    // The location a run needs; InvalidOperationException naming the study when it has none.
+    const SwissEphemeris::Location& RequireLocation() const;
 
     virtual std::string DefaultName() const = 0;
     // Replaces Records with a new run; blocks until the run ends, so call it
@@ -112,7 +118,8 @@ private:
 
 class EphemeridesStudy : public RecordGeneratorStudy {
 public:
-    EphemeridesStudy(std::string name, SwissEphemeris::Location location, SwissEphemeris::ZodiacSystem zodiacSystem,
+    EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
+                     SwissEphemeris::ZodiacSystem zodiacSystem,
                      SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
                      SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
 

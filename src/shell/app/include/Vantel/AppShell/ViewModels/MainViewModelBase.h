@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppServices/Core/IDocumentHandlerService.h"
 #include "Vantel/AppServices/Core/RecentFilesManager.h"
 #include "Vantel/AppShell/ProductIdentity.h"
@@ -53,8 +55,11 @@ concept ShellWorkspace = requires(W& w, const W& cw, bool flag) {
 
 // The main window's data context: the current workspace, the application's
 // commands with their enabling rules, the theme and the update notice. All
-// members are used on the UI thread; the services' ...Async calls complete
-// before they return.
+// members are used on the UI thread. Opening and saving a workspace run on a
+// worker of the background executor, so the window stays responsive; while
+// they run the workspace is locked (the commands that would conflict are
+// disabled) and IsBusy is set. Their outcome comes back through the UI
+// dispatcher; the workspace commands count as running until then.
 template <ShellWorkspace TWorkspace, class TSettings>
 class MainViewModelBase : public Library::ObservableObject, public DialogServices::ICloseRequester {
 public:
@@ -69,12 +74,18 @@ public:
     using IStartupDataGate = Infrastructure::IStartupDataGate;
     using AsyncCommand = Library::Commands::AsyncRelayCommand;
     using Command = Library::Commands::RelayCommand;
+    using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
+    using IUiDispatcher = AppServices::Core::IUiDispatcher;
+    // Told on the UI thread whether the operation that asked may go on.
+    using Proceed = std::function<void(bool proceed)>;
+    using Done = std::function<void()>;
 
     static constexpr bool ShowWindowMenu = true;
     static constexpr std::string_view DarkTheme = "Dark";
     static constexpr std::string_view LightTheme = "Light";
 
     ~MainViewModelBase() override {
+        *alive_ = false;
         if (workspace_) workspace_->UnsubscribePropertyChanged(workspaceSubscription_);
     }
 
@@ -127,7 +138,11 @@ public:
     }
 
     bool IsWorkspaceBoundToFile() const { return !workspaceRepository_->ActiveFilePath().empty(); }
-    bool ShouldPromptToSaveChanges() const { return IsWorkspaceBoundToFile() && workspace_->IsDirty(); }
+    // Unsaved studies are never dropped without asking, whether or not the
+    // workspace was ever saved to a file.
+    bool ShouldPromptToSaveChanges() const { return workspace_->IsDirty(); }
+    // True while a workspace is opened or saved on a worker.
+    bool IsBusy() const { return isBusy_; }
 
     AsyncCommand& NewWorkspaceCmd() const { return *newWorkspaceCmd_; }
     AsyncCommand& OpenWorkspaceCmd() const { return *openWorkspaceCmd_; }
@@ -145,17 +160,18 @@ public:
 
     bool CanExecuteExitApplicationCmd() const { return IsIdleWorkspace(); }
     // Also run by the main window's closing handler once the rule allowed it.
+    // CloseRequested follows, once any save the user asked for has succeeded.
     void ExecuteExitApplicationCmd() {
-        if (!PromptStep(ExitQuestion)) return;
-        closeRequested_.Raise();
+        ExecuteExitApplicationCmd([] {});
     }
 
     // A workspace file that arrived from outside the menus. Refused, not
     // queued, while the application is busy.
     void OpenWorkspaceFileAsync(const std::string& filePath) {
         if (CanExecuteOpenWorkspaceCmd() && !IsAnyDialogOpen()) {
-            if (!PromptStep(OpenQuestion)) return;
-            OpenWorkspaceCoreAsync(filePath, false);
+            PromptStep(OpenQuestion, [this, filePath](bool proceed) {
+                if (proceed) OpenWorkspaceCoreAsync(filePath, false, [] {});
+            });
             return;
         }
         messageDialogService_->ShowInfoDialogAsync(
@@ -182,8 +198,10 @@ public:
     }
     void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
 
+    // An open or save still underway then ends without touching this object.
     void Dispose() {
         if (disposed_) return;
+        *alive_ = false;
         if (workspace_) workspace_->Dispose();
         disposed_ = true;
     }
@@ -201,7 +219,8 @@ protected:
                       std::shared_ptr<IActivityReportingService> activityReportingService,
                       std::shared_ptr<IThemeSettingsService> themeSettingsService, Logging::Logger logger,
                       std::shared_ptr<IOperationFailureReporter> failureReporter,
-                      std::shared_ptr<IStartupDataGate> startupDataGate)
+                      std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor,
+                      std::shared_ptr<IUiDispatcher> dispatcher)
         : productIdentity_(std::move(productIdentity)),
           messageDialogService_(Require(std::move(messageDialogService), "showMessageDialogService")),
           windowService_(Require(std::move(windowService), "showWindowService")),
@@ -214,7 +233,9 @@ protected:
           failureReporter_(failureReporter
                                ? std::move(failureReporter)
                                : MessageDialogs::Services::OperationFailureReporter::CreateFrom(messageDialogService_, logger_)),
-          startupDataGate_(std::move(startupDataGate)) {
+          startupDataGate_(std::move(startupDataGate)),
+          executor_(Require(std::move(executor), "backgroundExecutor")),
+          dispatcher_(Require(std::move(dispatcher), "uiDispatcher")) {
         workspace_ = workspaceRepository_->NewWorkspace();
         if (!workspace_) throw InvalidOperationException("The workspace repository returned no new workspace.");
         SubscribeToWorkspace();
@@ -231,46 +252,62 @@ protected:
     bool CanExecuteNewWorkspaceCmd() const { return IsIdleWorkspace(); }
     bool CanExecuteOpenWorkspaceCmd() const { return IsIdleWorkspace(); }
     bool CanExecuteSaveWorkspaceCmd() const { return workspace_->IsDirty() && IsIdleWorkspace(); }
-    bool CanExecuteOpenDefaultSettingsEditorCmd() const { return !workspace_->IsLocked(); }
-    bool CanExecuteOpenLocationsEditorCmd() const {
-        if (!startupDataGate_) return true;
-        const auto whenOpen = startupDataGate_->WhenOpen();
-        return whenOpen.valid() && whenOpen.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // The default-settings editor shows the shared locations, which start-up
+    // loads on a worker; like the locations editor it waits for that load.
+    bool CanExecuteOpenDefaultSettingsEditorCmd() const { return !workspace_->IsLocked() && IsStartupDataSettled(); }
+    bool CanExecuteOpenLocationsEditorCmd() const { return IsStartupDataSettled(); }
+
+    // Each command body is told `done` once its work, wherever it ran, is over.
+    void ExecuteNewWorkspaceCmd(Done done) {
+        PromptStep(NewQuestion, [this, done](bool proceed) {
+            if (proceed) {
+                try {
+                    SetWorkspaceViewModel(workspaceRepository_->NewWorkspace());
+                    activityReportingService_->TransientMessage("Workspace Created");
+                } catch (...) {
+                    Report(std::current_exception(), "creating a new workspace");
+                }
+            }
+            done();
+        });
     }
 
-    void ExecuteNewWorkspaceCmd() {
-        if (!PromptStep(NewQuestion)) return;
-        try {
-            SetWorkspaceViewModel(workspaceRepository_->NewWorkspace());
-            activityReportingService_->TransientMessage("Workspace Created");
-        } catch (...) {
-            Report(std::current_exception(), "creating a new workspace");
-        }
+    void ExecuteOpenWorkspaceCmd(Done done) {
+        PromptStep(OpenQuestion, [this, done](bool proceed) {
+            if (!proceed) return done();
+            const auto path = windowService_->ShowOpenFileDialogAsync(
+                "Open Workspace", productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()},
+                {"public.json"}, {"application/json"});
+            if (!path || path->empty()) return done();
+            OpenWorkspaceCoreAsync(*path, false, done);
+        });
     }
 
-    void ExecuteOpenWorkspaceCmd() {
-        if (!PromptStep(OpenQuestion)) return;
-        const auto path = windowService_->ShowOpenFileDialogAsync(
-            "Open Workspace", productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()},
-            {"public.json"}, {"application/json"});
-        if (!path || path->empty()) return;
-        OpenWorkspaceCoreAsync(*path, false);
+    void ExecuteOpenRecentFileCmd(const std::string& filePath, Done done) {
+        if (filePath.empty()) return done();
+        PromptStep(OpenQuestion, [this, filePath, done](bool proceed) {
+            if (!proceed) return done();
+            OpenWorkspaceCoreAsync(filePath, true, done);
+        });
     }
 
-    void ExecuteOpenRecentFileCmd(const std::string& filePath) {
-        if (filePath.empty()) return;
-        if (!PromptStep(OpenQuestion)) return;
-        OpenWorkspaceCoreAsync(filePath, true);
-    }
-
-    void ExecuteSaveWorkspaceCmd() {
+    void ExecuteSaveWorkspaceCmd(Done done) {
         const auto path = ResolveSaveFilePathAsync();
-        if (path && !path->empty()) SaveWorkspaceCoreAsync(*path, false);
+        if (!path || path->empty()) return done();
+        SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
     }
 
-    void ExecuteSaveWorkspaceAsCmd() {
+    void ExecuteSaveWorkspaceAsCmd(Done done) {
         const auto path = ShowSaveWorkspaceDialogAsync();
-        if (path && !path->empty()) SaveWorkspaceCoreAsync(*path, true);
+        if (!path || path->empty()) return done();
+        SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+    }
+
+    void ExecuteExitApplicationCmd(Done done) {
+        PromptStep(ExitQuestion, [this, done](bool proceed) {
+            if (proceed) closeRequested_.Raise();
+            done();
+        });
     }
 
     void ExecuteOpenDocumentationCmd() {
@@ -286,16 +323,18 @@ protected:
         if (ShellPlatform::OpenUrl) ShellPlatform::OpenUrl(updatePageUrl_);
     }
 
-    // True to go on with the operation that asked, false to stop it.
-    bool PromptToSaveChanges(const std::string& question) {
+    // Yes saves (to the workspace's file, or through the save picker for a
+    // workspace never saved) and goes on only once the save succeeded; No
+    // goes on without saving; Cancel stops.
+    void PromptToSaveChanges(const std::string& question, Proceed next) {
         const auto answer = messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
                                                                               Controls::SwissEph::DialogOwner::MainWindow());
         using MessageDialogs::Services::MessageDialogResponse;
-        if (answer == MessageDialogResponse::Cancel) return false;
-        if (answer != MessageDialogResponse::Yes) return true;
+        if (answer == MessageDialogResponse::Cancel) return next(false);
+        if (answer != MessageDialogResponse::Yes) return next(true);
         const auto path = ResolveSaveFilePathAsync();
-        if (!path || path->empty()) return false;
-        return SaveWorkspaceCoreAsync(*path, false);
+        if (!path || path->empty()) return next(false);
+        SaveWorkspaceCoreAsync(*path, std::move(next));
     }
 
     std::optional<std::string> ResolveSaveFilePathAsync() {
@@ -311,67 +350,66 @@ protected:
             {"application/json"});
     }
 
-    void OpenWorkspaceCoreAsync(const std::string& filePath, bool fromRecentFiles) {
+    // Reads and builds the workspace on a worker; it becomes the current one
+    // back on the UI thread. The current workspace stays locked meanwhile.
+    void OpenWorkspaceCoreAsync(const std::string& filePath, bool fromRecentFiles, Done done) {
         activityReportingService_->ActivityUnderway("Loading Workspace");
         workspace_->SetIsLocked(true);
-        std::shared_ptr<TWorkspace> opened;
+        SetIsBusy(true);
+        auto opened = std::make_shared<Services::Interfaces::OpenedWorkspace<TWorkspace>>();
+        const auto finish = [this, alive = alive_, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
+            if (!*alive) return;
+            SetIsBusy(false);
+            if (error)
+                FinishFailedOpen(error, filePath, fromRecentFiles);
+            else
+                FinishOpen(*opened, filePath);
+            done();
+        };
         try {
-            opened = workspaceRepository_->OpenWorkspace(filePath);
+            executor_->Run([repository = workspaceRepository_, filePath,
+                            opened] { *opened = repository->ReadWorkspace(filePath); },
+                           dispatcher_, finish);
         } catch (...) {
-            const auto error = std::current_exception();
-            if (fromRecentFiles && IsMissingFile(error)) {
-                logger_.LogInformation("Recent workspace file no longer exists: {FilePath}", filePath);
-                TryUpdateRecentFilesAsync([&] { recentFilesManager_->RemoveAsync(filePath); });
-                workspace_->SetIsLocked(false);
-                activityReportingService_->SetIdleState("Load Failed");
-                messageDialogService_->ShowInfoDialogAsync(
-                    "Operation Cancelled",
-                    "The selected workspace no longer exists at that location. The file path will be removed from "
-                    "the list of recently opened workspaces.",
-                    Controls::SwissEph::DialogOwner::MainWindow());
-                return;
-            }
-            workspace_->SetIsLocked(false);
-            activityReportingService_->SetIdleState("Load Failed");
-            Report(error, "opening the workspace");
-            return;
+            finish(std::current_exception());
         }
-        if (!opened) {
-            workspace_->SetIsLocked(false);
-            activityReportingService_->SetIdleState("Load Failed");
-            return;
-        }
-        SetWorkspaceViewModel(opened);
-        if (!workspace_->StudyViewModels().Empty())
-            workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
-        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
-        workspace_->SetIsLocked(false);
-        activityReportingService_->SetIdleState("Load Complete");
     }
 
-    bool SaveWorkspaceCoreAsync(const std::string& filePath, bool saveAs) {
+    // Writes on a worker; the workspace stays locked, so its studies do not
+    // change under the writer. `then` learns whether the file was saved.
+    void SaveWorkspaceCoreAsync(const std::string& filePath, Proceed then) {
         activityReportingService_->ActivityUnderway("Saving Workspace");
         // The workspace saved is the one current now, whatever a dialog's
         // event loop does to the current one meanwhile.
         const std::shared_ptr<TWorkspace> workspace = workspace_;
         if (!workspace->IsLocked()) workspace->SetIsLocked(true);
-        try {
-            if (saveAs)
-                workspaceRepository_->SaveWorkspaceAs(filePath, *workspace);
-            else
-                workspaceRepository_->SaveWorkspace(filePath, *workspace);
-        } catch (...) {
-            const auto error = std::current_exception();
+        SetIsBusy(true);
+        const auto fail = [this, workspace, then](std::exception_ptr error) {
+            SetIsBusy(false);
             if (workspace->IsLocked()) workspace->SetIsLocked(false);
             activityReportingService_->SetIdleState("Save Failed");
             Report(error, "saving the workspace");
-            return false;
+            then(false);
+        };
+        try {
+            auto save = workspaceRepository_->PrepareSave(filePath, *workspace);
+            executor_->Run(std::move(save.Write), dispatcher_,
+                           [this, alive = alive_, workspace, filePath, commit = std::move(save.Commit), then,
+                            fail](std::exception_ptr error) {
+                               if (!*alive) return;
+                               if (error) return fail(error);
+                               commit();
+                               workspace->ResetIsDirty();
+                               TryUpdateRecentFilesAsync(
+                                   [&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+                               SetIsBusy(false);
+                               workspace->SetIsLocked(false);
+                               activityReportingService_->SetIdleState("Save Complete");
+                               then(true);
+                           });
+        } catch (...) {
+            fail(std::current_exception());
         }
-        workspace->ResetIsDirty();
-        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
-        workspace->SetIsLocked(false);
-        activityReportingService_->SetIdleState("Save Complete");
-        return true;
     }
 
     void TryUpdateRecentFilesAsync(const std::function<void()>& update) {
@@ -409,10 +447,49 @@ private:
 
     bool IsIdleWorkspace() const { return !workspace_->IsLocked() && !workspace_->IsAnyStudyRunning(); }
 
-    // Asks only for a workspace bound to a file; true to go on.
-    bool PromptStep(const char* question) {
-        if (!ShouldPromptToSaveChanges()) return true;
-        return PromptToSaveChanges(question);
+    bool IsStartupDataSettled() const {
+        if (!startupDataGate_) return true;
+        const auto whenOpen = startupDataGate_->WhenOpen();
+        return whenOpen.valid() && whenOpen.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    void SetIsBusy(bool value) { SetProperty(isBusy_, value, "IsBusy"); }
+
+    // Asks only when there are unsaved changes.
+    void PromptStep(const char* question, Proceed next) {
+        if (!ShouldPromptToSaveChanges()) return next(true);
+        PromptToSaveChanges(question, std::move(next));
+    }
+
+    void FinishFailedOpen(std::exception_ptr error, const std::string& filePath, bool fromRecentFiles) {
+        workspace_->SetIsLocked(false);
+        activityReportingService_->SetIdleState("Load Failed");
+        if (fromRecentFiles && IsMissingFile(error)) {
+            logger_.LogInformation("Recent workspace file no longer exists: {FilePath}", filePath);
+            TryUpdateRecentFilesAsync([&] { recentFilesManager_->RemoveAsync(filePath); });
+            messageDialogService_->ShowInfoDialogAsync(
+                "Operation Cancelled",
+                "The selected workspace no longer exists at that location. The file path will be removed from "
+                "the list of recently opened workspaces.",
+                Controls::SwissEph::DialogOwner::MainWindow());
+            return;
+        }
+        Report(error, "opening the workspace");
+    }
+
+    void FinishOpen(const Services::Interfaces::OpenedWorkspace<TWorkspace>& opened, const std::string& filePath) {
+        if (!opened.Workspace) {
+            workspace_->SetIsLocked(false);
+            activityReportingService_->SetIdleState("Load Failed");
+            return;
+        }
+        workspaceRepository_->AdoptWorkspace(opened);
+        SetWorkspaceViewModel(opened.Workspace);
+        if (!workspace_->StudyViewModels().Empty())
+            workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
+        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+        workspace_->SetIsLocked(false);
+        activityReportingService_->SetIdleState("Load Complete");
     }
 
     void Report(std::exception_ptr error, const char* operation) {
@@ -426,17 +503,21 @@ private:
 
     void BuildCommands() {
         auto idle = [this](const std::any&) { return IsIdleWorkspace(); };
-        newWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteNewWorkspaceCmd(); }, idle);
-        openWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteOpenWorkspaceCmd(); }, idle);
-        openRecentFileCmd_ = std::make_unique<AsyncCommand>(
-            [this](const std::any& path) {
+        newWorkspaceCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
+        openWorkspaceCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
+        openRecentFileCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any& path, Done done) {
                 const auto* text = std::any_cast<std::string>(&path);
-                ExecuteOpenRecentFileCmd(text ? *text : std::string());
+                ExecuteOpenRecentFileCmd(text ? *text : std::string(), std::move(done));
             },
             idle);
-        saveWorkspaceCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteSaveWorkspaceCmd(); },
-                                                           [this](const std::any&) { return CanExecuteSaveWorkspaceCmd(); });
-        saveWorkspaceAsCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteSaveWorkspaceAsCmd(); }, idle);
+        saveWorkspaceCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteSaveWorkspaceCmd(std::move(done)); },
+            [this](const std::any&) { return CanExecuteSaveWorkspaceCmd(); });
+        saveWorkspaceAsCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteSaveWorkspaceAsCmd(std::move(done)); }, idle);
         openDefaultSettingsEditorCmd_ =
             std::make_unique<Command>([this](const std::any&) { windowService_->ShowDefaultSettingsEditor(); },
                                       [this](const std::any&) { return CanExecuteOpenDefaultSettingsEditorCmd(); });
@@ -444,8 +525,9 @@ private:
             std::make_unique<Command>([this](const std::any&) { windowService_->ShowLocationsEditor(); },
                                       [this](const std::any&) { return CanExecuteOpenLocationsEditorCmd(); });
         openAboutDialogCmd_ = std::make_unique<Command>([this](const std::any&) { windowService_->ShowAboutDialog(); });
-        exitApplicationCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteExitApplicationCmd(); },
-                                                             [this](const std::any&) { return CanExecuteExitApplicationCmd(); });
+        exitApplicationCmd_ = AsyncCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteExitApplicationCmd(std::move(done)); },
+            [this](const std::any&) { return CanExecuteExitApplicationCmd(); });
         openDocumentationCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteOpenDocumentationCmd(); });
         toggleThemeCmd_ = std::make_unique<Command>([this](const std::any&) { SetIsDarkTheme(!IsDarkTheme()); });
         openUpdatePageCmd_ = std::make_unique<Command>([this](const std::any&) { ExecuteOpenUpdatePageCmd(); },
@@ -463,6 +545,11 @@ private:
     Logging::Logger logger_;
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
     std::shared_ptr<IStartupDataGate> startupDataGate_;
+    std::shared_ptr<BackgroundExecutor> executor_;
+    std::shared_ptr<IUiDispatcher> dispatcher_;
+    // Shared with the completions of work on the executor, which find out
+    // through it that this object has gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::shared_ptr<TWorkspace> workspace_;
     Library::SubscriptionId workspaceSubscription_ = 0;
@@ -470,6 +557,7 @@ private:
     std::string latestVersion_;
     std::string updatePageUrl_;
     bool isUpdateAvailable_ = false;
+    bool isBusy_ = false;
     bool disposed_ = false;
     Library::EventSource<> closeRequested_;
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QObject>
@@ -25,6 +24,13 @@ namespace Ulzo::Composition {
 // with its view model, workspace files named on the command line, and, once
 // the main window is shown, the background start-up work. The main window
 // itself belongs to the application's views, so it comes from a factory.
+//
+// The background work runs on the container's BackgroundExecutor: the
+// worker-pool warm-up, the four shared-data loads side by side, and the
+// update check, which starts with them. Each outcome comes back to the UI
+// thread; once all loads have settled the start-up data gate opens and the
+// start-up goes on. At exit the view models are disposed first, then the
+// executor is joined, then the container goes.
 class App final : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +39,10 @@ public:
     static constexpr const char* StartupErrorMessage =
         "Application initialization did not complete; some data may be unavailable. See the log file for details.";
     static constexpr const char* MissingFilesTitle = "Ephemeris Files Missing";
+    static constexpr const char* WorkersNotStartedTitle = "Ephemeris Workers Not Started";
+    static constexpr const char* WorkersNotStartedMessage =
+        "The worker threads that compute ephemerides could not be started, so no study can be run in this session. "
+        "Restart the application to try again; the log file has the details.";
 
     struct Options {
         // Null: no main window (a lifetime without one); start-up stops
@@ -61,6 +71,8 @@ public:
 
     void AboutMenuItem_Click();
 
+    // Starts the background start-up work and returns; the rest of the
+    // start-up follows once the loads have settled.
     void InitializeApplicationAsync();
     void WarnOfMissingEphemerisFilesAsync();
     void OpenRequestedWorkspaceFileAsync();
@@ -71,8 +83,11 @@ protected:
 
 private:
     void ApplyStoredTheme();
+    void ContinueAfterLoads(std::exception_ptr loadFailure);
     void OpenGateWhenSettled(std::exception_ptr loadFailure);
+    void ReportStartupFailure(std::exception_ptr error);
     void WarmUpEphemerisThreadPoolAsync();
+    void ShutDownBackgroundWork();
 
     Options options_;
     std::shared_ptr<Vantel::AppShell::ServiceContainer> services_;
@@ -82,9 +97,9 @@ private:
     std::optional<Vantel::SwissEphemeris::EphemerisDataCheck> dataCheck_;
     std::string themeName_ = "Dark";
     bool loaded_ = false;
-    std::thread warmUp_;
-    // Shared with the update check's worker, which must not call back into
-    // an application that has ended.
+    bool warmUpStarted_ = false;
+    // Shared with the outcomes of background work, which must not call back
+    // into an application that has ended.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -12,6 +12,7 @@
 #include "Vantel/AppShell/Models/Workspace.h"
 #include "Vantel/AppShell/Services/IWorkspaceRepository.h"
 #include "Vantel/AppShell/Services/SchemaVersionScan.h"
+#include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
 #include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/Guid.h"
@@ -34,8 +35,9 @@ struct WorkspaceFileInfo {
 // opening with the layout-version check and unique study ids, saving through
 // the atomic writer under the file's name. The derived class supplies the
 // JSON descriptions, the view-model factories and access to a workspace's
-// parts. Nothing is caught or logged here: every error reaches the caller,
-// and a failed open or save leaves ActiveFilePath as it was.
+// parts. Nothing is logged here: every error reaches the caller, reworded to
+// name the file and say what is wrong, and a failed open or save leaves
+// ActiveFilePath, and a failed save the workspace's name, as they were.
 template <class TWorkspace, class TSettings, class TDocument, class TStudy, class TStudyViewModel>
 class WorkspaceRepositoryBase : public virtual Interfaces::IWorkspaceRepository<TWorkspace> {
 public:
@@ -46,21 +48,23 @@ public:
     // Files are read whole into memory; a larger one is refused rather than
     // exhausting it.
     static constexpr std::uintmax_t MaxFileBytes = 512ull * 1024 * 1024;
+    // Saving over a file of the older layout keeps the old file beside it
+    // under this suffix, for the earlier versions that cannot read the new one.
+    static constexpr const char* LegacyBackupSuffix = ".bak";
 
     const std::string& ActiveFilePath() const override { return activeFilePath_; }
 
     std::shared_ptr<TWorkspace> NewWorkspace() override {
         auto workspace = CreateNewWorkspace();
         activeFilePath_.clear();
+        activeFileIsLegacy_ = false;
         return workspace;
     }
 
     std::shared_ptr<TWorkspace> OpenWorkspace(const std::string& filePath) override {
-        const std::string content = Infrastructure::FileSystem::ReadWholeFile(filePath, MaxFileBytes);
-        const auto version = TryReadSchemaVersion(content);
-        auto workspace = version ? OpenVersionedWorkspace(content, *version) : OpenLegacyWorkspace(content);
-        activeFilePath_ = filePath;
-        return workspace;
+        auto opened = ReadWorkspace(filePath);
+        AdoptWorkspace(opened);
+        return opened.Workspace;
     }
 
     void SaveWorkspaceAs(const std::string& filePath, TWorkspace& workspace) override {
@@ -68,6 +72,56 @@ public:
     }
     void SaveWorkspace(const std::string& filePath, TWorkspace& workspace) override {
         SaveWorkspaceInternal(filePath, workspace);
+    }
+
+    Interfaces::OpenedWorkspace<TWorkspace> ReadWorkspace(const std::string& filePath) override {
+        std::string content;
+        try {
+            content = Infrastructure::FileSystem::ReadWholeFile(filePath, MaxFileBytes);
+            const auto version = TryReadSchemaVersion(content);
+            Interfaces::OpenedWorkspace<TWorkspace> opened{nullptr, filePath, !version};
+            opened.Workspace = version ? OpenVersionedWorkspace(content, *version) : OpenLegacyWorkspace(content);
+            return opened;
+        } catch (...) {
+            WorkspaceFileProblems::ThrowOpenFailure(filePath, content);
+        }
+    }
+
+    void AdoptWorkspace(const Interfaces::OpenedWorkspace<TWorkspace>& opened) override {
+        activeFilePath_ = opened.FilePath;
+        activeFileIsLegacy_ = opened.ReadInLegacyLayout;
+    }
+
+    Interfaces::PreparedWorkspaceSave PrepareSave(const std::string& filePath, TWorkspace& workspace) override {
+        const std::string name = std::filesystem::path(filePath).stem().string();
+        auto document = std::make_shared<TDocument>();
+        try {
+            *document = ToDocument(workspace);
+        } catch (...) {
+            WorkspaceFileProblems::ThrowSaveFailure(filePath);
+        }
+        // The file carries the new name at once; the workspace takes it only
+        // once the file is written, so a failed save leaves it as it was.
+        document->Workspace = std::make_shared<Models::Workspace>(name);
+        const bool keepLegacyFile = activeFileIsLegacy_ && IsSameFile(filePath, activeFilePath_);
+        const auto* info = &DocumentInfo();
+        Interfaces::PreparedWorkspaceSave save;
+        save.Write = [filePath, document, keepLegacyFile, info] {
+            try {
+                if (keepLegacyFile && Infrastructure::FileSystem::HoldsFile(filePath))
+                    Infrastructure::AtomicFileWriter::CopyFileAsync(filePath, filePath + LegacyBackupSuffix);
+                Infrastructure::AtomicFileWriter::WriteAsync(
+                    filePath, [&](std::ostream& stream) { stream << info->Write(*document); });
+            } catch (...) {
+                WorkspaceFileProblems::ThrowSaveFailure(filePath);
+            }
+        };
+        save.Commit = [this, filePath, name, &workspace] {
+            SetWorkspaceName(workspace, name);
+            activeFilePath_ = filePath;
+            activeFileIsLegacy_ = false;
+        };
+        return save;
     }
 
     // Keeps the first claim of an id; a later study with the same id gets a
@@ -119,13 +173,13 @@ protected:
                                        " to open this file.");
         }
         auto document = DocumentInfo().Read(content);
-        if (!document) throw ArgumentException("Value cannot be null. (Parameter 'document')");
+        if (!document) throw InvalidDataException(HoldsOnlyNull());
         return ToViewModel(*document);
     }
 
     std::shared_ptr<TWorkspace> OpenLegacyWorkspace(std::string_view content) {
         auto workspace = LegacyWorkspaceInfo().Read(content);
-        if (!workspace) throw ArgumentException("Value cannot be null. (Parameter 'workspaceViewModel')");
+        if (!workspace) throw InvalidDataException(HoldsOnlyNull());
         std::unordered_set<std::string> claimedIds;
         // A legacy study carries its own layout, so nothing is copied.
         for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
@@ -174,15 +228,25 @@ protected:
     }
 
     void SaveWorkspaceInternal(const std::string& filePath, TWorkspace& workspace) {
-        SetWorkspaceName(workspace, std::filesystem::path(filePath).stem().string());
-        const TDocument document = ToDocument(workspace);
-        Infrastructure::AtomicFileWriter::WriteAsync(
-            filePath, [&](std::ostream& stream) { stream << DocumentInfo().Write(document); });
-        activeFilePath_ = filePath;
+        const auto save = PrepareSave(filePath, workspace);
+        save.Write();
+        save.Commit();
     }
 
 private:
+    std::string HoldsOnlyNull() const { return "The file is not an " + ProductName() + " workspace: it holds only null."; }
+
+    static bool IsSameFile(const std::string& a, const std::string& b) {
+        if (a.empty() || b.empty()) return false;
+        std::error_code error, errorA, errorB;
+        if (std::filesystem::equivalent(a, b, error)) return true;
+        const auto canonicalA = std::filesystem::weakly_canonical(a, errorA);
+        const auto canonicalB = std::filesystem::weakly_canonical(b, errorB);
+        return !errorA && !errorB && canonicalA == canonicalB;
+    }
+
     std::string activeFilePath_;
+    bool activeFileIsLegacy_ = false;
 };
 
 }  // namespace Vantel::AppShell::Services

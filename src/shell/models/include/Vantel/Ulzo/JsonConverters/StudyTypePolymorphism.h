@@ -19,7 +19,8 @@ public:
     using EphemeridesStudy = Vantel::RecordGenerators::Studies::EphemeridesStudy;
     // The constructor arguments of a study, as read from its members.
     using Construct = std::function<std::shared_ptr<EphemeridesStudy>(
-        std::string name, Vantel::SwissEphemeris::Location location, Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
+        std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
+        Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
         Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin, Vantel::SwissEphemeris::ReferencePlane referencePlane,
         Vantel::SwissEphemeris::LocalDateTime startDateTime, Vantel::SwissEphemeris::LocalDateTime endDateTime)>;
 

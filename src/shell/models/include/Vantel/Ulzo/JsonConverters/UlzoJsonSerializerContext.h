@@ -38,7 +38,8 @@ public:
     using Workspace = Vantel::AppShell::Models::Workspace;
 
     // UTF-8 JSON, one value, nesting at most 64 levels; no comments or
-    // trailing commas.
+    // trailing commas, and no member named twice in one object
+    // (DuplicateMemberException).
     static Json Parse(std::string_view text);
 
     // "Location" (object or null), "ZodiacSystem", "CoordinateOrigin",

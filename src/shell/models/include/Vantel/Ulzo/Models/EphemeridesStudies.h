@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Vantel/RecordGenerators/Studies/Studies.h"
@@ -14,7 +15,7 @@ class FixedOriginEphemeridesStudy : public Vantel::RecordGenerators::Studies::Ep
 public:
     static constexpr Vantel::SwissEphemeris::CoordinateOrigin KindOrigin = Origin;
 
-    FixedOriginEphemeridesStudy(std::string name, Vantel::SwissEphemeris::Location location,
+    FixedOriginEphemeridesStudy(std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
                                 Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
                                 Vantel::SwissEphemeris::CoordinateOrigin /*coordinateOrigin*/,
                                 Vantel::SwissEphemeris::ReferencePlane referencePlane,
@@ -28,7 +29,7 @@ protected:
         Vantel::SwissEphemeris::Ephemeris& ephemeris, Vantel::SwissEphemeris::LocalDateTime firstInstant,
         std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
         Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
-        TGenerator generator(ephemeris, Location, firstInstant, EndDateTime);
+        TGenerator generator(ephemeris, RequireLocation(), firstInstant, EndDateTime);
         generator.Bodies = Bodies;
         generator.RecordFactory = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
         return generator.GenerateAsync(Interval, TimeUnit, std::move(progress), std::move(token)).get();

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "FakeWorkspaceRepository.h"
+#include "StudyFixtures.h"
+#include "TempFolder.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+
+using Ulzo::JsonConverters::UlzoJsonSerializerContext;
+using Vantel::RecordGenerators::Studies::EphemeridesStudy;
+
+namespace {
+
+std::string StudyJson(const std::string& membersAfterType) {
+    return R"({"$type": "GeocentricEphemeridesStudy", )" + membersAfterType + "}";
+}
+
+class WorkspaceFileProblemsTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& content) {
+        const auto path = (folder_.Path() / "Moon.ulzo").string();
+        TempFolder::Write(path, content);
+        return path;
+    }
+    // The message of the error that opening the content gives.
+    std::string OpenError(const std::string& content) {
+        const auto path = Write(content);
+        try {
+            repository_.OpenWorkspace(path);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+    std::string Opening(const std::string& path) { return "The workspace file \"" + path + "\" could not be opened. "; }
+
+    TempFolder folder_;
+    FakeWorkspaceRepository repository_;
+};
+
+TEST_F(WorkspaceFileProblemsTest, ReadErrorsNameTheFileAndSayWhatIsWrongInPlainWords) {
+    const std::string path = (folder_.Path() / "Moon.ulzo").string();
+    const struct {
+        std::string Content;
+        std::string Problem;
+    } cases[]{
+        {"", "The file is empty."},
+        {"{\n  \"SchemaVersion\": 2,\n  \"Studies\": [", "Line 3, column 15: the file ends too early."},
+        {"{\"SchemaVersion\": 2, \"Studies\": [],}", "Line 1, column 36: a comma is followed by no value."},
+        {"{\"SchemaVersion\": 2 /* v2 */}", "Line 1, column 21: comments are not allowed."},
+        {"{\"SchemaVersion\": 2, \"Workspace\": tru}", "Line 1, column 38: \"tru\" is not a value (true, false or null)."},
+        {"{\"SchemaVersion\": 2, \"Workspace\": {\"Name\": \"Mé\n\"}}",
+         "Line 1, column 47: a text value holds a line break or another control character."},
+        {"{\"SchemaVersion\": 2} {}", "Line 1, column 22: more text follows the end of the data."},
+        // A value of the wrong kind, where the library would speak of types.
+        {R"({"SchemaVersion": 2, "Studies": [)" + StudyJson(R"("Bodies": [{"Nbr": 4, "Name": 5}])") + "]}",
+         "A value is a number where text is expected."},
+        {R"({"SchemaVersion": 2, "Studies": [)" + StudyJson(R"("Interval": "2")") + "]}",
+         "The JSON value \"2\" of \"Interval\" is not a 32-bit integer."},
+    };
+    for (const auto& c : cases) {
+        const std::string message = OpenError(c.Content);
+        EXPECT_EQ(message, Opening(path) + c.Problem) << c.Content;
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+    }
+    EXPECT_EQ(repository_.ActiveFilePath(), "");
+}
+
+TEST_F(WorkspaceFileProblemsTest, AMissingFileIsStillKnownAsOne) {
+    const std::string path = (folder_.Path() / "Gone.ulzo").string();
+    try {
+        repository_.OpenWorkspace(path);
+        FAIL() << "no error";
+    } catch (const Vantel::Infrastructure::IOException& error) {
+        EXPECT_EQ(error.what(), Opening(path) + "The file or its folder does not exist.");
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    }
+}
+
+TEST_F(WorkspaceFileProblemsTest, AMemberNamedTwiceIsRefusedWhereItStands) {
+    const std::string study = R"({"$type": "GeocentricEphemeridesStudy", "Interval": 2,)" "\n" R"( "Interval": 3})";
+    const struct {
+        std::string Content;
+        std::string Problem;
+    } cases[]{
+        {"{\"SchemaVersion\": 2,\n\"SchemaVersion\": 3}", "Line 2, column 1: the member \"SchemaVersion\" appears twice in one object."},
+        {R"({"SchemaVersion": 2, "Studies": [)" + study + "]}",
+         "Line 2, column 2: the member \"Interval\" appears twice in one object."},
+        {R"({"SchemaVersion": 2, "Studies": [{"$type": "GeocentricEphemeridesStudy", "$type": "HeliocentricEphemeridesStudy"}]})",
+         "Line 1, column 74: the member \"$type\" appears twice in one object."},
+        // Without a version the file is read in the older layout, with the same rule.
+        {R"({"Workspace": {"Name": "A"}, "Workspace": {"Name": "B"}, "StudyViewModels": []})",
+         "Line 1, column 30: the member \"Workspace\" appears twice in one object."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OpenError(c.Content), Opening((folder_.Path() / "Moon.ulzo").string()) + c.Problem);
+
+    // The same name in different objects is no duplicate.
+    const auto workspace = repository_.OpenWorkspace(
+        Write(R"({"SchemaVersion": 2, "Workspace": {"Name": "A"}, "DefaultSettings": {"Location": {"Name": "B"}}})"));
+    EXPECT_EQ(workspace->Workspace->Name, "A");
+}
+
+TEST_F(WorkspaceFileProblemsTest, AStudyWithoutALocationOpensWithNone) {
+    for (const std::string& location : {std::string(), std::string(R"(, "Location": null)")}) {
+        const auto workspace = repository_.OpenWorkspace(
+            Write(R"({"SchemaVersion": 2, "Studies": [{"$type": "GeocentricEphemeridesStudy", "Name": "Nowhere")" +
+                  location + "}]}"));
+        ASSERT_EQ(workspace->Studies.size(), 1u);
+        const auto& study = dynamic_cast<EphemeridesStudy&>(*workspace->Studies[0]->Study);
+        EXPECT_EQ(study.Name(), "Nowhere");
+        EXPECT_FALSE(study.Location) << location;
+
+        // It is saved as it is, and cannot run until it has a location.
+        repository_.SaveWorkspace(repository_.ActiveFilePath(), *workspace);
+        const auto saved = UlzoJsonSerializerContext::Parse(TempFolder::Read(repository_.ActiveFilePath()));
+        EXPECT_TRUE(saved["Studies"][0]["Location"].is_null());
+        EXPECT_THROW(study.RequireLocation(), Vantel::InvalidOperationException);
+    }
+}
+
+TEST_F(WorkspaceFileProblemsTest, SaveErrorsNameTheTargetNotATemporaryFile) {
+    const std::string path = (folder_.Path() / "missing" / "Moon.ulzo").string();
+    auto workspace = repository_.NewWorkspace();
+    try {
+        repository_.SaveWorkspaceAs(path, *workspace);
+        FAIL() << "no error";
+    } catch (const Vantel::Infrastructure::IOException& error) {
+        EXPECT_EQ(error.what(), "The workspace could not be saved to \"" + path +
+                                    "\". The file or its folder does not exist.");
+    }
+    EXPECT_EQ(workspace->Workspace->Name, "New workspace");
+}
+
+}  // namespace
