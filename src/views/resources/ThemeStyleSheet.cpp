@@ -18,6 +18,7 @@ QMenuBar::item:disabled { color: @TextFillColorDisabled; }
 QMenu { background-color: @MenuFlyoutPresenterBackground; border: 1px solid @MenuFlyoutPresenterBorderBrush;
         color: @TextFillColorPrimary; padding: 4px 0px; }
 QMenu::item { background: transparent; padding: 6px 20px 6px 10px; }
+QMenu::icon { padding-left: 10px; }
 QMenu::item:selected { background-color: @SubtleFillColor; color: @TextFillColorPrimary; }
 QMenu::item:disabled { color: @TextFillColorDisabled; }
 QMenu::separator { height: 1px; background: @ControlStrokeColorDisabled; margin: 4px 10px; }
