@@ -7,10 +7,11 @@
 
 namespace Ulzo::Views {
 
-UlzoApplication::UlzoApplication(Composition::App::Options options) {
+UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook beforeMainWindow) {
     // Colours and shapes are in place before the first window is built.
     Resources::AppTheme::Instance().Install();
-    options.CreateMainWindow = [this]() -> QWidget* {
+    options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
+        if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
         window_ = std::make_unique<MainWindow>(app_->ServiceProvider()->GetRequired<ViewModels::MainViewModel>(),
                                                CreateStudyViewTemplate());
         return window_.get();

@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QTimer>
 #include <filesystem>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
@@ -35,6 +38,33 @@ public:
 
 private:
     QTimer timer_;
+};
+
+// The file pickers, answered by the test: each pick takes the next queued path.
+class ScriptedStorageProvider final : public Vantel::AppServices::Core::IStorageProvider {
+public:
+    std::vector<Vantel::AppServices::Core::PickedFile> OpenFilePicker(
+        const Vantel::AppServices::Core::FilePickerOpenOptions& options) override {
+        titles.push_back(options.Title);
+        if (paths.empty()) return {};
+        return {Next()};
+    }
+    std::optional<Vantel::AppServices::Core::PickedFile> SaveFilePicker(
+        const Vantel::AppServices::Core::FilePickerSaveOptions& options) override {
+        titles.push_back(options.Title);
+        if (paths.empty()) return std::nullopt;
+        return Next();
+    }
+
+    std::deque<std::string> paths;
+    std::vector<std::string> titles;
+
+private:
+    Vantel::AppServices::Core::PickedFile Next() {
+        Vantel::AppServices::Core::PickedFile picked{paths.front()};
+        paths.pop_front();
+        return picked;
+    }
 };
 
 // Runs the event loop until the condition holds or the time is up.
@@ -75,7 +105,11 @@ protected:
 
     // Starts the application and lets its start-up settle.
     void Start(Ulzo::Composition::App::Options options) {
-        ulzo = std::make_unique<Ulzo::Views::UlzoApplication>(std::move(options));
+        ulzo = std::make_unique<Ulzo::Views::UlzoApplication>(
+            std::move(options), [picker = picker](Vantel::AppShell::ServiceContainer& services) {
+                using Factory = Vantel::AppServices::Core::ShowWindowServiceBase::StorageProviderFactory;
+                services.AddInstance<Factory>(std::make_shared<Factory>([picker] { return picker; }));
+            });
         ulzo->Start();
         ulzo->App().OnMainWindowLoaded();
         QApplication::processEvents();
@@ -103,5 +137,6 @@ protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("ulzo-main-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<ScriptedStorageProvider> picker = std::make_shared<ScriptedStorageProvider>();
     std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo;
 };

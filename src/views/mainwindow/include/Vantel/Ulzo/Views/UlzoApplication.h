@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Vantel/Ulzo/Composition/App.h"
@@ -13,7 +14,11 @@ class MainWindow;
 // and the window service opens the application's own editor windows.
 class UlzoApplication {
 public:
-    explicit UlzoApplication(Composition::App::Options options);
+    // Runs on the built container before the main window resolves anything
+    // from it: where a test puts its stand-ins (a file picker, say).
+    using ServicesHook = std::function<void(Vantel::AppShell::ServiceContainer&)>;
+
+    explicit UlzoApplication(Composition::App::Options options, ServicesHook beforeMainWindow = {});
     ~UlzoApplication();
     UlzoApplication(const UlzoApplication&) = delete;
     UlzoApplication& operator=(const UlzoApplication&) = delete;
