@@ -178,6 +178,25 @@ TEST_F(MainWindowTest, TheLampsAndTheThemeSwitchFollowTheViewModel) {
 
     auto* update = Find<QPushButton>("UpdateAvailableButton");
     EXPECT_FALSE(update->isVisibleTo(&Window()));
+    struct NewerVersion final : Vantel::Infrastructure::IUpdateCheckService {
+        void CheckForUpdatesAsync() override {}
+        bool IsCurrent() const override { return false; }
+        std::string LatestVersion() const override { return "9.1"; }
+        std::string UpdatePageUrl() const override { return "https://example.invalid/ulzo"; }
+    } check;
+    Main().SetUpdateStatus(check);
+    EXPECT_TRUE(update->isVisibleTo(&Window()));
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_EQ(update->toolTip(), "Version 9.1 is available");
+
+    // Below the narrow width the lamps give way; the buttons and the switch stay.
+    Window().setMinimumWidth(0);
+    Window().resize(599, 600);
+    EXPECT_FALSE(saved->isVisibleTo(&Window()));
+    EXPECT_FALSE(running->isVisibleTo(&Window()));
+    EXPECT_TRUE(themeSwitch->isVisibleTo(&Window()));
+    Window().resize(600, 600);
+    EXPECT_TRUE(saved->isVisibleTo(&Window()));
 }
 
 TEST_F(MainWindowTest, TheStudiesListShowsTheWorkspacesStudiesAndTheirSelection) {
