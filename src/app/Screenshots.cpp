@@ -2,7 +2,9 @@
 // the main window with one study of each kind (the geocentric one generated),
 // the default-settings editor and the locations editor. What a user would see,
 // for looking at before a change is let go.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -98,6 +100,13 @@ int main(int argc, char** argv) {
             main->SetIsDarkTheme(dark);
             const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
             failures += !Save(window, output, QStringLiteral("main-window-") + theme);
+            if (auto* file = window->findChild<QMenu*>(QStringLiteral("MainWindowFileMenuItem"))) {
+                // With the pointer on Open, as a user reaching for it sees it.
+                file->popup(window->mapToGlobal(QPoint(15, 24)));
+                file->setActiveAction(window->findChild<QAction*>(QStringLiteral("OpenWorkspaceMenuItem")));
+                failures += !Save(file, output, QStringLiteral("file-menu-") + theme);
+                file->close();
+            }
 
             try {
                 windows->ShowDefaultSettingsEditor();
