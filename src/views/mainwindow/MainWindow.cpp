@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "Vantel/Controls/Views/StatusIndicator.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     resize(MinimumWidth, MinimumHeight);
     setAttribute(Qt::WA_StyledBackground);
     commands_ = std::make_unique<WindowCommandBindings>(mainViewModel_);
+    studyTypeToGeometry_ = std::make_shared<Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter>();
     logger_ = Vantel::Logging::GetLogger("Ulzo.Views.MainWindow");
 
     auto* root = new QVBoxLayout(this);

@@ -9,14 +9,15 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/DialogServices/IconHelper.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/ActivityRing.h"
 #include "Vantel/Ulzo/Views/GlyphIcon.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
 #include "Vantel/Ulzo/Views/StudiesListModel.h"
-#include "Vantel/Ulzo/Views/StudyGeometry.h"
 #include "Vantel/Ulzo/Views/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
@@ -157,9 +158,22 @@ QWidget* MainWindow::BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDa
     return area;
 }
 
+// The shape of the study's kind in the list's text colour; empty for anything
+// that is no study of the application.
+QImage MainWindow::StudyGlyph(const StudyPtr& study, int size) const {
+    using Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter;
+    const QVariant converted =
+        studyTypeToGeometry_->Convert(QVariant::fromValue(study), QMetaType(), QVariant(), QLocale());
+    if (!converted.canConvert<StudyTypeToGeometryConverter::GeometryPtr>()) return {};
+    const auto geometry = converted.value<StudyTypeToGeometryConverter::GeometryPtr>();
+    if (!geometry) return {};
+    const QColor color = GlyphIcon::ThemeColor(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::Text));
+    return Vantel::DialogServices::IconHelper::RenderGeometry(geometry->Path(), color, size, 0);
+}
+
 QIcon MainWindow::StudyIcon(const StudyPtr& study) const {
-    const QString key = StudyGeometryKey(study);
-    return key.isEmpty() ? QIcon() : GlyphIcon::Create(key, QStringLiteral("TextFillColorPrimary"));
+    const QImage glyph = StudyGlyph(study, 28);
+    return glyph.isNull() ? QIcon() : QIcon(QPixmap::fromImage(glyph));
 }
 
 void MainWindow::OnActivityPropertyChanged(std::string_view name) {
@@ -227,16 +241,15 @@ void MainWindow::MoveStudy(int oldIndex, int newIndex) {
 }
 
 QWidget* MainWindow::BuildStudyGhostContent(const StudyPtr& study) {
-    const QString key = StudyGeometryKey(study);
-    if (key.isEmpty()) return nullptr;
+    if (!studyTypeToGeometry_) return nullptr;
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* icon = new Vantel::DialogServices::PathIcon(content);
-    icon->SetGeometryKey(key);
-    icon->SetForegroundKey(QStringLiteral("TextFillColorPrimary"));
+    auto* icon = new QLabel(content);
     icon->setFixedSize(16, 16);
+    const QImage glyph = StudyGlyph(study, 32);
+    if (!glyph.isNull()) icon->setPixmap(QPixmap::fromImage(glyph).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon);
     layout->addSpacing(8);
     const auto named = std::dynamic_pointer_cast<Vantel::Controls::SwissEph::ViewModels::StudyViewModel>(study);

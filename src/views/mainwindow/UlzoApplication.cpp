@@ -3,6 +3,7 @@
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
 #include "Vantel/Ulzo/Views/StudyViewTemplates.h"
 
 namespace Ulzo::Views {
@@ -13,10 +14,10 @@ UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook
     options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
         if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
         window_ = std::make_unique<MainWindow>(app_->ServiceProvider()->GetRequired<ViewModels::MainViewModel>(),
-                                               CreateStudyViewTemplate());
+                                               CreateStudyDataTemplateSelector());
         return window_.get();
     };
-    if (!options.EditorWindowFactory) options.EditorWindowFactory = DefaultSettingsEditorWindowFactory();
+    if (!options.EditorWindowFactory) options.EditorWindowFactory = CreateDefaultSettingsEditorWindow;
     app_ = std::make_unique<Composition::App>(std::move(options));
 }
 

@@ -26,6 +26,9 @@ class StudyViewHost;
 class ThemeSwitch;
 class IDataTemplate;
 }  // namespace Vantel::Controls::Views
+namespace Vantel::AppShell::Views::ValueConverters {
+class StudyTypeToGeometryConverter;
+}
 namespace Ulzo::ViewModels {
 class MainViewModel;
 }
@@ -118,9 +121,11 @@ private:
     void RebuildRecentFiles();
     void ApplyTheme();
     QIcon StudyIcon(const StudyPtr& study) const;
+    QImage StudyGlyph(const StudyPtr& study, int size) const;
 
     std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
     std::unique_ptr<WindowCommandBindings> commands_;
+    std::shared_ptr<const Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter> studyTypeToGeometry_;
     // Held while bound: the subscriptions reach into it until they are dropped.
     std::shared_ptr<const void> boundWorkspace_;
     std::optional<Vantel::Logging::Logger> logger_;
