@@ -7,16 +7,34 @@
 #include <thread>
 
 #include "MainWindowTestSupport.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+#include "Vantel/Controls/SwissEph/RecordStatsView.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
 #include "Vantel/Controls/Views/StatusIndicator.h"
+#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/Culture.h"
 #include "Vantel/RecordGenerators/Factories/RecordFactories.h"
 #include "Vantel/SwissEphemeris/Ephemeris.h"
 #include "Vantel/SwissEphemeris/LocalDateTime.h"
 #include "Vantel/SwissEphemerisLibrary/Compute.h"
 #include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
+#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include <QPushButton>
 
 namespace {
 
 using Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel;
+
+// Dates read month first, as on the machine the acceptance example describes;
+// set before anything reads the culture's patterns.
+const bool monthFirstCulture = [] {
+    Vantel::Culture::SetCurrent(Vantel::Culture{});
+    return true;
+}();
 
 std::vector<std::vector<std::string>> ReadCsv(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -74,24 +92,44 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
 
     auto study = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(Workspace().SelectedStudyViewModel());
     ASSERT_TRUE(study);
+    auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Study(), study);
+
+    // A week from 2024-01-05 13:04:05: the dates through the view's pickers.
+    view->EphemerisDateRangePanel->StartDatePicker()->SetDateTime(QDate(2024, 1, 5));
+    view->EphemerisDateRangePanel->EndDatePicker()->SetDateTime(QDate(2024, 1, 12));
     using Vantel::SwissEphemeris::MakeLocalDateTime;
-    study->SetStartDateTime(MakeLocalDateTime(2024, 1, 1));
-    study->SetEndDateTime(MakeLocalDateTime(2024, 1, 8));
+    ASSERT_EQ(study->StartDateTime(), MakeLocalDateTime(2024, 1, 5));
+    ASSERT_EQ(study->EndDateTime(), MakeLocalDateTime(2024, 1, 12));
+    study->SetStartTime(std::chrono::hours(13) + std::chrono::minutes(4) + std::chrono::seconds(5));
     for (const auto& body : study->Bodies().Items())
         if (body->Body().Name() == "Sun") body->SetIsSelected(true);
-    ASSERT_TRUE(study->GenerateCmd().CanExecute({}));
-    study->GenerateCmd().Execute({});
+    for (const auto& metric : study->Metrics().Items())
+        if (metric->Metric() == Vantel::SwissEphemeris::EphemerisMetric::Longitude) metric->SetIsSelected(true);
+
+    QPushButton* run = view->StudyExecutionButtonBar->RunButton();
+    ASSERT_TRUE(WaitUntil([&] { return run->isEnabled(); }));
+    run->click();
     ASSERT_TRUE(WaitUntil([&] { return study->IsRunComplete(); }, 30000));
     const std::size_t recordCount = study->Records().Count();
-    ASSERT_GT(recordCount, 0u);
+    ASSERT_EQ(recordCount, 7u);
+    EXPECT_TRUE(WaitUntil([&] { return view->RecordStats->RecordCount() == "7"; }));
     const auto firstRecord = study->Records()[0].RecordMetrics();
+    ASSERT_TRUE(WaitUntil([&] { return view->RecordsDataGrid->model()->rowCount() == 7; }));
+    auto* dates = dynamic_cast<Ulzo::Views::DateTimeCellDelegate*>(view->RecordsDataGrid->itemDelegateForColumn(0));
+    ASSERT_NE(dates, nullptr);
+    EXPECT_EQ(dates->Text(view->RecordsDataGrid->model()->index(0, 0)), "Jan 05, 2024 13:04:05");
 
     const auto csv = folder / "sun.csv";
     picker->paths.push_back(csv.string());
-    study->ExportToCsvCmd().Execute({});
+    QPushButton* exportButton = view->StudyExecutionButtonBar->ExportButton();
+    ASSERT_TRUE(WaitUntil([&] { return exportButton->isEnabled(); }));
+    exportButton->click();
     ASSERT_TRUE(WaitUntil([&] { return status->text() == "Export Complete"; }, 10000));
     const auto rows = ReadCsv(csv);
     ASSERT_EQ(rows.size(), recordCount + 1);
+    EXPECT_EQ(rows[1][0], "Jan 05, 2024 13:04:05");
     const auto sunColumn = std::find(rows[0].begin(), rows[0].end(), "Sun Longitude") - rows[0].begin();
     ASSERT_LT(static_cast<std::size_t>(sunColumn), rows[0].size());
     for (std::size_t i = 0; i < recordCount; ++i)
@@ -115,5 +153,9 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
     ASSERT_TRUE(reopened);
     ASSERT_EQ(reopened->Records().Count(), recordCount);
     EXPECT_EQ(reopened->Records()[0].RecordMetrics(), firstRecord);
+    auto* reopenedView = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
+    ASSERT_NE(reopenedView, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return reopenedView->RecordsDataGrid->model()->rowCount() == 7; }));
+    EXPECT_TRUE(WaitUntil([&] { return reopenedView->RecordStats->RecordCount() == "7"; }));
     EXPECT_EQ(picker->titles, (std::vector<std::string>{"Export Records", "Save Workspace", "Open Workspace"}));
 }
