@@ -193,10 +193,14 @@ TEST_F(IconGeometriesTest, IconsFitTheirSizeInTheirColour) {
 TEST_F(IconGeometriesTest, ThemedIconsTakeTheColourOfTheVariantInForce) {
     const QIcon icon = IconGeometries::ThemedIcon("DeleteItemGeometry", QStringLiteral("SystemAccentColor"),
                                                   QStringLiteral("GlyphDisabledColor"));
-    const auto centre = [&icon](QIcon::Mode mode) { return icon.pixmap(32, 32, mode).toImage().pixel(16, 16); };
-    EXPECT_EQ(centre(QIcon::Normal), 0xFFBF4800u);
-    EXPECT_EQ(centre(QIcon::Disabled), 0xFF4C5A7Au);
+    const QIcon glyph = IconGeometries::GlyphIcon("DeleteItemGeometry", 7);
+    const auto centre = [](const QIcon& of, QIcon::Mode mode) { return of.pixmap(32, 32, mode).toImage().pixel(16, 16); };
+    EXPECT_EQ(centre(icon, QIcon::Normal), 0xFFBF4800u);
+    EXPECT_EQ(centre(icon, QIcon::Disabled), 0xFF4C5A7Au);
+    EXPECT_EQ(centre(glyph, QIcon::Normal), 0xFFCA595Du);
     AppTheme::Instance().Toggle();
-    EXPECT_EQ(centre(QIcon::Normal), 0xFF2563EBu);
-    EXPECT_EQ(centre(QIcon::Disabled), 0xFF9CA3AFu);
+    EXPECT_EQ(centre(icon, QIcon::Normal), 0xFF2563EBu);
+    EXPECT_EQ(centre(icon, QIcon::Disabled), 0xFF9CA3AFu);
+    EXPECT_EQ(centre(glyph, QIcon::Normal), 0xFFDC2626u);
+    EXPECT_EQ(centre(glyph, QIcon::Disabled), 0xFF9CA3AFu);
 }
