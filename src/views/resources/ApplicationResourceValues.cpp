@@ -51,7 +51,8 @@ constexpr auto AllKeys = [] {
 
 // Built on first lookup; every later lookup shares it.
 ValueConverter SharedLessThanConverter() {
-    static const ValueConverter converter = std::make_shared<const Vantel::Controls::ValueConverters::LessThanConverter>();
+    static const ValueConverter converter =
+        std::make_shared<const Vantel::Controls::ValueConverters::LessThanConverter>();
     return converter;
 }
 

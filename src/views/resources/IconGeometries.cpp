@@ -49,4 +49,8 @@ QIcon IconGeometries::ThemedIcon(std::string_view key, const QString& colorKey, 
     }));
 }
 
+QIcon IconGeometries::GlyphIcon(std::string_view key, int glyphType) {
+    return ThemedIcon(key, QStringLiteral("GlyphType%1Color").arg(glyphType), QStringLiteral("GlyphDisabledColor"));
+}
+
 }  // namespace Ulzo::Resources

@@ -1,10 +1,11 @@
+#include "Vantel/Ulzo/Resources/ApplicationResourceValues.h"
+
 #include <gtest/gtest.h>
 
 #include <QVariant>
 #include <set>
 
 #include "Vantel/Controls/Input/ValueConverters/LessThanConverter.h"
-#include "Vantel/Ulzo/Resources/ApplicationResourceValues.h"
 #include "Vantel/Ulzo/Resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;

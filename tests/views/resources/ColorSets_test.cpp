@@ -1,3 +1,5 @@
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
 #include "Vantel/Ulzo/Resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;
@@ -21,7 +22,8 @@ TEST_F(ColorSetsTest, EveryKeyIsAColourOfBothVariantsInTheApplicationsResources)
     const auto& resources = ApplicationResources::Instance().Resources();
     for (const ColorSetEntry& entry : ColorSets::Entries()) {
         EXPECT_TRUE(keys.insert(entry.Key).second) << "twice: " << entry.Key;
-        for (const auto& [variant, value] : {std::pair{ThemeVariant::Light, entry.Light}, {ThemeVariant::Dark, entry.Dark}}) {
+        for (const auto& [variant, value] :
+             {std::pair{ThemeVariant::Light, entry.Light}, {ThemeVariant::Dark, entry.Dark}}) {
             const auto color = AsColor(resources.Find(entry.Key, variant));
             ASSERT_TRUE(color) << entry.Key;
             EXPECT_EQ(color->rgba(), value) << entry.Key;

@@ -1,3 +1,5 @@
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +10,6 @@
 
 #include "ThemeFixture.h"
 #include "Vantel/DialogServices/PathData.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
 #include "Vantel/Ulzo/Resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;
@@ -122,8 +123,8 @@ TEST_F(IconGeometriesTest, EveryShapeParsesAndFillsItsOwnBox) {
         ASSERT_NE(extent, Extents.end()) << "a shape of no known box";
         const QRectF box = parsed.boundingRect();
         // A hundredth of the frame: the shapes are drawn to their boxes.
-        const double tolerance = std::max(extent->second.Right - extent->second.Left,
-                                          extent->second.Bottom - extent->second.Top) / 100;
+        const double tolerance =
+            std::max(extent->second.Right - extent->second.Left, extent->second.Bottom - extent->second.Top) / 100;
         EXPECT_NEAR(box.left(), extent->second.Left, tolerance);
         EXPECT_NEAR(box.right(), extent->second.Right, tolerance);
         EXPECT_NEAR(box.top(), extent->second.Top, tolerance);
@@ -193,10 +194,16 @@ TEST_F(IconGeometriesTest, IconsFitTheirSizeInTheirColour) {
 TEST_F(IconGeometriesTest, ThemedIconsTakeTheColourOfTheVariantInForce) {
     const QIcon icon = IconGeometries::ThemedIcon("DeleteItemGeometry", QStringLiteral("SystemAccentColor"),
                                                   QStringLiteral("GlyphDisabledColor"));
-    const auto centre = [&icon](QIcon::Mode mode) { return icon.pixmap(32, 32, mode).toImage().pixel(16, 16); };
-    EXPECT_EQ(centre(QIcon::Normal), 0xFFBF4800u);
-    EXPECT_EQ(centre(QIcon::Disabled), 0xFF4C5A7Au);
+    const QIcon glyph = IconGeometries::GlyphIcon("DeleteItemGeometry", 7);
+    const auto centre = [](const QIcon& of, QIcon::Mode mode) {
+        return of.pixmap(32, 32, mode).toImage().pixel(16, 16);
+    };
+    EXPECT_EQ(centre(icon, QIcon::Normal), 0xFFBF4800u);
+    EXPECT_EQ(centre(icon, QIcon::Disabled), 0xFF4C5A7Au);
+    EXPECT_EQ(centre(glyph, QIcon::Normal), 0xFFCA595Du);
     AppTheme::Instance().Toggle();
-    EXPECT_EQ(centre(QIcon::Normal), 0xFF2563EBu);
-    EXPECT_EQ(centre(QIcon::Disabled), 0xFF9CA3AFu);
+    EXPECT_EQ(centre(icon, QIcon::Normal), 0xFF2563EBu);
+    EXPECT_EQ(centre(icon, QIcon::Disabled), 0xFF9CA3AFu);
+    EXPECT_EQ(centre(glyph, QIcon::Normal), 0xFFDC2626u);
+    EXPECT_EQ(centre(glyph, QIcon::Disabled), 0xFF9CA3AFu);
 }

@@ -41,6 +41,10 @@ public:
     // second colour resource.
     static QIcon ThemedIcon(std::string_view key, const QString& colorKey = QStringLiteral("TextFillColorSecondary"),
                             const QString& disabledColorKey = QStringLiteral("TextFillColorDisabled"));
+
+    // The themed icon in one of the twelve glyph colours ("GlyphType<n>Color"),
+    // "GlyphDisabledColor" when disabled.
+    static QIcon GlyphIcon(std::string_view key, int glyphType);
 };
 
 }  // namespace Ulzo::Resources
