@@ -93,11 +93,13 @@ TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
 }
 
 TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
-    Ulzo::Resources::AppTheme::Instance().ApplyToApplication();
-    window->adjustSize();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(DefaultSettingsEditorView::WindowWidth, DefaultSettingsEditorView::MinimumWindowHeight));
+    // Entry controls and buttons as tall as the application's look makes
+    // them need more than the least height.
+    window->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { min-height: 24px; } QPushButton { min-height: 32px; }"));
+    QTest::qWait(50);
     EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
-    EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
+    EXPECT_GT(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
     std::vector<QWidget*> fields;
     for (const char* name : {"AppLocationDropdown", "AppTimeUnitDropdown", "WsStartDatePicker", "WsTimeUnitDropdown"})
