@@ -80,7 +80,8 @@ void DefaultSettingsEditorView::InitializeComponent() {
     buttons->setContentsMargins(0, ButtonBarGap, 0, 0);
     buttons->setSpacing(0);
     buttons->addStretch(1);
-    SaveButton = MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), QStringLiteral("SaveButton"), root);
+    SaveButton =
+        MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), QStringLiteral("SaveButton"), root);
     CloseButton =
         MakeRegularButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), QStringLiteral("CloseButton"), root);
     buttons->addSpacing(ButtonGap);
@@ -92,7 +93,9 @@ void DefaultSettingsEditorView::InitializeComponent() {
     SaveButton->setEnabled(false);
 }
 
-void DefaultSettingsEditorView::SetDataContext(std::shared_ptr<ViewModel> editor) { DataContext::Set(this, std::move(editor)); }
+void DefaultSettingsEditorView::SetDataContext(std::shared_ptr<ViewModel> editor) {
+    DataContext::Set(this, std::move(editor));
+}
 
 bool DefaultSettingsEditorView::event(QEvent* event) {
     const bool handled = QWidget::event(event);

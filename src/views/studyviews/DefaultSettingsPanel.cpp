@@ -33,7 +33,8 @@ constexpr int TitlePixels = 14;
 // A shared location as a dropdown item under its name.
 class DefaultSettingsPanel::LocationItem final : public Vantel::Library::Interfaces::INamedItem {
 public:
-    explicit LocationItem(std::shared_ptr<Vantel::SwissEphemeris::Location> location) : location_(std::move(location)) {}
+    explicit LocationItem(std::shared_ptr<Vantel::SwissEphemeris::Location> location)
+        : location_(std::move(location)) {}
     const std::string& Name() const override { return location_->Name; }
     const std::shared_ptr<Vantel::SwissEphemeris::Location>& Location() const { return location_; }
 
@@ -120,10 +121,12 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
         auto item = std::dynamic_pointer_cast<const LocationItem>(LocationDropdown->SelectedItem());
         if (item && item->Location() != side->SelectedLocation()) side->SetSelectedLocation(item->Location());
     });
-    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), subscriptions_, scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), subscriptions_,
+                                                       scope);
     Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ReferencePlaneDropdown, side->ReferencePlaneChoice(),
                                                        subscriptions_, scope);
-    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), subscriptions_, scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), subscriptions_,
+                                                       scope);
     // No value from a picker or the box leaves the setting as it is.
     StartDatePicker->BindDateTime({[side] { return std::optional<QDate>(Convert::ToDate(side->StartDateTime())); },
                                    [side](const std::optional<QDate>& date) {
@@ -142,7 +145,8 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
                                      if (number) side->SetInterval(*number);
                                  }});
     subscriptions_.Add(*side, [this, scope](std::string_view) {
-        QMetaObject::invokeMethod(scope, [this] { ReadSettings(); }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            scope, [this] { ReadSettings(); }, Qt::AutoConnection);
     });
     ReadSettings();
 }

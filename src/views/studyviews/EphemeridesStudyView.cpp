@@ -182,7 +182,8 @@ void EphemeridesStudyView::Bind() {
     StudyExecutionButtonBar->SetDataContext(study);
     subscriptions_.Add(*study, [this](std::string_view name) {
         if (name != "Name" && name != "IsLocked" && name != "IsRunComplete" && name != "RecordCount") return;
-        QMetaObject::invokeMethod(this, [this] { ReadStudy(); }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReadStudy(); }, Qt::AutoConnection);
     });
     ReadStudy();
     if (isVisible()) InitializeRecordsGrid();

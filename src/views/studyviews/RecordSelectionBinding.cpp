@@ -25,7 +25,8 @@ RecordSelectionBinding::RecordSelectionBinding(Vantel::Controls::SwissEph::Recor
             [this] { WriteToStudy(); });
     subscriptions_.Add(study_, [this](std::string_view name) {
         if (name != "SelectedRecord") return;
-        QMetaObject::invokeMethod(this, [this] { ReadFromStudy(); }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReadFromStudy(); }, Qt::AutoConnection);
     });
     ReadFromStudy();
 }

@@ -14,7 +14,8 @@ namespace {
 std::string GeometryKeyOf(const Library::ObservableObject& viewModel) {
     std::string key = Controls::Views::ShortTypeName(typeid(viewModel));
     constexpr std::string_view removed = "ViewModel";
-    for (auto at = key.find(removed); at != std::string::npos; at = key.find(removed, at)) key.erase(at, removed.size());
+    for (auto at = key.find(removed); at != std::string::npos; at = key.find(removed, at))
+        key.erase(at, removed.size());
     return key + "Geometry";
 }
 

@@ -1,3 +1,5 @@
+#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -5,13 +7,12 @@
 #include <QTest>
 #include <memory>
 
-#include "ViewsHarness.h"
 #include "Vantel/AppShell/ServiceContainer.h"
 #include "Vantel/Controls/Contracts/DataContext.h"
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
 #include "Vantel/Ulzo/Services/ShowWindowService.h"
-#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+#include "ViewsHarness.h"
 
 using namespace ViewsTest;
 using Ulzo::Models::DefaultSettingsModel;
@@ -20,7 +21,8 @@ using Vantel::Controls::Input::PositiveIntegerTextBox;
 
 namespace {
 
-class FakeSettingsService final : public Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<DefaultSettingsModel> {
+class FakeSettingsService final
+    : public Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<DefaultSettingsModel> {
 public:
     std::shared_ptr<DefaultSettingsModel> settings = ShellHarness::Defaults();
     int saves = 0;
@@ -93,11 +95,15 @@ TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
 }
 
 TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
-    Ulzo::Resources::AppTheme::Instance().ApplyToApplication();
-    window->adjustSize();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(),
+              QSize(DefaultSettingsEditorView::WindowWidth, DefaultSettingsEditorView::MinimumWindowHeight));
+    // Entry controls and buttons as tall as the application's look makes
+    // them need more than the least height.
+    window->setStyleSheet(
+        QStringLiteral("QLineEdit, QComboBox { min-height: 24px; } QPushButton { min-height: 32px; }"));
+    QTest::qWait(50);
     EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
-    EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
+    EXPECT_GT(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
     std::vector<QWidget*> fields;
     for (const char* name : {"AppLocationDropdown", "AppTimeUnitDropdown", "WsStartDatePicker", "WsTimeUnitDropdown"})
@@ -177,8 +183,8 @@ TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWind
     Ulzo::Services::ShowWindowService service(
         [] { return std::shared_ptr<Vantel::AppServices::Core::IStorageProvider>(); },
         [&] {
-            return std::make_shared<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(settingsService, workspace,
-                                                                                      harness.dialogs, harness.reporter);
+            return std::make_shared<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(
+                settingsService, workspace, harness.dialogs, harness.reporter);
         },
         container, [&] { return &mainWindow; }, Ulzo::Views::CreateDefaultSettingsEditorWindow);
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "ViewsHarness.h"
 #include "Vantel/AppShell/Views/StudyDataTemplateSelector.h"
 #include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "Vantel/Controls/Contracts/DataContext.h"
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
 #include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "ViewsHarness.h"
 
 using namespace ViewsTest;
 using Ulzo::Models::StudyTypeCatalog;
@@ -23,7 +23,8 @@ struct Kind {
 };
 
 const Kind Kinds[] = {
-    {StudyTypeCatalog::GeocentricEphemerides(), "GeocentricEphemeridesDataTemplate", "GeocentricEphemeridesStudyGeometry"},
+    {StudyTypeCatalog::GeocentricEphemerides(), "GeocentricEphemeridesDataTemplate",
+     "GeocentricEphemeridesStudyGeometry"},
     {StudyTypeCatalog::TopocentricEphemerides(), "TopocentricEphemeridesDataTemplate",
      "TopocentricEphemeridesStudyGeometry"},
     {StudyTypeCatalog::HeliocentricEphemerides(), "HeliocentricEphemeridesDataTemplate",

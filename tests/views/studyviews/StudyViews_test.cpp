@@ -7,7 +7,6 @@
 #include <QTest>
 #include <memory>
 
-#include "ViewsHarness.h"
 #include "Vantel/Controls/Contracts/DataContext.h"
 #include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
 #include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
@@ -20,6 +19,7 @@
 #include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
 #include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
 #include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "ViewsHarness.h"
 
 using namespace ViewsTest;
 using Ulzo::Models::StudyTypeCatalog;
@@ -172,7 +172,8 @@ TEST_F(StudyViewsTest, TheDateTimeColumnKeepsItsWidthRangeAndItsPlace) {
 TEST_F(StudyViewsTest, DateTimeCellsShowTheLongFormOfTheCulture) {
     auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
     study->Records().Add(Record(SE::DateTimeUTC(2024, 1, 5, 12, 4, 5), SE::MakeLocalDateTime(2024, 1, 5, 13, 4, 5),
-                                Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, "Geocentric", {"1"}));
+                                Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, "Geocentric",
+                                {"1"}));
     auto view = ShowViewOf(study);
     ASSERT_TRUE(view);
     auto& grid = *view->RecordsDataGrid;

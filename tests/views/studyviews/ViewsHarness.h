@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QApplication>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <typeindex>
-
-#include <QApplication>
-#include <QWidget>
 
 #include "ShellTestSupport.h"
 #include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QStyledItemDelegate>
+#include <string>
 
 namespace Ulzo::Views {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
+#include <memory>
 
 #include "Vantel/Ulzo/ViewModels/DefaultSettingsEditorViewModel.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
-
-#include <QString>
 
 #include "Vantel/Controls/Input/ValueConverters/IValueConverter.h"
 #include "Vantel/Controls/SwissEph/GeneratorStudyViewBase.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QMetaType>
+#include <memory>
 
 #include "Vantel/Controls/Input/ValueConverters/IValueConverter.h"
 #include "Vantel/DialogServices/StreamGeometry.h"
