@@ -4,9 +4,9 @@
 // for looking at before a change is let go.
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -33,7 +33,9 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
-void Settle() { WaitUntil([] { return false; }, 400); }
+void Settle() {
+    WaitUntil([] { return false; }, 400);
+}
 
 bool Save(QWidget* window, const QDir& folder, const QString& name) {
     Settle();
@@ -77,11 +79,12 @@ int main(int argc, char** argv) {
 
         using Ulzo::Models::StudyTypeCatalog;
         auto& workspace = *main->WorkspaceViewModel();
-        for (const auto* kind : {&StudyTypeCatalog::TopocentricEphemerides(), &StudyTypeCatalog::HeliocentricEphemerides(),
-                                 &StudyTypeCatalog::GeocentricEphemerides()})
+        for (const auto* kind :
+             {&StudyTypeCatalog::TopocentricEphemerides(), &StudyTypeCatalog::HeliocentricEphemerides(),
+              &StudyTypeCatalog::GeocentricEphemerides()})
             workspace.NewStudyCmd().Execute(std::any(kind));
-        auto geocentric =
-            std::dynamic_pointer_cast<Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel>(workspace.SelectedStudyViewModel());
+        auto geocentric = std::dynamic_pointer_cast<Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel>(
+            workspace.SelectedStudyViewModel());
         using Vantel::SwissEphemeris::MakeLocalDateTime;
         geocentric->SetStartDateTime(MakeLocalDateTime(2024, 1, 1));
         geocentric->SetEndDateTime(MakeLocalDateTime(2024, 3, 31));

@@ -29,7 +29,8 @@ MenuEntry Item(std::string header, std::string name, std::string icon, std::stri
 }
 
 MenuEntry NewStudy(std::string header, std::string name, std::string icon, const Models::StudyTypeDescriptor& type) {
-    MenuEntry entry = Item(std::move(header), std::move(name), std::move(icon), "GlyphType3Color", MenuCommand::NewStudy);
+    MenuEntry entry =
+        Item(std::move(header), std::move(name), std::move(icon), "GlyphType3Color", MenuCommand::NewStudy);
     entry.StudyType = &type;
     return entry;
 }
@@ -124,8 +125,10 @@ std::string WithoutAccessKey(const std::string& header) {
     std::string plain;
     for (std::size_t i = 0; i < header.size(); ++i) {
         if (header[i] == '&') {
-            if (i + 1 < header.size() && header[i + 1] == '&') plain += '&';
-            else continue;
+            if (i + 1 < header.size() && header[i + 1] == '&')
+                plain += '&';
+            else
+                continue;
             ++i;
             continue;
         }

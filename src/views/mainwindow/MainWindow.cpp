@@ -186,7 +186,8 @@ void MainWindow::OnWorkspacePropertyChanged(std::string_view name) {
 }
 
 void MainWindow::ShowTitle() {
-    setWindowTitle(QStringLiteral("Ulzo - %1").arg(QString::fromStdString(mainViewModel_->WorkspaceViewModel()->Name())));
+    setWindowTitle(
+        QStringLiteral("Ulzo - %1").arg(QString::fromStdString(mainViewModel_->WorkspaceViewModel()->Name())));
 }
 
 void MainWindow::ShowLockState() {

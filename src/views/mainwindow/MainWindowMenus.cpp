@@ -48,30 +48,31 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
         const QString header = QString::fromStdString(entry.Header);
         const QString name = QString::fromStdString(entry.Name);
         switch (entry.Kind) {
-        case MenuEntryKind::Menu:
-            menu = bar->addMenu(header);
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            break;
-        case MenuEntryKind::Separator:
-            menu->addSeparator();
-            break;
-        case MenuEntryKind::RecentFiles:
-            recentFilesMenu_ = menu->addMenu(header);
-            recentFilesMenu_->setObjectName(name);
-            recentFilesMenu_->menuAction()->setObjectName(name);
-            break;
-        case MenuEntryKind::Command: {
-            QAction* action = menu->addAction(header);
-            action->setObjectName(name);
-            if (inWindow) {
-                action->setIcon(GlyphIcon::Create(QString::fromStdString(entry.IconKey), QString::fromStdString(entry.GlyphColorKey)));
-            } else if (!entry.NativeGesture.empty()) {
-                action->setShortcut(NativeShortcut(entry.NativeGesture));
+            case MenuEntryKind::Menu:
+                menu = bar->addMenu(header);
+                menu->setObjectName(name);
+                menu->menuAction()->setObjectName(name);
+                break;
+            case MenuEntryKind::Separator:
+                menu->addSeparator();
+                break;
+            case MenuEntryKind::RecentFiles:
+                recentFilesMenu_ = menu->addMenu(header);
+                recentFilesMenu_->setObjectName(name);
+                recentFilesMenu_->menuAction()->setObjectName(name);
+                break;
+            case MenuEntryKind::Command: {
+                QAction* action = menu->addAction(header);
+                action->setObjectName(name);
+                if (inWindow) {
+                    action->setIcon(GlyphIcon::Create(QString::fromStdString(entry.IconKey),
+                                                      QString::fromStdString(entry.GlyphColorKey)));
+                } else if (!entry.NativeGesture.empty()) {
+                    action->setShortcut(NativeShortcut(entry.NativeGesture));
+                }
+                commands_->Bind(action, entry.Command, entry.StudyType);
+                break;
             }
-            commands_->Bind(action, entry.Command, entry.StudyType);
-            break;
-        }
         }
     }
 }

@@ -91,12 +91,14 @@ QWidget* MainWindow::BuildStudiesList() {
 
     auto* contextMenu = new QMenu(studiesListBox_);
     contextMenu->setObjectName(QStringLiteral("StudiesListBoxContextMenu"));
-    QAction* copy = contextMenu->addAction(GlyphIcon::Create(QStringLiteral("CopyItemGeometry"), QStringLiteral("GlyphType8Color")),
-                                           QStringLiteral("&Copy"));
+    QAction* copy =
+        contextMenu->addAction(GlyphIcon::Create(QStringLiteral("CopyItemGeometry"), QStringLiteral("GlyphType8Color")),
+                               QStringLiteral("&Copy"));
     copy->setObjectName(QStringLiteral("CopyStudyContextMenuItem"));
     commands_->Bind(copy, MenuCommand::CopyStudy);
-    QAction* remove = contextMenu->addAction(GlyphIcon::Create(QStringLiteral("TrashGeometry"), QStringLiteral("GlyphType7Color")),
-                                             QStringLiteral("&Delete"));
+    QAction* remove =
+        contextMenu->addAction(GlyphIcon::Create(QStringLiteral("TrashGeometry"), QStringLiteral("GlyphType7Color")),
+                               QStringLiteral("&Delete"));
     remove->setObjectName(QStringLiteral("DeleteStudyContextMenuItem"));
     commands_->Bind(remove, MenuCommand::DeleteStudy);
     connect(studiesListBox_, &QWidget::customContextMenuRequested, this, [this, contextMenu](const QPoint& point) {
@@ -249,7 +251,8 @@ QWidget* MainWindow::BuildStudyGhostContent(const StudyPtr& study) {
     auto* icon = new QLabel(content);
     icon->setFixedSize(16, 16);
     const QImage glyph = StudyGlyph(study, 32);
-    if (!glyph.isNull()) icon->setPixmap(QPixmap::fromImage(glyph).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!glyph.isNull())
+        icon->setPixmap(QPixmap::fromImage(glyph).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon);
     layout->addSpacing(8);
     const auto named = std::dynamic_pointer_cast<Vantel::Controls::SwissEph::ViewModels::StudyViewModel>(study);

@@ -90,8 +90,7 @@ QWidget* MainWindow::BuildToolbar() {
         {"DeleteStudyButton", 3, "TrashGeometry", "GlyphType7Color", MenuCommand::DeleteStudy, nullptr},
         {"OpenLocationsEditorButton", 9, "LocationGeometry", "GlyphType2Color", MenuCommand::OpenLocationsEditor,
          nullptr},
-        {"OpenDefaultSettingsEditorButton", 3, "WrenchGeometry", Grey, MenuCommand::OpenDefaultSettingsEditor,
-         nullptr},
+        {"OpenDefaultSettingsEditorButton", 3, "WrenchGeometry", Grey, MenuCommand::OpenDefaultSettingsEditor, nullptr},
     };
     for (const auto& entry : table) {
         QPushButton* button = AddToolbarButton(buttons, entry.Name, entry.LeftMargin, entry.Icon, entry.Glyph);

@@ -77,11 +77,15 @@ QVariant StudiesListModel::data(const QModelIndex& index, int role) const {
     const StudyPtr study = index.isValid() ? StudyAt(index.row()) : nullptr;
     if (!study) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole: return role == Qt::DisplayRole ? QVariant(QString::fromStdString(study->Name())) : QVariant();
-    case Qt::DecorationRole: return iconProvider_ ? QVariant(iconProvider_(study)) : QVariant();
-    case StudyRole: return QVariant::fromValue(Vantel::Controls::Contracts::DataContextPtr(study));
-    default: return {};
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return role == Qt::DisplayRole ? QVariant(QString::fromStdString(study->Name())) : QVariant();
+        case Qt::DecorationRole:
+            return iconProvider_ ? QVariant(iconProvider_(study)) : QVariant();
+        case StudyRole:
+            return QVariant::fromValue(Vantel::Controls::Contracts::DataContextPtr(study));
+        default:
+            return {};
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
 #include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
 #include "Vantel/Ulzo/Views/StudyViewTemplates.h"
 
 namespace Ulzo::Views {

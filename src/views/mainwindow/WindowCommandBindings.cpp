@@ -16,20 +16,34 @@ WindowCommandBindings::WindowCommandBindings(std::shared_ptr<ViewModels::MainVie
 
 ICommand& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCommand command) {
     switch (command) {
-    case MenuCommand::NewWorkspace: return main.NewWorkspaceCmd();
-    case MenuCommand::OpenWorkspace: return main.OpenWorkspaceCmd();
-    case MenuCommand::SaveWorkspace: return main.SaveWorkspaceCmd();
-    case MenuCommand::SaveWorkspaceAs: return main.SaveWorkspaceAsCmd();
-    case MenuCommand::ExitApplication: return main.ExitApplicationCmd();
-    case MenuCommand::NewStudy: return main.WorkspaceViewModel()->NewStudyCmd();
-    case MenuCommand::CopyStudy: return main.WorkspaceViewModel()->CopyStudyCmd();
-    case MenuCommand::DeleteStudy: return main.WorkspaceViewModel()->DeleteStudyCmd();
-    case MenuCommand::OpenLocationsEditor: return main.OpenLocationsEditorCmd();
-    case MenuCommand::OpenDefaultSettingsEditor: return main.OpenDefaultSettingsEditorCmd();
-    case MenuCommand::ToggleTheme: return main.ToggleThemeCmd();
-    case MenuCommand::OpenAboutDialog: return main.OpenAboutDialogCmd();
-    case MenuCommand::OpenDocumentation: return main.OpenDocumentationCmd();
-    case MenuCommand::None: break;
+        case MenuCommand::NewWorkspace:
+            return main.NewWorkspaceCmd();
+        case MenuCommand::OpenWorkspace:
+            return main.OpenWorkspaceCmd();
+        case MenuCommand::SaveWorkspace:
+            return main.SaveWorkspaceCmd();
+        case MenuCommand::SaveWorkspaceAs:
+            return main.SaveWorkspaceAsCmd();
+        case MenuCommand::ExitApplication:
+            return main.ExitApplicationCmd();
+        case MenuCommand::NewStudy:
+            return main.WorkspaceViewModel()->NewStudyCmd();
+        case MenuCommand::CopyStudy:
+            return main.WorkspaceViewModel()->CopyStudyCmd();
+        case MenuCommand::DeleteStudy:
+            return main.WorkspaceViewModel()->DeleteStudyCmd();
+        case MenuCommand::OpenLocationsEditor:
+            return main.OpenLocationsEditorCmd();
+        case MenuCommand::OpenDefaultSettingsEditor:
+            return main.OpenDefaultSettingsEditorCmd();
+        case MenuCommand::ToggleTheme:
+            return main.ToggleThemeCmd();
+        case MenuCommand::OpenAboutDialog:
+            return main.OpenAboutDialogCmd();
+        case MenuCommand::OpenDocumentation:
+            return main.OpenDocumentationCmd();
+        case MenuCommand::None:
+            break;
     }
     throw Vantel::ArgumentException("command");
 }
@@ -61,7 +75,8 @@ void WindowCommandBindings::Apply(const Entry& entry) {
     CommandBinding::ParameterProvider parameter;
     if (entry.StudyType) parameter = [type = entry.StudyType] { return std::any(type); };
     if (entry.IsAction)
-        CommandBinding::Bind(static_cast<QAction*>(entry.Target.data()), command, std::move(owner), std::move(parameter));
+        CommandBinding::Bind(static_cast<QAction*>(entry.Target.data()), command, std::move(owner),
+                             std::move(parameter));
     else
         CommandBinding::Bind(static_cast<QAbstractButton*>(entry.Target.data()), command, std::move(owner),
                              std::move(parameter));

@@ -2,6 +2,7 @@
 // fresh data folder: a study is made, run, exported, saved and opened again.
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -23,7 +24,6 @@
 #include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
 #include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
 #include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
-#include <QPushButton>
 
 namespace {
 
@@ -133,7 +133,8 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
     const auto sunColumn = std::find(rows[0].begin(), rows[0].end(), "Sun Longitude") - rows[0].begin();
     ASSERT_LT(static_cast<std::size_t>(sunColumn), rows[0].size());
     for (std::size_t i = 0; i < recordCount; ++i)
-        EXPECT_EQ(rows[i + 1][sunColumn], SunLongitude(study->Records()[i].DateTimeUtc().JulianDayNbr())) << "row " << i;
+        EXPECT_EQ(rows[i + 1][sunColumn], SunLongitude(study->Records()[i].DateTimeUtc().JulianDayNbr()))
+            << "row " << i;
 
     const auto workspaceFile = folder / "Sun Week.ulzo";
     picker->paths.push_back(workspaceFile.string());
@@ -149,11 +150,13 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
     picker->paths.push_back(workspaceFile.string());
     Action("OpenWorkspaceMenuItem")->trigger();
     ASSERT_TRUE(WaitUntil([&] { return list->model()->rowCount() == 1 && !Workspace().IsLocked(); }));
-    auto reopened = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(Workspace().SelectedStudyViewModel());
+    auto reopened =
+        std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(Workspace().SelectedStudyViewModel());
     ASSERT_TRUE(reopened);
     ASSERT_EQ(reopened->Records().Count(), recordCount);
     EXPECT_EQ(reopened->Records()[0].RecordMetrics(), firstRecord);
-    auto* reopenedView = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
+    auto* reopenedView =
+        qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
     ASSERT_NE(reopenedView, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return reopenedView->RecordsDataGrid->model()->rowCount() == 7; }));
     EXPECT_TRUE(WaitUntil([&] { return reopenedView->RecordStats->RecordCount() == "7"; }));

@@ -1,7 +1,8 @@
+#include "Vantel/Ulzo/Views/MainMenuTable.h"
+
 #include <gtest/gtest.h>
 
 #include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/Views/MainMenuTable.h"
 
 using namespace Ulzo::Views;
 
@@ -12,11 +13,15 @@ std::string Outline(const std::vector<MenuEntry>& entries) {
     std::string outline;
     for (const MenuEntry& entry : entries) {
         switch (entry.Kind) {
-        case MenuEntryKind::Menu: outline += (outline.empty() ? "" : "\n") + entry.Header + ":"; break;
-        case MenuEntryKind::Separator: outline += " |"; break;
-        default:
-            outline += " " + entry.Header;
-            if (!entry.NativeGesture.empty() && entry.Name.empty()) outline += "(" + entry.NativeGesture + ")";
+            case MenuEntryKind::Menu:
+                outline += (outline.empty() ? "" : "\n") + entry.Header + ":";
+                break;
+            case MenuEntryKind::Separator:
+                outline += " |";
+                break;
+            default:
+                outline += " " + entry.Header;
+                if (!entry.NativeGesture.empty() && entry.Name.empty()) outline += "(" + entry.NativeGesture + ")";
         }
     }
     return outline;

@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

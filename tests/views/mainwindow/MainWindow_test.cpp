@@ -19,7 +19,8 @@ namespace {
 
 std::vector<std::string> Texts(const QMenu& menu) {
     std::vector<std::string> texts;
-    for (const QAction* action : menu.actions()) texts.push_back(action->isSeparator() ? "|" : action->text().toStdString());
+    for (const QAction* action : menu.actions())
+        texts.push_back(action->isSeparator() ? "|" : action->text().toStdString());
     return texts;
 }
 
@@ -42,7 +43,8 @@ TEST_F(MainWindowTest, TheFileMenuReadsItsItemsWithTheirAccessKeys) {
     auto* file = Find<QMenu>("MainWindowFileMenuItem");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), "&File");
-    EXPECT_EQ(Texts(*file), (std::vector<std::string>{"&New", "&Open", "&Save", "S&ave As", "&Recent Files", "|", "E&xit"}));
+    EXPECT_EQ(Texts(*file),
+              (std::vector<std::string>{"&New", "&Open", "&Save", "S&ave As", "&Recent Files", "|", "E&xit"}));
     EXPECT_FALSE(Window().MenuBar()->isNativeMenuBar());
     EXPECT_TRUE(Window().MenuBar()->isVisibleTo(&Window()));
     // This desktop has no system menu bar, so there is exactly one menu bar.
@@ -83,8 +85,9 @@ TEST_F(MainWindowTest, ItemsAndButtonsAreEnabledExactlyWhenTheirCommandsCanRun) 
     EXPECT_TRUE(Find<QPushButton>("DeleteStudyButton")->isEnabled());
 
     Workspace().SetIsLocked(true);
-    const char* lockedOut[] = {"NewWorkspaceMenuItem", "OpenWorkspaceMenuItem", "SaveWorkspaceAsMenuItem",
-                               "ExitApplicationMenuItem", "NewGeocentricEphemerisMenuItem", "CopyStudyMenuItem",
+    const char* lockedOut[] = {"NewWorkspaceMenuItem",           "OpenWorkspaceMenuItem",
+                               "SaveWorkspaceAsMenuItem",        "ExitApplicationMenuItem",
+                               "NewGeocentricEphemerisMenuItem", "CopyStudyMenuItem",
                                "OpenDefaultSettingsMenuItem"};
     for (const char* name : lockedOut) EXPECT_FALSE(Action(name)->isEnabled()) << name;
     const char* alwaysOn[] = {"OpenLocationsMenuItem", "ToggleThemeMenuItem", "OpenAboutDialogMenuItem",
@@ -123,11 +126,16 @@ TEST_F(MainWindowTest, TheToolbarKeepsItsOrderSizesAndOneTabStop) {
     Start();
     auto* row = Find("ToolbarButtonRow");
     ASSERT_NE(row, nullptr);
-    const std::vector<std::string> expected = {
-        "NewWorkspaceButton",        "OpenWorkspaceButton",         "SaveWorkspaceButton",
-        "GeocentricEphemerisButton", "TopocentricEphemerisButton",  "HeliocentricEphemerisButton",
-        "CopyStudyButton",           "DeleteStudyButton",           "OpenLocationsEditorButton",
-        "OpenDefaultSettingsEditorButton"};
+    const std::vector<std::string> expected = {"NewWorkspaceButton",
+                                               "OpenWorkspaceButton",
+                                               "SaveWorkspaceButton",
+                                               "GeocentricEphemerisButton",
+                                               "TopocentricEphemerisButton",
+                                               "HeliocentricEphemerisButton",
+                                               "CopyStudyButton",
+                                               "DeleteStudyButton",
+                                               "OpenLocationsEditorButton",
+                                               "OpenDefaultSettingsEditorButton"};
     std::vector<std::string> order;
     Window().show();
     QApplication::processEvents();
