@@ -31,3 +31,16 @@ TEST_F(MainWindowTest, AFirstStartWithoutADataFolderShowsNoError) {
     QApplication::processEvents();
     EXPECT_TRUE(closer.titles.empty());
 }
+
+TEST_F(MainWindowTest, MissingEphemerisFilesAreReportedAndTheApplicationRunsOn) {
+    auto options = Options();
+    std::filesystem::create_directories(folder / "Ephemerides");
+    options.EphemerisBaseDirectory = folder;  // an empty data folder
+    DialogCloser closer;
+    Start(std::move(options));
+    ASSERT_TRUE(WaitUntil([&] { return !closer.titles.empty(); }));
+    EXPECT_EQ(closer.titles, (std::vector<std::string>{"Ephemeris Files Missing"}));
+    EXPECT_TRUE(Window().isVisible());
+    AddGeocentricStudy();
+    EXPECT_EQ(Workspace().StudyViewModels().Count(), 1u);
+}
