@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
 
 #include "MainWindowTestSupport.h"
 #include "Vantel/Controls/Views/StatusIndicator.h"
@@ -313,4 +314,22 @@ TEST_F(MainWindowTest, AMenuItemUnderThePointerIsHighlighted) {
     const QColor highlighted = file->grab().toImage().pixelColor(probe);
     file->close();
     EXPECT_NE(plain, highlighted);
+}
+
+TEST_F(MainWindowTest, ToggleThemeRecoloursTheWindowAndRemembersTheChoice) {
+    Start();
+    const auto marginColor = [&] { return Window().grab().toImage().pixelColor(5, 300); };
+    EXPECT_EQ(marginColor(), QColor(0x15, 0x18, 0x1F));  // first run: dark
+
+    Action("ToggleThemeMenuItem")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(marginColor(), QColor(0xFF, 0xFF, 0xFF));
+
+    std::string stored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() == "ThemeSettings.json") {
+            std::ifstream file(entry.path());
+            stored.assign(std::istreambuf_iterator<char>(file), {});
+        }
+    EXPECT_NE(stored.find("Light"), std::string::npos) << stored;
 }
