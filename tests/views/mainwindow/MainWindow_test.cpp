@@ -325,11 +325,15 @@ TEST_F(MainWindowTest, ToggleThemeRecoloursTheWindowAndRemembersTheChoice) {
     QApplication::processEvents();
     EXPECT_EQ(marginColor(), QColor(0xFF, 0xFF, 0xFF));
 
-    std::string stored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().filename() == "ThemeSettings.json") {
-            std::ifstream file(entry.path());
-            stored.assign(std::istreambuf_iterator<char>(file), {});
-        }
-    EXPECT_NE(stored.find("Light"), std::string::npos) << stored;
+    // The choice is written off the UI thread.
+    const auto stored = [&] {
+        std::string text;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename() == "ThemeSettings.json") {
+                std::ifstream file(entry.path());
+                text.assign(std::istreambuf_iterator<char>(file), {});
+            }
+        return text;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return stored().find("Light") != std::string::npos; })) << stored();
 }
