@@ -8,7 +8,12 @@ namespace Vantel::DialogServices {
 
 void PlaceWindow(QWidget* window, WindowStartupLocation location) {
     if (location == WindowStartupLocation::Manual) return;
-    window->adjustSize();
+    // A window given a size keeps it, grown where its content needs more; one
+    // without takes the size its content asks for.
+    if (window->testAttribute(Qt::WA_Resized))
+        window->resize(window->size().expandedTo(window->sizeHint()));
+    else
+        window->adjustSize();
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     QRect area;
     if (location == WindowStartupLocation::CenterOwner && owner) {

@@ -1,0 +1,28 @@
+#include "Program.h"
+
+#include <QFont>
+#include <QLoggingCategory>
+#include <string>
+#include <vector>
+
+#include "Vantel/Ulzo/Views/UlzoApplication.h"
+
+std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ulzo"));
+    QFont font(QStringLiteral("Inter"));
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    QApplication::setFont(font);
+    // The toolkit's own diagnostics: warnings and worse only.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    return application;
+}
+
+int Program::Main(int argc, char** argv) {
+    auto application = BuildApp(argc, argv);
+    Ulzo::Composition::App::Options options;
+    options.Arguments = std::vector<std::string>(argv + 1, argv + argc);
+    Ulzo::Views::UlzoApplication ulzo(std::move(options));
+    ulzo.Start();
+    return QApplication::exec();
+}

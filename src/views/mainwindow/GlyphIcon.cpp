@@ -1,0 +1,26 @@
+#include "Vantel/Ulzo/Views/GlyphIcon.h"
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Logging.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+
+namespace Ulzo::Views {
+
+QColor GlyphIcon::ThemeColor(const QString& key, const QColor& fallback) {
+    return Vantel::Controls::Views::ThemeResources::Instance().ColorOr(key, fallback);
+}
+
+QIcon GlyphIcon::Create(const QString& geometryKey, const QString& colorKey) {
+    try {
+        return Resources::IconGeometries::ThemedIcon(geometryKey.toStdString(), colorKey,
+                                                     QStringLiteral("GlyphDisabledColor"));
+    } catch (const Resources::KeyNotFoundException&) {
+        // A window without one icon is still usable; the log names the key.
+        Vantel::Logging::GetLogger("Ulzo.Views.GlyphIcon")
+            .LogError(std::current_exception(), "An icon shape is missing from the application's resources");
+        return {};
+    }
+}
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,150 @@
+#include "Vantel/Ulzo/Views/MainMenuTable.h"
+
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+using Models::StudyTypeCatalog;
+
+MenuEntry Menu(std::string header, std::string name) {
+    MenuEntry entry;
+    entry.Kind = MenuEntryKind::Menu;
+    entry.Header = std::move(header);
+    entry.Name = std::move(name);
+    return entry;
+}
+
+MenuEntry Item(std::string header, std::string name, std::string icon, std::string glyph, MenuCommand command,
+               std::string gesture = {}) {
+    MenuEntry entry;
+    entry.Header = std::move(header);
+    entry.Name = std::move(name);
+    entry.IconKey = std::move(icon);
+    entry.GlyphColorKey = std::move(glyph);
+    entry.Command = command;
+    entry.NativeGesture = std::move(gesture);
+    return entry;
+}
+
+MenuEntry NewStudy(std::string header, std::string name, std::string icon, const Models::StudyTypeDescriptor& type) {
+    MenuEntry entry =
+        Item(std::move(header), std::move(name), std::move(icon), "GlyphType3Color", MenuCommand::NewStudy);
+    entry.StudyType = &type;
+    return entry;
+}
+
+MenuEntry Separator(MenuPlacement placement = MenuPlacement::Both) {
+    MenuEntry entry;
+    entry.Kind = MenuEntryKind::Separator;
+    entry.Placement = placement;
+    return entry;
+}
+
+MenuEntry RecentFiles() {
+    MenuEntry entry;
+    entry.Kind = MenuEntryKind::RecentFiles;
+    entry.Header = "&Recent Files";
+    entry.Name = "RecentFilesMenu";
+    entry.Placement = MenuPlacement::InWindowOnly;
+    return entry;
+}
+
+std::vector<MenuEntry> BuildTable() {
+    constexpr const char* Grey = "GlyphType8Color";
+    MenuEntry about = Item("&About Dialog", "OpenAboutDialogMenuItem", "InformationDialogGeometry", Grey,
+                           MenuCommand::OpenAboutDialog);
+    about.NativeHeader = "About";
+    return {
+        Menu("&File", "MainWindowFileMenuItem"),
+        Item("&New", "NewWorkspaceMenuItem", "NewItemGeometry", Grey, MenuCommand::NewWorkspace, "Cmd+N"),
+        Item("&Open", "OpenWorkspaceMenuItem", "OpenFolderGeometry", Grey, MenuCommand::OpenWorkspace, "Cmd+O"),
+        Item("&Save", "SaveWorkspaceMenuItem", "SaveGeometry", Grey, MenuCommand::SaveWorkspace, "Cmd+S"),
+        Item("S&ave As", "SaveWorkspaceAsMenuItem", "SaveAsGeometry", Grey, MenuCommand::SaveWorkspaceAs),
+        RecentFiles(),
+        Separator(),
+        Item("E&xit", "ExitApplicationMenuItem", "ExitApplicationGeometry", Grey, MenuCommand::ExitApplication),
+        Menu("&Ephemerides", "EphemeridesMenuItem"),
+        NewStudy("&Geocentric Ephemeris", "NewGeocentricEphemerisMenuItem", "GeocentricEphemeridesStudyGeometry",
+                 StudyTypeCatalog::GeocentricEphemerides()),
+        NewStudy("&Topocentric Ephemeris", "NewTopocentricEphemerisMenuItem", "TopocentricEphemeridesStudyGeometry",
+                 StudyTypeCatalog::TopocentricEphemerides()),
+        NewStudy("&Heliocentric Ephemeris", "NewHeliocentricEphemerisMenuItem", "HeliocentricEphemeridesStudyGeometry",
+                 StudyTypeCatalog::HeliocentricEphemerides()),
+        Menu("E&dit", "EditMenuItem"),
+        Item("&Copy Study", "CopyStudyMenuItem", "CopyItemGeometry", Grey, MenuCommand::CopyStudy),
+        Item("&Delete Study", "DeleteStudyMenuItem", "TrashGeometry", "GlyphType7Color", MenuCommand::DeleteStudy),
+        Separator(),
+        Item("&Locations", "OpenLocationsMenuItem", "LocationGeometry", "GlyphType2Color",
+             MenuCommand::OpenLocationsEditor),
+        Separator(MenuPlacement::NativeOnly),
+        Item("D&efault Settings", "OpenDefaultSettingsMenuItem", "WrenchGeometry", Grey,
+             MenuCommand::OpenDefaultSettingsEditor),
+        Menu("&View", "ViewMenuItem"),
+        Item("&Toggle Theme", "ToggleThemeMenuItem", "ToggleGeometry", Grey, MenuCommand::ToggleTheme),
+        Menu("&Help", "HelpMenuItem"),
+        about,
+        Item("&Documentation", "OpenDocumentationMenuItem", "QuestionGeometry", Grey, MenuCommand::OpenDocumentation),
+    };
+}
+
+std::vector<MenuEntry> EntriesFor(MenuPlacement excluded) {
+    std::vector<MenuEntry> entries;
+    for (const MenuEntry& entry : MainMenuTable())
+        if (entry.Placement != excluded) entries.push_back(entry);
+    return entries;
+}
+
+}  // namespace
+
+bool IsWorkspaceCommand(MenuCommand command) {
+    return command == MenuCommand::NewStudy || command == MenuCommand::CopyStudy || command == MenuCommand::DeleteStudy;
+}
+
+const std::vector<MenuEntry>& MainMenuTable() {
+    static const std::vector<MenuEntry> table = BuildTable();
+    return table;
+}
+
+std::vector<MenuEntry> InWindowMenuEntries() { return EntriesFor(MenuPlacement::NativeOnly); }
+
+std::vector<MenuEntry> NativeMenuEntries() {
+    std::vector<MenuEntry> entries = EntriesFor(MenuPlacement::InWindowOnly);
+    for (MenuEntry& entry : entries) {
+        entry.Header = entry.NativeHeader.empty() ? WithoutAccessKey(entry.Header) : entry.NativeHeader;
+        // The system menu bar shows neither icons nor names.
+        entry.Name.clear();
+        entry.IconKey.clear();
+        entry.GlyphColorKey.clear();
+    }
+    return entries;
+}
+
+std::string WithoutAccessKey(const std::string& header) {
+    std::string plain;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == '&') {
+            if (i + 1 < header.size() && header[i + 1] == '&')
+                plain += '&';
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        plain += header[i];
+    }
+    return plain;
+}
+
+std::string EscapeMenuText(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') escaped += '&';
+        escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace Ulzo::Views

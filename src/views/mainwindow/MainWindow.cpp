@@ -1,0 +1,217 @@
+#include "Vantel/Ulzo/Views/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
+#include "Vantel/Controls/Views/StatusIndicator.h"
+#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
+#include "Vantel/DialogServices/CloseOnRequest.h"
+#include "Vantel/DialogServices/IconHelper.h"
+#include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/DialogServices/WindowStartupLocation.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/ActivityRing.h"
+#include "Vantel/Ulzo/Views/GlyphIcon.h"
+#include "Vantel/Ulzo/Views/MainWindowStyle.h"
+#include "Vantel/Ulzo/Views/StudiesListModel.h"
+#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+
+namespace Ulzo::Views {
+
+using Vantel::Controls::Contracts::DataContext;
+using Vantel::Controls::Views::ListBoxDragReorder;
+using Vantel::Controls::Views::ListBoxKeyboardReorder;
+using Vantel::DialogServices::ApplicationResources;
+
+MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
+                       std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent)
+    : QWidget(parent, Qt::Window), mainViewModel_(std::move(mainViewModel)) {
+    if (!mainViewModel_) throw Vantel::ArgumentException("mainViewModel");
+    setObjectName(QStringLiteral("MainWindow"));
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(MinimumWidth, MinimumHeight);
+    setAttribute(Qt::WA_StyledBackground);
+    commands_ = std::make_unique<WindowCommandBindings>(mainViewModel_);
+    studyTypeToGeometry_ = std::make_shared<Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter>();
+    logger_ = Vantel::Logging::GetLogger("Ulzo.Views.MainWindow");
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(15, 2, 15, 15);
+    root->setSpacing(0);
+    root->addWidget(BuildMenuBar());
+    root->addWidget(BuildToolbar());
+    root->addWidget(BuildStudiesArea(), 1);
+    // Placed by hand above the layout: the studies list's drag ghost moves on it.
+    dragAdornerCanvas_ = new QWidget(this);
+    dragAdornerCanvas_->setObjectName(QStringLiteral("DragAdornerCanvas"));
+    dragAdornerCanvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dragAdornerCanvas_->setAttribute(Qt::WA_NoSystemBackground);
+    BuildNativeMenuBar();
+    BuildKeyBindings();
+
+    DataContext::Set(this, mainViewModel_);
+    Vantel::DialogServices::CloseOnRequest::SetAction(this, [this] { CloseAfterViewModelRequest(); });
+
+    dragReorder_ = std::make_unique<ListBoxDragReorder<StudyPtr>>(
+        studiesListBox_, dragAdornerCanvas_, DragGhostWidth,
+        [this](const StudyPtr& study) { return BuildStudyGhostContent(study); },
+        [this](int from, int to) { MoveStudy(from, to); });
+    if (logger_) dragReorder_->SetLogger(*logger_);
+    keyboardReorder_ = std::make_unique<ListBoxKeyboardReorder<StudyPtr>>(
+        studiesListBox_, [this](int from, int to) { MoveStudy(from, to); });
+
+    const QIcon icon = Vantel::DialogServices::IconHelper::CreateWindowIconFromAsset(QString::fromLatin1(IconAsset));
+    if (!icon.isNull()) setWindowIcon(icon);
+
+    mainSubscriptions_.Add(*mainViewModel_, [this](std::string_view name) { OnMainPropertyChanged(name); });
+    mainSubscriptions_.Add(mainViewModel_->ActivityReportingService(),
+                           [this](std::string_view name) { OnActivityPropertyChanged(name); });
+    recentFilesSubscription_ = mainViewModel_->RecentFilesManager().RecentFilePaths().SubscribeCollectionChanged(
+        [this](const auto&) { RebuildRecentFiles(); });
+    RebuildRecentFiles();
+    BindWorkspace();
+    ShowUpdateNotice();
+    ShowActivity();
+    {
+        const QSignalBlocker quiet(themeSwitch_);
+        themeSwitch_->setChecked(mainViewModel_->IsDarkTheme());
+    }
+    if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
+
+    connect(&ApplicationResources::Instance(), &ApplicationResources::ActualThemeVariantChanged, this,
+            [this] { ApplyTheme(); });
+    connect(&Vantel::Controls::Views::ThemeResources::Instance(), &Vantel::Controls::Views::ThemeResources::Changed,
+            this, [this] { ApplyTheme(); });
+    ApplyTheme();
+}
+
+MainWindow::~MainWindow() {
+    mainViewModel_->RecentFilesManager().RecentFilePaths().UnsubscribeCollectionChanged(recentFilesSubscription_);
+    workspaceSubscriptions_.Clear();
+    mainSubscriptions_.Clear();
+    dragReorder_.reset();
+    keyboardReorder_.reset();
+    delete nativeMenuBar_.data();
+}
+
+bool MainWindow::PlatformHasSystemMenuBar() { return QGuiApplication::platformName() == QLatin1String("cocoa"); }
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    Vantel::DialogServices::PlaceWindow(this, Vantel::DialogServices::WindowStartupLocation::CenterScreen);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dragAdornerCanvas_->setGeometry(rect());
+    dragAdornerCanvas_->raise();
+    runningLamp_->setVisible(!IsNarrow());
+    savedLamp_->setVisible(!IsNarrow());
+}
+
+// A close by the user never closes by itself: the exit command decides, after
+// asking about unsaved changes, and asks the window to close when it may.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeApproved_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { Window_OnClosing(); });
+}
+
+void MainWindow::Window_OnClosing() {
+    try {
+        if (!mainViewModel_->CanExecuteExitApplicationCmd()) return;
+        mainViewModel_->ExecuteExitApplicationCmd();
+    } catch (...) {
+        if (logger_) logger_->LogError(std::current_exception(), "Handling the window-closing request failed");
+    }
+}
+
+void MainWindow::CloseAfterViewModelRequest() {
+    closeApproved_ = true;
+    close();
+}
+
+void MainWindow::BindWorkspace() {
+    workspaceSubscriptions_.Clear();
+    const auto& workspace = mainViewModel_->WorkspaceViewModel();
+    boundWorkspace_ = workspace;
+    studiesModel_->SetSource(workspace->StudyViewModelsPtr());
+    studyHost_->SetItemsSource(workspace->StudyViewModels());
+    workspaceSubscriptions_.Add(*workspace, [this](std::string_view name) { OnWorkspacePropertyChanged(name); });
+    commands_->RebindWorkspaceCommands();
+    ShowTitle();
+    ShowSelection();
+    ShowLockState();
+    ShowLamps();
+}
+
+void MainWindow::OnMainPropertyChanged(std::string_view name) {
+    if (name == "WorkspaceViewModel") {
+        BindWorkspace();
+    } else if (name == "IsDarkTheme") {
+        const QSignalBlocker quiet(themeSwitch_);
+        themeSwitch_->setChecked(mainViewModel_->IsDarkTheme());
+    } else if (name == "IsUpdateAvailable" || name == "UpdateMessage") {
+        ShowUpdateNotice();
+    }
+}
+
+void MainWindow::OnWorkspacePropertyChanged(std::string_view name) {
+    if (name == "Name")
+        ShowTitle();
+    else if (name == "SelectedStudyViewModel")
+        ShowSelection();
+    else if (name == "IsLocked")
+        ShowLockState();
+    else if (name == "IsAnyStudyRunning" || name == "IsDirty")
+        ShowLamps();
+}
+
+void MainWindow::ShowTitle() {
+    setWindowTitle(
+        QStringLiteral("Ulzo - %1").arg(QString::fromStdString(mainViewModel_->WorkspaceViewModel()->Name())));
+}
+
+void MainWindow::ShowLockState() {
+    const bool locked = mainViewModel_->WorkspaceViewModel()->IsLocked();
+    newWorkspaceButton_->setEnabled(!locked && mainViewModel_->NewWorkspaceCmd().CanExecute({}));
+    studyHost_->setEnabled(!locked);
+    recentFilesMenu_->setEnabled(!locked);
+}
+
+void MainWindow::ShowLamps() {
+    const auto& workspace = mainViewModel_->WorkspaceViewModel();
+    runningLamp_->SetStatus(workspace->IsAnyStudyRunning());
+    savedLamp_->SetStatus(!workspace->IsDirty());
+}
+
+void MainWindow::ShowUpdateNotice() {
+    updateButton_->setVisible(mainViewModel_->IsUpdateAvailable());
+    updateButton_->setToolTip(QString::fromStdString(mainViewModel_->UpdateMessage()));
+}
+
+void MainWindow::ApplyTheme() {
+    setStyleSheet(MainWindowStyleSheet());
+    studiesModel_->RefreshIcons();
+    activityRing_->SetColor(QColor(0x00, 0x80, 0x00));
+}
+
+}  // namespace Ulzo::Views

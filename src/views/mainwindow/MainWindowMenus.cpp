@@ -1,0 +1,109 @@
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "Vantel/DialogServices/CommandBinding.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/GlyphIcon.h"
+#include "Vantel/Ulzo/Views/MainMenuTable.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+// Qt reads Ctrl as the Command key on the platforms whose system menu bar
+// uses it.
+QKeySequence NativeShortcut(const std::string& gesture) {
+    QString text = QString::fromStdString(gesture);
+    text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+    return QKeySequence(text);
+}
+
+}  // namespace
+
+QWidget* MainWindow::BuildMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MainMenuBar"));
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setVisible(ViewModels::MainViewModel::ShowWindowMenu);
+    AddMenuEntries(menuBar_, InWindowMenuEntries(), true);
+    return menuBar_;
+}
+
+void MainWindow::BuildNativeMenuBar() {
+    if (!PlatformHasSystemMenuBar()) return;
+    // Without a parent, the platform takes it as the application's system menu bar.
+    nativeMenuBar_ = new QMenuBar(nullptr);
+    nativeMenuBar_->setNativeMenuBar(true);
+    AddMenuEntries(nativeMenuBar_, NativeMenuEntries(), false);
+}
+
+void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& entries, bool inWindow) {
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : entries) {
+        const QString header = QString::fromStdString(entry.Header);
+        const QString name = QString::fromStdString(entry.Name);
+        switch (entry.Kind) {
+            case MenuEntryKind::Menu:
+                menu = bar->addMenu(header);
+                menu->setObjectName(name);
+                menu->menuAction()->setObjectName(name);
+                break;
+            case MenuEntryKind::Separator:
+                menu->addSeparator();
+                break;
+            case MenuEntryKind::RecentFiles:
+                recentFilesMenu_ = menu->addMenu(header);
+                recentFilesMenu_->setObjectName(name);
+                recentFilesMenu_->menuAction()->setObjectName(name);
+                break;
+            case MenuEntryKind::Command: {
+                QAction* action = menu->addAction(header);
+                action->setObjectName(name);
+                if (inWindow) {
+                    action->setIcon(GlyphIcon::Create(QString::fromStdString(entry.IconKey),
+                                                      QString::fromStdString(entry.GlyphColorKey)));
+                } else if (!entry.NativeGesture.empty()) {
+                    action->setShortcut(NativeShortcut(entry.NativeGesture));
+                }
+                commands_->Bind(action, entry.Command, entry.StudyType);
+                break;
+            }
+        }
+    }
+}
+
+void MainWindow::BuildKeyBindings() {
+    // Where the system menu bar answers these gestures, a second binding
+    // would make them ambiguous.
+    if (nativeMenuBar_) return;
+    const std::pair<const char*, MenuCommand> bindings[] = {
+        {"Ctrl+N", MenuCommand::NewWorkspace},
+        {"Ctrl+O", MenuCommand::OpenWorkspace},
+        {"Ctrl+S", MenuCommand::SaveWorkspace},
+    };
+    for (const auto& [gesture, command] : bindings) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(gesture)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, command = command] {
+            auto& bound = WindowCommandBindings::Resolve(*mainViewModel_, command);
+            if (bound.CanExecute({})) bound.Execute({});
+        });
+    }
+}
+
+void MainWindow::RebuildRecentFiles() {
+    recentFilesMenu_->clear();
+    for (const auto& item : mainViewModel_->RecentFilesManager().RecentFilePaths()) {
+        const std::string path = item.FilePath();
+        QAction* action = recentFilesMenu_->addAction(QString::fromStdString(EscapeMenuText(path)));
+        Vantel::DialogServices::CommandBinding::Bind(action, mainViewModel_->OpenRecentFileCmd(), mainViewModel_,
+                                                     [path] { return std::any(path); });
+    }
+}
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,265 @@
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
+#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/DialogServices/IconHelper.h"
+#include "Vantel/DialogServices/PathIcon.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/ActivityRing.h"
+#include "Vantel/Ulzo/Views/GlyphIcon.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/StudiesListModel.h"
+#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+constexpr int ListColumnWidth = 250;
+constexpr int ListColumnMinWidth = 200;
+constexpr int ListColumnMaxWidth = 350;
+constexpr int SplitterWidth = 15;
+constexpr int RowHeight = 26;
+constexpr int WatermarkSize = 360;
+constexpr double WatermarkOpacity = 0.15;
+constexpr double ActivityTextOpacity = 0.85;
+constexpr int ActivityFadeMilliseconds = 100;
+
+}  // namespace
+
+QWidget* MainWindow::BuildStudiesArea() {
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("StudiesListGridSplitter"));
+    splitter->setContentsMargins(0, 10, 0, 0);
+    splitter->setHandleWidth(SplitterWidth);
+    splitter->setChildrenCollapsible(false);
+    splitter->setFocusPolicy(Qt::NoFocus);
+    splitter->addWidget(BuildStudiesList());
+    splitter->addWidget(BuildStudyArea(nullptr));
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ListColumnWidth, MinimumWidth});
+    return splitter;
+}
+
+QWidget* MainWindow::BuildStudiesList() {
+    auto* column = new QWidget;
+    column->setMinimumWidth(ListColumnMinWidth);
+    column->setMaximumWidth(ListColumnMaxWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* clip = new QFrame(column);
+    clip->setObjectName(QStringLiteral("StudiesListClipContentControl"));
+    auto* panel = new QVBoxLayout(clip);
+    panel->setContentsMargins(1, 1, 1, 1);
+    panel->setSpacing(0);
+    auto* header = new QFrame(clip);
+    header->setObjectName(QStringLiteral("StudiesListHeader"));
+    header->setFixedHeight(RowHeight);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* headerText = new QLabel(QStringLiteral("Studies"), header);
+    headerText->setAlignment(Qt::AlignCenter);
+    headerLayout->addWidget(headerText);
+    panel->addWidget(header);
+
+    studiesModel_ = new StudiesListModel([this](const StudyPtr& study) { return StudyIcon(study); }, this);
+    studiesListBox_ = new QListView(clip);
+    studiesListBox_->setObjectName(QStringLiteral("StudiesListBox"));
+    studiesListBox_->setModel(studiesModel_);
+    studiesListBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    studiesListBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    studiesListBox_->setIconSize(QSize(14, 14));
+    studiesListBox_->setUniformItemSizes(true);
+    studiesListBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    studiesListBox_->installEventFilter(this);
+    panel->addWidget(studiesListBox_, 1);
+    connect(studiesListBox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { OnListSelectionChanged(); });
+    connect(studiesModel_, &StudiesListModel::RowsRebuilt, this, [this] { ShowSelection(); });
+
+    auto* contextMenu = new QMenu(studiesListBox_);
+    contextMenu->setObjectName(QStringLiteral("StudiesListBoxContextMenu"));
+    QAction* copy =
+        contextMenu->addAction(GlyphIcon::Create(QStringLiteral("CopyItemGeometry"), QStringLiteral("GlyphType8Color")),
+                               QStringLiteral("&Copy"));
+    copy->setObjectName(QStringLiteral("CopyStudyContextMenuItem"));
+    commands_->Bind(copy, MenuCommand::CopyStudy);
+    QAction* remove =
+        contextMenu->addAction(GlyphIcon::Create(QStringLiteral("TrashGeometry"), QStringLiteral("GlyphType7Color")),
+                               QStringLiteral("&Delete"));
+    remove->setObjectName(QStringLiteral("DeleteStudyContextMenuItem"));
+    commands_->Bind(remove, MenuCommand::DeleteStudy);
+    connect(studiesListBox_, &QWidget::customContextMenuRequested, this, [this, contextMenu](const QPoint& point) {
+        contextMenu->popup(studiesListBox_->viewport()->mapToGlobal(point));
+    });
+
+    layout->addWidget(clip, 1);
+    layout->addSpacing(7);
+    layout->addWidget(BuildStatusLine());
+    return column;
+}
+
+QWidget* MainWindow::BuildStatusLine() {
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("StatusLine"));
+    line->setFixedHeight(RowHeight);
+    line->setFocusPolicy(Qt::NoFocus);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QGridLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    activityText_ = new QLabel(line);
+    activityText_->setObjectName(QStringLiteral("ActivityText"));
+    activityText_->setTextFormat(Qt::PlainText);
+    activityText_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    activityText_->setContentsMargins(5, 1, 5, 5);
+    auto* fade = new QGraphicsOpacityEffect(activityText_);
+    fade->setOpacity(ActivityTextOpacity);
+    activityText_->setGraphicsEffect(fade);
+    layout->addWidget(activityText_, 0, 0, 1, 2);
+    activityRing_ = new ActivityRing(line);
+    activityRing_->setObjectName(QStringLiteral("ActivityProgressRing"));
+    activityRing_->setFixedSize(16, 16);
+    layout->addWidget(activityRing_, 0, 1, Qt::AlignCenter);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnMinimumWidth(1, 26);
+    return line;
+}
+
+QWidget* MainWindow::BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate) {
+    auto* area = new QWidget;
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    studyHost_ = new Vantel::Controls::Views::StudyViewHost(area);
+    studyHost_->setObjectName(QStringLiteral("StudyContentControl"));
+    studyHost_->setFocusPolicy(Qt::NoFocus);
+    if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
+    layout->addWidget(studyHost_, 0, 0);
+    watermark_ = new Vantel::DialogServices::PathIcon(area);
+    watermark_->setObjectName(QStringLiteral("Watermark"));
+    watermark_->SetGeometryKey(QStringLiteral("AppIconGeometry"));
+    watermark_->SetForegroundKey(QStringLiteral("TextFillColorPrimary"));
+    watermark_->setFixedSize(WatermarkSize, WatermarkSize);
+    watermark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* faint = new QGraphicsOpacityEffect(watermark_);
+    faint->setOpacity(WatermarkOpacity);
+    watermark_->setGraphicsEffect(faint);
+    layout->addWidget(watermark_, 0, 0, Qt::AlignCenter);
+    return area;
+}
+
+// The shape of the study's kind in the list's text colour; empty for anything
+// that is no study of the application.
+QImage MainWindow::StudyGlyph(const StudyPtr& study, int size) const {
+    using Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter;
+    const QVariant converted =
+        studyTypeToGeometry_->Convert(QVariant::fromValue(study), QMetaType(), QVariant(), QLocale());
+    if (!converted.canConvert<StudyTypeToGeometryConverter::GeometryPtr>()) return {};
+    const auto geometry = converted.value<StudyTypeToGeometryConverter::GeometryPtr>();
+    if (!geometry) return {};
+    const QColor color = GlyphIcon::ThemeColor(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::Text));
+    return Vantel::DialogServices::IconHelper::RenderGeometry(geometry->Path(), color, size, 0);
+}
+
+QIcon MainWindow::StudyIcon(const StudyPtr& study) const {
+    const QImage glyph = StudyGlyph(study, 28);
+    return glyph.isNull() ? QIcon() : QIcon(QPixmap::fromImage(glyph));
+}
+
+void MainWindow::OnActivityPropertyChanged(std::string_view name) {
+    if (name == "ActivityText" || name == "IsIdle") ShowActivity();
+}
+
+void MainWindow::ShowActivity() {
+    auto& activity = mainViewModel_->ActivityReportingService();
+    const QString text = QString::fromStdString(activity.ActivityText());
+    activityRing_->SetIsActive(!activity.IsIdle());
+    if (text == activityText_->text()) return;
+    activityText_->setText(text);
+    // The new text fades in, as a cross-fade of the old would show it.
+    auto* effect = static_cast<QGraphicsOpacityEffect*>(activityText_->graphicsEffect());
+    auto* fadeIn = new QPropertyAnimation(effect, "opacity", activityText_);
+    fadeIn->setDuration(ActivityFadeMilliseconds);
+    fadeIn->setStartValue(0.0);
+    fadeIn->setEndValue(ActivityTextOpacity);
+    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainWindow::ShowSelection() {
+    const auto& selected = mainViewModel_->WorkspaceViewModel()->SelectedStudyViewModel();
+    syncingSelection_ = true;
+    const int row = studiesModel_->RowOf(selected);
+    if (row < 0)
+        studiesListBox_->clearSelection();
+    else
+        studiesListBox_->setCurrentIndex(studiesModel_->index(row));
+    syncingSelection_ = false;
+    studyHost_->SetSelectedItem(selected);
+    watermark_->setVisible(!selected);
+}
+
+void MainWindow::OnListSelectionChanged() {
+    if (syncingSelection_) return;
+    const auto rows = studiesListBox_->selectionModel()->selectedRows();
+    // A list emptied by a rebuild says nothing about what the user chose.
+    if (rows.isEmpty()) return;
+    mainViewModel_->WorkspaceViewModel()->SetSelectedStudyViewModel(studiesModel_->StudyAt(rows.first().row()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == studiesListBox_ && event->type() == QEvent::KeyPress)
+        StudiesListBox_OnKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::StudiesListBox_OnKeyDown(int key) {
+    if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
+    auto& command = mainViewModel_->WorkspaceViewModel()->DeleteStudyCmd();
+    if (command.CanExecute({})) command.Execute({});
+}
+
+void MainWindow::MoveStudy(int oldIndex, int newIndex) {
+    const auto& workspace = mainViewModel_->WorkspaceViewModel();
+    auto& studies = workspace->StudyViewModels();
+    if (oldIndex < 0 || newIndex < 0 || static_cast<std::size_t>(oldIndex) >= studies.Count() ||
+        static_cast<std::size_t>(newIndex) >= studies.Count())
+        return;
+    const auto moved = studies[static_cast<std::size_t>(oldIndex)];
+    studies.Move(static_cast<std::size_t>(oldIndex), static_cast<std::size_t>(newIndex));
+    workspace->SetSelectedStudyViewModel(moved);
+    ShowSelection();
+}
+
+QWidget* MainWindow::BuildStudyGhostContent(const StudyPtr& study) {
+    if (!studyTypeToGeometry_) return nullptr;
+    auto* content = new QWidget;
+    auto* layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* icon = new QLabel(content);
+    icon->setFixedSize(16, 16);
+    const QImage glyph = StudyGlyph(study, 32);
+    if (!glyph.isNull())
+        icon->setPixmap(QPixmap::fromImage(glyph).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    layout->addWidget(icon);
+    layout->addSpacing(8);
+    const auto named = std::dynamic_pointer_cast<Vantel::Controls::SwissEph::ViewModels::StudyViewModel>(study);
+    auto* name = new QLabel(named ? QString::fromStdString(named->Name()) : QString(), content);
+    name->setAlignment(Qt::AlignVCenter);
+    layout->addWidget(name, 1);
+    return content;
+}
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,134 @@
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "Vantel/Controls/Views/StatusIndicator.h"
+#include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
+#include "Vantel/DialogServices/CommandBinding.h"
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/GlyphIcon.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+using Vantel::Controls::Views::StatusIndicator;
+using Vantel::Controls::Views::ToolbarKeyboardNavigation;
+
+constexpr int ButtonSize = 28;
+constexpr int ButtonIconSize = 16;
+constexpr int LampSize = 15;
+
+StatusIndicator* AddLamp(QLayout* row, const char* name, const char* text) {
+    auto* lamp = new StatusIndicator;
+    lamp->setObjectName(QString::fromLatin1(name));
+    lamp->setProperty("dynamicStatusIndicator", true);
+    lamp->SetSize(LampSize);
+    lamp->SetText(QString::fromLatin1(text));
+    lamp->setContentsMargins(0, 0, 15, 0);
+    row->addWidget(lamp);
+    return lamp;
+}
+
+}  // namespace
+
+QPushButton* MainWindow::AddToolbarButton(QWidget* row, const char* name, int leftMargin, const char* iconKey,
+                                          const char* glyphColorKey) {
+    auto* layout = static_cast<QHBoxLayout*>(row->layout());
+    layout->addSpacing(leftMargin);
+    auto* button = new QPushButton(row);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("toolbarButton", true);
+    button->setFixedSize(ButtonSize, ButtonSize);
+    button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
+    button->setFocusPolicy(Qt::StrongFocus);
+    ToolbarKeyboardNavigation::SetKeepsFocusOnPointerPress(button, true);
+    button->setIcon(GlyphIcon::Create(QString::fromLatin1(iconKey), QString::fromLatin1(glyphColorKey)));
+    layout->addWidget(button);
+    return button;
+}
+
+QWidget* MainWindow::BuildToolbar() {
+    using Models::StudyTypeCatalog;
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("Toolbar"));
+    toolbar->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(toolbar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* buttons = new QWidget(toolbar);
+    buttons->setObjectName(QStringLiteral("ToolbarButtonRow"));
+    buttons->setFocusPolicy(Qt::NoFocus);
+    auto* buttonLayout = new QHBoxLayout(buttons);
+    buttonLayout->setContentsMargins(0, 3, 0, 0);
+    buttonLayout->setSpacing(0);
+
+    constexpr const char* Grey = "GlyphType8Color";
+    constexpr const char* Blue = "GlyphType3Color";
+    const struct {
+        const char* Name;
+        int LeftMargin;
+        const char* Icon;
+        const char* Glyph;
+        MenuCommand Command;
+        const Models::StudyTypeDescriptor* StudyType;
+    } table[] = {
+        {"NewWorkspaceButton", 1, "NewItemGeometry", Grey, MenuCommand::NewWorkspace, nullptr},
+        {"OpenWorkspaceButton", 3, "OpenFolderGeometry", Grey, MenuCommand::OpenWorkspace, nullptr},
+        {"SaveWorkspaceButton", 3, "SaveGeometry", Grey, MenuCommand::SaveWorkspace, nullptr},
+        {"GeocentricEphemerisButton", 9, "GeocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
+         &StudyTypeCatalog::GeocentricEphemerides()},
+        {"TopocentricEphemerisButton", 3, "TopocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
+         &StudyTypeCatalog::TopocentricEphemerides()},
+        {"HeliocentricEphemerisButton", 3, "HeliocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
+         &StudyTypeCatalog::HeliocentricEphemerides()},
+        {"CopyStudyButton", 9, "CopyItemGeometry", Grey, MenuCommand::CopyStudy, nullptr},
+        {"DeleteStudyButton", 3, "TrashGeometry", "GlyphType7Color", MenuCommand::DeleteStudy, nullptr},
+        {"OpenLocationsEditorButton", 9, "LocationGeometry", "GlyphType2Color", MenuCommand::OpenLocationsEditor,
+         nullptr},
+        {"OpenDefaultSettingsEditorButton", 3, "WrenchGeometry", Grey, MenuCommand::OpenDefaultSettingsEditor, nullptr},
+    };
+    for (const auto& entry : table) {
+        QPushButton* button = AddToolbarButton(buttons, entry.Name, entry.LeftMargin, entry.Icon, entry.Glyph);
+        commands_->Bind(button, entry.Command, entry.StudyType);
+        if (entry.Command == MenuCommand::NewWorkspace) newWorkspaceButton_ = button;
+    }
+    ToolbarKeyboardNavigation::SetIsToolbar(buttons, true);
+    layout->addWidget(buttons, 0, Qt::AlignTop | Qt::AlignLeft);
+    layout->addSpacing(15);
+    layout->addStretch(1);
+
+    auto* status = new QWidget(toolbar);
+    status->setObjectName(QStringLiteral("ToolbarStatusRow"));
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(15, 2, 0, 0);
+    statusLayout->setSpacing(0);
+    runningLamp_ = AddLamp(statusLayout, "GeneratorIsRunningIndicator", "Generator is running");
+    savedLamp_ = AddLamp(statusLayout, "ChangesAreSavedIndicator", "Changes are saved");
+
+    updateButton_ = new QPushButton(status);
+    updateButton_->setObjectName(QStringLiteral("UpdateAvailableButton"));
+    updateButton_->setProperty("toolbarButton", true);
+    updateButton_->setFixedSize(23, 23);
+    updateButton_->setIconSize(QSize(13, 13));
+    updateButton_->setIcon(GlyphIcon::Create(QStringLiteral("DownloadGeometry"), QStringLiteral("GlyphType2Color")));
+    Vantel::DialogServices::CommandBinding::Bind(updateButton_, mainViewModel_->OpenUpdatePageCmd(), mainViewModel_);
+    statusLayout->addWidget(updateButton_);
+    statusLayout->addSpacing(10);
+
+    themeSwitch_ = new Vantel::Controls::Views::ThemeSwitch(status);
+    themeSwitch_->setObjectName(QStringLiteral("ThemeSwitch"));
+    themeSwitch_->setFocusPolicy(Qt::NoFocus);
+    connect(themeSwitch_, &QAbstractButton::toggled, this, [this](bool dark) {
+        if (dark != mainViewModel_->IsDarkTheme()) mainViewModel_->SetIsDarkTheme(dark);
+    });
+    statusLayout->addWidget(themeSwitch_);
+    layout->addWidget(status, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return toolbar;
+}
+
+}  // namespace Ulzo::Views

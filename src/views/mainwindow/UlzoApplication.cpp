@@ -1,0 +1,34 @@
+#include "Vantel/Ulzo/Views/UlzoApplication.h"
+
+#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+
+namespace Ulzo::Views {
+
+UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook beforeMainWindow) {
+    // Colours and shapes are in place before the first window is built.
+    Resources::AppTheme::Instance().Install();
+    options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
+        if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
+        window_ = std::make_unique<MainWindow>(app_->ServiceProvider()->GetRequired<ViewModels::MainViewModel>(),
+                                               CreateStudyDataTemplateSelector());
+        return window_.get();
+    };
+    if (!options.EditorWindowFactory) options.EditorWindowFactory = CreateDefaultSettingsEditorWindow;
+    app_ = std::make_unique<Composition::App>(std::move(options));
+}
+
+UlzoApplication::~UlzoApplication() {
+    window_.reset();
+    app_.reset();
+}
+
+void UlzoApplication::Start() {
+    app_->OnFrameworkInitializationCompleted();
+    if (window_) window_->show();
+}
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,85 @@
+#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+#include "Vantel/DialogServices/CommandBinding.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+
+namespace Ulzo::Views {
+
+using Vantel::DialogServices::CommandBinding;
+using Vantel::Library::Commands::ICommand;
+
+WindowCommandBindings::WindowCommandBindings(std::shared_ptr<ViewModels::MainViewModel> mainViewModel)
+    : mainViewModel_(std::move(mainViewModel)) {}
+
+ICommand& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCommand command) {
+    switch (command) {
+        case MenuCommand::NewWorkspace:
+            return main.NewWorkspaceCmd();
+        case MenuCommand::OpenWorkspace:
+            return main.OpenWorkspaceCmd();
+        case MenuCommand::SaveWorkspace:
+            return main.SaveWorkspaceCmd();
+        case MenuCommand::SaveWorkspaceAs:
+            return main.SaveWorkspaceAsCmd();
+        case MenuCommand::ExitApplication:
+            return main.ExitApplicationCmd();
+        case MenuCommand::NewStudy:
+            return main.WorkspaceViewModel()->NewStudyCmd();
+        case MenuCommand::CopyStudy:
+            return main.WorkspaceViewModel()->CopyStudyCmd();
+        case MenuCommand::DeleteStudy:
+            return main.WorkspaceViewModel()->DeleteStudyCmd();
+        case MenuCommand::OpenLocationsEditor:
+            return main.OpenLocationsEditorCmd();
+        case MenuCommand::OpenDefaultSettingsEditor:
+            return main.OpenDefaultSettingsEditorCmd();
+        case MenuCommand::ToggleTheme:
+            return main.ToggleThemeCmd();
+        case MenuCommand::OpenAboutDialog:
+            return main.OpenAboutDialogCmd();
+        case MenuCommand::OpenDocumentation:
+            return main.OpenDocumentationCmd();
+        case MenuCommand::None:
+            break;
+    }
+    throw Vantel::ArgumentException("command");
+}
+
+void WindowCommandBindings::Bind(QAction* action, MenuCommand command, const Models::StudyTypeDescriptor* studyType) {
+    entries_.push_back({action, true, command, studyType});
+    Apply(entries_.back());
+}
+
+void WindowCommandBindings::Bind(QAbstractButton* button, MenuCommand command,
+                                 const Models::StudyTypeDescriptor* studyType) {
+    entries_.push_back({button, false, command, studyType});
+    Apply(entries_.back());
+}
+
+void WindowCommandBindings::RebindWorkspaceCommands() {
+    for (const Entry& entry : entries_)
+        if (IsWorkspaceCommand(entry.Command)) Apply(entry);
+}
+
+void WindowCommandBindings::Apply(const Entry& entry) {
+    if (!entry.Target) return;
+    ICommand& command = Resolve(*mainViewModel_, entry.Command);
+    // The binding keeps the command's owner alive: the workspace for its own
+    // commands, the main view model for the rest.
+    std::shared_ptr<const void> owner = IsWorkspaceCommand(entry.Command)
+                                            ? std::shared_ptr<const void>(mainViewModel_->WorkspaceViewModel())
+                                            : std::shared_ptr<const void>(mainViewModel_);
+    CommandBinding::ParameterProvider parameter;
+    if (entry.StudyType) parameter = [type = entry.StudyType] { return std::any(type); };
+    if (entry.IsAction)
+        CommandBinding::Bind(static_cast<QAction*>(entry.Target.data()), command, std::move(owner),
+                             std::move(parameter));
+    else
+        CommandBinding::Bind(static_cast<QAbstractButton*>(entry.Target.data()), command, std::move(owner),
+                             std::move(parameter));
+}
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,59 @@
+#include "Vantel/Ulzo/Resources/AppTheme.h"
+
+#include <QApplication>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
+
+namespace Ulzo::Resources {
+
+using Vantel::DialogServices::ApplicationResources;
+
+AppTheme& AppTheme::Instance() {
+    static AppTheme* const instance = new AppTheme();
+    return *instance;
+}
+
+void AppTheme::Install() {
+    if (installed_) return;
+    installed_ = true;
+    // Reaching the application's resources also points the controls' colour
+    // lookup at them.
+    auto& application = ApplicationResources::Instance();
+    auto& resources = application.Resources();
+    for (const ColorSetEntry& entry : ColorSets::Entries()) {
+        resources.AddThemed(ThemeVariant::Light, std::string(entry.Key), QColor::fromRgba(entry.Light));
+        resources.AddThemed(ThemeVariant::Dark, std::string(entry.Key), QColor::fromRgba(entry.Dark));
+    }
+    for (const IconGeometryEntry& entry : IconGeometries::Entries())
+        resources.AddGeometry(std::string(entry.Key), std::string(entry.PathData));
+
+    // The application's resources announce a switch before the controls are
+    // told, so the palette is already the new one when they repaint.
+    connect(&application, &ApplicationResources::ActualThemeVariantChanged, this, [this](ThemeVariant variant) {
+        ApplyToApplication();
+        emit VariantChanged(variant);
+    });
+    ApplyToApplication();
+    Vantel::Controls::Views::ThemeResources::Instance().NotifyChanged();
+}
+
+ThemeVariant AppTheme::Variant() const { return ApplicationResources::Instance().ActualThemeVariant(); }
+
+void AppTheme::SetVariant(ThemeVariant variant) { ApplicationResources::Instance().SetActualThemeVariant(variant); }
+
+void AppTheme::Toggle() { SetVariant(IsDark() ? ThemeVariant::Light : ThemeVariant::Dark); }
+
+QColor AppTheme::Color(std::string_view key) const { return ColorSets::Color(key, Variant()); }
+
+void AppTheme::ApplyToApplication() {
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application) return;
+    const ThemeVariant variant = Variant();
+    QApplication::setPalette(BuildPalette(variant));
+    application->setStyleSheet(BuildStyleSheet(variant));
+}
+
+}  // namespace Ulzo::Resources

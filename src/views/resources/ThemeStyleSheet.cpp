@@ -1,0 +1,48 @@
+#include <QRegularExpression>
+
+#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+
+namespace Ulzo::Resources {
+
+namespace {
+
+// The rules the palette cannot express. "@Key" stands for the colour of that
+// key in the variant being built.
+constexpr const char* Template = R"(
+QMainWindow, QDialog { background-color: @SolidBackgroundFillColorBase; }
+QMenuBar { background-color: @SolidBackgroundFillColorBase; color: @TextFillColorPrimary; }
+QMenuBar::item { background: transparent; padding: 5px 10px; }
+QMenuBar::item:selected, QMenuBar::item:pressed { background-color: @SubtleFillColor; }
+QMenuBar::item:disabled { color: @TextFillColorDisabled; }
+QMenu { background-color: @MenuFlyoutPresenterBackground; border: 1px solid @MenuFlyoutPresenterBorderBrush;
+        color: @TextFillColorPrimary; padding: 4px 0px; }
+QMenu::item { background: transparent; padding: 6px 20px 6px 10px; }
+QMenu::icon { padding-left: 10px; }
+QMenu::item:selected { background-color: @SubtleFillColor; color: @TextFillColorPrimary; }
+QMenu::item:disabled { color: @TextFillColorDisabled; }
+QMenu::separator { height: 1px; background: @ControlStrokeColorDisabled; margin: 4px 10px; }
+QComboBox QAbstractItemView { background-color: @ComboBoxDropDownBackground;
+        border: 1px solid @ComboBoxDropDownBorderBrush; color: @TextFillColorPrimary;
+        selection-background-color: @SystemAccentColor; }
+QToolTip { background-color: @SystemChromeHighColor; color: @TextFillColorPrimary;
+        border: 1px solid @ControlStrokeColorDefault; }
+)";
+
+}  // namespace
+
+QString AppTheme::BuildStyleSheet(ThemeVariant variant) {
+    static const QRegularExpression token(QStringLiteral("@(\\w+)"));
+    const QString text = QString::fromLatin1(Template).trimmed();
+    QString sheet;
+    qsizetype copied = 0;
+    for (auto match = token.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        sheet += text.mid(copied, found.capturedStart() - copied);
+        sheet += ColorSets::Color(found.captured(1).toStdString(), variant).name(QColor::HexArgb);
+        copied = found.capturedEnd();
+    }
+    return sheet + text.mid(copied);
+}
+
+}  // namespace Ulzo::Resources

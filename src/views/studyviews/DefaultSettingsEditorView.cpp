@@ -1,0 +1,175 @@
+#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DefaultSettingsPanel.h"
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/CloseOnRequest.h"
+#include "Vantel/DialogServices/CommandBinding.h"
+#include "Vantel/DialogServices/DialogEntrance.h"
+#include "Vantel/DialogServices/RegularButton.h"
+#include "Vantel/DialogServices/ThemeColor.h"
+#include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/DialogServices/WindowStartupLocation.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+using namespace Vantel::DialogServices;
+using Vantel::Controls::Contracts::DataContext;
+
+constexpr int RootMargin = 15;
+constexpr int PanelsGap = 50;
+constexpr int ButtonBarGap = 30;
+constexpr int ButtonGap = 7;
+
+}  // namespace
+
+DefaultSettingsEditorView::DefaultSettingsEditorView(QWidget* owner) : QWidget(owner, Qt::Dialog) {
+    InitializeComponent();
+    ThemedIcon::SetGeometry(this, QStringLiteral("WrenchGeometry"));
+    CloseOnRequest::SetAction(this, [this] { ApproveAndClose(); });
+}
+
+DefaultSettingsEditorView::~DefaultSettingsEditorView() {
+    ApplicationPanel->SetDataContext(nullptr);
+    WorkspacePanel->SetDataContext(nullptr);
+}
+
+void DefaultSettingsEditorView::InitializeComponent() {
+    Vantel::Controls::Views::SetAutomationId(this, QStringLiteral("DefaultSettingsEditorWindow"));
+    setWindowTitle(QStringLiteral("Default Settings Editor"));
+    ThemeColor::BindBackground(this, QStringLiteral("SolidBackgroundFillColorSecondary"));
+
+    // The window takes the root's size: the fixed width, and the height its
+    // content asks for in the style in force, but never less than the least.
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* root = new QWidget(this);
+    root->setFixedWidth(WindowWidth);
+    root->setMinimumHeight(MinimumWindowHeight);
+    windowLayout->addWidget(root);
+    DialogEntrance::Attach(root);
+    auto* grid = new QGridLayout(root);
+    grid->setContentsMargins(RootMargin, RootMargin, RootMargin, RootMargin);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+
+    auto* panels = new QGridLayout();
+    panels->setSpacing(0);
+    panels->setColumnStretch(0, 1);
+    panels->setColumnMinimumWidth(1, PanelsGap);
+    panels->setColumnStretch(2, 1);
+    ApplicationPanel = new DefaultSettingsPanel(QStringLiteral("Application Defaults"), QStringLiteral("App"), root);
+    WorkspacePanel = new DefaultSettingsPanel(QStringLiteral("Workspace Defaults"), QStringLiteral("Ws"), root);
+    panels->addWidget(ApplicationPanel, 0, 0, Qt::AlignTop);
+    panels->addWidget(WorkspacePanel, 0, 2, Qt::AlignTop);
+    grid->addLayout(panels, 0, 0, Qt::AlignTop);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(0, ButtonBarGap, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addStretch(1);
+    SaveButton =
+        MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), QStringLiteral("SaveButton"), root);
+    CloseButton =
+        MakeRegularButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), QStringLiteral("CloseButton"), root);
+    buttons->addSpacing(ButtonGap);
+    buttons->addWidget(SaveButton);
+    buttons->addSpacing(ButtonGap);
+    buttons->addWidget(CloseButton);
+    grid->addLayout(buttons, 1, 0);
+    // Without a view model the buttons have no command.
+    SaveButton->setEnabled(false);
+}
+
+void DefaultSettingsEditorView::SetDataContext(std::shared_ptr<ViewModel> editor) {
+    DataContext::Set(this, std::move(editor));
+}
+
+bool DefaultSettingsEditorView::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DataContext::PropertyName)
+        FollowDataContext();
+    return handled;
+}
+
+void DefaultSettingsEditorView::FollowDataContext() {
+    auto editor = DataContext::As<ViewModel>(this);
+    if (editor == editor_) return;
+    editor_ = std::move(editor);
+    ApplicationPanel->SetDataContext(editor_ ? &editor_->ApplicationSettings() : nullptr);
+    WorkspacePanel->SetDataContext(editor_ ? &editor_->WorkspaceSettings() : nullptr);
+    if (!editor_) return;
+    // The commands show their questions and errors over this window.
+    const auto self = [this] { return std::any(static_cast<QWidget*>(this)); };
+    CommandBinding::Bind(SaveButton, editor_->SaveCommand(), editor_, self);
+    CommandBinding::Bind(CloseButton, editor_->CloseCommand(), editor_, self);
+}
+
+void DefaultSettingsEditorView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    PlaceWindow(this, WindowStartupLocation::CenterOwner);
+}
+
+void DefaultSettingsEditorView::MoveFocusToCloseButton() {
+    QWidget* focused = focusWidget();
+    if (focused == CloseButton) return;
+    CloseButton->setFocus(Qt::OtherFocusReason);
+    // An inactive window moves its focus without telling anyone; the entry
+    // that had it must still commit what was typed.
+    if (focused && !isActiveWindow()) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(focused, &focusOut);
+    }
+}
+
+void DefaultSettingsEditorView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || closeApproved_) return;
+    MoveFocusToCloseButton();
+    auto editor = DataContext::As<ViewModel>(this);
+    if (!editor || editor->CanCloseWithoutAsking()) return;
+    event->ignore();
+    if (editor->CloseCommand().IsRunning() || closePending_) return;
+    closePending_ = true;
+    // Queued: the command may close this window, which cannot be closed again
+    // from inside its own closing.
+    QPointer<DefaultSettingsEditorView> self = this;
+    QMetaObject::invokeMethod(
+        this,
+        [self, editor] {
+            if (!self) return;
+            self->closePending_ = false;
+            if (!editor->CloseCommand().IsRunning())
+                editor->CloseCommand().Execute(std::any(static_cast<QWidget*>(self.data())));
+        },
+        Qt::QueuedConnection);
+}
+
+void DefaultSettingsEditorView::ApproveAndClose() {
+    closeApproved_ = true;
+    close();
+}
+
+QWidget* CreateDefaultSettingsEditorWindow(std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel> editor,
+                                           QWidget* owner) {
+    auto* window = new DefaultSettingsEditorView(owner);
+    window->SetDataContext(std::move(editor));
+    return window;
+}
+
+}  // namespace Ulzo::Views

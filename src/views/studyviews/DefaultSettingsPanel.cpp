@@ -1,0 +1,188 @@
+#include "DefaultSettingsPanel.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
+#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/ThemeColor.h"
+#include "Vantel/Library/Localization.h"
+#include "Vantel/Ulzo/ViewModels/DefaultSettingsViewModel.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+using namespace Vantel::Controls::Input;
+using Vantel::Controls::Views::SetAutomationId;
+using Convert = Vantel::Controls::SwissEph::LocalDateTimeConversions;
+
+constexpr int CaptionWidth = 100;
+constexpr int RowGap = 10;
+constexpr int TitleGap = 15;
+constexpr int TitlePixels = 14;
+
+}  // namespace
+
+// A shared location as a dropdown item under its name.
+class DefaultSettingsPanel::LocationItem final : public Vantel::Library::Interfaces::INamedItem {
+public:
+    explicit LocationItem(std::shared_ptr<Vantel::SwissEphemeris::Location> location)
+        : location_(std::move(location)) {}
+    const std::string& Name() const override { return location_->Name; }
+    const std::shared_ptr<Vantel::SwissEphemeris::Location>& Location() const { return location_; }
+
+private:
+    std::shared_ptr<Vantel::SwissEphemeris::Location> location_;
+};
+
+DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& namePrefix, QWidget* parent)
+    : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(0, CaptionWidth);
+    grid->setColumnStretch(1, 1);
+
+    auto* heading = new QLabel(title, this);
+    QFont font = heading->font();
+    font.setPixelSize(TitlePixels);
+    font.setWeight(QFont::DemiBold);
+    heading->setFont(font);
+    heading->setContentsMargins(0, 0, 0, TitleGap);
+    Vantel::DialogServices::ThemeColor::BindForeground(heading, QStringLiteral("TextFillColorSecondary"));
+    grid->addWidget(heading, 0, 0, 1, 2);
+
+    int row = 1;
+    auto addRow = [&](const QString& caption, QWidget* control, const QString& name) {
+        SetAutomationId(control, namePrefix + name);
+        auto* label = new QLabel(caption, this);
+        Vantel::Controls::Views::SetStyleClasses(label, QStringLiteral("regularLabel"));
+        label->setFixedWidth(CaptionWidth);
+        if (row > 1) {
+            label->setContentsMargins(0, RowGap, 0, 0);
+            control->setContentsMargins(0, RowGap, 0, 0);
+        }
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+        ++row;
+    };
+    const QString dateFormat = QString::fromStdString(Vantel::Library::Localization::ShortDateFormat());
+    LocationDropdown = new Dropdown(this);
+    addRow(QStringLiteral("Location"), LocationDropdown, QStringLiteral("LocationDropdown"));
+    ZodiacDropdown = new Dropdown(this);
+    addRow(QStringLiteral("Zodiac System"), ZodiacDropdown, QStringLiteral("ZodiacDropdown"));
+    ReferencePlaneDropdown = new Dropdown(this);
+    addRow(QStringLiteral("Ref. Plane"), ReferencePlaneDropdown, QStringLiteral("ReferencePlaneDropdown"));
+    StartDatePicker = new MaskedDatePicker(this);
+    StartDatePicker->SetShortDateFormat(dateFormat);
+    addRow(QStringLiteral("Start Date"), StartDatePicker, QStringLiteral("StartDatePicker"));
+    StartTimePicker = new MaskedTimePicker(this);
+    addRow(QStringLiteral("Start Time"), StartTimePicker, QStringLiteral("StartTimePicker"));
+    EndDatePicker = new MaskedDatePicker(this);
+    EndDatePicker->SetShortDateFormat(dateFormat);
+    addRow(QStringLiteral("End Date"), EndDatePicker, QStringLiteral("EndDatePicker"));
+    IntervalTextBox = new PositiveIntegerTextBox(this);
+    Vantel::Controls::Views::SetStyleClasses(IntervalTextBox, QStringLiteral("regularTextBox"));
+    addRow(QStringLiteral("Interval"), IntervalTextBox, QStringLiteral("IntervalTextBox"));
+    TimeUnitDropdown = new Dropdown(this);
+    addRow(QStringLiteral("Time Unit"), TimeUnitDropdown, QStringLiteral("TimeUnitDropdown"));
+}
+
+DefaultSettingsPanel::~DefaultSettingsPanel() { SetDataContext(nullptr); }
+
+void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* settings) {
+    if (settings == settings_) return;
+    subscriptions_.Clear();
+    if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
+    locationsSubscription_ = 0;
+    delete bindingScope_;
+    StartDatePicker->BindDateTime({});
+    StartTimePicker->BindSelectedTime({});
+    EndDatePicker->BindDateTime({});
+    IntervalTextBox->BindNumber({});
+    settings_ = settings;
+    if (!settings_) return;
+
+    bindingScope_ = new QObject(this);
+    QObject* scope = bindingScope_;
+    auto* side = settings_;
+    // Items before selections, so a selection is looked up in a list that is in place.
+    ReadLocations();
+    locationsSubscription_ = side->Locations().SubscribeCollectionChanged([this](const auto&) { ReadLocations(); });
+    connect(LocationDropdown, &Dropdown::SelectedItemChanged, scope, [this, side] {
+        if (readingSettings_) return;
+        auto item = std::dynamic_pointer_cast<const LocationItem>(LocationDropdown->SelectedItem());
+        if (item && item->Location() != side->SelectedLocation()) side->SetSelectedLocation(item->Location());
+    });
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), subscriptions_,
+                                                       scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ReferencePlaneDropdown, side->ReferencePlaneChoice(),
+                                                       subscriptions_, scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), subscriptions_,
+                                                       scope);
+    // No value from a picker or the box leaves the setting as it is.
+    StartDatePicker->BindDateTime({[side] { return std::optional<QDate>(Convert::ToDate(side->StartDateTime())); },
+                                   [side](const std::optional<QDate>& date) {
+                                       if (date && date->isValid()) side->SetStartDateTime(Convert::FromDate(*date));
+                                   }});
+    StartTimePicker->BindSelectedTime({[side] { return std::optional<QTime>(Convert::ToTime(side->StartTime())); },
+                                       [side](const std::optional<QTime>& time) {
+                                           if (time && time->isValid()) side->SetStartTime(Convert::FromTime(*time));
+                                       }});
+    EndDatePicker->BindDateTime({[side] { return std::optional<QDate>(Convert::ToDate(side->EndDateTime())); },
+                                 [side](const std::optional<QDate>& date) {
+                                     if (date && date->isValid()) side->SetEndDateTime(Convert::FromDate(*date));
+                                 }});
+    IntervalTextBox->BindNumber({[side] { return std::optional<int>(side->Interval()); },
+                                 [side](const std::optional<int>& number) {
+                                     if (number) side->SetInterval(*number);
+                                 }});
+    subscriptions_.Add(*side, [this, scope](std::string_view) {
+        QMetaObject::invokeMethod(
+            scope, [this] { ReadSettings(); }, Qt::AutoConnection);
+    });
+    ReadSettings();
+}
+
+void DefaultSettingsPanel::ReadLocations() {
+    std::map<const Vantel::SwissEphemeris::Location*, std::shared_ptr<LocationItem>> kept;
+    std::vector<Dropdown::NamedItemPtr> items;
+    for (const auto& location : settings_->Locations()) {
+        if (!location) continue;
+        const auto found = locationItems_.find(location.get());
+        auto item = found != locationItems_.end() ? found->second : std::make_shared<LocationItem>(location);
+        kept[location.get()] = item;
+        items.push_back(item);
+    }
+    locationItems_ = std::move(kept);
+    readingSettings_ = true;
+    LocationDropdown->SetItems(std::move(items));
+    readingSettings_ = false;
+    ReadSettings();
+}
+
+void DefaultSettingsPanel::ReadSettings() {
+    if (!settings_) return;
+    const auto& selected = settings_->SelectedLocation();
+    const auto found = selected ? locationItems_.find(selected.get()) : locationItems_.end();
+    readingSettings_ = true;
+    LocationDropdown->SetSelectedItem(found != locationItems_.end() ? found->second : nullptr);
+    readingSettings_ = false;
+    LocationDropdown->SetText(selected ? QString::fromStdString(selected->Name) : QString());
+    const auto startDate = Convert::ToDate(settings_->StartDateTime());
+    if (StartDatePicker->DateTime() != startDate) StartDatePicker->SetDateTime(startDate);
+    const auto endDate = Convert::ToDate(settings_->EndDateTime());
+    if (EndDatePicker->DateTime() != endDate) EndDatePicker->SetDateTime(endDate);
+    const auto startTime = Convert::ToTime(settings_->StartTime());
+    if (StartTimePicker->SelectedTime() != startTime) StartTimePicker->SetSelectedTime(startTime);
+    if (IntervalTextBox->Number() != settings_->Interval()) IntervalTextBox->SetNumber(settings_->Interval());
+}
+
+}  // namespace Ulzo::Views

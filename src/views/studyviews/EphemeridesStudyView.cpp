@@ -1,0 +1,242 @@
+#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "DateTimeColumn.h"
+#include "RecordSelectionBinding.h"
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
+#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+#include "Vantel/Controls/SwissEph/RecordStatsView.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/SwissEph/SelectionListBindings.h"
+#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
+#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Localization.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+using namespace Vantel::Controls::SwissEph;
+using Vantel::Controls::Views::SetAutomationId;
+using Vantel::Controls::Views::SetStyleClasses;
+
+constexpr int SettingsColumnWidth = 300;
+constexpr int ColumnGap = 15;
+constexpr int StudyNameCaptionWidth = 90;
+constexpr int ListsGap = 15;
+
+QGridLayout* BareGrid(QWidget* owner) {
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    return grid;
+}
+
+}  // namespace
+
+EphemeridesStudyView::EphemeridesStudyView(const Names& names, QWidget* parent)
+    : GeneratorStudyViewBase(names.Layout, parent) {
+    InitializeComponent(names);
+}
+
+EphemeridesStudyView::~EphemeridesStudyView() {
+    // The children hold the study's collections and commands, and the bar
+    // holds its sibling grid's; they let go while both are certainly alive.
+    Unbind();
+    StudyExecutionButtonBar->SetRecordsGrid(nullptr);
+}
+
+void EphemeridesStudyView::InitializeComponent(const Names& names) {
+    SetAutomationId(this, names.View);
+    auto* outer = BareGrid(this);
+    outer->setColumnMinimumWidth(1, ColumnGap);
+    outer->setColumnStretch(2, 1);
+    outer->addWidget(BuildSettingsColumn(), 0, 0);
+    outer->addWidget(BuildResultsColumn(names), 0, 2);
+}
+
+QWidget* EphemeridesStudyView::BuildSettingsColumn() {
+    auto* column = new QWidget(this);
+    column->setFixedWidth(SettingsColumnWidth);
+    auto* rows = BareGrid(column);
+    rows->setRowStretch(3, 1);
+
+    auto* nameRow = new QWidget(column);
+    auto* nameGrid = BareGrid(nameRow);
+    auto* caption = new QLabel(QStringLiteral("Study Name"), nameRow);
+    SetStyleClasses(caption, QStringLiteral("regularLabel"));
+    caption->setFixedWidth(StudyNameCaptionWidth);
+    StudyNameTextBox = new QLineEdit(nameRow);
+    SetAutomationId(StudyNameTextBox, QStringLiteral("StudyNameTextBox"));
+    SetStyleClasses(StudyNameTextBox, QStringLiteral("regularTextBox"));
+    nameGrid->addWidget(caption, 0, 0);
+    nameGrid->addWidget(StudyNameTextBox, 0, 1);
+    rows->addWidget(nameRow, 0, 0);
+
+    BasicEphemerisSettingsPanel = new class BasicEphemerisSettingsPanel(column);
+    SetAutomationId(BasicEphemerisSettingsPanel, QStringLiteral("BasicEphemerisSettingsPanel"));
+    rows->addWidget(BasicEphemerisSettingsPanel, 1, 0);
+    EphemerisDateRangePanel = new class EphemerisDateRangePanel(column);
+    SetAutomationId(EphemerisDateRangePanel, QStringLiteral("EphemerisDateRangePanel"));
+    rows->addWidget(EphemerisDateRangePanel, 2, 0);
+
+    auto* lists = new QWidget(column);
+    auto* listsGrid = BareGrid(lists);
+    listsGrid->setContentsMargins(0, 15, 0, 34);
+    listsGrid->setColumnStretch(0, 1);
+    listsGrid->setColumnMinimumWidth(1, ListsGap);
+    listsGrid->setColumnStretch(2, 1);
+    BodiesListBox = new GroupedSelectableBodiesListBox(lists);
+    BodiesListBox->SetHeader(QStringLiteral("Bodies"));
+    SetAutomationId(BodiesListBox, QStringLiteral("BodiesListBox"));
+    MetricsListBox = new SelectableMetricsListBox(lists);
+    MetricsListBox->SetHeader(QStringLiteral("Metrics"));
+    SetAutomationId(MetricsListBox, QStringLiteral("MetricsListBox"));
+    listsGrid->addWidget(BodiesListBox, 0, 0);
+    listsGrid->addWidget(MetricsListBox, 0, 2);
+    rows->addWidget(lists, 3, 0);
+
+    connect(StudyNameTextBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Every keystroke reaches the study.
+        if (study_ && study_->Name() != text.toStdString()) study_->SetName(text.toStdString());
+    });
+    return column;
+}
+
+QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
+    auto* column = new QWidget(this);
+    auto* rows = BareGrid(column);
+    rows->setRowStretch(0, 1);
+
+    RecordsGridClipContentControl = new QWidget(column);
+    SetAutomationId(RecordsGridClipContentControl, QStringLiteral("RecordsGridClipContentControl"));
+    SetStyleClasses(RecordsGridClipContentControl, QStringLiteral("roundedGridClip"));
+    auto* clip = new QVBoxLayout(RecordsGridClipContentControl);
+    clip->setContentsMargins(0, 0, 0, 0);
+    RecordsDataGrid = new class RecordsDataGrid(RecordsGridClipContentControl);
+    SetAutomationId(RecordsDataGrid, QStringLiteral("RecordsDataGrid"));
+    RecordsDataGrid->setFrameShape(QFrame::NoFrame);
+    DateTimeColumn::AddTo(*RecordsDataGrid, Vantel::Library::Localization::LongDateTimeFormat());
+    RecordsDataGrid->SetDataGridLayoutManager(DataGridLayoutManager());
+    clip->addWidget(RecordsDataGrid);
+    rows->addWidget(RecordsGridClipContentControl, 0, 0);
+
+    RecordStats = new RecordStatsView(column);
+    SetAutomationId(RecordStats, names.RecordStats);
+    rows->addWidget(RecordStats, 1, 0);
+
+    StudyExecutionButtonBar = new class StudyExecutionButtonBar(column);
+    SetAutomationId(StudyExecutionButtonBar, QStringLiteral("StudyExecutionButtonBar"));
+    StudyExecutionButtonBar->setContentsMargins(0, 7, 0, 0);
+    StudyExecutionButtonBar->SetRecordsGrid(RecordsDataGrid);
+    rows->addWidget(StudyExecutionButtonBar, 2, 0);
+    return column;
+}
+
+std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> EphemeridesStudyView::FindResource(
+    const QString& key) {
+    if (key != QLatin1String(BoolToOpacityConverterKey)) return nullptr;
+    if (!boolToOpacityConverter_)
+        boolToOpacityConverter_ = std::make_shared<Vantel::Controls::ValueConverters::BoolToOpacityConverter>();
+    return boolToOpacityConverter_;
+}
+
+bool EphemeridesStudyView::event(QEvent* event) {
+    const bool handled = GeneratorStudyViewBase::event(event);
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+            Vantel::Controls::Contracts::DataContext::PropertyName)
+        FollowDataContext();
+    return handled;
+}
+
+void EphemeridesStudyView::FollowDataContext() {
+    auto study = Vantel::Controls::Contracts::DataContext::As<StudyViewModel>(this);
+    if (study == study_) return;
+    Unbind();
+    study_ = std::move(study);
+    Bind();
+}
+
+void EphemeridesStudyView::Bind() {
+    StudyViewModel* study = study_.get();
+    GeneratorStudyViewBase::SetDataContext(study);
+    if (!study) return;
+    BasicEphemerisSettingsPanel->SetDataContext(study);
+    EphemerisDateRangePanel->SetDataContext(study);
+    BindBodySelection(*BodiesListBox, study->Bodies());
+    BindMetricSelection(*MetricsListBox, study->Metrics());
+    RecordsDataGrid->SetItemsSource(&study->Records());
+    RecordsDataGrid->SetLayoutHolder(study);
+    RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
+    RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
+    selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
+    StudyExecutionButtonBar->SetDataContext(study);
+    subscriptions_.Add(*study, [this](std::string_view name) {
+        if (name != "Name" && name != "IsLocked" && name != "IsRunComplete" && name != "RecordCount") return;
+        QMetaObject::invokeMethod(
+            this, [this] { ReadStudy(); }, Qt::AutoConnection);
+    });
+    ReadStudy();
+    if (isVisible()) InitializeRecordsGrid();
+}
+
+void EphemeridesStudyView::Unbind() {
+    if (!study_) return;
+    subscriptions_.Clear();
+    delete selection_;
+    selection_ = nullptr;
+    StudyExecutionButtonBar->SetDataContext(nullptr);
+    RecordsDataGrid->SetCopyEventDateCmd(nullptr);
+    RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
+    RecordsDataGrid->SetLayoutHolder(nullptr);
+    RecordsDataGrid->SetItemsSource(nullptr);
+    MetricsListBox->SetSelectMetricsCmd(nullptr);
+    MetricsListBox->SetDeselectMetricsCmd(nullptr);
+    MetricsListBox->SetClearAllMetricsCmd(nullptr);
+    MetricsListBox->SetItemsSource(std::shared_ptr<SelectableRowsSource>());
+    BodiesListBox->SetSelectBodiesCmd(nullptr);
+    BodiesListBox->SetDeselectBodiesCmd(nullptr);
+    BodiesListBox->SetClearAllBodiesCmd(nullptr);
+    BodiesListBox->SetPresetCommands(nullptr);
+    BodiesListBox->SetPresetItemsSource({});
+    BodiesListBox->SetItemsSource(nullptr);
+    EphemerisDateRangePanel->SetDataContext(nullptr);
+    BasicEphemerisSettingsPanel->SetDataContext(nullptr);
+    GeneratorStudyViewBase::SetDataContext(static_cast<StudyViewModel*>(nullptr));
+    study_.reset();
+    gridInitialized_ = false;
+}
+
+void EphemeridesStudyView::ReadStudy() {
+    if (!study_) return;
+    const QString name = QString::fromStdString(study_->Name());
+    if (StudyNameTextBox->text() != name) StudyNameTextBox->setText(name);
+    // The metrics list is deliberately left unlocked: metrics can be chosen
+    // on a locked study, whose grid shows or hides their columns.
+    BodiesListBox->SetIsLocked(study_->IsLocked());
+    RecordStats->SetIsRunComplete(study_->IsRunComplete());
+    RecordStats->SetRecordCount(QString::fromStdString(study_->RecordCount()));
+}
+
+void EphemeridesStudyView::showEvent(QShowEvent* event) {
+    GeneratorStudyViewBase::showEvent(event);
+    if (study_) InitializeRecordsGrid();
+}
+
+void EphemeridesStudyView::InitializeRecordsGrid() {
+    if (gridInitialized_) return;
+    gridInitialized_ = true;
+    RecordsDataGrid_OnInitialized();
+    RecordsDataGrid_OnLoaded();
+}
+
+}  // namespace Ulzo::Views

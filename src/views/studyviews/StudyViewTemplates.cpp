@@ -1,0 +1,30 @@
+#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+
+#include "Vantel/Controls/Views/FuncDataTemplate.h"
+#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+
+namespace Ulzo::Views {
+
+namespace {
+
+template <class ViewModel, class View>
+void AddTemplate(Vantel::AppShell::Views::StudyDataTemplateSelector& selector, const char* key) {
+    selector.Templates()[key] = std::make_shared<Vantel::Controls::Views::FuncDataTemplate<ViewModel>>(
+        [](const std::shared_ptr<ViewModel>&) -> QWidget* { return new View(); });
+}
+
+}  // namespace
+
+std::shared_ptr<Vantel::AppShell::Views::StudyDataTemplateSelector> CreateStudyDataTemplateSelector() {
+    auto selector = std::make_shared<Vantel::AppShell::Views::StudyDataTemplateSelector>();
+    AddTemplate<ViewModels::GeocentricEphemeridesStudyViewModel, GeocentricEphemeridesStudyView>(
+        *selector, "GeocentricEphemeridesDataTemplate");
+    AddTemplate<ViewModels::TopocentricEphemeridesStudyViewModel, TopocentricEphemeridesStudyView>(
+        *selector, "TopocentricEphemeridesDataTemplate");
+    AddTemplate<ViewModels::HeliocentricEphemeridesStudyViewModel, HeliocentricEphemeridesStudyView>(
+        *selector, "HeliocentricEphemeridesDataTemplate");
+    return selector;
+}
+
+}  // namespace Ulzo::Views

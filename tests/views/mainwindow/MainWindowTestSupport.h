@@ -1,0 +1,142 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
+#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/UlzoApplication.h"
+
+// Closes every modal window as soon as it shows, noting its title.
+class DialogCloser {
+public:
+    DialogCloser() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                titles.push_back(modal->windowTitle().toStdString());
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> titles;
+
+private:
+    QTimer timer_;
+};
+
+// The file pickers, answered by the test: each pick takes the next queued path.
+class ScriptedStorageProvider final : public Vantel::AppServices::Core::IStorageProvider {
+public:
+    std::vector<Vantel::AppServices::Core::PickedFile> OpenFilePicker(
+        const Vantel::AppServices::Core::FilePickerOpenOptions& options) override {
+        titles.push_back(options.Title);
+        if (paths.empty()) return {};
+        return {Next()};
+    }
+    std::optional<Vantel::AppServices::Core::PickedFile> SaveFilePicker(
+        const Vantel::AppServices::Core::FilePickerSaveOptions& options) override {
+        titles.push_back(options.Title);
+        if (paths.empty()) return std::nullopt;
+        return Next();
+    }
+
+    std::deque<std::string> paths;
+    std::vector<std::string> titles;
+
+private:
+    Vantel::AppServices::Core::PickedFile Next() {
+        Vantel::AppServices::Core::PickedFile picked{paths.front()};
+        paths.pop_front();
+        return picked;
+    }
+};
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The real application, started as a user starts it, over a fresh data folder
+// of its own.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    ~MainWindowTest() override {
+        ulzo.reset();
+        Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
+        Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
+        Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    Ulzo::Composition::App::Options Options() const {
+        Ulzo::Composition::App::Options options;
+        options.LocalApplicationData = folder / "AppData";
+        options.ConfigureFileLogging = false;
+        return options;
+    }
+
+    // Starts the application and lets its start-up settle.
+    void Start(Ulzo::Composition::App::Options options) {
+        ulzo = std::make_unique<Ulzo::Views::UlzoApplication>(
+            std::move(options), [picker = picker](Vantel::AppShell::ServiceContainer& services) {
+                using Factory = Vantel::AppServices::Core::ShowWindowServiceBase::StorageProviderFactory;
+                services.AddInstance<Factory>(std::make_shared<Factory>([picker] { return picker; }));
+            });
+        ulzo->Start();
+        ulzo->App().OnMainWindowLoaded();
+        QApplication::processEvents();
+    }
+    void Start() { Start(Options()); }
+
+    Ulzo::Views::MainWindow& Window() const { return *ulzo->Window(); }
+    Ulzo::ViewModels::MainViewModel& Main() const {
+        return *ulzo->App().ServiceProvider()->GetRequired<Ulzo::ViewModels::MainViewModel>();
+    }
+    Ulzo::ViewModels::WorkspaceViewModel& Workspace() const { return *Main().WorkspaceViewModel(); }
+
+    template <class T = QWidget>
+    T* Find(const char* name) const {
+        return Window().findChild<T*>(QString::fromLatin1(name));
+    }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+
+    void AddGeocentricStudy() const {
+        QAction* item = Action("NewGeocentricEphemerisMenuItem");
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("ulzo-main-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<ScriptedStorageProvider> picker = std::make_shared<ScriptedStorageProvider>();
+    std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo;
+};

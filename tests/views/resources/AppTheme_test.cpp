@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include "ThemeFixture.h"
+
+using namespace Ulzo::Resources;
+
+namespace {
+
+QRgb CentreOf(QWidget& window) {
+    const QImage image = window.grab().toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+class OwnDialog final : public QDialog {};
+
+}  // namespace
+
+using AppThemeTest = ThemeTest;
+
+TEST_F(AppThemeTest, OpenWindowsTakeTheBaseBackgroundOfEachVariantWhenToggled) {
+    QWidget plain;
+    QMainWindow main;
+    OwnDialog dialog;
+    for (QWidget* window : {&plain, static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
+        window->resize(120, 80);
+        window->show();
+    }
+    QSignalSpy changed(&AppTheme::Instance(), &AppTheme::VariantChanged);
+
+    for (QWidget* window : {&plain, static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)})
+        EXPECT_EQ(CentreOf(*window), 0xFF15181Fu) << window->metaObject()->className();
+
+    AppTheme::Instance().Toggle();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<ThemeVariant>(), ThemeVariant::Light);
+    for (QWidget* window : {&plain, static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)})
+        EXPECT_EQ(CentreOf(*window), 0xFFFFFFFFu) << window->metaObject()->className();
+
+    AppTheme::Instance().Toggle();
+    EXPECT_EQ(CentreOf(main), 0xFF15181Fu);
+}
+
+TEST_F(AppThemeTest, SelectionAndFocusTakeTheApplicationsAccent) {
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight).rgba(), 0xFFBF4800u);
+    EXPECT_EQ(QWidget().palette().color(QPalette::Inactive, QPalette::Highlight).rgba(), 0xFFBF4800u);
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight).rgba(), 0xFF2563EBu);
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText).rgba(), 0xFF14181Eu);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).rgba(), 0xFF8C94A1u);
+}
+
+TEST_F(AppThemeTest, MenusTakeThePopUpColoursAndHighlightTheItemUnderThePointer) {
+    struct Case {
+        ThemeVariant Variant;
+        QRgb Background;
+        QRgb Border;
+        QRgb Highlight;
+    };
+    for (const Case& c : {Case{ThemeVariant::Dark, 0xFF1E252F, 0xFF4C5A7A, 0xFF404D66},
+                          Case{ThemeVariant::Light, 0xFFFFFFFF, 0xFF747D8B, 0xFFEBEEF2}}) {
+        AppTheme::Instance().SetVariant(c.Variant);
+        QMenu menu;
+        menu.addAction(QStringLiteral("New"));
+        QAction* open = menu.addAction(QStringLiteral("Open"));
+        menu.ensurePolished();
+        menu.adjustSize();
+        QImage image = menu.grab().toImage();
+        EXPECT_EQ(image.pixel(0, 0), c.Border);
+        EXPECT_EQ(image.pixel(image.width() / 2, 2), c.Background);
+
+        menu.setActiveAction(open);
+        image = menu.grab().toImage();
+        const QRect item = menu.actionGeometry(open);
+        EXPECT_EQ(image.pixel(item.left() + 2, item.center().y()), c.Highlight);
+    }
+}
+
+TEST_F(AppThemeTest, StyleSheetNamesOnlyColoursOfTheVariant) {
+    const QString dark = AppTheme::BuildStyleSheet(ThemeVariant::Dark);
+    EXPECT_FALSE(dark.contains(QLatin1Char('@')));
+    EXPECT_TRUE(dark.contains(QStringLiteral("#ff15181f")));
+    EXPECT_FALSE(dark.contains(QStringLiteral("#ffffffff")));
+    EXPECT_EQ(qApp->styleSheet(), dark);
+}

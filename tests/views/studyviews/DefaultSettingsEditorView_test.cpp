@@ -1,0 +1,202 @@
+#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "Vantel/AppShell/ServiceContainer.h"
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Ulzo/Services/ShowWindowService.h"
+#include "ViewsHarness.h"
+
+using namespace ViewsTest;
+using Ulzo::Models::DefaultSettingsModel;
+using Ulzo::Views::DefaultSettingsEditorView;
+using Vantel::Controls::Input::PositiveIntegerTextBox;
+
+namespace {
+
+class FakeSettingsService final
+    : public Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<DefaultSettingsModel> {
+public:
+    std::shared_ptr<DefaultSettingsModel> settings = ShellHarness::Defaults();
+    int saves = 0;
+    std::shared_ptr<DefaultSettingsModel> GetSettings() override { return settings; }
+    void SaveAsync() override { ++saves; }
+};
+
+class DefaultSettingsEditorViewTest : public testing::Test {
+protected:
+    DefaultSettingsEditorViewTest() {
+        settingsService->settings->Interval = 7;
+        window = std::unique_ptr<DefaultSettingsEditorView>(static_cast<DefaultSettingsEditorView*>(
+            Ulzo::Views::CreateDefaultSettingsEditorWindow(NewEditor(), nullptr)));
+        window->show();
+    }
+
+    std::shared_ptr<Ulzo::ViewModels::DefaultSettingsEditorViewModel> NewEditor() {
+        return std::make_shared<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(settingsService, workspace,
+                                                                                  harness.dialogs, harness.reporter);
+    }
+
+    template <class T = QWidget>
+    T* Named(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Types a number into an interval box without committing it.
+    void Type(const char* box, const char* digits) const {
+        auto* entry = Named<PositiveIntegerTextBox>(box);
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClicks(entry, digits);
+    }
+
+    void Commit(const char* box) const { QTest::keyClick(Named<PositiveIntegerTextBox>(box), Qt::Key_Return); }
+
+    // Closes as the title bar does and lets the queued close command run.
+    bool CloseByTitleBar() const {
+        window->close();
+        QCoreApplication::processEvents();
+        return !window->isVisible();
+    }
+
+    ViewsHarness harness;
+    std::shared_ptr<FakeSettingsService> settingsService = std::make_shared<FakeSettingsService>();
+    std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel> workspace = harness.MakeWorkspace();
+    std::unique_ptr<DefaultSettingsEditorView> window;
+};
+
+}  // namespace
+
+TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Default Settings Editor"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("DefaultSettingsEditorWindow"));
+    QStringList headings;
+    for (auto* label : window->findChildren<QLabel*>()) headings << label->text();
+    EXPECT_TRUE(headings.contains(QStringLiteral("Application Defaults")));
+    EXPECT_TRUE(headings.contains(QStringLiteral("Workspace Defaults")));
+    for (const char* name : {"LocationDropdown", "ZodiacDropdown", "ReferencePlaneDropdown", "StartDatePicker",
+                             "StartTimePicker", "EndDatePicker", "IntervalTextBox", "TimeUnitDropdown"}) {
+        for (const char* prefix : {"App", "Ws"}) {
+            const std::string full = std::string(prefix) + name;
+            EXPECT_NE(Named(full.c_str()), nullptr) << full;
+        }
+    }
+    EXPECT_EQ(Named<PositiveIntegerTextBox>("AppIntervalTextBox")->Number(), 7);
+    EXPECT_EQ(Named<PositiveIntegerTextBox>("WsIntervalTextBox")->Number(), 3);
+    EXPECT_EQ(Named<Vantel::Controls::Input::Dropdown>("WsLocationDropdown")->Text(), QStringLiteral("Oslo"));
+    EXPECT_EQ(Named<Vantel::Controls::Input::Dropdown>("AppTimeUnitDropdown")->Text(), QStringLiteral("Hours"));
+}
+
+TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
+    EXPECT_EQ(window->size(),
+              QSize(DefaultSettingsEditorView::WindowWidth, DefaultSettingsEditorView::MinimumWindowHeight));
+    // Entry controls and buttons as tall as the application's look makes
+    // them need more than the least height.
+    window->setStyleSheet(
+        QStringLiteral("QLineEdit, QComboBox { min-height: 24px; } QPushButton { min-height: 32px; }"));
+    QTest::qWait(50);
+    EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
+    EXPECT_GT(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
+    std::vector<QWidget*> fields;
+    for (const char* name : {"AppLocationDropdown", "AppTimeUnitDropdown", "WsStartDatePicker", "WsTimeUnitDropdown"})
+        fields.push_back(Named(name));
+    fields.push_back(window->SaveButton);
+    fields.push_back(window->CloseButton);
+    for (QWidget* field : fields) {
+        ASSERT_NE(field, nullptr);
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QRect inWindow(field->mapTo(window.get(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(window->rect().contains(inWindow));
+        EXPECT_GE(field->height(), field->minimumSizeHint().height());
+    }
+}
+
+TEST_F(DefaultSettingsEditorViewTest, SaveIsEnabledByAnEditAndAppliesTheWorkspaceSide) {
+    EXPECT_FALSE(window->SaveButton->isEnabled());
+    Type("WsIntervalTextBox", "12");
+    Commit("WsIntervalTextBox");
+    EXPECT_TRUE(window->SaveButton->isEnabled());
+
+    QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(workspace->DefaultSettingsModel()->Interval, 12);
+    EXPECT_TRUE(workspace->IsDirty());
+    EXPECT_EQ(settingsService->saves, 0);
+    EXPECT_FALSE(window->SaveButton->isEnabled());
+}
+
+TEST_F(DefaultSettingsEditorViewTest, ClosingUntouchedAsksNothing) {
+    EXPECT_TRUE(CloseByTitleBar());
+    EXPECT_TRUE(harness.dialogs->Dialogs.empty());
+}
+
+TEST_F(DefaultSettingsEditorViewTest, ClosingWithAChangeAsksAndFollowsTheAnswer) {
+    const struct {
+        Response answer;
+        bool closes;
+        int interval;  // of the application's defaults afterwards
+    } cases[] = {{Response::Cancel, false, 7}, {Response::No, true, 7}, {Response::Yes, true, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        settingsService->settings->Interval = 7;
+        window = std::make_unique<DefaultSettingsEditorView>();
+        window->SetDataContext(NewEditor());
+        window->show();
+        harness.dialogs->Dialogs.clear();
+        harness.dialogs->Answers = {c.answer};
+
+        Type("AppIntervalTextBox", "9");
+        Commit("AppIntervalTextBox");
+        EXPECT_EQ(CloseByTitleBar(), c.closes);
+        ASSERT_EQ(harness.dialogs->Dialogs.size(), 1u);
+        EXPECT_EQ(harness.dialogs->Dialogs[0].Title, "Unsaved Changes");
+        EXPECT_EQ(harness.dialogs->Dialogs[0].Message, "Would you like to save your changes before closing?");
+        EXPECT_EQ(settingsService->settings->Interval, c.interval);
+        if (!c.closes) {
+            EXPECT_EQ(Named<PositiveIntegerTextBox>("AppIntervalTextBox")->Number(), 9);
+        }
+    }
+}
+
+TEST_F(DefaultSettingsEditorViewTest, ANumberTypedButNotCommittedCountsAsAChange) {
+    harness.dialogs->Answers = {Response::Cancel};
+    Type("WsIntervalTextBox", "5");
+    EXPECT_FALSE(window->SaveButton->isEnabled());
+    EXPECT_FALSE(CloseByTitleBar());
+    ASSERT_EQ(harness.dialogs->Dialogs.size(), 1u);
+    EXPECT_TRUE(window->SaveButton->isEnabled());
+}
+
+TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWindowEachTime) {
+    ViewsHarness harness;
+    auto workspace = harness.MakeWorkspace();
+    auto settingsService = std::make_shared<FakeSettingsService>();
+    QWidget mainWindow;
+    auto container = std::make_shared<Vantel::AppShell::ServiceContainer>();
+    Ulzo::Services::ShowWindowService service(
+        [] { return std::shared_ptr<Vantel::AppServices::Core::IStorageProvider>(); },
+        [&] {
+            return std::make_shared<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(
+                settingsService, workspace, harness.dialogs, harness.reporter);
+        },
+        container, [&] { return &mainWindow; }, Ulzo::Views::CreateDefaultSettingsEditorWindow);
+
+    service.ShowDefaultSettingsEditor();
+    service.ShowDefaultSettingsEditor();
+    const auto windows = mainWindow.findChildren<DefaultSettingsEditorView*>();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(windows[0]->windowModality(), Qt::ApplicationModal);
+    const auto first = Vantel::Controls::Contracts::DataContext::Get(windows[0]);
+    const auto second = Vantel::Controls::Contracts::DataContext::Get(windows[1]);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    for (auto* window : windows) window->close();
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
+#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+#include "Vantel/Controls/SwissEph/RecordStatsView.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/SwissEph/SelectableMetricsListBox.h"
+#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
+#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "ViewsHarness.h"
+
+using namespace ViewsTest;
+using Ulzo::Models::StudyTypeCatalog;
+using Ulzo::Views::EphemeridesStudyView;
+using Vantel::Controls::Contracts::DataContext;
+
+namespace {
+
+class StudyViewsTest : public testing::Test {
+protected:
+    // The view the study area would build for the study, shown as it shows it:
+    // the data context first, then the view on screen.
+    std::unique_ptr<EphemeridesStudyView> ShowViewOf(const std::shared_ptr<VM::EphemeridesStudyViewModelBase>& study) {
+        QWidget* built = Ulzo::Views::CreateStudyDataTemplateSelector()->Build(study);
+        std::unique_ptr<EphemeridesStudyView> view(dynamic_cast<EphemeridesStudyView*>(built));
+        EXPECT_NE(view, nullptr);
+        if (!view) {
+            delete built;
+            return view;
+        }
+        DataContext::Set(view.get(), study);
+        view->resize(1200, 700);
+        view->show();
+        return view;
+    }
+
+    static int ColumnOf(const Vantel::Controls::SwissEph::RecordsDataGrid& grid, const char* identifier) {
+        for (std::size_t column = 0; column < grid.ColumnCount(); ++column)
+            if (grid.ColumnIdentifier(column) == identifier) return static_cast<int>(column);
+        return -1;
+    }
+
+    ViewsHarness harness;
+};
+
+}  // namespace
+
+TEST_F(StudyViewsTest, EachKindGetsItsOwnViewNamedForItAndBoundToTheStudy) {
+    const struct {
+        const Ulzo::Models::StudyTypeDescriptor& kind;
+        const std::type_info& viewType;
+        const char* viewName;
+        const char* statsName;
+        const char* layoutName;
+    } cases[] = {
+        {StudyTypeCatalog::GeocentricEphemerides(), typeid(Ulzo::Views::GeocentricEphemeridesStudyView),
+         "GeocentricEphemeridesStudyViewControl", "GeocentricRecordStats", "GeocentricEphemeridesDataGridLayout"},
+        {StudyTypeCatalog::TopocentricEphemerides(), typeid(Ulzo::Views::TopocentricEphemeridesStudyView),
+         "TopocentricEphemeridesStudyViewControl", "TopocentricRecordStats", "TopocentricEphemeridesDataGridLayout"},
+        {StudyTypeCatalog::HeliocentricEphemerides(), typeid(Ulzo::Views::HeliocentricEphemeridesStudyView),
+         "HeliocentricEphemeridesStudyViewControl", "HeliocentricRecordStats", "HeliocentricEphemeridesDataGridLayout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.viewName);
+        auto study = harness.MakeStudy(c.kind);
+        study->SetName("Kind study");
+        auto view = ShowViewOf(study);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(std::type_index(typeid(*view)), std::type_index(c.viewType));
+        EXPECT_EQ(view->objectName(), QString::fromLatin1(c.viewName));
+        EXPECT_EQ(view->RecordStats->objectName(), QString::fromLatin1(c.statsName));
+        EXPECT_EQ(view->DataGridLayoutManager()->LayoutName(), c.layoutName);
+        EXPECT_EQ(view->RecordsDataGrid->DataGridLayoutManager(), view->DataGridLayoutManager());
+
+        EXPECT_EQ(view->StudyNameTextBox->text(), QStringLiteral("Kind study"));
+        EXPECT_EQ(view->BasicEphemerisSettingsPanel->DataContext(), study.get());
+        EXPECT_EQ(view->EphemerisDateRangePanel->DataContext(), study.get());
+        EXPECT_EQ(view->StudyExecutionButtonBar->DataContext(), study.get());
+        EXPECT_EQ(view->StudyExecutionButtonBar->RecordsGrid(), view->RecordsDataGrid);
+        EXPECT_EQ(view->BodiesListBox->Header(), QStringLiteral("Bodies"));
+        EXPECT_EQ(view->BodiesListBox->ItemsSource(), &study->Bodies().Items());
+        EXPECT_EQ(view->MetricsListBox->Header(), QStringLiteral("Metrics"));
+        EXPECT_EQ(view->MetricsListBox->Model().rowCount(), static_cast<int>(study->Metrics().Items().Count()));
+        EXPECT_EQ(view->RecordsDataGrid->LayoutHolder(), study.get());
+        EXPECT_EQ(view->RecordsDataGrid->CopyEventDateCmd(), &study->CopyRecordDateCmd());
+        EXPECT_EQ(view->RecordsDataGrid->CopyEventDateTimeCmd(), &study->CopyRecordDateTimeCmd());
+        EXPECT_EQ(view->findChild<QWidget*>(QStringLiteral("RecordsDataGrid")), view->RecordsDataGrid);
+
+        // "Date Time" first, the metric columns after it.
+        const auto& grid = *view->RecordsDataGrid;
+        ASSERT_GT(grid.ColumnCount(), 1u);
+        EXPECT_EQ(grid.ColumnHeader(grid.VisibleColumnsInDisplayOrder().front()), QStringLiteral("Date Time"));
+        EXPECT_EQ(grid.ColumnDisplayIndex(static_cast<std::size_t>(ColumnOf(grid, "DateTime"))), 0);
+        EXPECT_EQ(grid.ColumnIdentifier(1), "RecordMetrics[0]");
+        study->Dispose();
+    }
+}
+
+TEST_F(StudyViewsTest, TheNameFollowsEachKeystrokeAndTheStudysOwnChanges) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    view->StudyNameTextBox->clear();
+    QTest::keyClick(view->StudyNameTextBox, Qt::Key_M);
+    EXPECT_EQ(study->Name(), "m");
+    QTest::keyClicks(view->StudyNameTextBox, "ars");
+    EXPECT_EQ(study->Name(), "mars");
+
+    study->SetName("Venus");
+    EXPECT_EQ(view->StudyNameTextBox->text(), QStringLiteral("Venus"));
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, ALockedStudyLocksTheBodiesButNotTheMetrics) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::TopocentricEphemerides());
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->BodiesListBox->IsLocked());
+    study->SetIsLocked(true);
+    EXPECT_TRUE(view->BodiesListBox->IsLocked());
+    EXPECT_FALSE(view->MetricsListBox->IsLocked());
+    study->SetIsLocked(false);
+    EXPECT_FALSE(view->BodiesListBox->IsLocked());
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, TheDateTimeColumnKeepsItsWidthRangeAndItsPlace) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::HeliocentricEphemerides());
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    auto& grid = *view->RecordsDataGrid;
+    QHeaderView& header = *grid.horizontalHeader();
+    const int dateTime = ColumnOf(grid, "DateTime");
+    ASSERT_EQ(dateTime, 0);
+    EXPECT_EQ(grid.Records().Column(dateTime).MinWidth, 160);
+    EXPECT_EQ(grid.Records().Column(dateTime).MaxWidth, 175);
+    EXPECT_EQ(header.sectionSize(dateTime), 160);
+    header.resizeSection(dateTime, 400);
+    EXPECT_EQ(header.sectionSize(dateTime), 175);
+    header.resizeSection(dateTime, 20);
+    EXPECT_EQ(header.sectionSize(dateTime), 160);
+    EXPECT_FALSE(grid.isSortingEnabled());
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // A press on its header holds every column in place until the release;
+    // the metric columns can still be dragged.
+    const QPoint onDateTime(header.sectionViewportPosition(dateTime) + 5, header.height() / 2);
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, onDateTime);
+    EXPECT_FALSE(header.sectionsMovable());
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, onDateTime);
+    EXPECT_TRUE(header.sectionsMovable());
+
+    // A column dropped in front of it goes behind it.
+    header.moveSection(header.visualIndex(2), 0);
+    EXPECT_EQ(header.visualIndex(dateTime), 0);
+    EXPECT_EQ(header.visualIndex(2), 1);
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, DateTimeCellsShowTheLongFormOfTheCulture) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    study->Records().Add(Record(SE::DateTimeUTC(2024, 1, 5, 12, 4, 5), SE::MakeLocalDateTime(2024, 1, 5, 13, 4, 5),
+                                Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, "Geocentric",
+                                {"1"}));
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    auto& grid = *view->RecordsDataGrid;
+    auto* delegate = dynamic_cast<Ulzo::Views::DateTimeCellDelegate*>(grid.itemDelegateForColumn(0));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->Text(grid.Records().index(0, 0)), QStringLiteral("Jan 05, 2024 13:04:05"));
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, TheGridsSelectionAndTheStudysSelectedRecordFollowEachOther) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    for (int i = 0; i < 3; ++i) study->Records().Add(ScriptedStudy::MakeRecord(i));
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    auto& grid = *view->RecordsDataGrid;
+
+    grid.SelectRow(1);
+    ASSERT_TRUE(study->SelectedRecord().has_value());
+    EXPECT_EQ(study->SelectedRecord()->RecordMetrics(), std::vector<std::string>{"1"});
+
+    study->SetSelectedRecord(ScriptedStudy::MakeRecord(2));
+    ASSERT_NE(grid.SelectedRecord(), nullptr);
+    EXPECT_EQ(grid.SelectedRecord()->RecordMetrics(), std::vector<std::string>{"2"});
+
+    // A selection the grid drops while the study holds records is kept.
+    grid.clearSelection();
+    ASSERT_TRUE(study->SelectedRecord().has_value());
+    EXPECT_EQ(study->SelectedRecord()->RecordMetrics(), std::vector<std::string>{"2"});
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, StatisticsFollowTheRunAndEachViewsBarFindsItsOwnGrid) {
+    auto first = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    auto second = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    auto firstView = ShowViewOf(first);
+    auto secondView = ShowViewOf(second);
+    ASSERT_TRUE(firstView && secondView);
+    EXPECT_EQ(firstView->StudyExecutionButtonBar->RecordsGrid(), firstView->RecordsDataGrid);
+    EXPECT_EQ(secondView->StudyExecutionButtonBar->RecordsGrid(), secondView->RecordsDataGrid);
+
+    first->SetRecordCount("1,234");
+    first->SetIsRunComplete(true);
+    EXPECT_EQ(firstView->RecordStats->RecordCount(), QStringLiteral("1,234"));
+    EXPECT_TRUE(firstView->RecordStats->IsRunComplete());
+    EXPECT_FALSE(secondView->RecordStats->IsRunComplete());
+    first->Dispose();
+    second->Dispose();
+}
+
+TEST_F(StudyViewsTest, AnotherDataContextLeavesTheViewAtItsDefaults) {
+    Ulzo::Views::GeocentricEphemeridesStudyView view;
+    DataContext::Set(&view, std::make_shared<Vantel::Library::ObservableObject>());
+    view.show();
+    EXPECT_EQ(view.Study(), nullptr);
+    EXPECT_EQ(view.BasicEphemerisSettingsPanel->DataContext(), nullptr);
+    EXPECT_EQ(view.RecordsDataGrid->ColumnCount(), 1u);
+    EXPECT_TRUE(view.StudyNameTextBox->text().isEmpty());
+    EXPECT_NE(view.FindResource(QStringLiteral("BoolToOpacityConverter")), nullptr);
+    EXPECT_EQ(view.FindResource(QStringLiteral("BoolToOpacityConverter")),
+              view.FindResource(QStringLiteral("BoolToOpacityConverter")));
+}
