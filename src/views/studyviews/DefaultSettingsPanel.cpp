@@ -28,6 +28,8 @@ constexpr int RowGap = 10;
 constexpr int TitleGap = 15;
 constexpr int TitlePixels = 14;
 
+std::optional<QDateTime> AtMidnight(const QDate& date) { return QDateTime(date, QTime(0, 0)); }
+
 }  // namespace
 
 // A shared location as a dropdown item under its name.
@@ -128,17 +130,18 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
     Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), subscriptions_,
                                                        scope);
     // No value from a picker or the box leaves the setting as it is.
-    StartDatePicker->BindDateTime({[side] { return std::optional<QDate>(Convert::ToDate(side->StartDateTime())); },
-                                   [side](const std::optional<QDate>& date) {
-                                       if (date && date->isValid()) side->SetStartDateTime(Convert::FromDate(*date));
+    // The settings hold a date and a separate start time: the pickers edit the date only.
+    StartDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->StartDateTime())); },
+                                   [side](const std::optional<QDateTime>& value) {
+                                       if (value && value->isValid()) side->SetStartDateTime(Convert::FromDate(value->date()));
                                    }});
     StartTimePicker->BindSelectedTime({[side] { return std::optional<QTime>(Convert::ToTime(side->StartTime())); },
                                        [side](const std::optional<QTime>& time) {
                                            if (time && time->isValid()) side->SetStartTime(Convert::FromTime(*time));
                                        }});
-    EndDatePicker->BindDateTime({[side] { return std::optional<QDate>(Convert::ToDate(side->EndDateTime())); },
-                                 [side](const std::optional<QDate>& date) {
-                                     if (date && date->isValid()) side->SetEndDateTime(Convert::FromDate(*date));
+    EndDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->EndDateTime())); },
+                                 [side](const std::optional<QDateTime>& value) {
+                                     if (value && value->isValid()) side->SetEndDateTime(Convert::FromDate(value->date()));
                                  }});
     IntervalTextBox->BindNumber({[side] { return std::optional<int>(side->Interval()); },
                                  [side](const std::optional<int>& number) {
@@ -177,9 +180,9 @@ void DefaultSettingsPanel::ReadSettings() {
     readingSettings_ = false;
     LocationDropdown->SetText(selected ? QString::fromStdString(selected->Name) : QString());
     const auto startDate = Convert::ToDate(settings_->StartDateTime());
-    if (StartDatePicker->DateTime() != startDate) StartDatePicker->SetDateTime(startDate);
+    if (StartDatePicker->Date() != startDate) StartDatePicker->SetDate(startDate);
     const auto endDate = Convert::ToDate(settings_->EndDateTime());
-    if (EndDatePicker->DateTime() != endDate) EndDatePicker->SetDateTime(endDate);
+    if (EndDatePicker->Date() != endDate) EndDatePicker->SetDate(endDate);
     const auto startTime = Convert::ToTime(settings_->StartTime());
     if (StartTimePicker->SelectedTime() != startTime) StartTimePicker->SetSelectedTime(startTime);
     if (IntervalTextBox->Number() != settings_->Interval()) IntervalTextBox->SetNumber(settings_->Interval());

@@ -174,7 +174,7 @@ void EphemeridesStudyView::Bind() {
     EphemerisDateRangePanel->SetDataContext(study);
     BindBodySelection(*BodiesListBox, study->Bodies());
     BindMetricSelection(*MetricsListBox, study->Metrics());
-    RecordsDataGrid->SetItemsSource(&study->Records());
+    RecordsDataGrid->SetItemsSource(study->RecordsPtr());
     RecordsDataGrid->SetLayoutHolder(study);
     RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());

@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
     ASSERT_EQ(view->Study(), study);
 
     // A week from 2024-01-05 13:04:05: the dates through the view's pickers.
-    view->EphemerisDateRangePanel->StartDatePicker()->SetDateTime(QDate(2024, 1, 5));
-    view->EphemerisDateRangePanel->EndDatePicker()->SetDateTime(QDate(2024, 1, 12));
+    view->EphemerisDateRangePanel->StartDatePicker()->SetDate(QDate(2024, 1, 5));
+    view->EphemerisDateRangePanel->EndDatePicker()->SetDate(QDate(2024, 1, 12));
     using Vantel::SwissEphemeris::MakeLocalDateTime;
     ASSERT_EQ(study->StartDateTime(), MakeLocalDateTime(2024, 1, 5));
     ASSERT_EQ(study->EndDateTime(), MakeLocalDateTime(2024, 1, 12));

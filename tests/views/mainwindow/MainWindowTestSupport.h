@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 
 #include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Infrastructure/StartupDataGate.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
 #include "Vantel/Ulzo/Views/UlzoApplication.h"
@@ -24,11 +26,18 @@
 // Closes every modal window as soon as it shows, noting its title.
 class DialogCloser {
 public:
-    DialogCloser() {
+    // With an answer, the dialog's button of that text is clicked; without
+    // one, the dialog is closed as by its title bar.
+    explicit DialogCloser(QString answer = {}) {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 titles.push_back(modal->windowTitle().toStdString());
+                for (auto* button : modal->findChildren<QAbstractButton*>())
+                    if (!answer.isEmpty() && button->text().remove('&') == answer) {
+                        button->click();
+                        return;
+                    }
                 modal->close();
             }
         });
@@ -112,6 +121,9 @@ protected:
             });
         ulzo->Start();
         ulzo->App().OnMainWindowLoaded();
+        // The shared data loads on workers; the tests start from a settled window.
+        const auto gate = ulzo->App().ServiceProvider()->GetRequired<Vantel::Infrastructure::StartupDataGate>();
+        ASSERT_TRUE(WaitUntil([&] { return gate->IsOpen(); }));
         QApplication::processEvents();
     }
     void Start() { Start(Options()); }

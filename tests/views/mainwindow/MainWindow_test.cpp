@@ -99,7 +99,11 @@ TEST_F(MainWindowTest, ItemsAndButtonsAreEnabledExactlyWhenTheirCommandsCanRun) 
     Workspace().SetIsLocked(false);
 
     // After New the study items follow the new workspace, not the old one.
-    Action("NewWorkspaceMenuItem")->trigger();
+    {
+        DialogCloser discard(QStringLiteral("No"));
+        Action("NewWorkspaceMenuItem")->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return Workspace().StudyViewModels().Empty(); }));
+    }
     EXPECT_FALSE(Action("CopyStudyMenuItem")->isEnabled());
     AddGeocentricStudy();
     EXPECT_EQ(Workspace().StudyViewModels().Count(), 1u);
@@ -112,9 +116,13 @@ TEST_F(MainWindowTest, ShortcutsRunNewOpenAndSaveOnlyWhenTheyMay) {
     Window().activateWindow();
     AddGeocentricStudy();
     ASSERT_TRUE(Workspace().IsDirty());
-    // The workspace was never saved: Ctrl+N replaces it without a question.
-    QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(Workspace().StudyViewModels().Empty());
+    // Never saved, but changed: Ctrl+N asks first, and "No" replaces it.
+    {
+        DialogCloser discard(QStringLiteral("No"));
+        QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(WaitUntil([&] { return Workspace().StudyViewModels().Empty(); }));
+        EXPECT_EQ(discard.titles.size(), 1u);
+    }
 
     // Nothing to save: Ctrl+S asks for no file.
     DialogCloser closer;
@@ -285,7 +293,7 @@ TEST_F(MainWindowTest, TheStatusLineShowsTheActivityAndTurnsTheRingWhileBusy) {
 TEST_F(MainWindowTest, ClosingGoesThroughTheExitCommand) {
     Start();
     Window().show();
-    AddGeocentricStudy();  // changed, but never saved: no question
+    AddGeocentricStudy();  // changed and never saved: asked about
 
     Workspace().SetIsLocked(true);
     Window().close();
@@ -293,10 +301,17 @@ TEST_F(MainWindowTest, ClosingGoesThroughTheExitCommand) {
     EXPECT_TRUE(Window().isVisible());  // locked: nothing happens
 
     Workspace().SetIsLocked(false);
-    DialogCloser closer;
+    {
+        DialogCloser cancel;
+        Window().close();
+        ASSERT_TRUE(WaitUntil([&] { return !cancel.titles.empty(); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(Window().isVisible()) << "a cancelled question keeps the window";
+    }
+    DialogCloser discard(QStringLiteral("No"));
     Window().close();
     EXPECT_TRUE(WaitUntil([&] { return !Window().isVisible(); }));
-    EXPECT_TRUE(closer.titles.empty());
+    EXPECT_EQ(discard.titles.size(), 1u);
 }
 
 TEST_F(MainWindowTest, AMenuItemUnderThePointerIsHighlighted) {
