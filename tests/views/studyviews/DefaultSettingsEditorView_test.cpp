@@ -101,9 +101,14 @@ TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
     // them need more than the least height.
     window->setStyleSheet(
         QStringLiteral("QLineEdit, QComboBox { min-height: 24px; } QPushButton { min-height: 32px; }"));
-    QTest::qWait(50);
+    // The window grows once the restyle has been laid out, which a loaded machine may take a while to do.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->height() > DefaultSettingsEditorView::MinimumWindowHeight &&
+                   window->CloseButton->height() >= window->CloseButton->minimumSizeHint().height();
+        },
+        5000));
     EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
-    EXPECT_GT(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
     std::vector<QWidget*> fields;
     for (const char* name : {"AppLocationDropdown", "AppTimeUnitDropdown", "WsStartDatePicker", "WsTimeUnitDropdown"})
