@@ -8,6 +8,7 @@
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
 
 using namespace Ulzo::Resources;
 
@@ -137,4 +138,26 @@ TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTh
 
     Vantel::Controls::Views::SetStyleClasses(pressed.button, QString());
     EXPECT_EQ(pressed.button->graphicsEffect(), nullptr);
+}
+
+TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
+    struct Case {
+        ThemeVariant Variant;
+        QRgb Glyph;
+        QRgb Disabled;
+    };
+    for (const Case& c : {Case{ThemeVariant::Light, 0xFFDC2626, 0xFF9CA3AF}, Case{ThemeVariant::Dark, 0xFFCA595D, 0xFF4C5A7A}}) {
+        AppTheme::Instance().SetVariant(c.Variant);
+        for (const State state : {State::Rest, State::Hover, State::Pressed, State::Disabled}) {
+            Stage stage(QStringLiteral("toolbarButton"), state);
+            stage.button->setIconSize(QSize(16, 16));
+            stage.button->setIcon(IconGeometries::GlyphIcon("DeleteItemGeometry", 7));
+            const QColor pixel = stage.Grab().pixelColor(stage.Centre());
+            if (state == State::Disabled)
+                ExpectNear(pixel, Over(QColor::fromRgb(c.Disabled), 0.9, Key("SolidBackgroundFillColorBase", c.Variant)),
+                           "disabled glyph");
+            else
+                ExpectNear(pixel, QColor::fromRgb(c.Glyph), "glyph in state " + std::to_string(static_cast<int>(state)));
+        }
+    }
 }
