@@ -14,7 +14,9 @@ using Vantel::DialogServices::ThemeVariant;
 QString ControlStyleSections(ThemeVariant variant);
 
 // The rule templates of each section. "@Key" stands for the colour of that
-// key, "@Key%NN" for the same colour at NN percent opacity.
+// key, "@Key%NN" for the same colour at NN percent opacity, and
+// "@Key%NN^Ground" for that translucent colour already laid over the colour
+// of Ground (for what a view paints more than once).
 const char* ButtonStyleRules();
 const char* ToolbarButtonStyleRules();
 const char* GridStyleRules();

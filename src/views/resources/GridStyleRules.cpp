@@ -4,7 +4,9 @@ namespace Ulzo::Resources {
 
 // Grids draw their lines through the cells' right and bottom borders, not the
 // view's own grid lines, and a selected row keeps the ordinary text colour on
-// the accent at 60 %.
+// the accent at 60 %. A table paints a cell's fill twice (row, then item), so
+// the selection colour is laid over the grid's ground beforehand. Heights are
+// of the box inside padding and border: the fixed header strip is 27 in all.
 const char* GridStyleRules() {
     return R"(
 QFrame[class~="roundedGridClip"] {
@@ -13,7 +15,7 @@ QFrame[class~="roundedGridClip"] {
 QTableView[class~="displayDataGrid"], QTableView[class~="editorDataGrid"], QTableView[class~="numericDataGrid"] {
     background-color: @ContentBackgroundColor; color: @TextFillColorPrimary; border: 1px solid @ControlStrokeColorDefault;
     font-size: 12px; gridline-color: @ControlStrokeColorDefault; qproperty-showGrid: false;
-    selection-background-color: @SystemAccentColorLight2%60; selection-color: @TextFillColorPrimary; outline: none; }
+    selection-color: @TextFillColorPrimary; outline: none; }
 QFrame[class~="roundedGridClip"] QTableView[class~="displayDataGrid"] { border: none; }
 QTableView[class~="displayDataGrid"]::item, QTableView[class~="editorDataGrid"]::item {
     border: none; border-right: 1px solid @ControlStrokeColorDefault; border-bottom: 1px solid @ControlStrokeColorDefault;
@@ -21,14 +23,15 @@ QTableView[class~="displayDataGrid"]::item, QTableView[class~="editorDataGrid"]:
 QTableView[class~="numericDataGrid"]::item:hover { background-color: @SubtleFillColor; }
 QTableView[class~="displayDataGrid"]::item:selected, QTableView[class~="editorDataGrid"]::item:selected,
 QTableView[class~="numericDataGrid"]::item:selected {
-    background-color: @SystemAccentColorLight2%60; color: @TextFillColorPrimary; font-weight: 400; }
+    background-color: @SystemAccentColorLight2%60^ContentBackgroundColor; color: @TextFillColorPrimary; font-weight: 400; }
 QTableView[class~="displayDataGrid"] QHeaderView::section {
     background-color: @SystemChromeMediumColor; color: @TextFillColorPrimary; font-size: 12px; font-weight: 400;
     padding: 5px 10px 5px 10px; border: none; border-right: 1px solid @ControlStrokeColorDefault; }
 QTableView[class~="editorDataGrid"] QHeaderView::section, QTableView[class~="numericDataGrid"] QHeaderView::section {
     background-color: @SystemChromeMediumColor; color: @TextFillColorPrimary; font-size: 12px; font-weight: 400;
-    min-height: 27px; max-height: 27px; padding: 3px 10px 6px 10px; border: none;
+    min-height: 17px; max-height: 17px; padding: 3px 10px 6px 10px; border: none;
     border-right: 1px solid @ControlStrokeColorDefault; border-bottom: 1px solid @ControlStrokeColorDefault; }
+QTableView[class~="editorDataGrid"] QHeaderView { qproperty-defaultAlignment: "AlignLeft|AlignBottom"; }
 QTableView[class~="displayDataGrid"] QHeaderView, QTableView[class~="editorDataGrid"] QHeaderView,
 QTableView[class~="numericDataGrid"] QHeaderView { background-color: @SystemChromeMediumColor; }
 QTableView[class~="editorDataGrid"]:disabled, QTableView[class~="numericDataGrid"]:disabled {
