@@ -77,6 +77,7 @@ TEST_F(ButtonStylesTest, PushButtonsTakeTheFillAndBorderOfTheirClassStateAndThem
         {"toolbarButton", State::Rest, "ControlFillColorDefault", "ControlStrokeColorDefault"},
         {"toolbarButton", State::Hover, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
         {"toolbarButton", State::Disabled, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
+        {"menuItemButton", State::Hover, "ControlFillColorSecondary", "ControlFillColorSecondary"},
     };
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
