@@ -95,18 +95,19 @@ TEST_F(ButtonStylesTest, PushButtonsTakeTheFillAndBorderOfTheirClassStateAndThem
     }
 }
 
-TEST_F(ButtonStylesTest, RegularButtonAtRestShowsTheDesignedColoursOfEachTheme) {
+TEST_F(ButtonStylesTest, ARegularButtonAtRestShowsTheDesignedColoursAndFollowsASwitchOfTheme) {
     struct Case {
         ThemeVariant Variant;
         QRgb Fill;
         QRgb Border;
         QRgb Text;
     };
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    Stage stage(QStringLiteral("regularButton"), State::Rest);
+    stage.button->setText(QStringLiteral("█"));
     for (const Case& c : {Case{ThemeVariant::Light, 0xFFF7F8FA, 0xFF747D8B, 0xFF14181E},
                           Case{ThemeVariant::Dark, 0xFF2A3542, 0xFF4C5A7A, 0xFFD5DDE4}}) {
         AppTheme::Instance().SetVariant(c.Variant);
-        Stage stage(QStringLiteral("regularButton"), State::Rest);
-        stage.button->setText(QStringLiteral("█"));
         const QImage image = stage.Grab();
         EXPECT_EQ(image.pixel(stage.TopEdge()), c.Border);
         EXPECT_EQ(image.pixel(stage.Centre()), c.Text);
