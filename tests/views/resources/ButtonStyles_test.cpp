@@ -163,3 +163,20 @@ TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
         }
     }
 }
+
+TEST_F(ButtonStylesTest, AFocusedButtonShowsTheHoverColoursWithAThickerBorder) {
+    for (const char* styleClass : {"regularButton", "toolbarButton", "inlineButton"}) {
+        AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+        Stage stage(QString::fromLatin1(styleClass), State::Rest);
+        stage.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
+        stage.button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(stage.button->hasFocus());
+        const QImage image = stage.Grab();
+        const QColor border = Key("ControlStrokeColorSecondary", ThemeVariant::Dark);
+        ExpectNear(image.pixelColor(stage.TopEdge()), border, std::string(styleClass) + " outer border");
+        ExpectNear(image.pixelColor(stage.TopEdge() + QPoint(0, 1)), border, std::string(styleClass) + " inner border");
+        ExpectNear(image.pixelColor(stage.Centre()), Key("ControlFillColorSecondary", ThemeVariant::Dark),
+                   std::string(styleClass) + " fill");
+    }
+}
