@@ -63,6 +63,9 @@ void ButtonPressEffects::Install() {
     if (watcher || !qApp) return;
     watcher = new ButtonPressEffects(qApp);
     qApp->installEventFilter(watcher);
+    // Buttons that took their class before the watch began.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) Apply(*button);
 }
 
 void ButtonPressEffects::Apply(QAbstractButton& button) {

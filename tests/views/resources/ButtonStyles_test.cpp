@@ -120,8 +120,9 @@ TEST_F(ButtonStylesTest, ButtonsKeepTheSizeOfTheirClassWhateverTheCaption) {
         const char* StyleClass;
         QSize Size;
     };
-    for (const Case& c : {Case{"regularButton", {80, 26}}, Case{"runButton", {80, 26}}, Case{"toolbarButton", {28, 28}},
-                          Case{"inlineButton", {24, 24}}, Case{"editButton", {24, 24}}, Case{"layoutButton", {17, 12}}}) {
+    for (const Case& c :
+         {Case{"regularButton", {80, 26}}, Case{"runButton", {80, 26}}, Case{"toolbarButton", {28, 28}},
+          Case{"inlineButton", {24, 24}}, Case{"editButton", {24, 24}}, Case{"layoutButton", {17, 12}}}) {
         Stage stage(QString::fromLatin1(c.StyleClass), State::Rest);
         stage.button->setText(QStringLiteral("A caption far wider than any of these buttons"));
         stage.window.adjustSize();
@@ -133,7 +134,8 @@ TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTh
     AppTheme::Instance().SetVariant(ThemeVariant::Light);
     Stage pressed(QStringLiteral("regularButton"), State::Pressed);
     const QImage image = pressed.Grab();
-    ExpectNear(image.pixelColor(pressed.Centre()), Key("ControlFillColorTertiary", ThemeVariant::Light), "pressed fill");
+    ExpectNear(image.pixelColor(pressed.Centre()), Key("ControlFillColorTertiary", ThemeVariant::Light),
+               "pressed fill");
     // The top edge has moved in by 5 % of the height, leaving the window's ground.
     ExpectNear(image.pixelColor(pressed.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
                "above the shrunk face");
@@ -148,7 +150,8 @@ TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
         QRgb Glyph;
         QRgb Disabled;
     };
-    for (const Case& c : {Case{ThemeVariant::Light, 0xFFDC2626, 0xFF9CA3AF}, Case{ThemeVariant::Dark, 0xFFCA595D, 0xFF4C5A7A}}) {
+    for (const Case& c :
+         {Case{ThemeVariant::Light, 0xFFDC2626, 0xFF9CA3AF}, Case{ThemeVariant::Dark, 0xFFCA595D, 0xFF4C5A7A}}) {
         AppTheme::Instance().SetVariant(c.Variant);
         for (const State state : {State::Rest, State::Hover, State::Pressed, State::Disabled}) {
             Stage stage(QStringLiteral("toolbarButton"), state);
@@ -156,10 +159,12 @@ TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
             stage.button->setIcon(IconGeometries::GlyphIcon("DeleteItemGeometry", 7));
             const QColor pixel = stage.Grab().pixelColor(stage.Centre());
             if (state == State::Disabled)
-                ExpectNear(pixel, Over(QColor::fromRgb(c.Disabled), 0.9, Key("SolidBackgroundFillColorBase", c.Variant)),
+                ExpectNear(pixel,
+                           Over(QColor::fromRgb(c.Disabled), 0.9, Key("SolidBackgroundFillColorBase", c.Variant)),
                            "disabled glyph");
             else
-                ExpectNear(pixel, QColor::fromRgb(c.Glyph), "glyph in state " + std::to_string(static_cast<int>(state)));
+                ExpectNear(pixel, QColor::fromRgb(c.Glyph),
+                           "glyph in state " + std::to_string(static_cast<int>(state)));
         }
     }
 }

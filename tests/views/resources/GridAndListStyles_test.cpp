@@ -58,9 +58,11 @@ TEST_F(GridAndListStylesTest, ADisplayGridShowsItsHeaderStripAndSelectedRowsInTh
         EXPECT_GE(header->sectionSizeHint(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Head")) + 20);
 
         const QRect selected = grid.visualRect(grid.model()->index(1, 0)).translated(grid.viewport()->pos());
-        const QColor expected = Over(Key("SystemAccentColorLight2", c.Variant), 0.6, Key("ContentBackgroundColor", c.Variant));
+        const QColor expected =
+            Over(Key("SystemAccentColorLight2", c.Variant), 0.6, Key("ContentBackgroundColor", c.Variant));
         EXPECT_LE(Distance(image.pixelColor(selected.left() + 3, selected.center().y()), expected), 2)
-            << image.pixelColor(selected.left() + 3, selected.center().y()).name().toStdString() << " " << expected.name().toStdString();
+            << image.pixelColor(selected.left() + 3, selected.center().y()).name().toStdString() << " "
+            << expected.name().toStdString();
         const QRect other = grid.visualRect(grid.model()->index(2, 0)).translated(grid.viewport()->pos());
         EXPECT_EQ(image.pixel(other.left() + 3, other.center().y()), Key("ContentBackgroundColor", c.Variant).rgb());
         // The grid draws its lines through the cells: one along the right edge of each.

@@ -40,7 +40,9 @@ TEST_F(MenuAndTabStylesTest, ARegularTabHeaderIs30HighAndTheSelectedOneIsUnderli
         const QImage image = bar->grab().toImage();
         const QRect selected = bar->tabRect(0);
         const QRect other = bar->tabRect(1);
-        EXPECT_EQ(image.pixel(selected.center().x(), selected.bottom()), ColorSets::Color("SystemAccentColor", variant).rgb());
-        EXPECT_NE(image.pixel(other.center().x(), other.bottom()), ColorSets::Color("SystemAccentColor", variant).rgb());
+        EXPECT_EQ(image.pixel(selected.center().x(), selected.bottom()),
+                  ColorSets::Color("SystemAccentColor", variant).rgb());
+        EXPECT_NE(image.pixel(other.center().x(), other.bottom()),
+                  ColorSets::Color("SystemAccentColor", variant).rgb());
     }
 }
