@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <any>
 #include <memory>
 #include <vector>
@@ -222,3 +223,20 @@ TEST(ItemsEditorDataGridFindDescendantTest, SearchesDepthFirstInChildOrderFromTh
 }
 
 }  // namespace
+
+TEST_F(ItemsEditorDataGridTest, RowsAreFixedAt24AndTheHeaderNeitherMovesResizesNorTakesThePointer) {
+    for (int row = 0; row < model.rowCount(); ++row) EXPECT_EQ(grid->rowHeight(row), 24);
+    QHeaderView* header = grid->horizontalHeader();
+    const int width = grid->columnWidth(0);
+    // Through the window, as a real pointer would come.
+    QWindow* handle = window.windowHandle();
+    const QPoint edge = header->viewport()->mapTo(
+        &window, QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2));
+    QTest::mousePress(handle, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(handle, edge + QPoint(40, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, edge + QPoint(40, 0));
+    EXPECT_EQ(grid->columnWidth(0), width);
+    EXPECT_FALSE(header->sectionsMovable());
+    EXPECT_EQ(header->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+}

@@ -1,6 +1,7 @@
 #include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -39,6 +40,8 @@ bool OpenedByTyping(QAbstractItemView::EditTrigger trigger, const QEvent* event)
            !static_cast<const QKeyEvent*>(event)->text().isEmpty();
 }
 
+constexpr int EditorRowHeight = 24;
+
 // Runs after the event in hand and whatever the grid has queued by now.
 template <class Action>
 void Post(QObject* context, Action action) {
@@ -53,6 +56,17 @@ ItemsEditorDataGrid::ItemsEditorDataGrid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Rows are typed into, not arranged: fixed heights, and a header that
+    // neither sorts, moves, resizes nor takes focus.
+    setSortingEnabled(false);
+    setShowGrid(false);
+    verticalHeader()->setDefaultSectionSize(EditorRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+    horizontalHeader()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    horizontalHeader()->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     Utilities::DataGridCellEscape::DiscardTypedTextOnEscape(*this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusWithin_ = IsFocusWithin(now); });
 }

@@ -11,6 +11,7 @@
 
 #include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/IconHelper.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
@@ -61,22 +62,26 @@ QWidget* MainWindow::BuildStudiesList() {
 
     auto* clip = new QFrame(column);
     clip->setObjectName(QStringLiteral("StudiesListClipContentControl"));
+    Vantel::Controls::Views::SetStyleClasses(clip, QStringLiteral("roundedListClip"));
     auto* panel = new QVBoxLayout(clip);
     panel->setContentsMargins(1, 1, 1, 1);
     panel->setSpacing(0);
     auto* header = new QFrame(clip);
     header->setObjectName(QStringLiteral("StudiesListHeader"));
+    Vantel::Controls::Views::SetStyleClasses(header, QStringLiteral("headerBorder"));
     header->setFixedHeight(RowHeight);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     auto* headerText = new QLabel(QStringLiteral("Studies"), header);
     headerText->setAlignment(Qt::AlignCenter);
+    Vantel::Controls::Views::SetStyleClasses(headerText, QStringLiteral("listBoxHeader"));
     headerLayout->addWidget(headerText);
     panel->addWidget(header);
 
     studiesModel_ = new StudiesListModel([this](const StudyPtr& study) { return StudyIcon(study); }, this);
     studiesListBox_ = new QListView(clip);
     studiesListBox_->setObjectName(QStringLiteral("StudiesListBox"));
+    Vantel::Controls::Views::SetStyleClasses(studiesListBox_, QStringLiteral("listBox regularListBox"));
     studiesListBox_->setModel(studiesModel_);
     studiesListBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     studiesListBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);

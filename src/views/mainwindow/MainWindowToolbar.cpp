@@ -4,6 +4,7 @@
 #include "Vantel/Controls/Views/StatusIndicator.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
 #include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/CommandBinding.h"
 #include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
@@ -15,6 +16,7 @@ namespace Ulzo::Views {
 
 namespace {
 
+using Vantel::Controls::Views::SetStyleClasses;
 using Vantel::Controls::Views::StatusIndicator;
 using Vantel::Controls::Views::ToolbarKeyboardNavigation;
 
@@ -41,7 +43,7 @@ QPushButton* MainWindow::AddToolbarButton(QWidget* row, const char* name, int le
     layout->addSpacing(leftMargin);
     auto* button = new QPushButton(row);
     button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("toolbarButton", true);
+    SetStyleClasses(button, QStringLiteral("toolbarButton"));
     button->setFixedSize(ButtonSize, ButtonSize);
     button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     button->setFocusPolicy(Qt::StrongFocus);
@@ -112,7 +114,7 @@ QWidget* MainWindow::BuildToolbar() {
 
     updateButton_ = new QPushButton(status);
     updateButton_->setObjectName(QStringLiteral("UpdateAvailableButton"));
-    updateButton_->setProperty("toolbarButton", true);
+    SetStyleClasses(updateButton_, QStringLiteral("toolbarButton"));
     updateButton_->setFixedSize(23, 23);
     updateButton_->setIconSize(QSize(13, 13));
     updateButton_->setIcon(GlyphIcon::Create(QStringLiteral("DownloadGeometry"), QStringLiteral("GlyphType2Color")));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ButtonPressEffect.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
@@ -36,6 +37,7 @@ void AppTheme::Install() {
         ApplyToApplication();
         emit VariantChanged(variant);
     });
+    ButtonPressEffects::Install();
     ApplyToApplication();
     Vantel::Controls::Views::ThemeResources::Instance().NotifyChanged();
 }

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "ControlStyleSections.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 
@@ -42,7 +43,7 @@ QString AppTheme::BuildStyleSheet(ThemeVariant variant) {
         sheet += ColorSets::Color(found.captured(1).toStdString(), variant).name(QColor::HexArgb);
         copied = found.capturedEnd();
     }
-    return sheet + text.mid(copied);
+    return sheet + text.mid(copied) + ControlStyleSections(variant);
 }
 
 }  // namespace Ulzo::Resources

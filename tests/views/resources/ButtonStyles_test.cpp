@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include "ThemeFixture.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
+
+using namespace Ulzo::Resources;
+
+namespace {
+
+enum class State { Rest, Hover, Pressed, Disabled };
+
+QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
+
+QColor Over(const QColor& top, double opacity, const QColor& below) {
+    const auto mix = [opacity](int a, int b) { return qRound(a * opacity + b * (1 - opacity)); };
+    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()), mix(top.blue(), below.blue()));
+}
+
+void ExpectNear(const QColor& actual, const QColor& expected, const std::string& what) {
+    const int distance = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+                                   std::abs(actual.blue() - expected.blue())});
+    EXPECT_LE(distance, 2) << what << ": " << actual.name().toStdString() << " instead of "
+                           << expected.name().toStdString();
+}
+
+// A button alone in a window of the base background, put in the state.
+struct Stage {
+    QWidget window;
+    QPushButton* button = new QPushButton(&window);
+
+    Stage(const QString& styleClass, State state) {
+        Vantel::Controls::Views::SetStyleClasses(button, styleClass);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->addWidget(button);
+        window.show();
+        if (state == State::Hover) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::mouseMove(button);
+        }
+        if (state == State::Pressed) button->setDown(true);
+        if (state == State::Disabled) button->setEnabled(false);
+    }
+
+    QImage Grab() { return window.grab().toImage(); }
+    QPoint Centre() const { return button->geometry().center(); }
+    QPoint TopEdge() const { return QPoint(button->geometry().center().x(), button->geometry().top()); }
+};
+
+}  // namespace
+
+using ButtonStylesTest = ThemeTest;
+
+TEST_F(ButtonStylesTest, PushButtonsTakeTheFillAndBorderOfTheirClassStateAndTheme) {
+    struct Case {
+        const char* StyleClass;
+        State Look;
+        const char* Fill;
+        const char* Border;
+    };
+    const Case cases[] = {
+        {"regularButton", State::Rest, "ControlFillColorDefault", "ControlStrokeColorDefault"},
+        {"regularButton", State::Hover, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"regularButton", State::Disabled, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
+        {"runButton", State::Rest, "SystemAccentBackgroundColor", "ControlStrokeColorDefault"},
+        {"runButton", State::Hover, "SystemAccentBackgroundColorLight1", "ControlStrokeColorDefault"},
+        {"runButton", State::Disabled, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
+        {"inlineButton", State::Hover, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"presetButton", State::Hover, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"toolbarButton", State::Rest, "ControlFillColorDefault", "ControlStrokeColorDefault"},
+        {"toolbarButton", State::Hover, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"toolbarButton", State::Disabled, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
+        {"menuItemButton", State::Hover, "ControlFillColorSecondary", "ControlFillColorSecondary"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        const QColor ground = Key("SolidBackgroundFillColorBase", variant);
+        for (const Case& c : cases) {
+            Stage stage(QString::fromLatin1(c.StyleClass), c.Look);
+            const QImage image = stage.Grab();
+            const double opacity = c.Look == State::Disabled ? 0.9 : 1.0;
+            const std::string what = std::string(c.StyleClass) + " state " + std::to_string(static_cast<int>(c.Look)) +
+                                     (variant == ThemeVariant::Dark ? " dark" : " light");
+            ExpectNear(image.pixelColor(stage.Centre()), Over(Key(c.Fill, variant), opacity, ground), what + " fill");
+            ExpectNear(image.pixelColor(stage.TopEdge()), Over(Key(c.Border, variant), opacity, ground),
+                       what + " border");
+        }
+    }
+}
+
+TEST_F(ButtonStylesTest, ARegularButtonAtRestShowsTheDesignedColoursAndFollowsASwitchOfTheme) {
+    struct Case {
+        ThemeVariant Variant;
+        QRgb Fill;
+        QRgb Border;
+        QRgb Text;
+    };
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    Stage stage(QStringLiteral("regularButton"), State::Rest);
+    stage.button->setText(QStringLiteral("█"));
+    for (const Case& c : {Case{ThemeVariant::Light, 0xFFF7F8FA, 0xFF747D8B, 0xFF14181E},
+                          Case{ThemeVariant::Dark, 0xFF2A3542, 0xFF4C5A7A, 0xFFD5DDE4}}) {
+        AppTheme::Instance().SetVariant(c.Variant);
+        const QImage image = stage.Grab();
+        EXPECT_EQ(image.pixel(stage.TopEdge()), c.Border);
+        EXPECT_EQ(image.pixel(stage.Centre()), c.Text);
+        EXPECT_EQ(image.pixel(stage.button->geometry().topLeft() + QPoint(8, 4)), c.Fill);
+    }
+}
+
+TEST_F(ButtonStylesTest, ButtonsKeepTheSizeOfTheirClassWhateverTheCaption) {
+    struct Case {
+        const char* StyleClass;
+        QSize Size;
+    };
+    for (const Case& c :
+         {Case{"regularButton", {80, 26}}, Case{"runButton", {80, 26}}, Case{"toolbarButton", {28, 28}},
+          Case{"inlineButton", {24, 24}}, Case{"editButton", {24, 24}}, Case{"layoutButton", {17, 12}}}) {
+        Stage stage(QString::fromLatin1(c.StyleClass), State::Rest);
+        stage.button->setText(QStringLiteral("A caption far wider than any of these buttons"));
+        stage.window.adjustSize();
+        EXPECT_EQ(stage.button->size(), c.Size) << c.StyleClass;
+    }
+}
+
+TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTheToolkitLook) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    Stage pressed(QStringLiteral("regularButton"), State::Pressed);
+    const QImage image = pressed.Grab();
+    ExpectNear(image.pixelColor(pressed.Centre()), Key("ControlFillColorTertiary", ThemeVariant::Light),
+               "pressed fill");
+    // The top edge has moved in by 5 % of the height, leaving the window's ground.
+    ExpectNear(image.pixelColor(pressed.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
+               "above the shrunk face");
+
+    Vantel::Controls::Views::SetStyleClasses(pressed.button, QString());
+    EXPECT_EQ(pressed.button->graphicsEffect(), nullptr);
+}
+
+TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
+    struct Case {
+        ThemeVariant Variant;
+        QRgb Glyph;
+        QRgb Disabled;
+    };
+    for (const Case& c :
+         {Case{ThemeVariant::Light, 0xFFDC2626, 0xFF9CA3AF}, Case{ThemeVariant::Dark, 0xFFCA595D, 0xFF4C5A7A}}) {
+        AppTheme::Instance().SetVariant(c.Variant);
+        for (const State state : {State::Rest, State::Hover, State::Pressed, State::Disabled}) {
+            Stage stage(QStringLiteral("toolbarButton"), state);
+            stage.button->setIconSize(QSize(16, 16));
+            stage.button->setIcon(IconGeometries::GlyphIcon("DeleteItemGeometry", 7));
+            const QColor pixel = stage.Grab().pixelColor(stage.Centre());
+            if (state == State::Disabled)
+                ExpectNear(pixel,
+                           Over(QColor::fromRgb(c.Disabled), 0.9, Key("SolidBackgroundFillColorBase", c.Variant)),
+                           "disabled glyph");
+            else
+                ExpectNear(pixel, QColor::fromRgb(c.Glyph),
+                           "glyph in state " + std::to_string(static_cast<int>(state)));
+        }
+    }
+}
+
+TEST_F(ButtonStylesTest, AFocusedButtonShowsTheHoverColoursWithAThickerBorder) {
+    for (const char* styleClass : {"regularButton", "toolbarButton", "inlineButton"}) {
+        AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+        Stage stage(QString::fromLatin1(styleClass), State::Rest);
+        stage.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window));
+        stage.button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(stage.button->hasFocus());
+        const QImage image = stage.Grab();
+        const QColor border = Key("ControlStrokeColorSecondary", ThemeVariant::Dark);
+        ExpectNear(image.pixelColor(stage.TopEdge()), border, std::string(styleClass) + " outer border");
+        ExpectNear(image.pixelColor(stage.TopEdge() + QPoint(0, 1)), border, std::string(styleClass) + " inner border");
+        ExpectNear(image.pixelColor(stage.Centre()), Key("ControlFillColorSecondary", ThemeVariant::Dark),
+                   std::string(styleClass) + " fill");
+    }
+}

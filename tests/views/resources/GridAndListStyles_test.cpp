@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+#include "ThemeFixture.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+
+using namespace Ulzo::Resources;
+
+namespace {
+
+QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
+
+QColor Over(const QColor& top, double opacity, const QColor& below) {
+    const auto mix = [opacity](int a, int b) { return qRound(a * opacity + b * (1 - opacity)); };
+    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()), mix(top.blue(), below.blue()));
+}
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+QStandardItemModel* Rows(QObject* parent, int count, int columns = 1) {
+    auto* model = new QStandardItemModel(count, columns, parent);
+    model->setHorizontalHeaderLabels(QStringList(columns, QStringLiteral("Head")));
+    return model;
+}
+
+}  // namespace
+
+using GridAndListStylesTest = ThemeTest;
+
+TEST_F(GridAndListStylesTest, ADisplayGridShowsItsHeaderStripAndSelectedRowsInTheThemesColours) {
+    struct Case {
+        ThemeVariant Variant;
+        QRgb Header;
+    };
+    for (const Case& c : {Case{ThemeVariant::Light, 0xFFF1F3F6}, Case{ThemeVariant::Dark, 0xFF212932}}) {
+        AppTheme::Instance().SetVariant(c.Variant);
+        QTableView grid;
+        Vantel::Controls::Views::SetStyleClasses(&grid, QStringLiteral("displayDataGrid"));
+        grid.setModel(Rows(&grid, 3, 2));
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.resize(300, 200);
+        grid.show();
+        grid.selectRow(1);
+        const QImage image = grid.grab().toImage();
+
+        const QHeaderView* header = grid.horizontalHeader();
+        EXPECT_EQ(image.pixel(header->geometry().left() + 3, header->geometry().top() + 3), c.Header);
+        // The header's padding is 5 above and below the text, 10 on either side.
+        EXPECT_GE(header->sizeHint().height(), grid.fontMetrics().height() + 10);
+        EXPECT_GE(header->sectionSizeHint(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Head")) + 20);
+
+        const QRect selected = grid.visualRect(grid.model()->index(1, 0)).translated(grid.viewport()->pos());
+        const QColor expected =
+            Over(Key("SystemAccentColorLight2", c.Variant), 0.6, Key("ContentBackgroundColor", c.Variant));
+        EXPECT_LE(Distance(image.pixelColor(selected.left() + 3, selected.center().y()), expected), 2)
+            << image.pixelColor(selected.left() + 3, selected.center().y()).name().toStdString() << " "
+            << expected.name().toStdString();
+        const QRect other = grid.visualRect(grid.model()->index(2, 0)).translated(grid.viewport()->pos());
+        EXPECT_EQ(image.pixel(other.left() + 3, other.center().y()), Key("ContentBackgroundColor", c.Variant).rgb());
+        // The grid draws its lines through the cells: one along the right edge of each.
+        EXPECT_EQ(image.pixel(other.right(), other.center().y()), Key("ControlStrokeColorDefault", c.Variant).rgb());
+    }
+}
+
+TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFill) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QListView list;
+        Vantel::Controls::Views::SetStyleClasses(&list, QStringLiteral("listBox"));
+        list.setModel(Rows(&list, 4));
+        list.resize(200, 200);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        for (int row = 0; row < 4; ++row) EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), 26);
+
+        list.setCurrentIndex(list.model()->index(0, 0));
+        const QRect hovered = list.visualRect(list.model()->index(2, 0));
+        QTest::mouseMove(list.viewport(), hovered.center());
+        const QImage image = list.grab().toImage();
+        const auto at = [&](int row) {
+            const QRect rect = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
+            return image.pixelColor(rect.right() - 3, rect.center().y());
+        };
+        const QColor ground = Key("ContentBackgroundColor", variant);
+        EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
+        EXPECT_EQ(at(1).rgb(), ground.rgb());
+        EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
+    }
+}
+
+TEST_F(GridAndListStylesTest, AnEditorGridHasAFixedHeaderStripWithItsTextAtTheLeft) {
+    QTableView grid;
+    Vantel::Controls::Views::SetStyleClasses(&grid, QStringLiteral("editorDataGrid"));
+    grid.setModel(Rows(&grid, 2, 2));
+    grid.resize(300, 200);
+    grid.show();
+    EXPECT_EQ(grid.horizontalHeader()->height(), 27);
+    EXPECT_EQ(grid.horizontalHeader()->defaultAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+}
