@@ -174,3 +174,16 @@ TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
     grid.reset();
     EXPECT_EQ(records.use_count(), 1);
 }
+
+TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsHeaderNeeds) {
+    RecordColumnDefinition narrow = MetricColumn(2, "Mercury Longitude");
+    narrow.MinWidth = 40;
+    narrow.MaxWidth = 60;
+    grid->Records().AppendColumn(narrow);
+    grid->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 5px 10px; }"));
+    QHeaderView* header = grid->horizontalHeader();
+    const int column = grid->Records().columnCount() - 1;
+    header->resizeSection(column, narrow.MaxWidth);
+    EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the header text shows whole";
+    EXPECT_GT(header->sectionSize(column), narrow.MaxWidth);
+}

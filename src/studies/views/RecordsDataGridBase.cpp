@@ -81,17 +81,24 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (!IsMovingColumns()) emit ColumnReorderedByUser();
     });
-    // Each column keeps to its own width range; a new one starts at its minimum.
+    // Each column keeps to its own width range, widened where its header
+    // needs more than the range allows; a new one starts at its minimum.
     connect(records_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
         for (int column = first; column <= last; ++column)
-            horizontalHeader()->resizeSection(column, records_->Column(column).MinWidth);
+            horizontalHeader()->resizeSection(column, ColumnWidthRange(column).first);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;
-        const auto& definition = records_->Column(column);
-        const int clamped = std::clamp(size, definition.MinWidth, std::max(definition.MinWidth, definition.MaxWidth));
+        const auto [least, most] = ColumnWidthRange(column);
+        const int clamped = std::clamp(size, least, most);
         if (clamped != size) horizontalHeader()->resizeSection(column, clamped);
     });
+}
+
+std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
+    const auto& definition = records_->Column(column);
+    const int least = std::max(definition.MinWidth, horizontalHeader()->sectionSizeHint(column));
+    return {least, std::max(least, definition.MaxWidth)};
 }
 
 RecordsDataGridBase::~RecordsDataGridBase() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -103,6 +104,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The least and most width of a column: its own range, raised to what its header needs.
+    std::pair<int, int> ColumnWidthRange(int column) const;
     void CopyRecords(bool asMarkdown);
     void OnItemsChanged();
     void RefreshCopyCommands();
