@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QToolButton>
 #include <any>
@@ -13,6 +14,8 @@
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Controls/Views/EntryFrame.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Library/Commands/ICommand.h"
 
@@ -22,6 +25,9 @@ MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(&Views::ThemeResources::Instance(), &Views::ThemeResources::Changed, this, qOverload<>(&QWidget::update));
 }
 
 MaskedPickerBase::~MaskedPickerBase() {
@@ -111,6 +117,12 @@ void MaskedPickerBase::SetIsLocked(bool locked) {
 
 void MaskedPickerBase::SetEnterCommand(Library::Commands::ICommand* command) { enterCommand_ = command; }
 
+QSize MaskedPickerBase::sizeHint() const { return {QWidget::sizeHint().width(), Views::EntryControlHeight}; }
+
+QSize MaskedPickerBase::minimumSizeHint() const {
+    return {QWidget::minimumSizeHint().width(), Views::EntryControlHeight};
+}
+
 QLineEdit* MaskedPickerBase::MaskedTextBox() const { return textBox_; }
 QAbstractButton* MaskedPickerBase::DropDownButton() const { return dropDownButton_; }
 Primitives::Popup* MaskedPickerBase::DropDownPopup() const { return popup_; }
@@ -157,13 +169,21 @@ void MaskedPickerBase::SelectAllDeferred() {
         Primitives::DispatchPriority::Background);
 }
 
+void MaskedPickerBase::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool focusWithin = textBox_ && textBox_->hasFocus();
+    Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
+}
+
 bool MaskedPickerBase::eventFilter(QObject* watched, QEvent* event) {
     if (!textBox_ || watched != textBox_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
+            update();
             OnMaskedTextBoxGotFocus(*static_cast<QFocusEvent*>(event));
             break;
         case QEvent::FocusOut:
+            update();
             OnMaskedTextBoxLostFocus();
             break;
         case QEvent::MouseButtonPress:

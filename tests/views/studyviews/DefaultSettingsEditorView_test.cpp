@@ -95,8 +95,9 @@ TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
 }
 
 TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
-    EXPECT_EQ(window->size(),
-              QSize(DefaultSettingsEditorView::WindowWidth, DefaultSettingsEditorView::MinimumWindowHeight));
+    // The theme's 24-pixel entry rows may already ask for more than the least.
+    EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
+    EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
     // Entry controls and buttons as tall as the application's look makes
     // them need more than the least height.
     window->setStyleSheet(
