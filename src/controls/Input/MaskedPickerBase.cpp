@@ -58,10 +58,14 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
             connect(dropDownButton_, &QAbstractButton::clicked, this, [this] { OnDropDownButtonClick(); }));
     }
     if (popup_) {
-        partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this,
-                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", true); }));
-        partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this,
-                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", false); }));
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this, [this] {
+            Primitives::SetPseudoClass(*this, "dropdownopen", true);
+            update();
+        }));
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this, [this] {
+            Primitives::SetPseudoClass(*this, "dropdownopen", false);
+            update();
+        }));
     }
     AttachContentPart(*templateRoot_);
     UpdateText();
@@ -95,7 +99,8 @@ Primitives::Popup* MaskedPickerBase::BuildCommonParts(QWidget& root, QWidget& pi
 
     auto* button = new QToolButton(&root);
     button->setObjectName(QStringLiteral("PART_DropDownButton"));
-    button->setArrowType(Qt::DownArrow);
+    // The picker draws the chevron under the transparent button.
+    button->setArrowType(Qt::NoArrow);
     // Opened by the pointer or by Alt+Down from the box; Tab goes past it.
     button->setFocusPolicy(Qt::NoFocus);
     Views::SetStyleClasses(button, buttonTheme);
@@ -173,6 +178,10 @@ void MaskedPickerBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool focusWithin = textBox_ && textBox_->hasFocus();
     Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
+    if (dropDownButton_) {
+        const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
+        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsPopupOpen());
+    }
 }
 
 bool MaskedPickerBase::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "Vantel/Controls/Views/EntryFrame.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "Vantel/Controls/Views/ThemeResources.h"
 
@@ -33,6 +34,41 @@ void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLo
     painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), EntryFrameCornerRadius,
                             EntryFrameCornerRadius);
     painter.restore();
+}
+
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open) {
+    constexpr double Width = 12.5;
+    constexpr double Height = 6.25;
+    constexpr double BottomMargin = 1.75;
+    constexpr double Opacity = 0.85;
+    // A narrow band bent at the bottom point, in a 20 by 10 box.
+    QPainterPath band;
+    band.moveTo(20, 1);
+    band.lineTo(10, 10);
+    band.lineTo(0, 1);
+    band.lineTo(1, 0);
+    band.lineTo(10, 8);
+    band.lineTo(19, 0);
+    band.closeSubpath();
+
+    const QPointF centre(strip.center().x(), strip.center().y() - BottomMargin / 2);
+    QTransform transform;
+    transform.translate(centre.x(), centre.y());
+    if (open) transform.rotate(180);
+    transform.scale(Width / 20, Height / 10);
+    transform.translate(-10, -5);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(Opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(transform.map(band));
+    painter.restore();
+}
+
+QColor DropDownChevronColor(bool enabled) {
+    return enabled ? Key("TextFillColorPrimary", Qt::black) : Key("TextFillColorDisabled", Qt::gray);
 }
 
 }  // namespace Vantel::Controls::Views

@@ -25,9 +25,10 @@ QLabel* SettingsPanelLayout::AddRow(QGridLayout& grid, int row, const QString& c
     label->setFixedWidth(CaptionWidth);
     grid.addWidget(label, row, 0);
     // Entry controls keep their own height, so the gap above them is the
-    // row's, not a margin inside the control.
+    // row's, not a margin inside the control; the caption carries that
+    // height, so a row hidden with its caption takes no room.
     if (withMargin) {
-        grid.setRowMinimumHeight(row, TopMargin + Views::EntryControlHeight);
+        label->setMinimumHeight(TopMargin + Views::EntryControlHeight);
         grid.addWidget(editor, row, 1, Qt::AlignBottom);
     } else {
         grid.addWidget(editor, row, 1);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "CheckBoxBrushes.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
@@ -40,7 +41,12 @@ QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
 void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter) {
     const CheckBoxInteraction box = BoxInteraction(option.state);
     const double stroke = CheckBoxStrokeWidth(box);
-    const QRectF square = QRectF(option.rect).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    // A square however the caller shaped the rectangle, so a narrow cell of
+    // a list still shows the whole box.
+    const double side = std::min(option.rect.width(), option.rect.height());
+    QRectF square(0, 0, side, side);
+    square.moveCenter(QRectF(option.rect).center());
+    square.adjust(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +79,7 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         case PE_FrameFocusRect:
             return;
         case PE_IndicatorCheckBox:
+        case PE_IndicatorItemViewItemCheck:
             if (option && painter) PaintCheckBoxIndicator(*option, *painter);
             return;
         default:

@@ -44,6 +44,7 @@ QComboBox[class~="dropdownComboBox"][class~="accentHold"] { background-color: @C
 QComboBox[class~="dropdownComboBox"]:disabled { background-color: @ControlFillColorDisabled;
         border: 1px solid @ControlStrokeColorDisabled; padding: 0px 7px; }
 QComboBox[class~="dropdownComboBox"]::drop-down { border: none; width: 28px; }
+QComboBox[class~="dropdownComboBox"]::down-arrow { image: none; width: 0px; height: 0px; }
 QComboBox[class~="dropdownComboBox"] QAbstractItemView { padding: 2px 0px; outline: none; }
 QComboBox[class~="dropdownComboBox"] QAbstractItemView::item { min-height: 26px; padding: 0px 10px;
         color: @TextFillColorPrimary; }

@@ -73,7 +73,7 @@ DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& 
         // row's, not a margin inside the control.
         if (row > 1) {
             label->setContentsMargins(0, RowGap, 0, 0);
-            grid->setRowMinimumHeight(row, RowGap + Vantel::Controls::Views::EntryControlHeight);
+            label->setMinimumHeight(RowGap + Vantel::Controls::Views::EntryControlHeight);
             grid->addWidget(control, row, 1, Qt::AlignBottom);
         } else {
             grid->addWidget(control, row, 1);

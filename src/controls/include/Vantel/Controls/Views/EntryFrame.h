@@ -24,4 +24,10 @@ inline constexpr int EntryControlHeight = 24;
 
 void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look);
 
+// The drop-down chevron of the entry controls, 12.5 by 6.25, centred in
+// `strip` a little above the middle; it points up while the list is open.
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open);
+// The chevron's colour: the primary text colour, or the disabled one.
+QColor DropDownChevronColor(bool enabled);
+
 }  // namespace Vantel::Controls::Views
