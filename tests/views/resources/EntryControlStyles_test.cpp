@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,9 @@
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Interfaces/INamedItem.h"
 
 using namespace Ulzo::Resources;
 
@@ -171,5 +174,61 @@ TEST_F(EntryControlStylesTest, EachEntryControlShowsTheFieldFrameAndTextOfItsSta
                 EXPECT_EQ(inner->palette().color(group, role).rgba(), expected.Text);
             }
         }
+    }
+}
+
+namespace {
+
+class Zodiac final : public Vantel::Library::Interfaces::INamedItem {
+public:
+    const std::string& Name() const override { return name_; }
+
+private:
+    std::string name_ = "Tropical";
+};
+
+// The mean height of the chevron in the middle column of the strip at the
+// right end of a control: the chevron's point lies low while it points down.
+double ChevronMiddleRow(QWidget& control, int stripWidth) {
+    const QImage image = control.grab().toImage();
+    const int x = image.width() - stripWidth / 2 - 1;
+    const QRgb field = image.pixel(x, 3);
+    double sum = 0;
+    int count = 0;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        if (image.pixel(x, y) == field) continue;
+        sum += y;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+    return count ? sum / count : 0;
+}
+
+}  // namespace
+
+TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    {
+        auto* picker = new Vantel::Controls::Input::MaskedDatePicker();
+        Host host(picker);
+        const int strip = picker->DropDownButton()->width();
+        const double closed = ChevronMiddleRow(*picker, strip);
+        picker->DropDownButton()->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
+        EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
+        picker->DropDownPopup()->Close();
+    }
+    {
+        auto* dropdown = new Vantel::Controls::Input::Dropdown();
+        Host host(dropdown);
+        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+        dropdown->SetItems({std::make_shared<Zodiac>()});
+        const double closed = ChevronMiddleRow(*combo, 28);
+        combo->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(dropdown->IsDropDownOpen());
+        EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
+        combo->hidePopup();
     }
 }

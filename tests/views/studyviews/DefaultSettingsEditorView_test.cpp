@@ -201,3 +201,23 @@ TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWind
     EXPECT_NE(first, second);
     for (auto* window : windows) window->close();
 }
+
+TEST_F(DefaultSettingsEditorViewTest, EntryControlsKeepTheirHeightWithTheRowGapAboveThem) {
+    window->show();
+    QCoreApplication::processEvents();
+    int previousTop = -1;
+    for (const char* name :
+         {"AppLocationDropdown", "AppZodiacDropdown", "AppReferencePlaneDropdown", "AppStartDatePicker",
+          "AppStartTimePicker", "AppEndDatePicker", "AppIntervalTextBox", "AppTimeUnitDropdown"}) {
+        SCOPED_TRACE(name);
+        QWidget* field = Named(name);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->height(), 24);
+        EXPECT_EQ(field->contentsMargins(), QMargins());
+        const int top = field->mapTo(window.get(), QPoint(0, 0)).y();
+        if (previousTop >= 0) {
+            EXPECT_EQ(top - previousTop, 34);
+        }
+        previousTop = top;
+    }
+}
