@@ -20,6 +20,8 @@ signals:
     void DropDownClosed();
 
 protected:
+    // Its text is the overlaid text box's; the chevron is drawn here.
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QToolButton>
 #include <any>
@@ -13,6 +14,8 @@
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Controls/Views/EntryFrame.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Library/Commands/ICommand.h"
 
@@ -22,6 +25,9 @@ MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(&Views::ThemeResources::Instance(), &Views::ThemeResources::Changed, this, qOverload<>(&QWidget::update));
 }
 
 MaskedPickerBase::~MaskedPickerBase() {
@@ -52,10 +58,14 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
             connect(dropDownButton_, &QAbstractButton::clicked, this, [this] { OnDropDownButtonClick(); }));
     }
     if (popup_) {
-        partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this,
-                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", true); }));
-        partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this,
-                                           [this] { Primitives::SetPseudoClass(*this, "dropdownopen", false); }));
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this, [this] {
+            Primitives::SetPseudoClass(*this, "dropdownopen", true);
+            update();
+        }));
+        partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this, [this] {
+            Primitives::SetPseudoClass(*this, "dropdownopen", false);
+            update();
+        }));
     }
     AttachContentPart(*templateRoot_);
     UpdateText();
@@ -89,7 +99,8 @@ Primitives::Popup* MaskedPickerBase::BuildCommonParts(QWidget& root, QWidget& pi
 
     auto* button = new QToolButton(&root);
     button->setObjectName(QStringLiteral("PART_DropDownButton"));
-    button->setArrowType(Qt::DownArrow);
+    // The picker draws the chevron under the transparent button.
+    button->setArrowType(Qt::NoArrow);
     // Opened by the pointer or by Alt+Down from the box; Tab goes past it.
     button->setFocusPolicy(Qt::NoFocus);
     Views::SetStyleClasses(button, buttonTheme);
@@ -110,6 +121,12 @@ void MaskedPickerBase::SetIsLocked(bool locked) {
 }
 
 void MaskedPickerBase::SetEnterCommand(Library::Commands::ICommand* command) { enterCommand_ = command; }
+
+QSize MaskedPickerBase::sizeHint() const { return {QWidget::sizeHint().width(), Views::EntryControlHeight}; }
+
+QSize MaskedPickerBase::minimumSizeHint() const {
+    return {QWidget::minimumSizeHint().width(), Views::EntryControlHeight};
+}
 
 QLineEdit* MaskedPickerBase::MaskedTextBox() const { return textBox_; }
 QAbstractButton* MaskedPickerBase::DropDownButton() const { return dropDownButton_; }
@@ -157,13 +174,25 @@ void MaskedPickerBase::SelectAllDeferred() {
         Primitives::DispatchPriority::Background);
 }
 
+void MaskedPickerBase::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool focusWithin = textBox_ && textBox_->hasFocus();
+    Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
+    if (dropDownButton_) {
+        const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
+        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsPopupOpen());
+    }
+}
+
 bool MaskedPickerBase::eventFilter(QObject* watched, QEvent* event) {
     if (!textBox_ || watched != textBox_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
+            update();
             OnMaskedTextBoxGotFocus(*static_cast<QFocusEvent*>(event));
             break;
         case QEvent::FocusOut:
+            update();
             OnMaskedTextBoxLostFocus();
             break;
         case QEvent::MouseButtonPress:

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
 
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
@@ -11,27 +10,35 @@ namespace Vantel::Controls::Views {
 
 namespace {
 
-constexpr QSize TrackSize(40, 20);
-constexpr double KnobInset = 3;
+constexpr QSize TrackSize(36, 23);
+constexpr double TrackStroke = 1.5;
+constexpr double TrackCornerRadius = 5;
+constexpr double IconSize = 16;
 
-void DrawMoon(QPainter& painter, const QRectF& box) {
+// The icons are drawn in a 158-unit box (the sun's long rays touch its
+// edge) and scaled uniformly into the icon square.
+constexpr double IconUnits = 158;
+constexpr double DiscRadius = 46.07;
+constexpr double RayWidth = 10.7;
+
+QPainterPath Moon() {
     QPainterPath disc;
-    disc.addEllipse(box);
-    QPainterPath bite;
-    bite.addEllipse(box.translated(box.width() * 0.35, -box.height() * 0.2));
-    painter.drawPath(disc.subtracted(bite));
+    disc.addEllipse(QPointF(0, 0), IconUnits / 2, IconUnits / 2);
+    return disc;
 }
 
-void DrawSun(QPainter& painter, const QRectF& box, const QColor& color) {
-    const QPointF centre = box.center();
-    const double radius = box.width() / 2;
-    painter.drawEllipse(centre, radius * 0.45, radius * 0.45);
-    painter.setPen(QPen(color, std::max(1.0, radius * 0.15), Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 8; ++ray) {
-        const double angle = ray * M_PI / 4;
-        const QPointF direction(std::cos(angle), std::sin(angle));
-        painter.drawLine(centre + direction * radius * 0.65, centre + direction * radius);
+QPainterPath Sun() {
+    QPainterPath sun;
+    sun.addEllipse(QPointF(0, 0), DiscRadius, DiscRadius);
+    for (int ray = 0; ray < 16; ++ray) {
+        const bool longRay = ray % 2 == 0;
+        const double from = longRay ? 49 : 50;
+        const double to = longRay ? 79 : 69;
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(from, -RayWidth / 2, to - from, RayWidth), RayWidth / 2, RayWidth / 2);
+        sun.addPath(QTransform().rotate(ray * 22.5).map(bar));
     }
+    return sun.simplified();
 }
 
 }  // namespace
@@ -40,10 +47,13 @@ ThemeSwitch::ThemeSwitch(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     SetStyleClasses(this, QStringLiteral("themeSwitch"));
     setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, qOverload<>(&QWidget::update));
 }
 
 QSize ThemeSwitch::sizeHint() const { return TrackSize; }
+
+QSize ThemeSwitch::minimumSizeHint() const { return TrackSize; }
 
 void ThemeSwitch::enterEvent(QEnterEvent* event) {
     pointerOver_ = true;
@@ -57,33 +67,32 @@ void ThemeSwitch::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+// Only the outline and the icon change with the state: hover and disabled
+// recolour both, the check state alone picks the icon.
 void ThemeSwitch::paintEvent(QPaintEvent*) {
     const auto& resources = ThemeResources::Instance();
-    const QColor normal = resources.ColorOr(QStringLiteral("SystemChromeGrayColor"), palette().color(QPalette::Mid));
-    QColor accent = normal;
+    QColor color = resources.ColorOr(QStringLiteral("SystemChromeGrayColor"), palette().color(QPalette::Mid));
     if (!isEnabled()) {
-        accent = resources.ColorOr(QStringLiteral("ControlFillColorDisabled"), palette().color(QPalette::Disabled, QPalette::Mid));
+        color = resources.ColorOr(QStringLiteral("ControlFillColorDisabled"),
+                                  palette().color(QPalette::Disabled, QPalette::Mid));
     } else if (pointerOver_) {
-        accent = resources.ColorOr(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::WindowText));
+        color = resources.ColorOr(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::WindowText));
     }
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(accent, 1));
+    const QRectF track =
+        QRectF(QPointF(0, 0), TrackSize).adjusted(TrackStroke / 2, TrackStroke / 2, -TrackStroke / 2, -TrackStroke / 2);
+    painter.setPen(QPen(color, TrackStroke));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    painter.drawRoundedRect(track, TrackCornerRadius, TrackCornerRadius);
 
-    const double knobSize = track.height() - 2 * KnobInset;
-    const double knobLeft = isChecked() ? track.right() - KnobInset - knobSize : track.left() + KnobInset;
-    const QRectF knob(knobLeft, track.top() + KnobInset, knobSize, knobSize);
+    const QPointF centre = QRectF(QPointF(0, 0), TrackSize).center();
+    const double scale = IconSize / IconUnits;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(accent);
-    if (isChecked()) {
-        DrawSun(painter, knob, accent);
-    } else {
-        DrawMoon(painter, knob);
-    }
+    painter.setBrush(color);
+    painter.drawPath(
+        QTransform().translate(centre.x(), centre.y()).scale(scale, scale).map(isChecked() ? Sun() : Moon()));
 }
 
 }  // namespace Vantel::Controls::Views

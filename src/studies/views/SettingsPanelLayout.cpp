@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "Vantel/Controls/Views/EntryFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -22,9 +23,16 @@ QLabel* SettingsPanelLayout::AddRow(QGridLayout& grid, int row, const QString& c
     Views::SetStyleClasses(label, QStringLiteral("regularLabel"));
     label->setContentsMargins(0, TopMargin, 0, 0);
     label->setFixedWidth(CaptionWidth);
-    if (withMargin) editor->setContentsMargins(0, TopMargin, 0, 0);
     grid.addWidget(label, row, 0);
-    grid.addWidget(editor, row, 1);
+    // Entry controls keep their own height, so the gap above them is the
+    // row's, not a margin inside the control; the caption carries that
+    // height, so a row hidden with its caption takes no room.
+    if (withMargin) {
+        label->setMinimumHeight(TopMargin + Views::EntryControlHeight);
+        grid.addWidget(editor, row, 1, Qt::AlignBottom);
+    } else {
+        grid.addWidget(editor, row, 1);
+    }
     return label;
 }
 

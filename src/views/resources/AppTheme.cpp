@@ -7,6 +7,7 @@
 #include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "Vantel/Ulzo/Resources/StyleRoot.h"
 
 namespace Ulzo::Resources {
 
@@ -53,6 +54,7 @@ QColor AppTheme::Color(std::string_view key) const { return ColorSets::Color(key
 void AppTheme::ApplyToApplication() {
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) return;
+    StyleRoot::InstallOnApplication();
     const ThemeVariant variant = Variant();
     QApplication::setPalette(BuildPalette(variant));
     application->setStyleSheet(BuildStyleSheet(variant));

@@ -3,6 +3,7 @@
 #include "ControlStyleSections.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/StyleRoot.h"
 
 namespace Ulzo::Resources {
 
@@ -34,7 +35,7 @@ QToolTip { background-color: @SystemChromeHighColor; color: @TextFillColorPrimar
 
 QString AppTheme::BuildStyleSheet(ThemeVariant variant) {
     static const QRegularExpression token(QStringLiteral("@(\\w+)"));
-    const QString text = QString::fromLatin1(Template).trimmed();
+    const QString text = QString::fromLatin1(Template).trimmed() + StyleRoot::Rules();
     QString sheet;
     qsizetype copied = 0;
     for (auto match = token.globalMatch(text); match.hasNext();) {

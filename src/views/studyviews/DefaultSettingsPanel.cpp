@@ -10,6 +10,7 @@
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
 #include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
 #include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
+#include "Vantel/Controls/Views/EntryFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/ThemeColor.h"
 #include "Vantel/Library/Localization.h"
@@ -67,12 +68,16 @@ DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& 
         auto* label = new QLabel(caption, this);
         Vantel::Controls::Views::SetStyleClasses(label, QStringLiteral("regularLabel"));
         label->setFixedWidth(CaptionWidth);
+        grid->addWidget(label, row, 0);
+        // Entry controls keep their own height, so the gap above them is the
+        // row's, not a margin inside the control.
         if (row > 1) {
             label->setContentsMargins(0, RowGap, 0, 0);
-            control->setContentsMargins(0, RowGap, 0, 0);
+            label->setMinimumHeight(RowGap + Vantel::Controls::Views::EntryControlHeight);
+            grid->addWidget(control, row, 1, Qt::AlignBottom);
+        } else {
+            grid->addWidget(control, row, 1);
         }
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1);
         ++row;
     };
     const QString dateFormat = QString::fromStdString(Vantel::Library::Localization::ShortDateFormat());
@@ -133,7 +138,8 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
     // The settings hold a date and a separate start time: the pickers edit the date only.
     StartDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->StartDateTime())); },
                                    [side](const std::optional<QDateTime>& value) {
-                                       if (value && value->isValid()) side->SetStartDateTime(Convert::FromDate(value->date()));
+                                       if (value && value->isValid())
+                                           side->SetStartDateTime(Convert::FromDate(value->date()));
                                    }});
     StartTimePicker->BindSelectedTime({[side] { return std::optional<QTime>(Convert::ToTime(side->StartTime())); },
                                        [side](const std::optional<QTime>& time) {
@@ -141,7 +147,8 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
                                        }});
     EndDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->EndDateTime())); },
                                  [side](const std::optional<QDateTime>& value) {
-                                     if (value && value->isValid()) side->SetEndDateTime(Convert::FromDate(value->date()));
+                                     if (value && value->isValid())
+                                         side->SetEndDateTime(Convert::FromDate(value->date()));
                                  }});
     IntervalTextBox->BindNumber({[side] { return std::optional<int>(side->Interval()); },
                                  [side](const std::optional<int>& number) {

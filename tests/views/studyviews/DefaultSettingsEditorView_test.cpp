@@ -95,8 +95,9 @@ TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
 }
 
 TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
-    EXPECT_EQ(window->size(),
-              QSize(DefaultSettingsEditorView::WindowWidth, DefaultSettingsEditorView::MinimumWindowHeight));
+    // The theme's 24-pixel entry rows may already ask for more than the least.
+    EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
+    EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
     // Entry controls and buttons as tall as the application's look makes
     // them need more than the least height.
     window->setStyleSheet(
@@ -204,4 +205,24 @@ TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWind
     EXPECT_NE(first, nullptr);
     EXPECT_NE(first, second);
     for (auto* window : windows) window->close();
+}
+
+TEST_F(DefaultSettingsEditorViewTest, EntryControlsKeepTheirHeightWithTheRowGapAboveThem) {
+    window->show();
+    QCoreApplication::processEvents();
+    int previousTop = -1;
+    for (const char* name :
+         {"AppLocationDropdown", "AppZodiacDropdown", "AppReferencePlaneDropdown", "AppStartDatePicker",
+          "AppStartTimePicker", "AppEndDatePicker", "AppIntervalTextBox", "AppTimeUnitDropdown"}) {
+        SCOPED_TRACE(name);
+        QWidget* field = Named(name);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->height(), 24);
+        EXPECT_EQ(field->contentsMargins(), QMargins());
+        const int top = field->mapTo(window.get(), QPoint(0, 0)).y();
+        if (previousTop >= 0) {
+            EXPECT_EQ(top - previousTop, 34);
+        }
+        previousTop = top;
+    }
 }

@@ -53,6 +53,10 @@ public:
     Library::Commands::ICommand* EnterCommand() const { return enterCommand_; }
     void SetEnterCommand(Library::Commands::ICommand* command);
 
+    // As high as every entry control; as wide as the parts need.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QLineEdit* MaskedTextBox() const;
     QAbstractButton* DropDownButton() const;
     Primitives::Popup* DropDownPopup() const;
@@ -78,6 +82,8 @@ protected:
 
     // Keys the text box left unhandled come up to the picker: Enter and Escape.
     void keyPressEvent(QKeyEvent* event) override;
+    // The shared field and frame behind the text box and the button.
+    void paintEvent(QPaintEvent* event) override;
     // What the picker watches on its text box: focus, pointer presses and
     // Alt+Down, which opens the popup before the box could take it as Down.
     bool eventFilter(QObject* watched, QEvent* event) override;

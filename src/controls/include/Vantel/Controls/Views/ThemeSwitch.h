@@ -4,8 +4,8 @@
 
 namespace Vantel::Controls::Views {
 
-// The light/dark switch of the tool bar: a toggle switch whose knob shows a
-// moon while off (light theme) and a sun while on (dark theme). It toggles
+// The light/dark switch of the tool bar: a small outlined track holding one
+// icon, a full moon while off (light theme) and a sun while on (dark theme). It toggles
 // like any checkable button; the owner binds the checked state to the theme.
 class ThemeSwitch : public QAbstractButton {
     Q_OBJECT
@@ -14,6 +14,7 @@ public:
     explicit ThemeSwitch(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

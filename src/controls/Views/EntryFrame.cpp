@@ -1,0 +1,74 @@
+#include "Vantel/Controls/Views/EntryFrame.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+
+namespace Vantel::Controls::Views {
+
+namespace {
+
+QColor Key(const char* key, const QColor& fallback) {
+    return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
+}
+
+}  // namespace
+
+// Disabled wins over focus, and focus over the pointer.
+EntryFrameLook EntryFrameLook::For(bool enabled, bool pointerOver, bool focusWithin) {
+    if (!enabled)
+        return {Key("ControlFillColorDisabled", Qt::lightGray), Key("ControlStrokeColorDisabled", Qt::gray), 1};
+    if (focusWithin) return {Key("ControlFillColorSecondary", Qt::white), Key("SystemAccentColor", Qt::blue), 1.5};
+    if (pointerOver)
+        return {Key("ControlFillColorSecondary", Qt::white), Key("ControlStrokeColorSecondary", Qt::darkGray), 1};
+    return {Key("ControlFillColorDefault", Qt::white), Key("ControlStrokeColorDefault", Qt::gray), 1};
+}
+
+void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look) {
+    const double inset = look.StrokeWidth / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look.Stroke, look.StrokeWidth));
+    painter.setBrush(look.Field);
+    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), EntryFrameCornerRadius,
+                            EntryFrameCornerRadius);
+    painter.restore();
+}
+
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open) {
+    constexpr double Width = 12.5;
+    constexpr double Height = 6.25;
+    constexpr double BottomMargin = 1.75;
+    constexpr double Opacity = 0.85;
+    // A narrow band bent at the bottom point, in a 20 by 10 box.
+    QPainterPath band;
+    band.moveTo(20, 1);
+    band.lineTo(10, 10);
+    band.lineTo(0, 1);
+    band.lineTo(1, 0);
+    band.lineTo(10, 8);
+    band.lineTo(19, 0);
+    band.closeSubpath();
+
+    const QPointF centre(strip.center().x(), strip.center().y() - BottomMargin / 2);
+    QTransform transform;
+    transform.translate(centre.x(), centre.y());
+    if (open) transform.rotate(180);
+    transform.scale(Width / 20, Height / 10);
+    transform.translate(-10, -5);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(Opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(transform.map(band));
+    painter.restore();
+}
+
+QColor DropDownChevronColor(bool enabled) {
+    return enabled ? Key("TextFillColorPrimary", Qt::black) : Key("TextFillColorDisabled", Qt::gray);
+}
+
+}  // namespace Vantel::Controls::Views

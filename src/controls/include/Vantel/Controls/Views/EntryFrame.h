@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace Vantel::Controls::Views {
+
+// The field and frame of an entry control that draws its own: the same
+// colours as the styled text boxes, and a 1.5-pixel accent frame while the
+// focus is anywhere inside the control.
+struct EntryFrameLook {
+    QColor Field;
+    QColor Stroke;
+    double StrokeWidth = 1;
+
+    static EntryFrameLook For(bool enabled, bool pointerOver, bool focusWithin);
+};
+
+inline constexpr double EntryFrameCornerRadius = 3;
+// The height of every entry control, whatever its font and content.
+inline constexpr int EntryControlHeight = 24;
+
+void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look);
+
+// The drop-down chevron of the entry controls, 12.5 by 6.25, centred in
+// `strip` a little above the middle; it points up while the list is open.
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open);
+// The chevron's colour: the primary text colour, or the disabled one.
+QColor DropDownChevronColor(bool enabled);
+
+}  // namespace Vantel::Controls::Views

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace Ulzo::Resources {
+
+// The metrics and drawings that style sheets cannot express: no focus
+// rectangle anywhere (each control's own focus look is its whole focus
+// cue), and the check box square and mark painted from the theme's colours.
+class ControlsProxyStyle final : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// Paints a check square with its mark into the option's rectangle.
+void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter);
+
+}  // namespace Ulzo::Resources

@@ -1,0 +1,105 @@
+#include "Vantel/Ulzo/Resources/StyleRoot.h"
+
+namespace Ulzo::Resources {
+
+namespace {
+
+// Qt style sheets rank a rule by its selector's specificity before its
+// order, so each family keeps its state rules at one specificity (type,
+// class, one state) and lists them rest, pointer over, focus, disabled: the
+// later state then wins where two apply at once. A frame wider than one
+// pixel cannot be fractional here, so focus draws two and gives one back in
+// the padding, which keeps the text still.
+
+constexpr std::string_view CheckBoxRules = R"(
+QCheckBox { color: @TextFillColorPrimary; min-width: 10px; min-height: 24px; spacing: 8px; }
+QCheckBox:disabled { color: @TextFillColorPrimary; }
+)";
+
+constexpr std::string_view ComboBoxRules = R"(
+QComboBox[class~="regularComboBox"] { min-height: 22px; max-height: 22px; padding: 0px 7px; border-radius: 3px;
+        background-color: @ControlFillColorDefault; color: @TextFillColorPrimary;
+        border: 1px solid @ControlStrokeColorDefault; }
+QComboBox[class~="regularComboBox"]:hover { background-color: @ControlFillColorSecondary;
+        border: 1px solid @ControlStrokeColorSecondary; padding: 0px 7px; }
+QComboBox[class~="regularComboBox"]:focus { background-color: @ControlFillColorSecondary;
+        border: 2px solid @SystemAccentColor; padding: 0px 6px; }
+QComboBox[class~="regularComboBox"]:disabled { background-color: @ControlFillColorDisabled;
+        border: 1px solid @ControlStrokeColorDisabled; color: @TextFillColorDisabled; padding: 0px 7px; }
+QComboBox[class~="regularComboBox"]::drop-down { border: none; width: 20px; }
+)";
+
+// The combo box draws the field and the chevron; the text box laid over it
+// shows the text, so the combo's own text stays invisible.
+constexpr std::string_view DropdownRules = R"(
+QComboBox[class~="dropdownComboBox"] { min-height: 22px; max-height: 22px; padding: 0px 7px; border-radius: 3px;
+        background-color: @ControlFillColorDefault; color: transparent;
+        border: 1px solid @ControlStrokeColorDefault; }
+QComboBox[class~="dropdownComboBox"]:hover { background-color: @ControlFillColorSecondary;
+        border: 1px solid @ControlStrokeColorSecondary; padding: 0px 7px; }
+QComboBox[class~="dropdownComboBox"]:focus { background-color: @ControlFillColorDefault;
+        border: 2px solid @SystemAccentColor; padding: 0px 6px; }
+QComboBox[class~="dropdownComboBox"][class~="accentHold"] { background-color: @ControlFillColorDefault;
+        border: 2px solid @SystemAccentColor; padding: 0px 6px; }
+QComboBox[class~="dropdownComboBox"]:disabled { background-color: @ControlFillColorDisabled;
+        border: 1px solid @ControlStrokeColorDisabled; padding: 0px 7px; }
+QComboBox[class~="dropdownComboBox"]::drop-down { border: none; width: 28px; }
+QComboBox[class~="dropdownComboBox"]::down-arrow { image: none; width: 0px; height: 0px; }
+QComboBox[class~="dropdownComboBox"] QAbstractItemView { padding: 2px 0px; outline: none; }
+QComboBox[class~="dropdownComboBox"] QAbstractItemView::item { min-height: 26px; padding: 0px 10px;
+        color: @TextFillColorPrimary; }
+QComboBox[class~="dropdownComboBox"] QAbstractItemView::item:hover { background-color: @SubtleFillColorSecondary; }
+QComboBox[class~="dropdownComboBox"] QAbstractItemView::item:selected { background-color: @SubtleFillColor;
+        color: @TextFillColorPrimary; }
+QLineEdit[class~="dropdownTextBox"] { min-height: 24px; max-height: 24px; padding: 0px 7px;
+        background: transparent; border: none; color: @TextFillColorPrimary; }
+QLineEdit[class~="dropdownTextBox"]:disabled { color: @TextFillColorDisabled; }
+)";
+
+constexpr std::string_view LabelRules = R"(
+QLabel[class~="regularLabel"] { color: @TextFillColorPrimary; font-size: 11px; padding: 2px 2px 3px 2px; }
+)";
+
+constexpr std::string_view MaskedPickerRules = R"(
+Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox { background: transparent; border: none;
+        color: @TextFillColorPrimary; padding: 0px 0px 0px 8px; max-height: 22px; }
+Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox:disabled { color: @TextFillColorDisabled; }
+Vantel--Controls--Input--MaskedPickerBase QToolButton#PART_DropDownButton { background: transparent; border: none;
+        min-width: 32px; max-width: 32px; max-height: 22px; }
+)";
+
+constexpr std::string_view TextBoxRules = R"(
+QLineEdit[class~="regularTextBox"], QLineEdit[class~="readOnlyTextBox"] { min-height: 22px; max-height: 22px;
+        padding: 0px 6px; border-radius: 3px; background-color: @ControlFillColorDefault;
+        color: @TextFillColorPrimary; border: 1px solid @ControlStrokeColorDefault; }
+QLineEdit[class~="regularTextBox"]:hover { background-color: @ControlFillColorSecondary;
+        border: 1px solid @ControlStrokeColorSecondary; padding: 0px 6px; }
+QLineEdit[class~="regularTextBox"]:focus { background-color: @ControlFillColorSecondary;
+        border: 2px solid @SystemAccentColor; padding: 0px 5px; }
+QLineEdit[class~="readOnlyTextBox"]:hover, QLineEdit[class~="readOnlyTextBox"]:focus {
+        background-color: @ControlFillColorDefault; border: 1px solid @ControlStrokeColorDefault; padding: 0px 6px; }
+QLineEdit[class~="regularTextBox"]:disabled, QLineEdit[class~="readOnlyTextBox"]:disabled {
+        background-color: @ControlFillColorDisabled; border: 1px solid @ControlStrokeColorDisabled;
+        color: @TextFillColorDisabled; padding: 0px 6px; }
+)";
+
+constexpr std::string_view TitleLabelRules = R"(
+QLabel[class~="titleLabel"] { color: @TextFillColorPrimary; font-size: 13px; padding: 2px 2px 3px 2px; }
+QLabel[class~="titleLabel"]:disabled { color: @TextFillColorDisabled; }
+)";
+
+constexpr StyleSection Sections[] = {
+    {"CheckBoxStyles", CheckBoxRules},
+    {"ComboBoxStyles", ComboBoxRules},
+    {"DropdownStyles", DropdownRules},
+    {"LabelStyles", LabelRules},
+    {"MaskedDatePickerStyles", MaskedPickerRules},
+    {"TextBoxStyles", TextBoxRules},
+    {"TitleLabelStyles", TitleLabelRules},
+};
+
+}  // namespace
+
+std::span<const StyleSection> StyleRoot::InputControlSections() { return Sections; }
+
+}  // namespace Ulzo::Resources

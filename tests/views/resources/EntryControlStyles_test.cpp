@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "ThemeFixture.h"
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Library/Interfaces/INamedItem.h"
+
+using namespace Ulzo::Resources;
+
+namespace {
+
+enum class State { Rest, PointerOver, Focus, Disabled };
+
+const char* NameOf(State state) {
+    switch (state) {
+        case State::Rest:
+            return "rest";
+        case State::PointerOver:
+            return "pointer over";
+        case State::Focus:
+            return "focus";
+        case State::Disabled:
+            return "disabled";
+    }
+    return "";
+}
+
+struct Look {
+    QRgb Field;
+    QRgb Stroke;
+    QRgb Text;
+};
+
+// Light and dark colours of the keys the entry controls are drawn with.
+struct Keys {
+    Look Light;
+    Look Dark;
+};
+
+constexpr Keys RestLook{{0xFFF7F8FA, 0xFF747D8B, 0xFF14181E}, {0xFF2A3542, 0xFF4C5A7A, 0xFFD5DDE4}};
+constexpr Keys PointerOverLook{{0xFFEEF0F3, 0xFF586170, 0xFF14181E}, {0xFF2F3B4A, 0xFF7A8AB0, 0xFFD5DDE4}};
+constexpr Keys FocusLook{{0xFFEEF0F3, 0xFF2563EB, 0xFF14181E}, {0xFF2F3B4A, 0xFFBF4800, 0xFFD5DDE4}};
+constexpr Keys DisabledLook{{0xFFF2F3F5, 0xFFD9DDE3, 0xFF8C94A1}, {0xFF28323E, 0xFF3B465F, 0xFFA5B0BA}};
+
+// A control in a window of its own, put into a state the way the pointer,
+// the keyboard or the application would.
+class Host {
+public:
+    explicit Host(QWidget* control) : control_(control) {
+        auto* layout = new QVBoxLayout(&window_);
+        layout->setContentsMargins(10, 10, 10, 10);
+        // Holds the focus while the control is at rest.
+        auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"));
+        layout->addWidget(elsewhere);
+        layout->addWidget(control);
+        layout->addStretch(1);
+        window_.resize(220, 90);
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+        elsewhere->setFocus();
+    }
+
+    void Enter(State state, QWidget* focusTarget) {
+        switch (state) {
+            case State::Rest:
+                break;
+            case State::PointerOver:
+                control_->setAttribute(Qt::WA_UnderMouse, true);
+                for (QWidget* part : control_->findChildren<QWidget*>()) part->setAttribute(Qt::WA_UnderMouse, true);
+                break;
+            case State::Focus:
+                focusTarget->setFocus(Qt::TabFocusReason);
+                break;
+            case State::Disabled:
+                control_->setEnabled(false);
+                break;
+        }
+        QApplication::processEvents();
+    }
+
+    QImage Grab() const { return control_->grab().toImage(); }
+
+private:
+    QWidget window_;
+    QWidget* control_;
+};
+
+struct Family {
+    const char* Name;
+    std::function<QWidget*()> Make;
+    // The widget that takes the focus and whose text colour is read.
+    std::function<QWidget*(QWidget*)> Inner = [](QWidget* control) { return control; };
+    // A focused field that stays at its resting colour.
+    bool FocusKeepsRestingField = false;
+};
+
+QWidget* Classed(QWidget* widget, const char* styleClass) {
+    Vantel::Controls::Views::SetStyleClasses(widget, QString::fromLatin1(styleClass));
+    return widget;
+}
+
+std::vector<Family> Families() {
+    const auto pickerBox = [](QWidget* picker) {
+        return static_cast<QWidget*>(static_cast<Vantel::Controls::Input::MaskedPickerBase*>(picker)->MaskedTextBox());
+    };
+    return {
+        {"text box", [] { return Classed(new QLineEdit(), "regularTextBox"); }},
+        {"integer box", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::PositiveIntegerTextBox()); }},
+        {"combo box",
+         [] {
+             auto* box = new QComboBox();
+             box->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+             return Classed(box, "regularComboBox");
+         }},
+        {"dropdown", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::Dropdown()); },
+         [](QWidget* dropdown) { return dropdown->findChild<QWidget*>(QStringLiteral("DropdownTextBox")); }, true},
+        {"date picker", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::MaskedDatePicker()); },
+         pickerBox},
+        {"time picker", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::MaskedTimePicker()); },
+         pickerBox},
+    };
+}
+
+Look Expected(State state, ThemeVariant variant) {
+    const Keys& keys = state == State::Rest          ? RestLook
+                       : state == State::PointerOver ? PointerOverLook
+                       : state == State::Focus       ? FocusLook
+                                                     : DisabledLook;
+    return variant == ThemeVariant::Light ? keys.Light : keys.Dark;
+}
+
+}  // namespace
+
+using EntryControlStylesTest = ThemeTest;
+
+TEST_F(EntryControlStylesTest, EachEntryControlShowsTheFieldFrameAndTextOfItsStateInBothThemes) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Family& family : Families()) {
+            for (const State state : {State::Rest, State::PointerOver, State::Focus, State::Disabled}) {
+                SCOPED_TRACE(testing::Message() << family.Name << ", " << NameOf(state) << ", "
+                                                << (variant == ThemeVariant::Light ? "light" : "dark"));
+                QWidget* control = family.Make();
+                Host host(control);
+                host.Enter(state, state == State::Focus ? control : family.Inner(control));
+                const QImage image = host.Grab();
+                Look expected = Expected(state, variant);
+                if (state == State::Focus && family.FocusKeepsRestingField)
+                    expected.Field = Expected(State::Rest, variant).Field;
+
+                EXPECT_EQ(control->height(), 24);
+                EXPECT_EQ(image.pixel(0, image.height() / 2), expected.Stroke);
+                EXPECT_EQ(image.pixel(3, image.height() / 2), expected.Field);
+                const QWidget* inner = family.Inner(control);
+                const auto group = inner->isEnabled() ? QPalette::Active : QPalette::Disabled;
+                const auto role = qobject_cast<const QComboBox*>(inner) ? QPalette::ButtonText : QPalette::Text;
+                EXPECT_EQ(inner->palette().color(group, role).rgba(), expected.Text);
+            }
+        }
+    }
+}
+
+namespace {
+
+class Zodiac final : public Vantel::Library::Interfaces::INamedItem {
+public:
+    const std::string& Name() const override { return name_; }
+
+private:
+    std::string name_ = "Tropical";
+};
+
+// The mean height of the chevron in the middle column of the strip at the
+// right end of a control: the chevron's point lies low while it points down.
+double ChevronMiddleRow(QWidget& control, int stripWidth) {
+    const QImage image = control.grab().toImage();
+    const int x = image.width() - stripWidth / 2 - 1;
+    const QRgb field = image.pixel(x, 3);
+    double sum = 0;
+    int count = 0;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        if (image.pixel(x, y) == field) continue;
+        sum += y;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+    return count ? sum / count : 0;
+}
+
+}  // namespace
+
+TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    {
+        auto* picker = new Vantel::Controls::Input::MaskedDatePicker();
+        Host host(picker);
+        const int strip = picker->DropDownButton()->width();
+        const double closed = ChevronMiddleRow(*picker, strip);
+        picker->DropDownButton()->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
+        EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
+        picker->DropDownPopup()->Close();
+    }
+    {
+        auto* dropdown = new Vantel::Controls::Input::Dropdown();
+        Host host(dropdown);
+        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+        dropdown->SetItems({std::make_shared<Zodiac>()});
+        const double closed = ChevronMiddleRow(*combo, 28);
+        combo->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(dropdown->IsDropDownOpen());
+        EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
+        combo->hidePopup();
+    }
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+#include "ThemeFixture.h"
+#include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+
+using namespace Ulzo::Resources;
+using Vantel::Controls::Views::ThemeSwitch;
+
+namespace {
+
+QRgb Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant).rgba(); }
+
+void PointAt(QWidget& widget) {
+    widget.setAttribute(Qt::WA_UnderMouse, true);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(&widget, &enter);
+}
+
+}  // namespace
+
+using ToggleControlStylesTest = ThemeTest;
+
+// The check square is read where the fill and the outline are solid: the
+// middle of its left edge and a point inside it, clear of the mark.
+TEST_F(ToggleControlStylesTest, CheckBoxesKeepANeutralSquareInEveryCheckStateAndLightItUnderThePointer) {
+    struct Case {
+        const char* Name;
+        Qt::CheckState Check;
+        bool PointerOver;
+        bool Enabled;
+        const char* Fill;
+        const char* Stroke;
+    };
+    const Case cases[] = {
+        {"unchecked", Qt::Unchecked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
+        {"checked", Qt::Checked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
+        {"indeterminate", Qt::PartiallyChecked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
+        {"pointer over", Qt::Checked, true, true, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"disabled", Qt::Checked, true, false, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << (variant == ThemeVariant::Light ? ", light" : ", dark"));
+            QCheckBox box(QStringLiteral("Moon"));
+            box.setTristate(true);
+            box.setCheckState(c.Check);
+            box.setEnabled(c.Enabled);
+            box.show();
+            if (c.PointerOver) box.setAttribute(Qt::WA_UnderMouse, true);
+            QStyleOptionButton option;
+            option.initFrom(&box);
+            const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+            const QImage image = box.grab().toImage();
+            EXPECT_EQ(square.size(), QSize(18, 18));
+            EXPECT_EQ(image.pixel(square.left(), square.center().y()), Key(c.Stroke, variant));
+            EXPECT_EQ(image.pixel(square.left() + 2, square.top() + 3), Key(c.Fill, variant));
+            EXPECT_EQ(box.palette().color(QPalette::WindowText).rgba(), Key("TextFillColorPrimary", variant));
+            EXPECT_GE(box.height(), 24);
+        }
+    }
+}
+
+TEST_F(ToggleControlStylesTest, TheThemeSwitchShowsAMoonOrASunInAnOutlinedTrackRecolouredByPointerAndDisabling) {
+    struct Case {
+        const char* Name;
+        bool Checked;
+        bool PointerOver;
+        bool Enabled;
+        const char* Color;
+    };
+    const Case cases[] = {
+        {"moon at rest", false, false, true, "SystemChromeGrayColor"},
+        {"sun at rest", true, false, true, "SystemChromeGrayColor"},
+        {"pointer over", false, true, true, "TextFillColorPrimary"},
+        {"disabled under the pointer", true, true, false, "ControlFillColorDisabled"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << (variant == ThemeVariant::Light ? ", light" : ", dark"));
+            ThemeSwitch themeSwitch;
+            themeSwitch.setChecked(c.Checked);
+            themeSwitch.setEnabled(c.Enabled);
+            themeSwitch.adjustSize();
+            if (c.PointerOver) PointAt(themeSwitch);
+            const QImage image = themeSwitch.grab().toImage();
+            const QRgb color = Key(c.Color, variant);
+
+            EXPECT_EQ(themeSwitch.size(), QSize(36, 23));
+            EXPECT_EQ(image.pixel(0, 11), color);   // the outline
+            EXPECT_EQ(image.pixel(18, 11), color);  // the disc both icons share
+            // Inside the full moon, between two rays of the sun.
+            EXPECT_EQ(image.pixel(24, 10) == color, !c.Checked);
+        }
+    }
+}
+
+TEST_F(ToggleControlStylesTest, LabelsTakeTheirClassSizeAndColour) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    struct Case {
+        const char* Class;
+        bool Enabled;
+        int PixelSize;
+        const char* Color;
+    };
+    for (const Case& c :
+         {Case{"regularLabel", true, 11, "TextFillColorPrimary"},
+          Case{"regularLabel", false, 11, "TextFillColorPrimary"}, Case{"titleLabel", true, 13, "TextFillColorPrimary"},
+          Case{"titleLabel", false, 13, "TextFillColorDisabled"}}) {
+        SCOPED_TRACE(testing::Message() << c.Class << (c.Enabled ? "" : ", disabled"));
+        QLabel label(QStringLiteral("Start Date"));
+        Vantel::Controls::Views::SetStyleClasses(&label, QString::fromLatin1(c.Class));
+        label.setEnabled(c.Enabled);
+        label.ensurePolished();
+        EXPECT_EQ(label.font().pixelSize(), c.PixelSize);
+        const auto group = c.Enabled ? QPalette::Active : QPalette::Disabled;
+        EXPECT_EQ(label.palette().color(group, QPalette::WindowText).rgba(), Key(c.Color, ThemeVariant::Light));
+    }
+}
