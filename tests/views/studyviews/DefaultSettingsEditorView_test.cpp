@@ -11,6 +11,7 @@
 #include "Vantel/Controls/Contracts/DataContext.h"
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "Vantel/Controls/Views/EntryFrame.h"
 #include "Vantel/Ulzo/Services/ShowWindowService.h"
 #include "ViewsHarness.h"
 
@@ -98,10 +99,9 @@ TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
     // The theme's 24-pixel entry rows may already ask for more than the least.
     EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
     EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
-    // Entry controls and buttons as tall as the application's look makes
-    // them need more than the least height.
-    window->setStyleSheet(
-        QStringLiteral("QLineEdit, QComboBox { min-height: 24px; } QPushButton { min-height: 32px; }"));
+    // Entry controls keep the theme's fixed row height; buttons taller than
+    // the least height must still push the window's height, not be clipped.
+    window->setStyleSheet(QStringLiteral("QPushButton { min-height: 32px; }"));
     // The window grows once the restyle has been laid out, which a loaded machine may take a while to do.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -121,7 +121,8 @@ TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
         SCOPED_TRACE(field->objectName().toStdString());
         const QRect inWindow(field->mapTo(window.get(), QPoint(0, 0)), field->size());
         EXPECT_TRUE(window->rect().contains(inWindow));
-        EXPECT_GE(field->height(), field->minimumSizeHint().height());
+        if (qobject_cast<QPushButton*>(field)) EXPECT_GE(field->height(), field->minimumSizeHint().height());
+        else EXPECT_EQ(field->height(), Vantel::Controls::Views::EntryControlHeight) << "an entry row keeps its height";
     }
 }
 
