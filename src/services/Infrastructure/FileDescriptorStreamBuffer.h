@@ -30,6 +30,15 @@ protected:
 
     int sync() override { return FlushBuffer() ? 0 : -1; }
 
+    // A block at least as large as the buffer goes to the descriptor as it
+    // is, rather than in buffer-sized pieces.
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (count < static_cast<std::streamsize>(buffer_.size())) return std::streambuf::xsputn(data, count);
+        if (!FlushBuffer()) return 0;
+        error_ = WriteAll(fd_, data, static_cast<std::size_t>(count));
+        return error_ == 0 ? count : 0;
+    }
+
 private:
     bool FlushBuffer() {
         if (error_ != 0) return false;
