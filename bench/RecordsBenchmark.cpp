@@ -2,6 +2,7 @@
 // 400 bytes of its raw positions (10 bodies x 5 doubles), and the speed of the
 // CSV export against a raw write+fsync of the same number of bytes to the same
 // folder. Each ratio is printed at the end.
+// Run with --benchmark_repetitions=5 for medians.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -98,7 +99,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        // With repetitions, the median stands for the benchmark.
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
