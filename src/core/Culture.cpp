@@ -98,15 +98,39 @@ void Culture::SetCurrent(Culture culture) {
     current = std::make_shared<const Culture>(std::move(culture));
 }
 
+namespace {
+
+// The digits of a value, zero-padded to `width`, as "%0*d" would give them.
+void AppendPadded(std::string& out, int value, int width) {
+    if (value < 0) {
+        char buffer[24];
+        const int length = std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+        out.append(buffer, static_cast<size_t>(length));
+        return;
+    }
+    char digits[16];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (width > count) out.append(static_cast<size_t>(width - count), '0');
+    while (count > 0) out += digits[--count];
+}
+
+}  // namespace
+
 std::string FormatDateTime(int year, int month, int day, int hour, int minute, int second, std::string_view pattern,
                            const Culture& culture) {
     std::string out;
     out.reserve(pattern.size() + 8);
-    const auto number = [&out](int value, int width) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
-        out += buffer;
-    };
+    AppendDateTime(out, year, month, day, hour, minute, second, pattern, culture);
+    return out;
+}
+
+void AppendDateTime(std::string& out, int year, int month, int day, int hour, int minute, int second,
+                    std::string_view pattern, const Culture& culture) {
+    const auto number = [&out](int value, int width) { AppendPadded(out, value, width); };
     for (size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
         if (c == '\'' || c == '"') {
@@ -137,7 +161,6 @@ std::string FormatDateTime(int year, int month, int day, int hour, int minute, i
         }
         i += run;
     }
-    return out;
 }
 
 }  // namespace Vantel

@@ -1,8 +1,14 @@
 #include "Vantel/RecordGenerators/Records/Record.h"
 
+#include <atomic>
+#include <new>
+
 namespace Vantel::RecordGenerators::Records {
 
-std::string RecordTypeNames::For(RecordType recordType) {
+namespace {
+
+// The names of the known types; empty for any other value.
+std::string_view KnownName(RecordType recordType) {
     switch (recordType) {
         case RecordType::GeocentricEphemeris: return "Geocentric Ephemeris";
         case RecordType::HeliocentricEphemeris: return "Heliocentric Ephemeris";
@@ -11,21 +17,116 @@ std::string RecordTypeNames::For(RecordType recordType) {
         case RecordType::TopocentricAspectEphemeris: return "Topocentric Aspect Ephemeris";
         case RecordType::HeliocentricAspectEphemeris: return "Heliocentric Aspect Ephemeris";
     }
-    return std::to_string(static_cast<int32_t>(recordType));
+    return {};
 }
 
+}  // namespace
+
+std::string RecordTypeNames::For(RecordType recordType) {
+    const auto known = KnownName(recordType);
+    return known.empty() ? std::to_string(static_cast<int32_t>(recordType)) : std::string(known);
+}
+
+// The fixed part of a record's block. Behind it: the bounds of its texts (the
+// type name, then the cells) as 16-bit offsets when the texts are short
+// enough, 32-bit otherwise, and then the texts themselves.
+struct Record::Block {
+    SwissEphemeris::DateTimeUTC utc;
+    SwissEphemeris::LocalDateTime local;
+    std::atomic<std::uint32_t> references{1};
+    std::uint32_t texts = 0;
+    RecordType type{};
+    bool wide = false;
+    // The type's own name is not stored; a name read from a file that
+    // differs from it is.
+    bool namedByType = false;
+
+    std::size_t BoundSize() const { return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
+    const void* Bounds() const { return this + 1; }
+    void* Bounds() { return this + 1; }
+    const char* Text() const { return static_cast<const char*>(Bounds()) + (texts + 1) * BoundSize(); }
+    std::size_t Bound(std::size_t index) const {
+        return wide ? static_cast<const std::uint32_t*>(Bounds())[index]
+                    : static_cast<const std::uint16_t*>(Bounds())[index];
+    }
+    std::size_t Size() const { return sizeof(Block) + (texts + 1) * BoundSize() + Bound(texts); }
+};
+
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
-               std::vector<std::string> recordMetrics)
-    : Record(dateTimeUtc, SwissEphemeris::IanaTimeZone::Find(timeZoneId), recordType, std::move(recordMetrics)) {}
+               const std::vector<std::string>& recordMetrics)
+    : Record(dateTimeUtc, SwissEphemeris::IanaTimeZone::Find(timeZoneId), recordType, recordMetrics) {}
 
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone,
-               RecordType recordType, std::vector<std::string> recordMetrics)
-    : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType, RecordTypeNames::For(recordType),
-             std::move(recordMetrics)) {}
+               RecordType recordType, const std::vector<std::string>& recordMetrics)
+    : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType, RecordTypeNames::For(recordType), recordMetrics) {}
 
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-               std::string recordTypeName, std::vector<std::string> recordMetrics)
-    : dateTimeUtc_(dateTimeUtc), dateTime_(dateTime), recordType_(recordType),
-      recordTypeName_(std::move(recordTypeName)), recordMetrics_(std::move(recordMetrics)) {}
+               std::string_view recordTypeName, const std::vector<std::string>& recordMetrics) {
+    const auto knownName = KnownName(recordType);
+    const bool namedByType = !knownName.empty() && recordTypeName == knownName;
+    if (namedByType) recordTypeName = {};
+    const std::size_t texts = recordMetrics.size() + 1;
+    std::size_t textSize = recordTypeName.size();
+    for (const auto& cell : recordMetrics) textSize += cell.size();
+    const bool wide = textSize > UINT16_MAX;
+    const std::size_t boundSize = wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    void* memory = ::operator new(sizeof(Block) + (texts + 1) * boundSize + textSize);
+    block_ = new (memory) Block{dateTimeUtc, dateTime};
+    block_->texts = static_cast<std::uint32_t>(texts);
+    block_->type = recordType;
+    block_->wide = wide;
+    block_->namedByType = namedByType;
+    char* text = static_cast<char*>(block_->Bounds()) + (texts + 1) * boundSize;
+    std::size_t offset = 0;
+    std::size_t index = 0;
+    const auto add = [&](std::string_view value) {
+        if (wide) {
+            static_cast<std::uint32_t*>(block_->Bounds())[index++] = static_cast<std::uint32_t>(offset);
+        } else {
+            static_cast<std::uint16_t*>(block_->Bounds())[index++] = static_cast<std::uint16_t>(offset);
+        }
+        std::copy(value.begin(), value.end(), text + offset);
+        offset += value.size();
+    };
+    add(recordTypeName);
+    for (const auto& cell : recordMetrics) add(cell);
+    add({});
+}
+
+Record::Record(const Record& other) noexcept : block_(other.block_) {
+    if (block_) block_->references.fetch_add(1, std::memory_order_relaxed);
+}
+
+Record& Record::operator=(const Record& other) noexcept {
+    Record copy(other);
+    std::swap(block_, copy.block_);
+    return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+}
+
+Record::~Record() {
+    if (block_ && block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block_->~Block();
+        ::operator delete(block_);
+    }
+}
+
+const SwissEphemeris::DateTimeUTC& Record::DateTimeUtc() const { return block_->utc; }
+SwissEphemeris::LocalDateTime Record::DateTime() const { return block_->local; }
+RecordType Record::Type() const { return block_->type; }
+std::string_view Record::RecordTypeName() const {
+    return block_->namedByType ? KnownName(block_->type) : std::string_view(block_->Text(), block_->Bound(1));
+}
+
+RecordCells Record::RecordMetrics() const {
+    return RecordCells(*this, block_->Text(), static_cast<const char*>(block_->Bounds()) + block_->BoundSize(), block_->wide,
+                       block_->texts - 1);
+}
+
+std::size_t Record::BlockSize() const { return block_->Size(); }
 
 }  // namespace Vantel::RecordGenerators::Records

@@ -38,14 +38,21 @@ void AppendMarkdownLine(std::string& out, const Cells& cells) {
 
 std::string RecordRowFormatter::FormatDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern,
                                                const Culture& culture) {
+    std::string out;
+    AppendDateTime(out, value, pattern, culture);
+    return out;
+}
+
+void RecordRowFormatter::AppendDateTime(std::string& out, SwissEphemeris::LocalDateTime value, std::string_view pattern,
+                                        const Culture& culture) {
     using namespace std::chrono;
     const auto day = floor<days>(value);
     const year_month_day date{day};
     const hh_mm_ss time{floor<seconds>(value - day)};
-    return Vantel::FormatDateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                  static_cast<int>(static_cast<unsigned>(date.day())),
-                                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                                  static_cast<int>(time.seconds().count()), pattern, culture);
+    Vantel::AppendDateTime(out, static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                           static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+                           static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
+                           culture);
 }
 
 std::string_view RecordRowFormatter::FieldValue(const Record& record, std::string_view columnId) {

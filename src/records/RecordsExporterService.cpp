@@ -1,11 +1,12 @@
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
 
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
+#include "CsvChunkWriter.h"
 #include "Vantel/Culture.h"
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Library/CsvFormatter.h"
 #include "Vantel/Library/Localization.h"
 #include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
 #include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
@@ -20,39 +21,40 @@ using Records::RecordRowFormatter;
 
 namespace {
 
-void AppendQuoted(std::string& out, std::string_view field) {
-    out += '"';
-    out += Library::CsvFormatter::EscapeField(field);
-    out += '"';
+// Dates as the CSV shows them: the culture's long pattern, English months.
+struct CsvDates {
+    const std::string& Pattern = Library::Localization::LongDateTimeFormat();
+    const Culture& Invariant = Culture::Invariant();
+};
+
+void WriteAtomically(const std::filesystem::path& filePath, const std::function<void(std::ostream&)>& write) {
+    Infrastructure::AtomicFileWriter::WriteAsync(std::filesystem::absolute(filePath), write);
 }
 
-// The date as the CSV shows it: the culture's long pattern, English months.
-std::string CsvDate(const Record& record) {
-    return RecordRowFormatter::FormatDateTime(record.DateTime(), Library::Localization::LongDateTimeFormat(),
-                                              Culture::Invariant());
-}
-
-void WriteAtomically(const std::filesystem::path& filePath, const std::string& content) {
-    Infrastructure::AtomicFileWriter::WriteAsync(std::filesystem::absolute(filePath),
-                                                 [&](std::ostream& stream) { stream << content; });
+template <class Write>
+std::string ToText(Write write) {
+    std::ostringstream text;
+    write(text);
+    return std::move(text).str();
 }
 
 }  // namespace
 
-std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,
-                                                 const std::vector<Record>& records,
-                                                 SwissEphemeris::ReferencePlane referencePlane) {
+void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
+                                            const std::vector<Record>& records,
+                                            SwissEphemeris::ReferencePlane referencePlane) {
     std::vector<size_t> exported;
     for (size_t i = 0; i < recordMetrics.size(); ++i) {
         const bool emptySign = recordMetrics[i].Type == RecordMetricType::SignCoordinate &&
                                referencePlane == SwissEphemeris::ReferencePlane::Equatorial;
         if (!emptySign) exported.push_back(i);
     }
-    std::string out;
-    AppendQuoted(out, "Date Time");
+    const CsvDates dates;
+    CsvChunkWriter out(stream);
+    out.Quoted("Date Time");
     for (size_t i : exported) {
-        out += ',';
-        AppendQuoted(out, recordMetrics[i].Header);
+        out.Raw(",");
+        out.Quoted(recordMetrics[i].Header);
     }
     for (const Record& record : records) {
         const auto& cells = record.RecordMetrics();
@@ -60,48 +62,63 @@ std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>
             throw std::runtime_error("A record has " + std::to_string(cells.size()) + " values where the study has " +
                                      std::to_string(recordMetrics.size()) + " columns; run the study again.");
         }
-        out += "\r\n";
-        AppendQuoted(out, CsvDate(record));
+        out.Raw("\r\n");
+        out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
         for (size_t i : exported) {
-            out += ',';
-            AppendQuoted(out, cells[i]);
+            out.Raw(",");
+            out.Quoted(cells[i]);
         }
+        out.EndRecord();
     }
-    return out;
+    out.Finish();
+}
+
+void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
+                                           const std::vector<Record>& records) {
+    const CsvDates dates;
+    CsvChunkWriter out(stream);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i) out.Raw(",");
+        out.Quoted(columns[i].Header);
+    }
+    out.Raw("\r\n");
+    for (const Record& record : records) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i) out.Raw(",");
+            if (columns[i].Id == RecordColumnIds::DateTime) {
+                out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
+            } else {
+                out.Quoted(RecordRowFormatter::FieldValue(record, columns[i].Id));
+            }
+        }
+        out.Raw("\r\n");
+        out.EndRecord();
+    }
+    out.Finish();
+}
+
+std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,
+                                                 const std::vector<Record>& records,
+                                                 SwissEphemeris::ReferencePlane referencePlane) {
+    return ToText([&](std::ostream& text) { WriteStudyForm(text, recordMetrics, records, referencePlane); });
 }
 
 std::string RecordsExporterService::GridFormCsv(const std::vector<ExportColumn>& columns,
                                                 const std::vector<Record>& records) {
-    std::string out;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (i) out += ',';
-        AppendQuoted(out, columns[i].Header);
-    }
-    out += "\r\n";
-    for (const Record& record : records) {
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i) out += ',';
-            if (columns[i].Id == RecordColumnIds::DateTime) {
-                AppendQuoted(out, CsvDate(record));
-            } else {
-                AppendQuoted(out, RecordRowFormatter::FieldValue(record, columns[i].Id));
-            }
-        }
-        out += "\r\n";
-    }
-    return out;
+    return ToText([&](std::ostream& text) { WriteGridForm(text, columns, records); });
 }
 
 void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
                                          const std::vector<RecordMetric>& recordMetrics,
                                          const std::vector<Record>& records,
                                          SwissEphemeris::ReferencePlane referencePlane) {
-    WriteAtomically(filePath, StudyFormCsv(recordMetrics, records, referencePlane));
+    WriteAtomically(filePath,
+                    [&](std::ostream& stream) { WriteStudyForm(stream, recordMetrics, records, referencePlane); });
 }
 
 void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
                                          const std::vector<ExportColumn>& columns, const std::vector<Record>& records) {
-    WriteAtomically(filePath, GridFormCsv(columns, records));
+    WriteAtomically(filePath, [&](std::ostream& stream) { WriteGridForm(stream, columns, records); });
 }
 
 }  // namespace Vantel::RecordGenerators::Export

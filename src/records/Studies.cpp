@@ -137,16 +137,15 @@ int EphemeridesStudy::DropUnofferedBodies() {
     for (Record& record : Records) {
         std::vector<std::string> kept;
         kept.reserve(Bodies.size() * cells);
-        const auto& metrics = record.RecordMetrics();
+        const auto metrics = record.RecordMetrics();
         for (size_t body = 0, next = 0; body < storedBodies; ++body) {
             if (next < dropped.size() && dropped[next] == body) {
                 ++next;
                 continue;
             }
-            kept.insert(kept.end(), metrics.begin() + static_cast<std::ptrdiff_t>(body * cells),
-                        metrics.begin() + static_cast<std::ptrdiff_t>((body + 1) * cells));
+            for (size_t cell = body * cells; cell < (body + 1) * cells; ++cell) kept.emplace_back(metrics[cell]);
         }
-        record = Record(record.DateTimeUtc(), record.DateTime(), record.Type(), record.RecordTypeName(), std::move(kept));
+        record = Record(record.DateTimeUtc(), record.DateTime(), record.Type(), record.RecordTypeName(), kept);
     }
     if (!Records.empty()) {
         logger.LogWarning("The study {StudyName} lost {Count} bodies this version does not offer; their columns were "

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -39,7 +40,60 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Keeps every block the exporter hands over, to see how it writes.
+class BlockRecorder : public std::streambuf {
+public:
+    std::vector<std::string> blocks;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        blocks.emplace_back(data, static_cast<size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type ch) override {
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) blocks.emplace_back(1, traits_type::to_char_type(ch));
+        return traits_type::not_eof(ch);
+    }
+};
+
 }  // namespace
+
+TEST(RecordsExport, LargeExportsReachTheFileInWholeRecordBlocksOfAboutAMebibyte) {
+    std::vector<Record> records;
+    for (int i = 0; i < 30'000; ++i)
+        records.push_back(MakeRecord({std::to_string(i), "0\"1", "2.00000", "3.00000", "4.00000"},
+                                     MakeLocalDateTime(2000, 1, 1 + i % 28)));
+    const std::vector<ExportColumn> columns{
+        {"DateTime", "Date", 0}, {"RecordMetrics[1]", "Sign", 1}, {"RecordTypeName", "Type", 2}};
+    struct Form {
+        std::string text;
+        std::function<void(std::ostream&)> write;
+    };
+    const Form forms[] = {
+        {RecordsExporterService::StudyFormCsv(kSunMetrics, records, ReferencePlane::Ecliptic),
+         [&](std::ostream& s) { RecordsExporterService::WriteStudyForm(s, kSunMetrics, records, ReferencePlane::Ecliptic); }},
+        {RecordsExporterService::GridFormCsv(columns, records),
+         [&](std::ostream& s) { RecordsExporterService::WriteGridForm(s, columns, records); }},
+    };
+    for (const auto& form : forms) {
+        BlockRecorder recorder;
+        std::ostream stream(&recorder);
+        form.write(stream);
+        ASSERT_GE(recorder.blocks.size(), 2u) << "the file is not held as one text";
+        std::string joined;
+        for (size_t i = 0; i < recorder.blocks.size(); ++i) {
+            const auto& block = recorder.blocks[i];
+            if (i + 1 < recorder.blocks.size()) {
+                EXPECT_GE(block.size(), size_t{1} << 20);
+            }
+            EXPECT_LT(block.size(), size_t{1} << 21);
+            joined += block;
+        }
+        EXPECT_EQ(joined, form.text);
+        EXPECT_NE(form.text.find("\"0\"\"1\""), std::string::npos);
+        EXPECT_NE(form.text.find("\"Jan 28, 2000 00:00:00\""), std::string::npos);
+    }
+}
 
 TEST(RecordsExport, StudyFormOfOneSunRecord) {
     Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic, '.');

@@ -118,6 +118,14 @@ TEST_F(RecordGeneratorTest, RefusesStepsThatNeverEndAndRunsTooLargeToHold) {
     } catch (const Vantel::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("Choose a longer interval"), std::string::npos) << e.what();
     }
+    auto minutes = SunStudy(MakeLocalDateTime(2000, 1, 1), MakeLocalDateTime(2030, 1, 1), 1, TimeUnit::Minutes);
+    try {
+        minutes.GenerateRecords(nullptr, {});
+        FAIL() << "a run of 15.8 million records must be refused";
+    } catch (const Vantel::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("more than the 12,000,000 a study can hold"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(RecordGeneratorTest, AStartOnTheFirstDayEastOfUtcIsMovedToTheFirstSupportedInstant) {

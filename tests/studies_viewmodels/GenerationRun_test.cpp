@@ -54,6 +54,22 @@ TEST(GenerationRun, CopiesRecordsInBatchesAndShowsTheCount) {
     }
 }
 
+TEST(GenerationRun, TheWindowGetsItsTurnBetweenBatches) {
+    Harness h;
+    h.study->RecordsToProduce = 50000;
+    auto vm = h.Make();
+    // Whatever else the window has queued runs after the batch that was being
+    // added when it was queued, and before the next one.
+    std::vector<std::size_t> seenBetween;
+    vm->Records().SubscribeCollectionChanged([&](const Vantel::Library::Collections::CollectionChange&) {
+        if (vm->Records().Count() > 0) h.dispatcher->Post([&] { seenBetween.push_back(vm->Records().Count()); });
+    });
+    ASSERT_TRUE(RunToEnd(h, *vm));
+    h.dispatcher->RunPending();
+    ASSERT_EQ(seenBetween.size(), 20u);
+    for (std::size_t i = 0; i < seenBetween.size(); ++i) EXPECT_EQ(seenBetween[i], (i + 1) * 2500) << i;
+}
+
 TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
     Harness h;
     auto vm = h.Make();

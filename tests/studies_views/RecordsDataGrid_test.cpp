@@ -92,6 +92,35 @@ TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) 
     EXPECT_EQ(services.clipboard->text, "Sun Lat\tSun Lon\r\nb1\ta1\r\nb2\ta2\r\n");
 }
 
+namespace {
+
+// Rows without records that count how often the grid asks for an index.
+class IndexCountingModel final : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = {}) const override { return 200'000; }
+    int columnCount(const QModelIndex& = {}) const override { return 3; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        ++requests;
+        return QAbstractTableModel::index(row, column, parent);
+    }
+    mutable long requests = 0;
+};
+
+}  // namespace
+
+TEST_F(RecordsGridTest, EnablingCopyDoesNotWalkALargeSelection) {
+    IndexCountingModel rows;
+    grid->setModel(&rows);
+    grid->selectAll();
+    rows.requests = 0;
+    EXPECT_TRUE(grid->CanCopyRecords());
+    EXPECT_LT(rows.requests, 10);
+    grid->clearSelection();
+    EXPECT_FALSE(grid->CanCopyRecords());
+    grid->setModel(&grid->Records());
+}
+
 TEST_F(RecordsGridTest, AClipboardFailureIsReportedWithItsCause) {
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     grid->SelectRow(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <array>
 #include <streambuf>
 
@@ -29,6 +31,20 @@ protected:
     }
 
     int sync() override { return FlushBuffer() ? 0 : -1; }
+
+    // A block at least as large as the buffer goes to the descriptor as it
+    // is, rather than in buffer-sized pieces, and its write-back to the disk
+    // starts at once, so the final fsync finds most of a large file written.
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        if (count < static_cast<std::streamsize>(buffer_.size())) return std::streambuf::xsputn(data, count);
+        if (!FlushBuffer()) return 0;
+        error_ = WriteAll(fd_, data, static_cast<std::size_t>(count));
+        if (error_ != 0) return 0;
+#ifdef __linux__
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        return count;
+    }
 
 private:
     bool FlushBuffer() {

@@ -85,7 +85,7 @@ void WriteCode(JsonWriter& writer, std::string_view member, auto code) {
     writer.WriteInteger(static_cast<int32_t>(code));
 }
 
-void WriteText(JsonWriter& writer, std::string_view member, const std::string& text) {
+void WriteText(JsonWriter& writer, std::string_view member, std::string_view text) {
     writer.WritePropertyName(member);
     writer.WriteString(text);
 }

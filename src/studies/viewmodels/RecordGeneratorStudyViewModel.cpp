@@ -157,38 +157,42 @@ void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
 }
 
 void RecordGeneratorStudyViewModel::ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error) {
-    if (!error) {
-        try {
-            run->Token.ThrowIfCancellationRequested();
-            CopyRecordsIntoGrid(*run);
-            UpdateStats([this, run] {
-                std::exception_ptr statsError;
-                try {
-                    run->Token.ThrowIfCancellationRequested();
-                    SetIsRunComplete(true);
-                } catch (...) {
-                    statsError = std::current_exception();
-                }
-                EndRun(run, statsError);
-            });
-            return;
-        } catch (...) {
-            error = std::current_exception();
-        }
+    if (error) {
+        EndRun(run, error);
+        return;
     }
-    EndRun(run, error);
+    CopyRecordsIntoGrid(run, 0);
 }
 
-void RecordGeneratorStudyViewModel::CopyRecordsIntoGrid(const Run& run) {
-    const auto& source = Model().Records;
-    const std::size_t count = source.size();
-    const std::size_t batch = BatchSizeFor(count);
-    for (std::size_t start = 0; start < count; start += batch) {
-        run.Token.ThrowIfCancellationRequested();
-        const std::size_t end = std::min(count, start + batch);
-        std::vector<Record> slice(source.begin() + static_cast<std::ptrdiff_t>(start),
-                                  source.begin() + static_cast<std::ptrdiff_t>(end));
-        Records().AddRange(slice);
+// One batch per turn of the UI queue, so the window paints and takes input
+// between batches however many records the run made.
+void RecordGeneratorStudyViewModel::CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start) {
+    try {
+        run->Token.ThrowIfCancellationRequested();
+        const auto& source = Model().Records;
+        const std::size_t count = source.size();
+        if (start < count) {
+            const std::size_t end = std::min(count, start + BatchSizeFor(count));
+            std::vector<Record> slice(source.begin() + static_cast<std::ptrdiff_t>(start),
+                                      source.begin() + static_cast<std::ptrdiff_t>(end));
+            Records().AddRange(slice);
+            if (end < count) {
+                PostToUi([this, run, end] { CopyRecordsIntoGrid(run, end); });
+                return;
+            }
+        }
+        UpdateStats([this, run] {
+            std::exception_ptr statsError;
+            try {
+                run->Token.ThrowIfCancellationRequested();
+                SetIsRunComplete(true);
+            } catch (...) {
+                statsError = std::current_exception();
+            }
+            EndRun(run, statsError);
+        });
+    } catch (...) {
+        EndRun(run, std::current_exception());
     }
 }
 

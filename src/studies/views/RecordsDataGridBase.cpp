@@ -153,9 +153,9 @@ void RecordsDataGridBase::SelectRow(int row) {
 }
 
 bool RecordsDataGridBase::CanCopyRecords() const {
-    for (const auto& index : selectionModel()->selectedRows())
-        if (records_->RecordAt(index.row())) return true;
-    return false;
+    // Every row is a record, so any selection holds one; listing the selected
+    // rows would cost a walk of a million rows each time a menu asks.
+    return selectionModel() && selectionModel()->hasSelection();
 }
 
 void RecordsDataGridBase::CopyRecordsAsMarkdown() { CopyRecords(true); }

@@ -44,5 +44,9 @@ std::string PatternFromStrftime(std::string_view format);
 // characters that are not pattern letters are copied as they are.
 std::string FormatDateTime(int year, int month, int day, int hour, int minute, int second, std::string_view pattern,
                            const Culture& culture);
+// The same text appended to `out`, for writers that format many dates into
+// one buffer.
+void AppendDateTime(std::string& out, int year, int month, int day, int hour, int minute, int second,
+                    std::string_view pattern, const Culture& culture);
 
 }  // namespace Vantel

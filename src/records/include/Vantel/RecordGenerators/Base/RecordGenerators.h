@@ -45,10 +45,11 @@ class SteppingRecordGeneratorBase : public RecordGeneratorBase {
 public:
     using RecordGeneratorBase::RecordGeneratorBase;
 
-    // The most records one run may make: a grid of more is no longer usable
-    // and the memory they take could bring the machine down.
-    static constexpr int64_t MaxRecordCount = 2'000'000;
-    static constexpr int64_t MaxCellCount = 60'000'000;
+    // The most records one run may make: what about 8 GB hold at some 600
+    // bytes for a record of ten bodies (the grid shares the records); more
+    // could bring the machine down.
+    static constexpr int64_t MaxRecordCount = 12'000'000;
+    static constexpr int64_t MaxCellCount = 600'000'000;
 
     // Queues the run on a Swiss Ephemeris worker. The records come sorted by
     // Julian day. The generator must outlive the returned future. Throws at

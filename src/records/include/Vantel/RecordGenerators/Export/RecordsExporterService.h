@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,13 @@ public:
     void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
                      const std::vector<Records::Record>& records) override;
 
-    // The CSV texts themselves.
+    // The CSV written to a stream in large blocks from one reused buffer.
+    static void WriteStudyForm(std::ostream& stream, const std::vector<Factories::RecordMetric>& recordMetrics,
+                               const std::vector<Records::Record>& records,
+                               SwissEphemeris::ReferencePlane referencePlane);
+    static void WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
+                              const std::vector<Records::Record>& records);
+    // The same CSV as one text.
     static std::string StudyFormCsv(const std::vector<Factories::RecordMetric>& recordMetrics,
                                     const std::vector<Records::Record>& records,
                                     SwissEphemeris::ReferencePlane referencePlane);

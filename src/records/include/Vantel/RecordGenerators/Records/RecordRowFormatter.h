@@ -22,6 +22,8 @@ struct RecordRowFormatter {
     // A record's local date-time in a pattern.
     static std::string FormatDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern,
                                       const Culture& culture);
+    static void AppendDateTime(std::string& out, SwissEphemeris::LocalDateTime value, std::string_view pattern,
+                               const Culture& culture);
     // The text of a non-date column: the type name or a cell, "" otherwise.
     static std::string_view FieldValue(const Record& record, std::string_view columnId);
 };

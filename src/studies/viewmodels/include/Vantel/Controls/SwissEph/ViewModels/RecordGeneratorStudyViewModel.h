@@ -69,7 +69,7 @@ protected:
 private:
     struct Run;
     void ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
-    void CopyRecordsIntoGrid(const Run& run);
+    void CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start);
     void EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
 
     std::shared_ptr<RecordGenerators::Studies::RecordGeneratorStudy> recordStudy_;

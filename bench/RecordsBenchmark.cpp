@@ -1,0 +1,128 @@
+// What records cost once generated: the bytes one record occupies against the
+// 400 bytes of its raw positions (10 bodies x 5 doubles), and the speed of the
+// CSV export against a raw write+fsync of the same number of bytes to the same
+// folder. Each ratio is printed at the end.
+// Run with --benchmark_repetitions=5 for medians.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+
+using namespace Vantel::SwissEphemeris;
+using namespace Vantel::RecordGenerators;
+
+namespace {
+
+constexpr double kRawBytesPerRecord = 10 * 5 * sizeof(double);
+
+std::vector<Body> TenBodies() {
+    const char* names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+    std::vector<Body> bodies;
+    for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
+    return bodies;
+}
+
+// Ten bodies, daily over a century: 36,525 records.
+Studies::EphemeridesStudy& CenturyStudy() {
+    static Studies::EphemeridesStudy study = [] {
+        Studies::EphemeridesStudy made("Century", Location("Greenwich", "Europe/London", 51.4769, 0, 150),
+                                       ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
+                                       MakeLocalDateTime(1950, 1, 1), MakeLocalDateTime(2050, 1, 1));
+        made.Bodies = TenBodies();
+        made.GenerateRecords(nullptr, {});
+        return made;
+    }();
+    return study;
+}
+
+std::filesystem::path BenchFolder() {
+    const auto folder = std::filesystem::current_path() / "records-bench";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::uintmax_t exportedBytes = 0;
+
+void BytesPerRecord(benchmark::State& state) {
+    auto& records = CenturyStudy().Records;
+    double bytes = 0;
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const auto& record : records) total += record.BlockSize() + sizeof(Records::Record);
+        bytes = static_cast<double>(total) / static_cast<double>(records.size());
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes/record"] = bytes;
+    state.counters["grid bytes/record"] = sizeof(Records::Record);
+    state.counters["vs raw"] = bytes / kRawBytesPerRecord;
+}
+
+void CsvExport(benchmark::State& state) {
+    auto& study = CenturyStudy();
+    const auto target = BenchFolder() / "export.csv";
+    Export::RecordsExporterService exporter;
+    for (auto _ : state) exporter.ExportToCsv(target, study.RecordMetrics(), study.Records, study.ReferencePlane);
+    exportedBytes = std::filesystem::file_size(target);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * exportedBytes));
+}
+
+void RawWriteAndSync(benchmark::State& state) {
+    const auto target = BenchFolder() / "raw.bin";
+    const std::string block(std::size_t{1} << 20, 'x');
+    for (auto _ : state) {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        for (std::uintmax_t written = 0; written < exportedBytes;) {
+            const auto size = std::min<std::uintmax_t>(block.size(), exportedBytes - written);
+            if (::write(fd, block.data(), size) <= 0) break;
+            written += size;
+        }
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * exportedBytes));
+}
+
+BENCHMARK(BytesPerRecord)->Iterations(3);
+BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions, the median stands for the benchmark.
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EphemerisLifetime::Initialize();
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto csv = reporter.seconds.find("CsvExport");
+    const auto raw = reporter.seconds.find("RawWriteAndSync");
+    if (csv != reporter.seconds.end() && raw != reporter.seconds.end() && csv->second > 0) {
+        std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", exportedBytes / 1e6,
+                    100.0 * raw->second / csv->second);
+    }
+    std::filesystem::remove_all(BenchFolder());
+    SwissEphemerisThreadPool::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "RecordsTestSupport.h"
+#include "Vantel/RecordGenerators/Records/Record.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+using Records::Record;
+using Records::RecordType;
+
+namespace {
+
+// The cells of ten bodies as the factory writes them.
+std::vector<std::string> TenBodies() {
+    std::vector<std::string> cells;
+    for (int body = 0; body < 10; ++body) {
+        cells.insert(cells.end(), {"123.45678", "03°Leo27'D", "-1.23456", "1.01234", "0.98564"});
+    }
+    return cells;
+}
+
+}  // namespace
+
+TEST(Record, KeepsEveryTextAsGivenWhateverItsLength) {
+    const std::string longCell(70'000, 'x');
+    const std::vector<std::vector<std::string>> cases{{}, {"", "a", ""}, TenBodies(), {"é\"|", longCell, "z"}};
+    for (const auto& cells : cases) {
+        const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 2), RecordType::TopocentricEphemeris,
+                            "Custom Name", cells);
+        EXPECT_EQ(record.RecordMetrics(), cells);
+        EXPECT_EQ(record.RecordMetrics().size(), cells.size());
+        EXPECT_EQ(record.RecordTypeName(), "Custom Name");
+        EXPECT_EQ(record.Type(), RecordType::TopocentricEphemeris);
+        EXPECT_EQ(record.DateTime(), MakeLocalDateTime(2000, 1, 2));
+        EXPECT_EQ(record.DateTimeUtc(), DateTimeUTC(2000, 1, 1, 0, 0, 0));
+    }
+}
+
+TEST(Record, CopiesShareOneCompactBlockThatOutlivesTheOriginal) {
+    auto original = std::make_unique<Record>(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
+                                             RecordType::GeocentricEphemeris, TenBodies());
+    // Ten bodies of five cells: 400 bytes of raw positions, well under 600 as texts.
+    EXPECT_LE(original->BlockSize(), 600u);
+    const Record copy = *original;
+    const auto cells = original->RecordMetrics();
+    EXPECT_EQ(copy.RecordMetrics()[7].data(), cells[7].data()) << "a copy is a reference, not new texts";
+    original.reset();
+    EXPECT_EQ(cells, TenBodies());
+    EXPECT_EQ(copy.RecordTypeName(), "Geocentric Ephemeris");
+}
