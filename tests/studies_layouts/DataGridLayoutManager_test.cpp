@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "FakeLayoutGrid.h"
 #include "Vantel/Controls/SwissEph/Services/DataGridLayoutManager.h"
@@ -15,8 +17,11 @@ namespace {
 class TempProductFolder : public Vantel::Infrastructure::IAppDataService {
 public:
     TempProductFolder() {
+        // Tests run side by side in separate processes, whose objects may sit
+        // at the same address: the name carries the process and the test.
         folder_ = std::filesystem::temp_directory_path() /
-                  ("ulzo-layouts-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                  ("ulzo-layouts-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
