@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <optional>
 
+#include "RatioReporter.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
@@ -70,18 +70,8 @@ void BareLibraryLoop(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
 
 }  // namespace
 
@@ -91,11 +81,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto generator = reporter.seconds.find("GenerateCentury/min_time:2.000/real_time");
-    const auto bare = reporter.seconds.find("BareLibraryLoop/min_time:2.000/real_time");
-    if (generator != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0) {
-        std::printf("\nGeneration / bare library loop: %.2f\n", generator->second / bare->second);
-    }
+    if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
+        std::printf("\nGeneration / bare library loop: %.2f\n", *ratio);
     SwissEphemerisThreadPool::Shutdown();
     return 0;
 }

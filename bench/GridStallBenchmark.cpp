@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "RatioReporter.h"
 #include "StudyViewsTestSupport.h"
 #include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 #include "Vantel/Library/Collections/PerformantCollection.h"
@@ -101,20 +102,8 @@ void PlainTableView(benchmark::State& state) {
     state.counters["stall ms"] = stall;
 }
 
-BENCHMARK(RecordsGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PlainTableView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(RecordsGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(PlainTableView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 
@@ -124,9 +113,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto grid = reporter.seconds.find("RecordsGrid");
-    const auto plain = reporter.seconds.find("PlainTableView");
-    if (grid != reporter.seconds.end() && plain != reporter.seconds.end() && plain->second > 0)
-        std::printf("\nLongest stall, records grid / plain table view: %.2f\n", grid->second / plain->second);
+    if (const auto ratio = reporter.Ratio("RecordsGrid", "PlainTableView"))
+        std::printf("\nLongest stall, records grid / plain table view: %.2f\n", *ratio);
     return 0;
 }

@@ -10,8 +10,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
+#include "RatioReporter.h"
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
@@ -92,21 +92,8 @@ void RawWriteAndSync(benchmark::State& state) {
 }
 
 BENCHMARK(BytesPerRecord)->Iterations(3);
-BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions, the median stands for the benchmark.
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
 
 }  // namespace
 
@@ -116,12 +103,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto csv = reporter.seconds.find("CsvExport");
-    const auto raw = reporter.seconds.find("RawWriteAndSync");
-    if (csv != reporter.seconds.end() && raw != reporter.seconds.end() && csv->second > 0) {
+    if (const auto ratio = reporter.Ratio("RawWriteAndSync", "CsvExport"))
         std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", exportedBytes / 1e6,
-                    100.0 * raw->second / csv->second);
-    }
+                    100.0 * *ratio);
     std::filesystem::remove_all(BenchFolder());
     SwissEphemerisThreadPool::Shutdown();
     return 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Prints as the console reporter does and keeps one time per benchmark, so a
+// program can print its ratio against the anchor measured in the same run.
+// With repetitions the median stands for the benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The time of one benchmark over the other's, when both ran.
+    std::optional<double> Ratio(const std::string& measured, const std::string& anchor) const {
+        const auto top = seconds_.find(measured);
+        const auto bottom = seconds_.find(anchor);
+        if (top == seconds_.end() || bottom == seconds_.end() || bottom->second <= 0) return std::nullopt;
+        return top->second / bottom->second;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
