@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -120,8 +122,35 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     dragAdornerCanvas_->setGeometry(rect());
     dragAdornerCanvas_->raise();
-    runningLamp_->setVisible(!IsNarrow());
-    savedLamp_->setVisible(!IsNarrow());
+    if (IsNarrow() == lampsNarrow_) return;
+    lampsNarrow_ = IsNarrow();
+    for (QWidget* lamp : {static_cast<QWidget*>(runningLamp_), static_cast<QWidget*>(savedLamp_)})
+        FadeLamp(lamp, !lampsNarrow_);
+}
+
+// A narrow window lets its lamps fade out quickly and brings them back more
+// slowly; each fade starts from wherever the last one left the lamp.
+void MainWindow::FadeLamp(QWidget* lamp, bool shown) {
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(lamp->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(lamp);
+        effect->setOpacity(lamp->isVisible() ? 1.0 : 0.0);
+        lamp->setGraphicsEffect(effect);
+    }
+    auto* fade = lamp->findChild<QPropertyAnimation*>(QStringLiteral("LampFade"));
+    if (!fade) {
+        fade = new QPropertyAnimation(effect, "opacity", lamp);
+        fade->setObjectName(QStringLiteral("LampFade"));
+        connect(fade, &QPropertyAnimation::finished, lamp, [lamp, effect] {
+            if (effect->opacity() == 0.0) lamp->hide();
+        });
+    }
+    fade->stop();
+    if (shown) lamp->show();
+    fade->setStartValue(effect->opacity());
+    fade->setEndValue(shown ? 1.0 : 0.0);
+    fade->setDuration(shown ? LampFadeInMs : LampFadeOutMs);
+    fade->start();
 }
 
 // A close by the user never closes by itself: the exit command decides, after

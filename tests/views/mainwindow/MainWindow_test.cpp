@@ -1,3 +1,4 @@
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -206,14 +207,16 @@ TEST_F(MainWindowTest, TheLampsAndTheThemeSwitchFollowTheViewModel) {
     EXPECT_TRUE(update->isEnabled());
     EXPECT_EQ(update->toolTip(), "Version 9.1 is available");
 
-    // Below the narrow width the lamps give way; the buttons and the switch stay.
+    // Below the narrow width the lamps fade away; the buttons and the switch stay.
     Window().setMinimumWidth(0);
     Window().resize(599, 600);
-    EXPECT_FALSE(saved->isVisibleTo(&Window()));
-    EXPECT_FALSE(running->isVisibleTo(&Window()));
+    EXPECT_TRUE(WaitUntil([&] { return !saved->isVisibleTo(&Window()) && !running->isVisibleTo(&Window()); }));
     EXPECT_TRUE(themeSwitch->isVisibleTo(&Window()));
+    // Back above it they show at once and fade in to full opacity.
     Window().resize(600, 600);
     EXPECT_TRUE(saved->isVisibleTo(&Window()));
+    const auto opacity = [&] { return qobject_cast<QGraphicsOpacityEffect*>(saved->graphicsEffect())->opacity(); };
+    EXPECT_TRUE(WaitUntil([&] { return opacity() == 1.0; }));
 }
 
 TEST_F(MainWindowTest, TheStudiesListShowsTheWorkspacesStudiesAndTheirSelection) {

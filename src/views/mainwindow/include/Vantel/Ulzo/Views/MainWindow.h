@@ -75,6 +75,8 @@ public:
     QLabel* ActivityText() const { return activityText_; }
     ActivityRing* ActivityProgressRing() const { return activityRing_; }
     bool IsNarrow() const { return width() < NarrowWidth; }
+    static constexpr int LampFadeOutMs = 100;
+    static constexpr int LampFadeInMs = 400;
 
     static bool PlatformHasSystemMenuBar();
 
@@ -94,6 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FadeLamp(QWidget* lamp, bool shown);
     QWidget* BuildMenuBar();
     void AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& entries, bool inWindow);
     void BuildNativeMenuBar();
@@ -153,6 +156,7 @@ private:
 
     bool closeApproved_ = false;
     bool placed_ = false;
+    bool lampsNarrow_ = false;
     bool syncingSelection_ = false;
 };
 
