@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -8,8 +7,7 @@
 #include <thread>
 
 #include "FakeMessageDialogService.h"
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "SettledBackground.h"
 #include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
 #include "Vantel/Dialogs/SwissEph/ViewModels/LocationsEditorViewModel.h"
 
@@ -105,16 +103,4 @@ public:
 
 // The editor's workers and its UI dispatcher, whose queue runs when the test
 // says: the test sees the editor between starting its work and hearing back.
-struct EditorBackground {
-    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> Executor =
-        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> Dispatcher =
-        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
-
-    // Lets the background work end and what it reports back run.
-    void Settle() const {
-        do {
-            while (Executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while (Dispatcher->RunPending() > 0);
-    }
-};
+using EditorBackground = SettledBackground;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <any>
-#include <chrono>
 #include <future>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "SettledBackground.h"
 #include "ShellAppFakes.h"
 #include "Vantel/AppShell/Models/Workspace.h"
 #include "Vantel/AppServices/Core/ManualDispatcher.h"
@@ -194,22 +193,8 @@ public:
         : MainViewModelBase(Vantel::AppShell::ProductIdentity("Ulzo", ".ulzo"), std::forward<Args>(args)...) {}
 };
 
-// The executor and dispatcher of a test: work runs on real worker threads,
-// and its outcome reaches the view model when the test settles it, as the
-// event loop would deliver it.
-struct Background {
-    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
-        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> dispatcher =
-        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
-
-    // Waits for every task and delivers every outcome, including those of
-    // tasks the outcomes start.
-    void Settle() const {
-        do {
-            while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while (dispatcher->RunPending() > 0);
-    }
+// The test's executor and dispatcher, with commands run to their end.
+struct Background : SettledBackground {
     // Runs a command to its end.
     void Execute(Vantel::Library::Commands::ICommand& command, const std::any& parameter = {}) const {
         command.Execute(parameter);

@@ -13,17 +13,11 @@ using Vantel::DialogServices::ThemeVariant;
 // colours of the variant. The theme's base style sheet ends with them.
 QString ControlStyleSections(ThemeVariant variant);
 
-// The rule templates of each section. "@Key" stands for the colour of that
-// key, "@Key%NN" for the same colour at NN percent opacity, and
-// "@Key%NN^Ground" for that translucent colour already laid over the colour
-// of Ground (for what a view paints more than once).
+// The rule templates of each section, in the colour tokens of ResolveColorTokens.
 const char* ButtonStyleRules();
 const char* ToolbarButtonStyleRules();
 const char* GridStyleRules();
 const char* ListBoxStyleRules();
 const char* MenuItemStyleRules();
-
-// Replaces every colour token of a rule template by the variant's colour.
-QString ResolveColorTokens(const QString& rules, ThemeVariant variant);
 
 }  // namespace Ulzo::Resources

@@ -1,8 +1,6 @@
-#include <QRegularExpression>
-
 #include "ControlStyleSections.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/ColorTokens.h"
 #include "Vantel/Ulzo/Resources/StyleRoot.h"
 
 namespace Ulzo::Resources {
@@ -34,17 +32,8 @@ QToolTip { background-color: @SystemChromeHighColor; color: @TextFillColorPrimar
 }  // namespace
 
 QString AppTheme::BuildStyleSheet(ThemeVariant variant) {
-    static const QRegularExpression token(QStringLiteral("@(\\w+)"));
-    const QString text = QString::fromLatin1(Template).trimmed() + StyleRoot::Rules();
-    QString sheet;
-    qsizetype copied = 0;
-    for (auto match = token.globalMatch(text); match.hasNext();) {
-        const auto found = match.next();
-        sheet += text.mid(copied, found.capturedStart() - copied);
-        sheet += ColorSets::Color(found.captured(1).toStdString(), variant).name(QColor::HexArgb);
-        copied = found.capturedEnd();
-    }
-    return sheet + text.mid(copied) + ControlStyleSections(variant);
+    return ResolveColorTokens(QString::fromLatin1(Template).trimmed() + StyleRoot::Rules(), variant) +
+           ControlStyleSections(variant);
 }
 
 }  // namespace Ulzo::Resources
