@@ -49,6 +49,48 @@ TEST(ProgressIndicatorTest, FadesInWhileRunningAndOutAfterwardKeepingItsSize) {
     EXPECT_EQ(indicator.focusPolicy(), Qt::NoFocus);
 }
 
+// A run's progress is read against a visible track, and the percent sign
+// does not wander as the number grows.
+TEST(ProgressIndicatorTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPlace) {
+    auto& resources = ThemeResources::Instance();
+    resources.SetLookup([](const QString& key) -> std::optional<QColor> {
+        if (key == "ControlFillColorDefault") return QColor(0x2A, 0x35, 0x42);
+        if (key == "ControlStrokeColorDefault") return QColor(0x4C, 0x5A, 0x7A);
+        if (key == "SystemAccentColorLight2") return QColor(0xE8, 0x70, 0x30);
+        return std::nullopt;
+    });
+    ProgressIndicator indicator;
+    indicator.SetIsRunning(true);
+    indicator.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&indicator));
+    QProgressBar& bar = *indicator.findChild<QProgressBar*>();
+    QLabel* sign = nullptr;
+    for (auto* label : indicator.findChildren<QLabel*>())
+        if (label->text() == "%") sign = label;
+    ASSERT_NE(sign, nullptr);
+    std::optional<QRect> signPlace;
+    for (const int percent : {0, 7, 42, 100}) {
+        SCOPED_TRACE(percent);
+        indicator.SetPercentComplete(percent);
+        QTest::qWait(1);
+        const QImage image = bar.grab().toImage();
+        const int y = bar.height() / 2 + 6;                           // below the text
+        EXPECT_EQ(image.pixelColor(0, y), QColor(0x4C, 0x5A, 0x7A));  // the outline
+        if (percent < 100) {
+            EXPECT_EQ(image.pixelColor(bar.width() - 5, y), QColor(0x2A, 0x35, 0x42));  // the track
+        }
+        if (percent > 0) {
+            EXPECT_EQ(image.pixelColor(4, y), QColor(0xE8, 0x70, 0x30));  // the run so far
+        }
+        const QRect place(sign->mapTo(&indicator, QPoint(0, 0)), sign->size());
+        if (signPlace) {
+            EXPECT_EQ(place, *signPlace);
+        }
+        signPlace = place;
+    }
+    resources.SetLookup({});
+}
+
 TEST(StatusIndicatorTest, LampColourFollowsTheStatusThroughAFade) {
     StatusIndicator indicator;
     StatusLamp& lamp = indicator.Lamp();

@@ -17,6 +17,9 @@ constexpr int BarWidth = 165;
 constexpr int BarHeight = 24;
 constexpr int TextPixelSize = 14;
 constexpr double TextOpacity = 0.9;
+// The widest number a running study reports; the number is right-aligned in
+// its width, so the percent sign stays in one place whatever the value.
+constexpr const char* WidestNumber = "100";
 
 double OpacityOf(bool running) { return running ? 1.0 : 0.0; }
 }  // namespace
@@ -52,6 +55,8 @@ ProgressIndicator::ProgressIndicator(QWidget* parent)
         label->setGraphicsEffect(labelOpacity);
         textLayout->addWidget(label);
     }
+    number_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    number_->setMinimumWidth(number_->fontMetrics().horizontalAdvance(QString::fromLatin1(WidestNumber)));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(1, 0, 0, 0);
@@ -90,7 +95,12 @@ double ProgressIndicator::ContentOpacity() const { return opacity_->opacity(); }
 
 void ProgressIndicator::ApplyThemeColors() {
     const auto& resources = ThemeResources::Instance();
-    QString barStyle = QStringLiteral("QProgressBar { border-width: 2px; border-style: solid; background: #00FFFFFF;");
+    // The groove takes the entry fields' fill, so the part still to run reads
+    // as a track rather than as the window behind it.
+    QString barStyle = QStringLiteral("QProgressBar { border-width: 2px; border-style: solid;");
+    const auto groove = resources.FindColor(QStringLiteral("ControlFillColorDefault"));
+    barStyle +=
+        QStringLiteral(" background: %1;").arg(groove ? groove->name(QColor::HexArgb) : QStringLiteral("#00FFFFFF"));
     if (auto stroke = resources.FindColor(QStringLiteral("ControlStrokeColorDefault"))) {
         barStyle += QStringLiteral(" border-color: %1;").arg(stroke->name(QColor::HexArgb));
     }
