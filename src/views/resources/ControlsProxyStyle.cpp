@@ -32,6 +32,16 @@ CheckBoxInteraction GlyphInteraction(QStyle::State state) {
     return (state & QStyle::State_MouseOver) ? CheckBoxInteraction::PointerOver : CheckBoxInteraction::Rest;
 }
 
+// A row whose box refuses input (a locked study's list) shows the disabled
+// box, though the row itself stays enabled for its menu and selection.
+QStyleOption ItemCheckOption(const QStyleOption& option) {
+    QStyleOption item(option);
+    const auto* view = qstyleoption_cast<const QStyleOptionViewItem*>(&option);
+    if (view && view->index.isValid() && !(view->index.flags() & Qt::ItemIsUserCheckable))
+        item.state &= ~QStyle::State_Enabled;
+    return item;
+}
+
 QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
     return AppTheme::Instance().Color(CheckBoxColorKey(part, interaction));
 }
@@ -79,8 +89,10 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         case PE_FrameFocusRect:
             return;
         case PE_IndicatorCheckBox:
-        case PE_IndicatorItemViewItemCheck:
             if (option && painter) PaintCheckBoxIndicator(*option, *painter);
+            return;
+        case PE_IndicatorItemViewItemCheck:
+            if (option && painter) PaintCheckBoxIndicator(ItemCheckOption(*option), *painter);
             return;
         default:
             QProxyStyle::drawPrimitive(element, option, painter, widget);

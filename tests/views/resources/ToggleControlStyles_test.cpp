@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -67,6 +69,38 @@ TEST_F(ToggleControlStylesTest, CheckBoxesKeepANeutralSquareInEveryCheckStateAnd
             EXPECT_EQ(image.pixel(square.left() + 2, square.top() + 3), Key(c.Fill, variant));
             EXPECT_EQ(box.palette().color(QPalette::WindowText).rgba(), Key("TextFillColorPrimary", variant));
             EXPECT_GE(box.height(), 24);
+        }
+    }
+}
+
+// A locked study's lists keep their rows enabled (for the menu and the
+// selection) but refuse checking: their boxes take the disabled look.
+TEST_F(ToggleControlStylesTest, ListRowsThatRefuseCheckingShowTheDisabledBox) {
+    QStandardItemModel model;
+    for (const bool checkable : {true, false}) {
+        auto* row = new QStandardItem(QStringLiteral("Moon"));
+        row->setFlags(checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
+        row->setData(Qt::Checked, Qt::CheckStateRole);
+        model.appendRow(row);
+    }
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const bool checkable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (checkable ? "checkable" : "locked")
+                                            << (variant == ThemeVariant::Light ? ", light" : ", dark"));
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, 18, 18);
+            option.state = QStyle::State_Enabled | QStyle::State_On;
+            option.index = model.index(checkable ? 0 : 1, 0);
+            QImage image(18, 18, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter);
+            painter.end();
+            EXPECT_EQ(image.pixel(0, 9),
+                      Key(checkable ? "ControlStrokeColorDefault" : "ControlStrokeColorDisabled", variant));
+            EXPECT_EQ(image.pixel(2, 3),
+                      Key(checkable ? "ControlFillColorDefault" : "ControlFillColorDisabled", variant));
         }
     }
 }
