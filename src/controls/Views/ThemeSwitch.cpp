@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
@@ -87,7 +88,10 @@ void ThemeSwitch::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(track, TrackCornerRadius, TrackCornerRadius);
 
-    const QPointF centre = QRectF(QPointF(0, 0), TrackSize).center();
+    // The icon's centre sits on the middle of a pixel: the sun's rays are
+    // about a pixel wide, and the upright and level ones then fill whole
+    // pixels instead of blurring over two, so the sun reads as a sun.
+    const QPointF centre(std::floor(TrackSize.width() / 2.0) + 0.5, std::floor(TrackSize.height() / 2.0) + 0.5);
     const double scale = IconSize / IconUnits;
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);

@@ -136,6 +136,10 @@ TEST_F(ToggleControlStylesTest, TheThemeSwitchShowsAMoonOrASunInAnOutlinedTrackR
             EXPECT_EQ(image.pixel(18, 11), color);  // the disc both icons share
             // Inside the full moon, between two rays of the sun.
             EXPECT_EQ(image.pixel(24, 10) == color, !c.Checked);
+            // The sun's upright ray fills whole pixels rather than blurring
+            // over two (and the moon covers the same spot).
+            EXPECT_EQ(image.pixel(18, 5), color);
+            EXPECT_EQ(image.pixel(18, 17), color);
         }
     }
 }
