@@ -20,7 +20,7 @@ struct PressLook {
 };
 
 // The compact buttons fade only their face, which is most of what they show.
-constexpr std::array<PressLook, 8> Looks{{
+constexpr std::array<PressLook, 9> Looks{{
     {"regularButton", 0.95, 0.9},
     {"repeatButton", 0.95, 0.9},
     {"runButton", 0.95, 0.9},
@@ -29,6 +29,7 @@ constexpr std::array<PressLook, 8> Looks{{
     {"editButton", 0.95, 1.0},
     {"layoutButton", 0.95, 0.44},
     {"presetButton", 0.95, 0.5},
+    {"textBoxButton", 0.95, 1.0},
 }};
 
 }  // namespace

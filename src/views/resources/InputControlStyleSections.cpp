@@ -68,6 +68,19 @@ Vantel--Controls--Input--MaskedPickerBase QToolButton#PART_DropDownButton { back
         min-width: 32px; max-width: 32px; max-height: 22px; }
 )";
 
+// The small square button beside an entry field: the field's own colours,
+// focus looking like hover (no accent frame), as high and wide as the field.
+constexpr std::string_view TextBoxButtonRules = R"(
+QPushButton[class~="textBoxButton"] { min-width: 18px; max-width: 18px; min-height: 18px; max-height: 18px;
+        padding: 2px; border-radius: 6px; background-color: @ControlFillColorDefault;
+        border: 1px solid @ControlStrokeColorDefault; color: @TextFillColorPrimary; font-weight: 400; }
+QPushButton[class~="textBoxButton"]:hover, QPushButton[class~="textBoxButton"]:focus,
+QPushButton[class~="textBoxButton"]:pressed { background-color: @ControlFillColorSecondary;
+        border: 1px solid @ControlStrokeColorSecondary; color: @TextFillColorPrimary; }
+QPushButton[class~="textBoxButton"]:disabled { background-color: @ControlFillColorDisabled;
+        border: 1px solid @ControlStrokeColorDisabled; color: @TextFillColorDisabled; font-weight: 400; }
+)";
+
 constexpr std::string_view TextBoxRules = R"(
 QLineEdit[class~="regularTextBox"], QLineEdit[class~="readOnlyTextBox"] { min-height: 22px; max-height: 22px;
         padding: 0px 6px; border-radius: 3px; background-color: @ControlFillColorDefault;
@@ -94,6 +107,7 @@ constexpr StyleSection Sections[] = {
     {"DropdownStyles", DropdownRules},
     {"LabelStyles", LabelRules},
     {"MaskedDatePickerStyles", MaskedPickerRules},
+    {"TextBoxButtonStyles", TextBoxButtonRules},
     {"TextBoxStyles", TextBoxRules},
     {"TitleLabelStyles", TitleLabelRules},
 };

@@ -120,9 +120,9 @@ TEST_F(ButtonStylesTest, ButtonsKeepTheSizeOfTheirClassWhateverTheCaption) {
         const char* StyleClass;
         QSize Size;
     };
-    for (const Case& c :
-         {Case{"regularButton", {80, 26}}, Case{"runButton", {80, 26}}, Case{"toolbarButton", {28, 28}},
-          Case{"inlineButton", {24, 24}}, Case{"editButton", {24, 24}}, Case{"layoutButton", {17, 12}}}) {
+    for (const Case& c : {Case{"regularButton", {80, 26}}, Case{"runButton", {80, 26}}, Case{"toolbarButton", {28, 28}},
+                          Case{"inlineButton", {24, 24}}, Case{"editButton", {24, 24}}, Case{"layoutButton", {17, 12}},
+                          Case{"textBoxButton", {24, 24}}}) {
         Stage stage(QString::fromLatin1(c.StyleClass), State::Rest);
         stage.button->setText(QStringLiteral("A caption far wider than any of these buttons"));
         stage.window.adjustSize();
@@ -142,6 +142,15 @@ TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTh
 
     Vantel::Controls::Views::SetStyleClasses(pressed.button, QString());
     EXPECT_EQ(pressed.button->graphicsEffect(), nullptr);
+
+    // The square button beside a field shrinks too, in the colours of its
+    // pointer-over look.
+    Stage square(QStringLiteral("textBoxButton"), State::Pressed);
+    const QImage squareImage = square.Grab();
+    ExpectNear(squareImage.pixelColor(square.Centre()), Key("ControlFillColorSecondary", ThemeVariant::Light),
+               "pressed text-box button fill");
+    ExpectNear(squareImage.pixelColor(square.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
+               "above the shrunk text-box button");
 }
 
 TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {

@@ -77,6 +77,9 @@ public:
         elsewhere->setFocus();
     }
 
+    // The pointer leaves for an empty corner, off the next host's control.
+    ~Host() { QTest::mouseMove(&window_, QPoint(window_.width() - 1, window_.height() - 1)); }
+
     void Enter(State state, QWidget* focusTarget) {
         switch (state) {
             case State::Rest:
@@ -84,6 +87,8 @@ public:
             case State::PointerOver:
                 control_->setAttribute(Qt::WA_UnderMouse, true);
                 for (QWidget* part : control_->findChildren<QWidget*>()) part->setAttribute(Qt::WA_UnderMouse, true);
+                // A button learns of the pointer from the pointer itself.
+                if (qobject_cast<QAbstractButton*>(control_)) QTest::mouseMove(control_);
                 break;
             case State::Focus:
                 focusTarget->setFocus(Qt::TabFocusReason);
@@ -109,6 +114,8 @@ struct Family {
     std::function<QWidget*(QWidget*)> Inner = [](QWidget* control) { return control; };
     // A focused field that stays at its resting colour.
     bool FocusKeepsRestingField = false;
+    // Focus shown as the pointer-over look, with no accent frame.
+    bool FocusLooksLikePointerOver = false;
 };
 
 QWidget* Classed(QWidget* widget, const char* styleClass) {
@@ -135,6 +142,8 @@ std::vector<Family> Families() {
          pickerBox},
         {"time picker", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::MaskedTimePicker()); },
          pickerBox},
+        {"text-box button", [] { return Classed(new QPushButton(QStringLiteral("…")), "textBoxButton"); },
+         [](QWidget* button) { return button; }, false, true},
     };
 }
 
@@ -164,13 +173,17 @@ TEST_F(EntryControlStylesTest, EachEntryControlShowsTheFieldFrameAndTextOfItsSta
                 Look expected = Expected(state, variant);
                 if (state == State::Focus && family.FocusKeepsRestingField)
                     expected.Field = Expected(State::Rest, variant).Field;
+                if (state == State::Focus && family.FocusLooksLikePointerOver)
+                    expected = Expected(State::PointerOver, variant);
 
                 EXPECT_EQ(control->height(), 24);
                 EXPECT_EQ(image.pixel(0, image.height() / 2), expected.Stroke);
                 EXPECT_EQ(image.pixel(3, image.height() / 2), expected.Field);
                 const QWidget* inner = family.Inner(control);
                 const auto group = inner->isEnabled() ? QPalette::Active : QPalette::Disabled;
-                const auto role = qobject_cast<const QComboBox*>(inner) ? QPalette::ButtonText : QPalette::Text;
+                const auto role = qobject_cast<const QComboBox*>(inner) || qobject_cast<const QAbstractButton*>(inner)
+                                      ? QPalette::ButtonText
+                                      : QPalette::Text;
                 EXPECT_EQ(inner->palette().color(group, role).rgba(), expected.Text);
             }
         }
