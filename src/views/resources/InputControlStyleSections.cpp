@@ -56,8 +56,10 @@ QLineEdit[class~="dropdownTextBox"] { min-height: 24px; max-height: 24px; paddin
 QLineEdit[class~="dropdownTextBox"]:disabled { color: @TextFillColorDisabled; }
 )";
 
+// A field's caption stays a shade softer than the value beside it, and keeps
+// that look when its field is disabled.
 constexpr std::string_view LabelRules = R"(
-QLabel[class~="regularLabel"] { color: @TextFillColorPrimary; font-size: 11px; padding: 2px 2px 3px 2px; }
+QLabel[class~="regularLabel"] { color: @TextFillColorPrimary%95; font-size: 11px; padding: 2px 2px 3px 2px; }
 )";
 
 constexpr std::string_view MaskedPickerRules = R"(

@@ -151,11 +151,12 @@ TEST_F(ToggleControlStylesTest, LabelsTakeTheirClassSizeAndColour) {
         bool Enabled;
         int PixelSize;
         const char* Color;
+        double Opacity;
     };
-    for (const Case& c :
-         {Case{"regularLabel", true, 11, "TextFillColorPrimary"},
-          Case{"regularLabel", false, 11, "TextFillColorPrimary"}, Case{"titleLabel", true, 13, "TextFillColorPrimary"},
-          Case{"titleLabel", false, 13, "TextFillColorDisabled"}}) {
+    for (const Case& c : {Case{"regularLabel", true, 11, "TextFillColorPrimary", 0.95},
+                          Case{"regularLabel", false, 11, "TextFillColorPrimary", 0.95},
+                          Case{"titleLabel", true, 13, "TextFillColorPrimary", 1.0},
+                          Case{"titleLabel", false, 13, "TextFillColorDisabled", 1.0}}) {
         SCOPED_TRACE(testing::Message() << c.Class << (c.Enabled ? "" : ", disabled"));
         QLabel label(QStringLiteral("Start Date"));
         Vantel::Controls::Views::SetStyleClasses(&label, QString::fromLatin1(c.Class));
@@ -163,6 +164,8 @@ TEST_F(ToggleControlStylesTest, LabelsTakeTheirClassSizeAndColour) {
         label.ensurePolished();
         EXPECT_EQ(label.font().pixelSize(), c.PixelSize);
         const auto group = c.Enabled ? QPalette::Active : QPalette::Disabled;
-        EXPECT_EQ(label.palette().color(group, QPalette::WindowText).rgba(), Key(c.Color, ThemeVariant::Light));
+        QColor expected = ColorSets::Color(c.Color, ThemeVariant::Light);
+        expected.setAlphaF(static_cast<float>(c.Opacity));
+        EXPECT_EQ(label.palette().color(group, QPalette::WindowText).rgba(), expected.rgba());
     }
 }
