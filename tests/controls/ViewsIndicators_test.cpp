@@ -9,6 +9,7 @@
 #include "Vantel/Controls/Views/StatusIndicator.h"
 #include "Vantel/Controls/Views/StatusLamp.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 
 namespace {
 
@@ -155,6 +156,35 @@ TEST(StatusIndicatorTest, TheUserCannotToggleOrFocusTheLamp) {
     EXPECT_EQ(indicator.Status(), std::optional<bool>(true));
     EXPECT_EQ(indicator.Lamp().checkState(), Qt::Checked);
     EXPECT_EQ(indicator.Lamp().focusPolicy(), Qt::NoFocus);
+}
+
+TEST(StatusIndicatorTest, WithTheFadingClassOpacityChangesFadeLinearlyAndWithoutItTheyJump) {
+    StatusIndicator indicator;
+    indicator.show();
+    indicator.SetOpacity(0.0);
+    EXPECT_EQ(indicator.DisplayedOpacity(), 0.0);  // no class: at once
+    indicator.SetOpacity(1.0);
+    EXPECT_EQ(indicator.DisplayedOpacity(), 1.0);
+
+    SetStyleClasses(&indicator, StatusIndicator::FadingClass);
+    indicator.SetOpacity(0.0);
+    QTest::qWait(StatusIndicator::FadeMilliseconds / 2);
+    EXPECT_GT(indicator.DisplayedOpacity(), 0.2);
+    EXPECT_LT(indicator.DisplayedOpacity(), 0.8);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() == 0.0; }, AfterTransition));
+
+    // Hiding does not go through the opacity: it is at once, class or not.
+    indicator.SetOpacity(1.0);
+    indicator.SetVisible(false);
+    EXPECT_FALSE(indicator.Lamp().isVisible());
+    indicator.SetVisible(true);
+
+    // Taking the class away mid-fade ends the fade where it was going.
+    EXPECT_LT(indicator.DisplayedOpacity(), 1.0);
+    SetStyleClasses(&indicator, QString());
+    EXPECT_EQ(indicator.DisplayedOpacity(), 1.0);
+    indicator.SetOpacity(0.5);
+    EXPECT_EQ(indicator.DisplayedOpacity(), 0.5);
 }
 
 TEST(StatusIndicatorTest, CaptionTakesTheThemeTextColour) {

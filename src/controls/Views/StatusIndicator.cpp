@@ -1,7 +1,10 @@
 #include "Vantel/Controls/Views/StatusIndicator.h"
 
+#include <QDynamicPropertyChangeEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
 
 #include "Vantel/Controls/Views/StatusLamp.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
@@ -60,6 +63,46 @@ void StatusIndicator::SetVisible(bool visible) {
     visible_ = visible;
     content_->setVisible(visible);
     emit VisibleChanged(visible);
+}
+
+void StatusIndicator::SetOpacity(double opacity) {
+    if (opacity == opacity_) return;
+    opacity_ = opacity;
+    QGraphicsOpacityEffect& effect = OpacityEffect();
+    fade_->stop();
+    if (HasStyleClass(this, QString::fromLatin1(FadingClass))) {
+        fade_->setStartValue(effect.opacity());
+        fade_->setEndValue(opacity);
+        fade_->start();
+    } else {
+        effect.setOpacity(opacity);
+    }
+    emit OpacityChanged(opacity);
+}
+
+double StatusIndicator::DisplayedOpacity() const { return opacityEffect_ ? opacityEffect_->opacity() : opacity_; }
+
+QGraphicsOpacityEffect& StatusIndicator::OpacityEffect() {
+    if (!opacityEffect_) {
+        opacityEffect_ = new QGraphicsOpacityEffect(content_);
+        content_->setGraphicsEffect(opacityEffect_);
+        fade_ = new QPropertyAnimation(opacityEffect_, "opacity", this);
+        fade_->setDuration(FadeMilliseconds);
+    }
+    return *opacityEffect_;
+}
+
+// Taking the fading class away ends a fade under way: the indicator shows
+// its opacity at once, as it will for every later change.
+bool StatusIndicator::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "class" && fade_ &&
+        !HasStyleClass(this, QString::fromLatin1(FadingClass))) {
+        fade_->stop();
+        opacityEffect_->setOpacity(opacity_);
+    }
+    return handled;
 }
 
 void StatusIndicator::ApplyThemeColors() {
