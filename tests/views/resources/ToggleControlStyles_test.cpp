@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
@@ -12,11 +14,13 @@
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "Vantel/Controls/Views/ToggleSwitch.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Views::ThemeSwitch;
+using Vantel::Controls::Views::ToggleSwitch;
 
 namespace {
 
@@ -142,6 +146,74 @@ TEST_F(ToggleControlStylesTest, TheThemeSwitchShowsAMoonOrASunInAnOutlinedTrackR
             EXPECT_EQ(image.pixel(18, 17), color);
         }
     }
+}
+
+// The flat switch keeps one neutral track whether on or off; the knob's side
+// and colour tell the state. Read once each change has finished.
+TEST_F(ToggleControlStylesTest, AFlatToggleSwitchShowsTheTrackAndKnobOfItsStateInBothThemes) {
+    enum class State { Rest, PointerOver, FocusUnderPointer, DisabledUnderPointer };
+    struct Case {
+        const char* Name;
+        bool On;
+        State Look;
+        const char* TrackFill;
+        const char* TrackStroke;
+        const char* Knob;
+    };
+    const Case cases[] = {
+        {"off at rest", false, State::Rest, "ControlFillColorDefault", "ControlStrokeColorDefault",
+         "ControlStrokeColorDefault"},
+        {"on at rest", true, State::Rest, "ControlFillColorDefault", "ControlStrokeColorDefault",
+         "ControlStrokeColorSecondary"},
+        {"on under the pointer", true, State::PointerOver, "ControlFillColorSecondary", "ControlStrokeColorSecondary",
+         "TextFillColorSecondary"},
+        {"off, focused under the pointer", false, State::FocusUnderPointer, "ControlFillColorDefault",
+         "SystemAccentColor", "TextFillColorTertiary"},
+        {"on, disabled under the pointer", true, State::DisabledUnderPointer, "ControlFillColorDisabled",
+         "ControlStrokeColorDisabled", "GlyphDisabledColor"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << (variant == ThemeVariant::Light ? ", light" : ", dark"));
+            QWidget window;
+            auto* layout = new QHBoxLayout(&window);
+            auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"));  // holds the focus at rest
+            auto* toggle = new ToggleSwitch();
+            layout->addWidget(elsewhere);
+            layout->addWidget(toggle);
+            Vantel::Controls::Views::SetStyleClasses(toggle, ToggleSwitch::FlatClass);
+            toggle->setText(QStringLiteral("Sidereal"));
+            toggle->setChecked(c.On);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            (c.Look == State::FocusUnderPointer ? static_cast<QWidget*>(toggle) : elsewhere)
+                ->setFocus(Qt::TabFocusReason);
+            if (c.Look != State::Rest) PointAt(*toggle);
+            if (c.Look == State::DisabledUnderPointer) toggle->setEnabled(false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !toggle->IsTransitionRunning(); }, 2000));
+
+            const QImage image = toggle->grab().toImage();
+            const QRect track = toggle->TrackRect();
+            const int knobX = c.On ? track.right() - 10 : track.left() + 10;
+            EXPECT_EQ(image.pixel(track.center().x(), track.top()), Key(c.TrackStroke, variant));
+            EXPECT_EQ(image.pixel(track.center()), Key(c.TrackFill, variant));
+            EXPECT_EQ(image.pixel(knobX, track.center().y()), Key(c.Knob, variant));
+            // Nothing drawn behind the track: the window shows through.
+            EXPECT_EQ(image.pixel(0, 0), window.palette().color(QPalette::Window).rgba());
+        }
+    }
+}
+
+TEST_F(ToggleControlStylesTest, AToggleSwitchWithoutTheFlatClassFillsTheTrackOfAnOnSwitchWithTheAccent) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    ToggleSwitch toggle;
+    toggle.setChecked(true);
+    toggle.adjustSize();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toggle.IsTransitionRunning(); }, 2000));
+    EXPECT_EQ(toggle.grab().toImage().pixel(toggle.TrackRect().center()),
+              Key("SystemAccentColor", ThemeVariant::Light));
 }
 
 TEST_F(ToggleControlStylesTest, LabelsTakeTheirClassSizeAndColour) {

@@ -1,0 +1,183 @@
+#include "Vantel/Controls/Views/ToggleSwitch.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::Views {
+
+namespace {
+
+constexpr QSize TrackSize(40, 20);
+constexpr double KnobDiameter = 12;
+constexpr int TextSpacing = 8;
+constexpr int MinimumHeight = 24;
+
+QColor Key(const char* key, const QColor& fallback) {
+    return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
+}
+
+QColor Mix(const QColor& from, const QColor& to, double progress) {
+    const auto mix = [progress](float a, float b) { return a + (b - a) * static_cast<float>(progress); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                            mix(from.alphaF(), to.alphaF()));
+}
+
+}  // namespace
+
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent), transition_(new QVariantAnimation(this)) {
+    setCheckable(true);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    transition_->setDuration(TransitionMilliseconds);
+    connect(transition_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::toggled, this, &ToggleSwitch::StartTransition);
+    // A change of theme recolours at once, without a transition.
+    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
+        transition_->stop();
+        update();
+    });
+    from_ = TargetLook();
+}
+
+QSize ToggleSwitch::sizeHint() const {
+    const int textWidth = text().isEmpty() ? 0 : TextSpacing + fontMetrics().horizontalAdvance(text());
+    return {TrackSize.width() + textWidth, std::max(MinimumHeight, fontMetrics().height())};
+}
+
+QSize ToggleSwitch::minimumSizeHint() const { return sizeHint(); }
+
+QRect ToggleSwitch::TrackRect() const { return {QPoint(0, (height() - TrackSize.height()) / 2), TrackSize}; }
+
+bool ToggleSwitch::IsTransitionRunning() const { return transition_->state() == QAbstractAnimation::Running; }
+
+// The flat look follows hover, focus and enabled state the way the entry
+// fields do; disabled wins over focus, focus over pointer-over. Only the knob
+// tells on from off.
+ToggleSwitch::Look ToggleSwitch::TargetLook() const {
+    const bool on = isChecked();
+    Look look;
+    look.KnobTravel = on ? 1 : 0;
+    if (!HasStyleClass(this, QString::fromLatin1(FlatClass))) {
+        const QColor accent = Key("SystemAccentColor", palette().color(QPalette::Highlight));
+        const QColor secondary = Key("TextFillColorSecondary", palette().color(QPalette::WindowText));
+        const QColor disabled = Key("ControlStrokeColorDisabled", palette().color(QPalette::Disabled, QPalette::Mid));
+        look.TrackFill = on ? (isEnabled() ? accent : disabled) : QColor(Qt::transparent);
+        look.TrackStroke = isEnabled() ? (on ? accent : secondary) : disabled;
+        look.Knob = on ? QColor(Qt::white) : (isEnabled() ? secondary : disabled);
+        return look;
+    }
+    const QPalette& colors = palette();
+    if (!isEnabled()) {
+        look.TrackFill = Key("ControlFillColorDisabled", colors.color(QPalette::Disabled, QPalette::Button));
+        look.TrackStroke = Key("ControlStrokeColorDisabled", colors.color(QPalette::Disabled, QPalette::Mid));
+        look.Knob = Key("GlyphDisabledColor", colors.color(QPalette::Disabled, QPalette::Mid));
+        return look;
+    }
+    const bool over = pointerOver_;
+    if (hasFocus()) {
+        look.TrackFill = Key("ControlFillColorDefault", colors.color(QPalette::Button));
+        look.TrackStroke = Key("SystemAccentColor", colors.color(QPalette::Highlight));
+        look.TrackStrokeWidth = 1.5;
+    } else {
+        look.TrackFill =
+            Key(over ? "ControlFillColorSecondary" : "ControlFillColorDefault", colors.color(QPalette::Button));
+        look.TrackStroke =
+            Key(over ? "ControlStrokeColorSecondary" : "ControlStrokeColorDefault", colors.color(QPalette::Mid));
+    }
+    const char* knob = on ? (over ? "TextFillColorSecondary" : "ControlStrokeColorSecondary")
+                          : (over ? "TextFillColorTertiary" : "ControlStrokeColorDefault");
+    look.Knob = Key(knob, colors.color(QPalette::WindowText));
+    return look;
+}
+
+ToggleSwitch::Look ToggleSwitch::DisplayedLook() const {
+    const Look to = TargetLook();
+    if (!IsTransitionRunning()) return to;
+    const double progress = transition_->currentValue().toDouble();
+    Look look;
+    look.TrackFill = Mix(from_.TrackFill, to.TrackFill, progress);
+    look.TrackStroke = Mix(from_.TrackStroke, to.TrackStroke, progress);
+    look.TrackStrokeWidth = to.TrackStrokeWidth;  // the outline's width changes at once
+    look.Knob = Mix(from_.Knob, to.Knob, progress);
+    look.KnobTravel = from_.KnobTravel + (to.KnobTravel - from_.KnobTravel) * progress;
+    return look;
+}
+
+// Each transition starts from what is on screen, so a change in the middle of
+// another never jumps.
+void ToggleSwitch::StartTransition() {
+    from_ = DisplayedLook();
+    transition_->stop();
+    transition_->start();
+    update();
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent*) {
+    const Look look = DisplayedLook();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double inset = look.TrackStrokeWidth / 2;
+    const QRectF track = QRectF(TrackRect()).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(look.TrackStroke, look.TrackStrokeWidth));
+    painter.setBrush(look.TrackFill);
+    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+
+    const double reach = TrackSize.height() / 2.0;
+    const double x = TrackRect().left() + reach + (TrackSize.width() - 2 * reach) * look.KnobTravel;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.Knob);
+    painter.drawEllipse(QPointF(x, QRectF(TrackRect()).center().y()), KnobDiameter / 2, KnobDiameter / 2);
+
+    if (text().isEmpty()) return;
+    const QColor foreground = Key("TextFillColorPrimary", palette().color(QPalette::WindowText));
+    painter.setPen(foreground);
+    painter.drawText(rect().adjusted(TrackSize.width() + TextSpacing, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     text());
+}
+
+void ToggleSwitch::enterEvent(QEnterEvent* event) {
+    pointerOver_ = true;
+    StartTransition();
+    QAbstractButton::enterEvent(event);
+}
+
+void ToggleSwitch::leaveEvent(QEvent* event) {
+    pointerOver_ = false;
+    StartTransition();
+    QAbstractButton::leaveEvent(event);
+}
+
+void ToggleSwitch::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    StartTransition();
+}
+
+void ToggleSwitch::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    StartTransition();
+}
+
+void ToggleSwitch::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) StartTransition();
+}
+
+bool ToggleSwitch::event(QEvent* event) {
+    const bool handled = QAbstractButton::event(event);
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "class") {
+        transition_->stop();
+        update();
+    }
+    return handled;
+}
+
+bool ToggleSwitch::hitButton(const QPoint& position) const { return rect().contains(position); }
+
+}  // namespace Vantel::Controls::Views
