@@ -1,9 +1,12 @@
 #include "Vantel/Controls/Views/ThemeSwitch.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 #include <cmath>
 
+#include "ColorMix.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
@@ -44,41 +47,73 @@ QPainterPath Sun() {
 
 }  // namespace
 
-ThemeSwitch::ThemeSwitch(QWidget* parent) : QAbstractButton(parent) {
+ThemeSwitch::ThemeSwitch(QWidget* parent) : QAbstractButton(parent), transition_(new QVariantAnimation(this)) {
     setCheckable(true);
     SetStyleClasses(this, QStringLiteral("themeSwitch"));
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, qOverload<>(&QWidget::update));
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    transition_->setDuration(TransitionMilliseconds);
+    connect(transition_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    // The switch just clicked recolours with the rest of the window, at once.
+    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
+        transition_->stop();
+        update();
+    });
 }
 
 QSize ThemeSwitch::sizeHint() const { return TrackSize; }
 
 QSize ThemeSwitch::minimumSizeHint() const { return TrackSize; }
 
+bool ThemeSwitch::IsTransitionRunning() const { return transition_->state() == QAbstractAnimation::Running; }
+
 void ThemeSwitch::enterEvent(QEnterEvent* event) {
     pointerOver_ = true;
-    update();
+    StartTransition();
     QAbstractButton::enterEvent(event);
 }
 
 void ThemeSwitch::leaveEvent(QEvent* event) {
     pointerOver_ = false;
-    update();
+    StartTransition();
     QAbstractButton::leaveEvent(event);
 }
 
-// Only the outline and the icon change with the state: hover and disabled
-// recolour both, the check state alone picks the icon.
-void ThemeSwitch::paintEvent(QPaintEvent*) {
+void ThemeSwitch::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) StartTransition();
+}
+
+// Hover and disabled recolour outline and icon alike; disabled wins.
+QColor ThemeSwitch::TargetColor() const {
     const auto& resources = ThemeResources::Instance();
-    QColor color = resources.ColorOr(QStringLiteral("SystemChromeGrayColor"), palette().color(QPalette::Mid));
-    if (!isEnabled()) {
-        color = resources.ColorOr(QStringLiteral("ControlFillColorDisabled"),
-                                  palette().color(QPalette::Disabled, QPalette::Mid));
-    } else if (pointerOver_) {
-        color = resources.ColorOr(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::WindowText));
-    }
+    if (!isEnabled())
+        return resources.ColorOr(QStringLiteral("ControlFillColorDisabled"),
+                                 palette().color(QPalette::Disabled, QPalette::Mid));
+    if (pointerOver_)
+        return resources.ColorOr(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::WindowText));
+    return resources.ColorOr(QStringLiteral("SystemChromeGrayColor"), palette().color(QPalette::Mid));
+}
+
+QColor ThemeSwitch::ShownColor() const {
+    if (!IsTransitionRunning()) return TargetColor();
+    return MixColors(from_, TargetColor(), transition_->currentValue().toDouble());
+}
+
+// From whatever shows now, so leaving half-way through a fade turns back
+// without a jump.
+void ThemeSwitch::StartTransition() {
+    from_ = ShownColor();
+    transition_->stop();
+    transition_->start();
+    update();
+}
+
+// The check state alone picks the icon, at once.
+void ThemeSwitch::paintEvent(QPaintEvent*) {
+    const QColor color = ShownColor();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "ColorMix.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
@@ -18,12 +19,6 @@ constexpr int MinimumHeight = 24;
 
 QColor Key(const char* key, const QColor& fallback) {
     return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
-QColor Mix(const QColor& from, const QColor& to, double progress) {
-    const auto mix = [progress](float a, float b) { return a + (b - a) * static_cast<float>(progress); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
-                            mix(from.alphaF(), to.alphaF()));
 }
 
 }  // namespace
@@ -101,10 +96,10 @@ ToggleSwitch::Look ToggleSwitch::DisplayedLook() const {
     if (!IsTransitionRunning()) return to;
     const double progress = transition_->currentValue().toDouble();
     Look look;
-    look.TrackFill = Mix(from_.TrackFill, to.TrackFill, progress);
-    look.TrackStroke = Mix(from_.TrackStroke, to.TrackStroke, progress);
+    look.TrackFill = MixColors(from_.TrackFill, to.TrackFill, progress);
+    look.TrackStroke = MixColors(from_.TrackStroke, to.TrackStroke, progress);
     look.TrackStrokeWidth = to.TrackStrokeWidth;  // the outline's width changes at once
-    look.Knob = Mix(from_.Knob, to.Knob, progress);
+    look.Knob = MixColors(from_.Knob, to.Knob, progress);
     look.KnobTravel = from_.KnobTravel + (to.KnobTravel - from_.KnobTravel) * progress;
     return look;
 }

@@ -131,7 +131,11 @@ TEST_F(ToggleControlStylesTest, TheThemeSwitchShowsAMoonOrASunInAnOutlinedTrackR
             themeSwitch.setChecked(c.Checked);
             themeSwitch.setEnabled(c.Enabled);
             themeSwitch.adjustSize();
-            if (c.PointerOver) PointAt(themeSwitch);
+            if (c.PointerOver) {
+                PointAt(themeSwitch);
+                EXPECT_TRUE(themeSwitch.IsTransitionRunning());  // fades, no jump
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !themeSwitch.IsTransitionRunning(); }, 2000));
             const QImage image = themeSwitch.grab().toImage();
             const QRgb color = Key(c.Color, variant);
 
