@@ -6,7 +6,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "ColorMix.h"
+#include "Vantel/Controls/Views/ColorMix.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "ColorMix.h"
+#include "Vantel/Controls/Views/ColorMix.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 

@@ -1,5 +1,6 @@
 #include "ControlsProxyStyle.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -48,7 +49,15 @@ QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
 
 }  // namespace
 
-void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter) {
+CheckBoxColors CheckBoxStateColors(const QStyleOption& option) {
+    const CheckBoxInteraction box = BoxInteraction(option.state);
+    return {ColorOf(CheckBoxPart::CheckBackgroundStroke, box), ColorOf(CheckBoxPart::CheckBackgroundFill, box),
+            ColorOf(CheckBoxPart::CheckGlyphForeground, GlyphInteraction(option.state))};
+}
+
+void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
+                            const std::optional<CheckBoxColors>& colors) {
+    const CheckBoxColors shown = colors ? *colors : CheckBoxStateColors(option);
     const CheckBoxInteraction box = BoxInteraction(option.state);
     const double stroke = CheckBoxStrokeWidth(box);
     // A square however the caller shaped the rectangle, so a narrow cell of
@@ -60,11 +69,11 @@ void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter) {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ColorOf(CheckBoxPart::CheckBackgroundStroke, box), stroke));
-    painter.setBrush(ColorOf(CheckBoxPart::CheckBackgroundFill, box));
+    painter.setPen(QPen(shown.Stroke, stroke));
+    painter.setBrush(shown.Fill);
     painter.drawRoundedRect(square, CornerRadius, CornerRadius);
 
-    const QColor glyph = ColorOf(CheckBoxPart::CheckGlyphForeground, GlyphInteraction(option.state));
+    const QColor& glyph = shown.Glyph;
     const QPointF centre = square.center();
     if (option.state & QStyle::State_On) {
         const double half = GlyphWidth / 2;
@@ -89,7 +98,16 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         case PE_FrameFocusRect:
             return;
         case PE_IndicatorCheckBox:
-            if (option && painter) PaintCheckBoxIndicator(*option, *painter);
+            // A check box widget fades between its states' colours (the
+            // outline's width changes at once); the rows of a list cannot be
+            // told apart here and change at once.
+            if (!option || !painter) return;
+            if (qobject_cast<const QCheckBox*>(widget))
+                PaintCheckBoxIndicator(
+                    *option, *painter,
+                    checkBoxFades_.Shown(*widget, CheckBoxStateColors(*option), AppTheme::Instance().Variant()));
+            else
+                PaintCheckBoxIndicator(*option, *painter);
             return;
         case PE_IndicatorItemViewItemCheck:
             if (option && painter) PaintCheckBoxIndicator(ItemCheckOption(*option), *painter);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <optional>
+
+#include "CheckBoxFades.h"
 
 namespace Ulzo::Resources {
 
@@ -17,9 +20,17 @@ public:
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+
+private:
+    mutable CheckBoxFades checkBoxFades_;
 };
 
-// Paints a check square with its mark into the option's rectangle.
-void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter);
+// Paints a check square with its mark into the option's rectangle, with the
+// colours given or, without them, those of the option's state.
+void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
+                            const std::optional<CheckBoxColors>& colors = std::nullopt);
+
+// The colours of a check box's square and mark in the option's state.
+CheckBoxColors CheckBoxStateColors(const QStyleOption& option);
 
 }  // namespace Ulzo::Resources

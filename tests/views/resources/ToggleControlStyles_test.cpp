@@ -77,6 +77,27 @@ TEST_F(ToggleControlStylesTest, CheckBoxesKeepANeutralSquareInEveryCheckStateAnd
     }
 }
 
+// A shown check box moves to its new state's colours over a short fade and
+// settles there; a change of theme recolours it at once.
+TEST_F(ToggleControlStylesTest, ACheckBoxFadesToTheColoursOfItsNewStateButFollowsTheThemeAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    QCheckBox box(QStringLiteral("Moon"));
+    box.show();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QPoint inside(square.left() + 2, square.top() + 3);
+    const auto fill = [&] { return box.grab().toImage().pixel(inside); };
+    ASSERT_EQ(fill(), Key("ControlFillColorDefault", ThemeVariant::Light));
+
+    box.setEnabled(false);
+    EXPECT_NE(fill(), Key("ControlFillColorDisabled", ThemeVariant::Light));  // on its way
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fill() == Key("ControlFillColorDisabled", ThemeVariant::Light); }, 2000));
+
+    AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+    EXPECT_EQ(fill(), Key("ControlFillColorDisabled", ThemeVariant::Dark));
+}
+
 // A locked study's lists keep their rows enabled (for the menu and the
 // selection) but refuse checking: their boxes take the disabled look.
 TEST_F(ToggleControlStylesTest, ListRowsThatRefuseCheckingShowTheDisabledBox) {
