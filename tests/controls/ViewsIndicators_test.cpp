@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -166,11 +167,14 @@ TEST(StatusIndicatorTest, WithTheFadingClassOpacityChangesFadeLinearlyAndWithout
     indicator.SetOpacity(1.0);
     EXPECT_EQ(indicator.DisplayedOpacity(), 1.0);
 
+    // Linear: what shows follows the time gone by (within a frame or two).
     SetStyleClasses(&indicator, StatusIndicator::FadingClass);
+    QElapsedTimer clock;
+    clock.start();
     indicator.SetOpacity(0.0);
     QTest::qWait(StatusIndicator::FadeMilliseconds / 2);
-    EXPECT_GT(indicator.DisplayedOpacity(), 0.2);
-    EXPECT_LT(indicator.DisplayedOpacity(), 0.8);
+    const double gone = std::min(1.0, static_cast<double>(clock.elapsed()) / StatusIndicator::FadeMilliseconds);
+    EXPECT_NEAR(indicator.DisplayedOpacity(), 1.0 - gone, 0.12);
     EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() == 0.0; }, AfterTransition));
 
     // Hiding does not go through the opacity: it is at once, class or not.

@@ -46,12 +46,14 @@ TEST_F(ToggleControlStylesTest, CheckBoxesKeepANeutralSquareInEveryCheckStateAnd
         bool Enabled;
         const char* Fill;
         const char* Stroke;
+        bool Focused = false;
     };
     const Case cases[] = {
         {"unchecked", Qt::Unchecked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
         {"checked", Qt::Checked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
         {"indeterminate", Qt::PartiallyChecked, false, true, "ControlFillColorDefault", "ControlStrokeColorDefault"},
         {"pointer over", Qt::Checked, true, true, "ControlFillColorSecondary", "ControlStrokeColorSecondary"},
+        {"focused under the pointer", Qt::Unchecked, true, true, "ControlFillColorDefault", "SystemAccentColor", true},
         {"disabled", Qt::Checked, true, false, "ControlFillColorDisabled", "ControlStrokeColorDisabled"},
     };
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
@@ -67,9 +69,18 @@ TEST_F(ToggleControlStylesTest, CheckBoxesKeepANeutralSquareInEveryCheckStateAnd
             QStyleOptionButton option;
             option.initFrom(&box);
             const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+            const QPoint edge(square.left(), square.center().y());
+            if (c.Focused) {
+                box.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+                box.setFocus(Qt::TabFocusReason);
+                // Painted once before the focus came, the box fades to it.
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return box.grab().toImage().pixel(edge) == Key(c.Stroke, variant); }, 2000));
+            }
             const QImage image = box.grab().toImage();
             EXPECT_EQ(square.size(), QSize(18, 18));
-            EXPECT_EQ(image.pixel(square.left(), square.center().y()), Key(c.Stroke, variant));
+            EXPECT_EQ(image.pixel(edge), Key(c.Stroke, variant));
             EXPECT_EQ(image.pixel(square.left() + 2, square.top() + 3), Key(c.Fill, variant));
             EXPECT_EQ(box.palette().color(QPalette::WindowText).rgba(), Key("TextFillColorPrimary", variant));
             EXPECT_GE(box.height(), 24);
