@@ -56,7 +56,6 @@ TEST(ProgressIndicatorTest, FadesInWhileRunningAndOutAfterwardKeepingItsSize) {
 TEST(ProgressIndicatorTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPlace) {
     auto& resources = ThemeResources::Instance();
     resources.SetLookup([](const QString& key) -> std::optional<QColor> {
-        if (key == "ControlFillColorDefault") return QColor(0x2A, 0x35, 0x42);
         if (key == "ControlStrokeColorDefault") return QColor(0x4C, 0x5A, 0x7A);
         if (key == "SystemAccentColorLight2") return QColor(0xE8, 0x70, 0x30);
         return std::nullopt;
@@ -77,9 +76,13 @@ TEST(ProgressIndicatorTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPla
         QTest::qWait(1);
         const QImage image = bar.grab().toImage();
         const int y = bar.height() / 2 + 6;                           // below the text
-        EXPECT_EQ(image.pixelColor(0, y), QColor(0x4C, 0x5A, 0x7A));  // the outline
+        const QColor outline(0x4C, 0x5A, 0x7A);
+        EXPECT_EQ(image.pixelColor(0, y), outline);  // the track's outline, on every side
+        EXPECT_EQ(image.pixelColor(bar.width() - 1, y), outline);
+        EXPECT_EQ(image.pixelColor(bar.width() / 2, 0), outline);
+        EXPECT_EQ(image.pixelColor(bar.width() / 2, bar.height() - 1), outline);
         if (percent < 100) {
-            EXPECT_EQ(image.pixelColor(bar.width() - 5, y), QColor(0x2A, 0x35, 0x42));  // the track
+            EXPECT_NE(image.pixelColor(bar.width() - 5, y), QColor(0xE8, 0x70, 0x30));  // still to run
         }
         if (percent > 0) {
             EXPECT_EQ(image.pixelColor(4, y), QColor(0xE8, 0x70, 0x30));  // the run so far

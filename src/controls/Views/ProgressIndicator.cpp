@@ -95,12 +95,9 @@ double ProgressIndicator::ContentOpacity() const { return opacity_->opacity(); }
 
 void ProgressIndicator::ApplyThemeColors() {
     const auto& resources = ThemeResources::Instance();
-    // The groove takes the entry fields' fill, so the part still to run reads
-    // as a track rather than as the window behind it.
-    QString barStyle = QStringLiteral("QProgressBar { border-width: 2px; border-style: solid;");
-    const auto groove = resources.FindColor(QStringLiteral("ControlFillColorDefault"));
-    barStyle +=
-        QStringLiteral(" background: %1;").arg(groove ? groove->name(QColor::HexArgb) : QStringLiteral("#00FFFFFF"));
+    // The track is the outline alone: the part still to run stays clear so the
+    // status line's ground shows through, as the indicator was designed.
+    QString barStyle = QStringLiteral("QProgressBar { border-width: 2px; border-style: solid; background: #00FFFFFF;");
     if (auto stroke = resources.FindColor(QStringLiteral("ControlStrokeColorDefault"))) {
         barStyle += QStringLiteral(" border-color: %1;").arg(stroke->name(QColor::HexArgb));
     }
