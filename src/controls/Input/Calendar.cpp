@@ -10,6 +10,7 @@
 
 #include "CalendarCellLook.h"
 #include "CalendarHeader.h"
+#include "PagingButton.h"
 #include "CalendarYearView.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 

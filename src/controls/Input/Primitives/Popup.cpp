@@ -28,6 +28,8 @@ Popup::Popup(QWidget* parent) : QFrame(parent, Qt::Popup) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ShadowMargins);
+    // As large as its content wants, whatever size the window had before.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QRect Popup::ContentRect() const { return rect().marginsRemoved(ShadowMargins); }
