@@ -69,6 +69,7 @@ Calendar::Calendar(QWidget* parent)
 QAbstractButton* Calendar::HeaderButton() const { return header_->HeaderButton(); }
 QAbstractButton* Calendar::PreviousButton() const { return header_->PreviousButton(); }
 QAbstractButton* Calendar::NextButton() const { return header_->NextButton(); }
+QWidget* Calendar::YearView() const { return yearView_; }
 
 QSize Calendar::minimumSizeHint() const {
     int widestTitle = 0;
@@ -80,6 +81,22 @@ QSize Calendar::minimumSizeHint() const {
 }
 
 QSize Calendar::sizeHint() const { return minimumSizeHint(); }
+
+QRect Calendar::DayCellRect(QDate date) const {
+    if (!monthView_ || !monthView_->model()) return {};
+    const QAbstractItemModel& model = *monthView_->model();
+    // The page's cells hold day numbers only: the first 1 of the first two
+    // weeks is the first of the month in view, and the rest follow from it.
+    const QDate first(yearShown(), monthShown(), 1);
+    const int columns = model.columnCount();
+    int firstCell = -1;
+    for (int cell = 0; cell < 2 * columns && firstCell < 0; ++cell)
+        if (model.index(1 + cell / columns, cell % columns).data().toInt() == 1) firstCell = cell;
+    if (firstCell < 0) return {};
+    const qint64 cell = firstCell + first.daysTo(date);
+    if (cell < 0 || cell >= static_cast<qint64>(model.rowCount() - 1) * columns) return {};
+    return monthView_->visualRect(model.index(1 + static_cast<int>(cell) / columns, static_cast<int>(cell) % columns));
+}
 
 void Calendar::ApplyThemeColors() {
     // The week-day titles stand on the calendar's own field, weekends as
@@ -172,7 +189,8 @@ void Calendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
     state.Pressed = state.PointerOver && pointerPressed_;
     state.Today = date == QDate::currentDate();
     painter->setFont(font());
-    PaintCalendarCell(*painter, rect, QString::number(date.day()), state);
+    const QRect page = monthView_ ? monthView_->viewport()->rect() : rect;
+    PaintCalendarCell(*painter, rect, page, QString::number(date.day()), state);
 }
 
 void Calendar::paintEvent(QPaintEvent*) {

@@ -12,7 +12,6 @@ QColor Key(const char* key, const QColor& fallback) {
     return Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
 }
 
-constexpr double Gap = 1;
 constexpr double CornerRadius = 2;
 constexpr double SelectedFrameWidth = 1.5;
 
@@ -44,11 +43,16 @@ QColor CalendarFieldColor() { return Key("ControlFillColorDefault", Qt::white); 
 QColor CalendarFrameColor() { return Key("ControlStrokeColorDefault", Qt::gray); }
 QColor CalendarTextColor() { return Key("TextFillColorPrimary", Qt::black); }
 
-void PaintCalendarCell(QPainter& painter, const QRectF& bounds, const QString& text, const CalendarCellState& state) {
+QRect CalendarCellWithinSlot(const QRect& slot, const QRect& area) {
+    return slot.adjusted(0, 0, slot.right() < area.right() ? -1 : 0, slot.bottom() < area.bottom() ? -1 : 0);
+}
+
+void PaintCalendarCell(QPainter& painter, const QRect& slot, const QRect& area, const QString& text,
+                       const CalendarCellState& state) {
     const CalendarCellLook look = CalendarCellLook::For(state);
     painter.save();
-    painter.fillRect(bounds, CalendarGroundColor());
-    const QRectF cell = bounds.adjusted(Gap / 2, Gap / 2, -Gap / 2, -Gap / 2);
+    painter.fillRect(slot, CalendarGroundColor());
+    const QRectF cell = CalendarCellWithinSlot(slot, area);
     painter.fillRect(cell, look.Field);
     painter.setRenderHint(QPainter::Antialiasing);
     if (look.Frame.alpha() > 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QRectF>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -40,9 +40,14 @@ QColor CalendarFieldColor();
 QColor CalendarFrameColor();
 QColor CalendarTextColor();
 
-// Paints one cell into `bounds` (the cell's whole slot): the ground, then
-// the cell inset by the gap that lets the ground show, its frame and text.
-// Today's cell carries a short accent bar under its text.
-void PaintCalendarCell(QPainter& painter, const QRectF& bounds, const QString& text, const CalendarCellState& state);
+// The cell within its slot of a page that covers `area`: one pixel of ground
+// shows between neighbouring cells, none at the page's edges.
+QRect CalendarCellWithinSlot(const QRect& slot, const QRect& area);
+
+// Paints one cell's slot of a page: the ground, then the cell with its
+// field, frame and text. Today's cell carries a short accent bar under its
+// text.
+void PaintCalendarCell(QPainter& painter, const QRect& slot, const QRect& area, const QString& text,
+                       const CalendarCellState& state);
 
 }  // namespace Vantel::Controls::Input

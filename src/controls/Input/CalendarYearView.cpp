@@ -97,7 +97,7 @@ void CalendarYearView::paintEvent(QPaintEvent*) {
         state.PointerOver = index == hovered_;
         state.Pressed = index == pressed_ && index == hovered_;
         state.Today = mode_ == Mode::Months ? (year_ == today.year() && value == today.month()) : value == today.year();
-        PaintCalendarCell(painter, CellRect(index / Columns, index % Columns), TextOf(value), state);
+        PaintCalendarCell(painter, CellRect(index / Columns, index % Columns), rect(), TextOf(value), state);
     }
 }
 

@@ -14,6 +14,7 @@ namespace Vantel::Controls::Input {
 // keeps the keyboard.
 class PagingButton final : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(double Scale READ Scale)
 
 public:
     enum class Glyph { None, Up, Down, Accept, Dismiss };

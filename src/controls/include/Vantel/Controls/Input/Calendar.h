@@ -35,7 +35,11 @@ public:
     QAbstractButton* PreviousButton() const;
     QAbstractButton* NextButton() const;
     QAbstractItemView* MonthView() const { return monthView_; }
-    CalendarYearView* YearView() const { return yearView_; }
+    // Where `date` stands on the month page in view, in the coordinates of
+    // the month view's viewport; empty when the page does not show it.
+    QRect DayCellRect(QDate date) const;
+    // The year and decade pages.
+    QWidget* YearView() const;
 
     // The header over a page wide enough for the week-day titles, and never
     // smaller than 210 by 200.
