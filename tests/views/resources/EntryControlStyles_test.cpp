@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ThemeFixture.h"
+#include "Vantel/Controls/Input/CalendarDatePicker.h"
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
@@ -135,6 +136,11 @@ std::vector<Family> Families() {
          pickerBox},
         {"time picker", [] { return static_cast<QWidget*>(new Vantel::Controls::Input::MaskedTimePicker()); },
          pickerBox},
+        {"calendar date picker",
+         [] { return static_cast<QWidget*>(new Vantel::Controls::Input::CalendarDatePicker()); },
+         [](QWidget* picker) {
+             return static_cast<QWidget*>(static_cast<Vantel::Controls::Input::CalendarDatePicker*>(picker)->TextBox());
+         }},
     };
 }
 
@@ -218,6 +224,18 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
         EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
         picker->DropDownPopup()->Close();
+    }
+    {
+        // Opened by code rather than by its button, as any opening counts.
+        auto* picker = new Vantel::Controls::Input::CalendarDatePicker();
+        Host host(picker);
+        const double closed = ChevronMiddleRow(*picker, 32);
+        picker->SetIsDropDownOpen(true);
+        QApplication::processEvents();
+        EXPECT_LT(ChevronMiddleRow(*picker, 32), closed - 1) << "calendar date picker";
+        picker->SetIsDropDownOpen(false);
+        QApplication::processEvents();
+        EXPECT_NEAR(ChevronMiddleRow(*picker, 32), closed, 0.01) << "calendar date picker, closed again";
     }
     {
         auto* dropdown = new Vantel::Controls::Input::Dropdown();

@@ -12,6 +12,7 @@
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Input/Calendar.h"
+#include "Vantel/Controls/Input/CalendarDatePicker.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -20,6 +21,7 @@
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Input::Calendar;
+using Vantel::Controls::Input::CalendarDatePicker;
 using Vantel::Controls::Input::MaskedDatePicker;
 using Vantel::Controls::Input::MaskedPickerBase;
 using Vantel::Controls::Input::MaskedTimePicker;
@@ -219,6 +221,41 @@ TEST_F(PickerPopupStylesTest, APickersTextFieldAndButtonShareOneFrameAndLockedIt
                     EXPECT_NE(image.pixel(x, 3), stroke) << "a line at " << x;
             }
         }
+    }
+}
+
+TEST_F(PickerPopupStylesTest, ACalendarDatePickerShowsItsPressAndAnUnreadableDateOnItsFrame) {
+    constexpr Pair ControlStrokeSecondary{0xFF586170, 0xFF7A8AB0};
+    constexpr Pair Critical{0xFFC0271A, 0xFFFF99A4};
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        SCOPED_TRACE(variant == ThemeVariant::Light ? "light" : "dark");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"));
+        auto* picker = new CalendarDatePicker();
+        layout->addWidget(elsewhere);
+        layout->addWidget(picker);
+        window.show();
+        elsewhere->setFocus();
+        Settle();
+        const auto frameAndField = [picker] {
+            const QImage image = picker->grab().toImage();
+            return std::pair{image.pixel(0, image.height() / 2), image.pixel(3, image.height() / 2)};
+        };
+
+        QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(frameAndField(), std::pair(ControlStrokeSecondary.In(variant), ControlFillTertiary.In(variant)))
+            << "pressed";
+        QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+
+        picker->TextBox()->setText(QStringLiteral("13/45/2024"));
+        QTest::keyClick(picker->TextBox(), Qt::Key_Return);
+        elsewhere->setFocus();
+        Settle();
+        EXPECT_TRUE(picker->HasError());
+        EXPECT_EQ(frameAndField(), std::pair(Critical.In(variant), ControlFillDefault.In(variant)))
+            << "a date that cannot be read keeps the field of its state";
     }
 }
 
