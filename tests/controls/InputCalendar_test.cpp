@@ -108,6 +108,19 @@ TEST_F(CalendarTest, ShownAgainItOpensOnTheMonthPage) {
     EXPECT_EQ(Title(), QStringLiteral("March 2024"));
 }
 
+TEST_F(CalendarTest, EachPageIsAtLeast210By200UnderA32PixelHeader) {
+    for (const Page page : {Page::Month, Page::Year}) {
+        calendar_->ShowPage(page);
+        QApplication::processEvents();
+        const QWidget& shown = page == Page::Month ? *calendar_->MonthView() : *calendar_->YearView();
+        EXPECT_GE(shown.width(), 210);
+        EXPECT_GE(shown.height(), 200);
+        EXPECT_EQ(calendar_->HeaderButton()->height(), 32);
+        EXPECT_EQ(shown.geometry().top(), calendar_->HeaderButton()->geometry().bottom() + 2)
+            << "the page starts right under the header, inside the frame line";
+    }
+}
+
 TEST_F(CalendarTest, APressedPagingButtonShrinksAndComesBackOnRelease) {
     auto* next = calendar_->NextButton();
     const auto scale = [next] { return next->property("Scale").toDouble(); };

@@ -37,6 +37,7 @@ Calendar::Calendar(QWidget* parent)
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
 
+    // The base class's month table: its cells are painted by paintCell.
     monthView_ = findChild<QAbstractItemView*>();
     if (monthView_) {
         monthView_->setObjectName(QStringLiteral("PART_MonthView"));
@@ -44,6 +45,9 @@ Calendar::Calendar(QWidget* parent)
         monthView_->viewport()->setMouseTracking(true);
         monthView_->viewport()->installEventFilter(this);
     }
+    // The base class stacks its own navigation bar (hidden here) over its
+    // month table in a box layout: the header goes on top, the coarser
+    // pages at the bottom, in the table's place while they show.
     if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
         // The frame line lies inside the calendar, around every page.
         box->setContentsMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);

@@ -159,6 +159,23 @@ TEST_F(PickerPopupStylesTest, TheDaysStandOnTheFrameColourAndTheWeekDayTitlesOnT
     }
 }
 
+TEST_F(PickerPopupStylesTest, AThemeSwitchRecoloursAShownCalendarAndTimeListAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    CalendarHost host;
+    TimePickerPresenter presenter;
+    presenter.show();
+    Settle();
+    AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+    Settle();
+    const QImage page = host.Grab();
+    const QRect day = host.Get().DayCellRect(QDate(2024, 3, 11));
+    EXPECT_EQ(page.pixel(2, 2), ControlFillDefault.Dark) << "the week-day titles";
+    EXPECT_EQ(page.pixel(day.left() + 4, day.top() + 4), SubtleFillSecondary.Dark);
+    EXPECT_TRUE(Contains(page, day, TextPrimary.Dark));
+    const QImage list = presenter.grab().toImage();
+    EXPECT_TRUE(Near(list.pixel(presenter.BandRect().left() + 2, presenter.BandRect().center().y()), Band.Dark));
+}
+
 TEST_F(PickerPopupStylesTest, TheTimeListShowsTheChosenValuesOnThePaleAccentBandInBothThemes) {
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
