@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ChevronTurn.h"
 #include "EntryText.h"
 #include "Vantel/Controls/Input/Calendar.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -31,7 +32,8 @@ CalendarDatePicker::CalendarDatePicker(QWidget* parent)
       textBox_(new QLineEdit(this)),
       button_(new QToolButton(this)),
       popup_(new Primitives::Popup(this)),
-      calendar_(new Input::Calendar(popup_)) {
+      calendar_(new Input::Calendar(popup_)),
+      chevronTurn_(new ChevronTurn(*this)) {
     Views::SetStyleClasses(this, QStringLiteral("regularCalendarDatePicker"));
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -69,11 +71,11 @@ CalendarDatePicker::CalendarDatePicker(QWidget* parent)
     });
     connect(calendar_, &QCalendarWidget::activated, calendar_, &QCalendarWidget::clicked);
     connect(popup_, &Primitives::Popup::Opened, this, [this] {
-        update();
+        chevronTurn_->TurnTo(true);
         emit IsDropDownOpenChanged(true);
     });
     connect(popup_, &Primitives::Popup::Closed, this, [this] {
-        update();
+        chevronTurn_->TurnTo(false);
         emit IsDropDownOpenChanged(false);
     });
     connect(textBox_, &QLineEdit::textEdited, this, [this] { SetHasError(false); });
@@ -161,7 +163,7 @@ void CalendarDatePicker::paintEvent(QPaintEvent*) {
     // The button is drawn at 70 % while the picker is disabled.
     if (!isEnabled()) painter.setOpacity(0.7);
     Views::PaintDropDownChevron(painter, button_->geometry(), Views::DropDownChevronColor(isEnabled()),
-                                IsDropDownOpen());
+                                chevronTurn_->Degrees());
     painter.restore();
 }
 

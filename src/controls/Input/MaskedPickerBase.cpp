@@ -1,5 +1,7 @@
 #include "Vantel/Controls/Input/MaskedPickerBase.h"
 
+#include "ChevronTurn.h"
+
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -21,7 +23,7 @@
 
 namespace Vantel::Controls::Input {
 
-MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
+MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent), chevronTurn_(new ChevronTurn(*this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -60,11 +62,11 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
     if (popup_) {
         partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this, [this] {
             Primitives::SetPseudoClass(*this, "dropdownopen", true);
-            update();
+            chevronTurn_->TurnTo(true);
         }));
         partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this, [this] {
             Primitives::SetPseudoClass(*this, "dropdownopen", false);
-            update();
+            chevronTurn_->TurnTo(false);
         }));
     }
     AttachContentPart(*templateRoot_);
@@ -78,6 +80,7 @@ void MaskedPickerBase::DetachParts() {
     DetachContentPart();
     if (popup_) popup_->Close();
     Primitives::SetPseudoClass(*this, "dropdownopen", false);
+    chevronTurn_->TurnTo(false);
     textBox_.clear();
     dropDownButton_.clear();
     popup_.clear();
@@ -180,7 +183,8 @@ void MaskedPickerBase::paintEvent(QPaintEvent*) {
     Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
-        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsPopupOpen());
+        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()),
+                                    chevronTurn_->Degrees());
     }
 }
 

@@ -210,6 +210,9 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
     return count ? sum / count : 0;
 }
 
+// The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
+void SettleTurn() { QTest::qWait(250); }
+
 }  // namespace
 
 TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
@@ -220,10 +223,12 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         const int strip = picker->DropDownButton()->width();
         const double closed = ChevronMiddleRow(*picker, strip);
         picker->DropDownButton()->click();
-        QApplication::processEvents();
+        SettleTurn();
         ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
         EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
         picker->DropDownPopup()->Close();
+        SettleTurn();
+        EXPECT_NEAR(ChevronMiddleRow(*picker, strip), closed, 0.01) << "date picker, closed again";
     }
     {
         // Opened by code rather than by its button, as any opening counts.
@@ -231,10 +236,10 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         Host host(picker);
         const double closed = ChevronMiddleRow(*picker, 32);
         picker->SetIsDropDownOpen(true);
-        QApplication::processEvents();
+        SettleTurn();
         EXPECT_LT(ChevronMiddleRow(*picker, 32), closed - 1) << "calendar date picker";
         picker->SetIsDropDownOpen(false);
-        QApplication::processEvents();
+        SettleTurn();
         EXPECT_NEAR(ChevronMiddleRow(*picker, 32), closed, 0.01) << "calendar date picker, closed again";
     }
     {

@@ -14,6 +14,7 @@ class Popup;
 namespace Vantel::Controls::Input {
 
 class Calendar;
+class ChevronTurn;
 
 // A date box with a drop-down calendar, for views that want a plain date
 // entry rather than a masked one. It wears the entry controls' look: 24
@@ -72,6 +73,7 @@ private:
     QAbstractButton* button_;
     Primitives::Popup* popup_;
     Input::Calendar* calendar_;
+    ChevronTurn* chevronTurn_;
     std::optional<QDate> selectedDate_;
     bool hasError_ = false;
     bool pressed_ = false;
