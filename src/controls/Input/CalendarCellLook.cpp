@@ -28,7 +28,8 @@ CalendarCellLook CalendarCellLook::For(const CalendarCellState& state) {
         if (state.Selected) look.Frame = Key("ControlStrokeColorDisabled", Qt::lightGray);
         return look;
     }
-    if (state.Pressed) look.Field = Key("ControlFillColorTertiary", QColor(0xE4, 0xE7, 0xEC));
+    // The chosen cell keeps its field while pressed, as under the pointer.
+    if (state.Pressed && !state.Selected) look.Field = Key("ControlFillColorTertiary", QColor(0xE4, 0xE7, 0xEC));
     if (state.PointerOver || state.Pressed) look.Frame = Key("TextFillColorSecondary", Qt::darkGray);
     // The chosen cell keeps its accent frame under the pointer.
     if (state.Selected) {

@@ -86,6 +86,8 @@ CalendarDatePicker::CalendarDatePicker(QWidget* parent)
 void CalendarDatePicker::ApplyThemeColors() {
     // The hint in an empty box is as muted as disabled text, in every state.
     QPalette palette = textBox_->palette();
+    palette.setColor(QPalette::Text, Key("TextFillColorPrimary", Qt::black));
+    palette.setColor(QPalette::Disabled, QPalette::Text, Key("TextFillColorDisabled", Qt::gray));
     palette.setColor(QPalette::PlaceholderText, Key("TextFillColorDisabled", Qt::gray));
     textBox_->setPalette(palette);
     update();

@@ -12,11 +12,12 @@ namespace {
 // the padding, which keeps the text still.
 
 // The calendar date picker paints its own field, frame and chevron; its box
-// and button lie on them without a look of their own.
+// and button lie on them without a look of their own. The box's text and
+// hint colours come from the picker, since a sheet's colour would fade the
+// hint to half of it.
 constexpr std::string_view CalendarDatePickerRules = R"(
 Vantel--Controls--Input--CalendarDatePicker QLineEdit#PART_TextBox { background: transparent; border: none;
-        color: @TextFillColorPrimary; padding: 0px 0px 0px 6px; max-height: 22px; }
-Vantel--Controls--Input--CalendarDatePicker QLineEdit#PART_TextBox:disabled { color: @TextFillColorDisabled; }
+        padding: 0px 0px 0px 6px; max-height: 22px; }
 Vantel--Controls--Input--CalendarDatePicker QToolButton#PART_Button { background: transparent; border: none;
         min-width: 32px; max-width: 32px; max-height: 22px; }
 )";

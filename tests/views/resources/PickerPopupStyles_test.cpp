@@ -123,6 +123,12 @@ TEST_F(PickerPopupStylesTest, EachCalendarDayShowsTheFieldFrameAndTextOfItsState
         {"selected", selected, [](CalendarHost&) {}, SubtleFillSecondary, Accent, TextPrimary},
         {"selected under the pointer", selected, [&](CalendarHost& host) { host.Mouse(QEvent::MouseMove, selected); },
          SubtleFillSecondary, Accent, TextPrimary},
+        {"selected and pressed", selected,
+         [&](CalendarHost& host) {
+             host.Mouse(QEvent::MouseMove, selected);
+             host.Mouse(QEvent::MouseButtonPress, selected);
+         },
+         SubtleFillSecondary, Accent, TextPrimary},
         {"before the first date", QDate(2024, 3, 1), [](CalendarHost&) {}, SubtleFillSecondary, std::nullopt,
          TextDisabled},
     };
@@ -271,12 +277,16 @@ TEST_F(PickerPopupStylesTest, ACalendarDatePickerShowsItsPressAndAnUnreadableDat
         elsewhere->setFocus();
         Settle();
         EXPECT_TRUE(picker->HasError());
+        picker->setEnabled(false);
+        EXPECT_EQ(picker->TextBox()->palette().color(QPalette::Disabled, QPalette::PlaceholderText).rgba(),
+                  TextDisabled.In(variant));
+        picker->setEnabled(true);
         EXPECT_EQ(frameAndField(), std::pair(Critical.In(variant), ControlFillDefault.In(variant)))
             << "a date that cannot be read keeps the field of its state";
     }
 }
 
-TEST_F(PickerPopupStylesTest, APressOnThePopupsShadowClosesIt) {
+TEST_F(PickerPopupStylesTest, ThePopupLinesUpWithTheWholeFieldAndAPressOnItsShadowClosesIt) {
     QWidget window;
     auto* picker = new MaskedDatePicker(&window);
     window.resize(240, 60);
@@ -286,6 +296,11 @@ TEST_F(PickerPopupStylesTest, APressOnThePopupsShadowClosesIt) {
     ASSERT_TRUE(popup->IsOpen());
     const QRect content = popup->ContentRect();
     EXPECT_EQ(popup->findChild<QWidget*>(QStringLiteral("PART_Calendar"))->geometry(), content);
+    const QPoint contentOnScreen = popup->mapToGlobal(content.topLeft());
+    const QPoint fieldOnScreen = picker->mapToGlobal(QPoint(0, picker->height()));
+    EXPECT_EQ(contentOnScreen.x(), fieldOnScreen.x()) << "against the field, not the button";
+    EXPECT_GE(contentOnScreen.y(), fieldOnScreen.y());
+    EXPECT_LE(contentOnScreen.y(), fieldOnScreen.y() + 4);
     QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, content.topLeft() - QPoint(2, 2));
     EXPECT_FALSE(popup->IsOpen());
 }

@@ -69,10 +69,13 @@ void Popup::Open() {
             const QRect available = screen->availableGeometry();
             if (position.y() + height() > available.bottom())
                 position.setY(target->mapToGlobal(QPoint()).y() - Gap - ContentRect().bottom() - 1);
-            position.setX(
-                std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
+            // The content stays on the screen; its shadow may fall off it.
+            const int leftmost = available.left() - ShadowMargins.left();
+            const int rightmost = available.right() + 1 + ShadowMargins.right() - width();
+            position.setX(std::clamp(position.x(), leftmost, std::max(leftmost, rightmost)));
         }
-        move(position);
+        // By the window's inside, so a frame the platform may add does not shift it.
+        setGeometry(QRect(position, size()));
     }
     show();
 }
