@@ -69,8 +69,8 @@ TEST_F(CalendarTest, ThePagingButtonsTurnByTheUnitOfThePageInView) {
         int year;
         int month;
     };
-    for (const auto& [page, year, month] : {Case{Page::Month, 2024, 4}, Case{Page::Year, 2025, 3},
-                                            Case{Page::Decade, 2034, 3}}) {
+    for (const auto& [page, year, month] :
+         {Case{Page::Month, 2024, 4}, Case{Page::Year, 2025, 3}, Case{Page::Decade, 2034, 3}}) {
         SCOPED_TRACE(static_cast<int>(page));
         calendar_->setCurrentPage(2024, 3);
         calendar_->ShowPage(page);

@@ -10,8 +10,8 @@
 
 #include "CalendarCellLook.h"
 #include "CalendarHeader.h"
-#include "PagingButton.h"
 #include "CalendarYearView.h"
+#include "PagingButton.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
@@ -58,8 +58,10 @@ Calendar::Calendar(QWidget* parent)
     yearView_->hide();
 
     connect(header_->HeaderButton(), &QAbstractButton::clicked, this, [this] {
-        if (page_ == Page::Month) ShowPage(Page::Year);
-        else if (page_ == Page::Year) ShowPage(Page::Decade);
+        if (page_ == Page::Month)
+            ShowPage(Page::Year);
+        else if (page_ == Page::Year)
+            ShowPage(Page::Decade);
     });
     connect(header_->PreviousButton(), &QAbstractButton::clicked, this, [this] { TurnPage(-1); });
     connect(header_->NextButton(), &QAbstractButton::clicked, this, [this] { TurnPage(1); });
@@ -78,7 +80,8 @@ QWidget* Calendar::YearView() const { return yearView_; }
 QSize Calendar::minimumSizeHint() const {
     int widestTitle = 0;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        widestTitle = std::max(widestTitle, fontMetrics().horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)));
+        widestTitle =
+            std::max(widestTitle, fontMetrics().horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)));
     constexpr int TitleRoom = 10;
     const int width = std::max(MinimumPageSize.width(), 7 * (widestTitle + TitleRoom));
     return {width + 2 * FrameWidth, CalendarHeader::Height + MinimumPageSize.height() + 2 * FrameWidth};
@@ -133,15 +136,18 @@ void Calendar::ShowPage(Page page) {
     if (monthView_) monthView_->setVisible(page == Page::Month);
     UpdateTitle();
     if (!hadFocus) return;
-    if (page == Page::Month && monthView_) monthView_->setFocus(Qt::OtherFocusReason);
-    else yearView_->setFocus(Qt::OtherFocusReason);
+    if (page == Page::Month && monthView_)
+        monthView_->setFocus(Qt::OtherFocusReason);
+    else
+        yearView_->setFocus(Qt::OtherFocusReason);
 }
 
 void Calendar::UpdateTitle() {
     QString title;
     switch (page_) {
         case Page::Month:
-            title = QStringLiteral("%1 %2").arg(locale().standaloneMonthName(monthShown()), QString::number(yearShown()));
+            title =
+                QStringLiteral("%1 %2").arg(locale().standaloneMonthName(monthShown()), QString::number(yearShown()));
             break;
         case Page::Year:
             title = QString::number(yearShown());
@@ -159,8 +165,10 @@ void Calendar::UpdateTitle() {
 void Calendar::TurnPage(int step) {
     switch (page_) {
         case Page::Month:
-            if (step < 0) showPreviousMonth();
-            else showNextMonth();
+            if (step < 0)
+                showPreviousMonth();
+            else
+                showNextMonth();
             return;
         case Page::Year:
             setCurrentPage(yearShown() + step, monthShown());

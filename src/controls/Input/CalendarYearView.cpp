@@ -140,16 +140,26 @@ void CalendarYearView::MoveSelection(int step) {
 
 void CalendarYearView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Left: MoveSelection(-1); break;
-        case Qt::Key_Right: MoveSelection(1); break;
-        case Qt::Key_Up: MoveSelection(-Columns); break;
-        case Qt::Key_Down: MoveSelection(Columns); break;
+        case Qt::Key_Left:
+            MoveSelection(-1);
+            break;
+        case Qt::Key_Right:
+            MoveSelection(1);
+            break;
+        case Qt::Key_Up:
+            MoveSelection(-Columns);
+            break;
+        case Qt::Key_Down:
+            MoveSelection(Columns);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (IsChoosable(selected_)) emit Chosen(selected_);
             break;
-        default: QWidget::keyPressEvent(event); return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -1,7 +1,5 @@
 #include "Vantel/Controls/Input/MaskedPickerBase.h"
 
-#include "ChevronTurn.h"
-
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -12,6 +10,7 @@
 #include <QToolButton>
 #include <any>
 
+#include "ChevronTurn.h"
 #include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -183,8 +182,7 @@ void MaskedPickerBase::paintEvent(QPaintEvent*) {
     Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
-        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()),
-                                    chevronTurn_->Degrees());
+        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
     }
 }
 

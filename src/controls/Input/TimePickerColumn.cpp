@@ -35,7 +35,8 @@ QColor TimePickerBandColor() {
 }
 
 QColor TimePickerBandTextColor(const QColor& band) {
-    if (const auto onAccent = Views::ThemeResources::Instance().FindColor(QStringLiteral("TextOnAccentFillColorPrimary")))
+    if (const auto onAccent =
+            Views::ThemeResources::Instance().FindColor(QStringLiteral("TextOnAccentFillColorPrimary")))
         return *onAccent;
     const double luminance = 0.2126 * band.redF() + 0.7152 * band.greenF() + 0.0722 * band.blueF();
     return luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);

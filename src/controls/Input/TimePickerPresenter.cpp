@@ -23,7 +23,8 @@ constexpr int SpacerWidth = 1;
 
 QStringList Numbers(int first, int count) {
     QStringList values;
-    for (int value = first; value < first + count; ++value) values << QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    for (int value = first; value < first + count; ++value)
+        values << QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
     return values;
 }
 
@@ -151,17 +152,27 @@ void TimePickerPresenter::paintEvent(QPaintEvent*) {
 void TimePickerPresenter::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: emit Confirmed(); break;
-        case Qt::Key_Escape: emit Dismissed(); break;
-        case Qt::Key_Up: columns_[activeColumn_]->Step(-1); break;
-        case Qt::Key_Down: columns_[activeColumn_]->Step(1); break;
+        case Qt::Key_Enter:
+            emit Confirmed();
+            break;
+        case Qt::Key_Escape:
+            emit Dismissed();
+            break;
+        case Qt::Key_Up:
+            columns_[activeColumn_]->Step(-1);
+            break;
+        case Qt::Key_Down:
+            columns_[activeColumn_]->Step(1);
+            break;
         case Qt::Key_Left:
             if (activeColumn_ > 0) Activate(activeColumn_ - 1);
             break;
         case Qt::Key_Right:
             if (activeColumn_ + 1 < columns_.size()) Activate(activeColumn_ + 1);
             break;
-        default: QFrame::keyPressEvent(event); return;
+        default:
+            QFrame::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -110,8 +110,7 @@ TEST_F(PickerPopupStylesTest, EachCalendarDayShowsTheFieldFrameAndTextOfItsState
     const QDate selected(2024, 3, 14);
     const std::vector<Case> cases{
         {"rest", rest, [](CalendarHost&) {}, SubtleFillSecondary, std::nullopt, TextPrimary},
-        {"another month's day", QDate(2024, 4, 2), [](CalendarHost&) {}, SubtleFillTertiary, std::nullopt,
-         TextPrimary},
+        {"another month's day", QDate(2024, 4, 2), [](CalendarHost&) {}, SubtleFillTertiary, std::nullopt, TextPrimary},
         {"pointer over", hovered, [&](CalendarHost& host) { host.Mouse(QEvent::MouseMove, hovered); },
          SubtleFillSecondary, TextSecondary, TextPrimary},
         {"pressed", hovered,
