@@ -83,7 +83,7 @@ TEST_F(CalendarTest, ThePagingButtonsTurnByTheUnitOfThePageInView) {
     }
 }
 
-TEST_F(CalendarTest, TheKeyboardChoosesOnTheYearPageAndMonthsOutsideTheDatesCannotBeChosen) {
+TEST_F(CalendarTest, TheKeyboardMovesBetweenPagesAndMonthsOutsideTheDatesCannotBeChosen) {
     calendar_->setMinimumDate(QDate(2024, 2, 10));
     calendar_->ShowPage(Page::Year);
     EXPECT_TRUE(YearPage().hasFocus()) << "the keyboard follows the page";
@@ -94,9 +94,12 @@ TEST_F(CalendarTest, TheKeyboardChoosesOnTheYearPageAndMonthsOutsideTheDatesCann
     EXPECT_EQ(calendar_->monthShown(), 2);
     EXPECT_TRUE(calendar_->MonthView()->hasFocus());
 
-    calendar_->ShowPage(Page::Year);
+    EXPECT_TRUE(Press(*calendar_->MonthView(), Qt::Key_Up, Qt::ControlModifier));
+    EXPECT_EQ(calendar_->CurrentPage(), Page::Year) << "Ctrl+Up goes up as the title does";
     ClickYearPageCell(0, 0);  // January ends before the first date
     EXPECT_EQ(calendar_->CurrentPage(), Page::Year);
+    Press(YearPage(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(calendar_->CurrentPage(), Page::Decade);
 }
 
 TEST_F(CalendarTest, ShownAgainItOpensOnTheMonthPage) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -44,7 +45,9 @@ Calendar::Calendar(QWidget* parent)
         monthView_->setMinimumSize(MinimumPageSize);
         monthView_->viewport()->setMouseTracking(true);
         monthView_->viewport()->installEventFilter(this);
+        monthView_->installEventFilter(this);
     }
+    yearView_->installEventFilter(this);
     // The base class stacks its own navigation bar (hidden here) over its
     // month table in a box layout: the header goes on top, the coarser
     // pages at the bottom, in the table's place while they show.
@@ -222,6 +225,15 @@ void Calendar::hideEvent(QHideEvent* event) {
 }
 
 bool Calendar::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Up goes to the coarser page, as the title does for the pointer.
+    if (event->type() == QEvent::KeyPress && (watched == monthView_ || watched == yearView_)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up && key->modifiers() == Qt::ControlModifier) {
+            if (page_ == Page::Month) ShowPage(Page::Year);
+            else if (page_ == Page::Year) ShowPage(Page::Decade);
+            return true;
+        }
+    }
     if (!monthView_ || watched != monthView_->viewport()) return QCalendarWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseMove:

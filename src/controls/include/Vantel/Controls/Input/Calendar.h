@@ -16,7 +16,8 @@ class CalendarYearView;
 // The month page ("PART_MonthView") shows the week-day titles over six weeks
 // of day cells; the header's title goes up to the year page
 // ("PART_YearView", the months of a year) and from there to the decade
-// page; choosing a month or a year comes back down. Each cell shows its
+// page (Ctrl+Up does the same from the keyboard); choosing a month or a
+// year comes back down. Each cell shows its
 // state (pointer over, pressed, selected, today, another month's day, a day
 // that cannot be chosen) from the theme's colour keys and follows a theme
 // change at once.
