@@ -60,12 +60,7 @@ Calendar::Calendar(QWidget* parent)
     yearView_->setMinimumSize(MinimumPageSize);
     yearView_->hide();
 
-    connect(header_->HeaderButton(), &QAbstractButton::clicked, this, [this] {
-        if (page_ == Page::Month)
-            ShowPage(Page::Year);
-        else if (page_ == Page::Year)
-            ShowPage(Page::Decade);
-    });
+    connect(header_->HeaderButton(), &QAbstractButton::clicked, this, [this] { ShowCoarserPage(); });
     connect(header_->PreviousButton(), &QAbstractButton::clicked, this, [this] { TurnPage(-1); });
     connect(header_->NextButton(), &QAbstractButton::clicked, this, [this] { TurnPage(1); });
     connect(yearView_, &CalendarYearView::Chosen, this, [this](int value) { OnYearViewChosen(value); });
@@ -143,6 +138,13 @@ void Calendar::ShowPage(Page page) {
         monthView_->setFocus(Qt::OtherFocusReason);
     else
         yearView_->setFocus(Qt::OtherFocusReason);
+}
+
+void Calendar::ShowCoarserPage() {
+    if (page_ == Page::Month)
+        ShowPage(Page::Year);
+    else if (page_ == Page::Year)
+        ShowPage(Page::Decade);
 }
 
 void Calendar::UpdateTitle() {
@@ -229,8 +231,7 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == monthView_ || watched == yearView_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up && key->modifiers() == Qt::ControlModifier) {
-            if (page_ == Page::Month) ShowPage(Page::Year);
-            else if (page_ == Page::Year) ShowPage(Page::Decade);
+            ShowCoarserPage();
             return true;
         }
     }

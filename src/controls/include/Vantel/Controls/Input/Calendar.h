@@ -57,6 +57,7 @@ protected:
 
 private:
     void ApplyThemeColors();
+    void ShowCoarserPage();
     void UpdateTitle();
     void TurnPage(int step);
     void OnYearViewChosen(int value);
