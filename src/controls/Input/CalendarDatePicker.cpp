@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ChevronTurn.h"
+#include "EntryFrameTransition.h"
 #include "EntryText.h"
 #include "Vantel/Controls/Input/Calendar.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -33,7 +34,8 @@ CalendarDatePicker::CalendarDatePicker(QWidget* parent)
       button_(new QToolButton(this)),
       popup_(new Primitives::Popup(this)),
       calendar_(new Input::Calendar(popup_)),
-      chevronTurn_(new ChevronTurn(*this)) {
+      chevronTurn_(new ChevronTurn(*this)),
+      frameTransition_(new EntryFrameTransition(*this)) {
     Views::SetStyleClasses(this, QStringLiteral("regularCalendarDatePicker"));
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -160,7 +162,7 @@ void CalendarDatePicker::paintEvent(QPaintEvent*) {
         look.Stroke = Key("ControlStrokeColorSecondary", Qt::darkGray);
     }
     if (hasError_) look.Stroke = Key("SystemFillColorCritical", Qt::red);
-    Views::PaintEntryFrame(painter, rect(), look);
+    Views::PaintEntryFrame(painter, rect(), frameTransition_->Follow(look));
     painter.save();
     // The button is drawn at 70 % while the picker is disabled.
     if (!isEnabled()) painter.setOpacity(0.7);

@@ -11,6 +11,7 @@
 #include <any>
 
 #include "ChevronTurn.h"
+#include "EntryFrameTransition.h"
 #include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -22,7 +23,8 @@
 
 namespace Vantel::Controls::Input {
 
-MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent), chevronTurn_(new ChevronTurn(*this)) {
+MaskedPickerBase::MaskedPickerBase(QWidget* parent)
+    : QWidget(parent), chevronTurn_(new ChevronTurn(*this)), frameTransition_(new EntryFrameTransition(*this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -179,7 +181,8 @@ void MaskedPickerBase::SelectAllDeferred() {
 void MaskedPickerBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool focusWithin = textBox_ && textBox_->hasFocus();
-    Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
+    Views::PaintEntryFrame(
+        painter, rect(), frameTransition_->Follow(Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin)));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
         Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());

@@ -166,10 +166,18 @@ TEST_F(EntryControlStylesTest, EachEntryControlShowsTheFieldFrameAndTextOfItsSta
                 QWidget* control = family.Make();
                 Host host(control);
                 host.Enter(state, state == State::Focus ? control : family.Inner(control));
-                const QImage image = host.Grab();
                 Look expected = Expected(state, variant);
                 if (state == State::Focus && family.FocusKeepsRestingField)
                     expected.Field = Expected(State::Rest, variant).Field;
+                // The pickers blend into a new state over 0.1 s; the others show it at once.
+                (void)QTest::qWaitFor(
+                    [&] {
+                        const QImage shown = host.Grab();
+                        return shown.pixel(0, shown.height() / 2) == expected.Stroke &&
+                               shown.pixel(3, shown.height() / 2) == expected.Field;
+                    },
+                    1000);
+                const QImage image = host.Grab();
 
                 EXPECT_EQ(control->height(), 24);
                 EXPECT_EQ(image.pixel(0, image.height() / 2), expected.Stroke);

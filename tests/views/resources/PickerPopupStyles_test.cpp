@@ -52,6 +52,17 @@ void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// Waits, up to a second, for a picker's field and frame to end their 0.1 s
+// blend into `stroke` and `field`, read at the left edge's middle.
+void WaitForFrame(QWidget& picker, QRgb stroke, QRgb field) {
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage image = picker.grab().toImage();
+            return image.pixel(0, image.height() / 2) == stroke && image.pixel(3, image.height() / 2) == field;
+        },
+        1000);
+}
+
 bool Near(QRgb actual, QRgb expected) {
     return std::abs(qRed(actual) - qRed(expected)) <= 1 && std::abs(qGreen(actual) - qGreen(expected)) <= 1 &&
            std::abs(qBlue(actual) - qBlue(expected)) <= 1;
@@ -231,6 +242,7 @@ TEST_F(PickerPopupStylesTest, APickersTextFieldAndButtonShareOneFrameAndLockedIt
             const QRgb stroke = reference.pixel(0, reference.height() / 2);
             const QRgb field = reference.pixel(3, reference.height() / 2);
             for (MaskedPickerBase* picker : std::initializer_list<MaskedPickerBase*>{date, time}) {
+                WaitForFrame(*picker, stroke, field);
                 const QImage image = picker->grab().toImage();
                 const int button = picker->DropDownButton()->geometry().left();
                 for (const int x : {button / 2, button + 16}) {
@@ -267,6 +279,7 @@ TEST_F(PickerPopupStylesTest, ACalendarDatePickerShowsItsPressAndAnUnreadableDat
         };
 
         QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        WaitForFrame(*picker, ControlStrokeSecondary.In(variant), ControlFillTertiary.In(variant));
         EXPECT_EQ(frameAndField(), std::pair(ControlStrokeSecondary.In(variant), ControlFillTertiary.In(variant)))
             << "pressed";
         QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -276,6 +289,7 @@ TEST_F(PickerPopupStylesTest, ACalendarDatePickerShowsItsPressAndAnUnreadableDat
         elsewhere->setFocus();
         Settle();
         EXPECT_TRUE(picker->HasError());
+        WaitForFrame(*picker, Critical.In(variant), ControlFillDefault.In(variant));
         picker->setEnabled(false);
         EXPECT_EQ(picker->TextBox()->palette().color(QPalette::Disabled, QPalette::PlaceholderText).rgba(),
                   TextDisabled.In(variant));

@@ -15,6 +15,7 @@ namespace Vantel::Controls::Input {
 
 class Calendar;
 class ChevronTurn;
+class EntryFrameTransition;
 
 // A date box with a drop-down calendar, for views that want a plain date
 // entry rather than a masked one. It wears the entry controls' look: 24
@@ -74,6 +75,7 @@ private:
     Primitives::Popup* popup_;
     Input::Calendar* calendar_;
     ChevronTurn* chevronTurn_;
+    EntryFrameTransition* frameTransition_;
     std::optional<QDate> selectedDate_;
     bool hasError_ = false;
     bool pressed_ = false;

@@ -22,6 +22,7 @@ class Popup;
 namespace Vantel::Controls::Input {
 
 class ChevronTurn;
+class EntryFrameTransition;
 
 // What the masked date and time pickers share: a masked text box whose text
 // is committed on Enter and when it loses focus, a drop-down button that
@@ -110,6 +111,7 @@ private:
     QPointer<QAbstractButton> dropDownButton_;
     QPointer<Primitives::Popup> popup_;
     ChevronTurn* chevronTurn_;
+    EntryFrameTransition* frameTransition_;
     std::vector<QMetaObject::Connection> partConnections_;
 
     bool isLocked_ = false;
