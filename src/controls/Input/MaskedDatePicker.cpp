@@ -6,6 +6,7 @@
 #include "DigitText.h"
 #include "EntryText.h"
 #include "PickerAccessibility.h"
+#include "Vantel/Controls/Input/Calendar.h"
 #include "Vantel/Controls/Input/MaskedDateTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
@@ -23,7 +24,7 @@ MaskedPickerBase::Template MaskedDatePicker::DefaultTemplate() {
     return [](QWidget& root, QWidget& picker) {
         Primitives::Popup* popup =
             BuildCommonParts(root, picker, new MaskedDateTextBox(&root), QStringLiteral("MaskedDatePickerDropDownButton"));
-        auto* calendar = new QCalendarWidget(popup);
+        auto* calendar = new Input::Calendar(popup);
         calendar->setObjectName(QStringLiteral("PART_Calendar"));
         Views::SetStyleClasses(calendar, QStringLiteral("vantelMaskedDatePickerCalendar"));
         popup->SetContent(calendar);

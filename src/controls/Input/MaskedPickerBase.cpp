@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <any>
 
+#include "ChevronTurn.h"
+#include "EntryFrameTransition.h"
 #include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -21,7 +23,8 @@
 
 namespace Vantel::Controls::Input {
 
-MaskedPickerBase::MaskedPickerBase(QWidget* parent) : QWidget(parent) {
+MaskedPickerBase::MaskedPickerBase(QWidget* parent)
+    : QWidget(parent), chevronTurn_(new ChevronTurn(*this)), frameTransition_(new EntryFrameTransition(*this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -60,11 +63,11 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
     if (popup_) {
         partConnections_.push_back(connect(popup_, &Primitives::Popup::Opened, this, [this] {
             Primitives::SetPseudoClass(*this, "dropdownopen", true);
-            update();
+            chevronTurn_->TurnTo(true);
         }));
         partConnections_.push_back(connect(popup_, &Primitives::Popup::Closed, this, [this] {
             Primitives::SetPseudoClass(*this, "dropdownopen", false);
-            update();
+            chevronTurn_->TurnTo(false);
         }));
     }
     AttachContentPart(*templateRoot_);
@@ -78,6 +81,7 @@ void MaskedPickerBase::DetachParts() {
     DetachContentPart();
     if (popup_) popup_->Close();
     Primitives::SetPseudoClass(*this, "dropdownopen", false);
+    chevronTurn_->TurnTo(false);
     textBox_.clear();
     dropDownButton_.clear();
     popup_.clear();
@@ -177,10 +181,11 @@ void MaskedPickerBase::SelectAllDeferred() {
 void MaskedPickerBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool focusWithin = textBox_ && textBox_->hasFocus();
-    Views::PaintEntryFrame(painter, rect(), Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin));
+    Views::PaintEntryFrame(
+        painter, rect(), frameTransition_->Follow(Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin)));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
-        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsPopupOpen());
+        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
     }
 }
 

@@ -37,6 +37,10 @@ void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLo
 }
 
 void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open) {
+    PaintDropDownChevron(painter, strip, color, open ? 180.0 : 0.0);
+}
+
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, double degrees) {
     constexpr double Width = 12.5;
     constexpr double Height = 6.25;
     constexpr double BottomMargin = 1.75;
@@ -54,7 +58,7 @@ void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& 
     const QPointF centre(strip.center().x(), strip.center().y() - BottomMargin / 2);
     QTransform transform;
     transform.translate(centre.x(), centre.y());
-    if (open) transform.rotate(180);
+    transform.rotate(degrees);
     transform.scale(Width / 20, Height / 10);
     transform.translate(-10, -5);
 

@@ -11,6 +11,17 @@ namespace {
 // pixel cannot be fractional here, so focus draws two and gives one back in
 // the padding, which keeps the text still.
 
+// The calendar date picker paints its own field, frame and chevron; its box
+// and button lie on them without a look of their own. The box's text and
+// hint colours come from the picker, since a sheet's colour would fade the
+// hint to half of it.
+constexpr std::string_view CalendarDatePickerRules = R"(
+Vantel--Controls--Input--CalendarDatePicker QLineEdit#PART_TextBox { background: transparent; border: none;
+        padding: 0px 0px 0px 6px; max-height: 22px; }
+Vantel--Controls--Input--CalendarDatePicker QToolButton#PART_Button { background: transparent; border: none;
+        min-width: 32px; max-width: 32px; max-height: 22px; }
+)";
+
 constexpr std::string_view CheckBoxRules = R"(
 QCheckBox { color: @TextFillColorPrimary; min-width: 10px; min-height: 24px; spacing: 8px; }
 QCheckBox:disabled { color: @TextFillColorPrimary; }
@@ -104,6 +115,7 @@ QLabel[class~="titleLabel"]:disabled { color: @TextFillColorDisabled; }
 )";
 
 constexpr StyleSection Sections[] = {
+    {"CalendarDatePickerStyles", CalendarDatePickerRules},
     {"CheckBoxStyles", CheckBoxRules},
     {"ComboBoxStyles", ComboBoxRules},
     {"DropdownStyles", DropdownRules},

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ThemeFixture.h"
+#include "Vantel/Controls/Input/CalendarDatePicker.h"
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
@@ -144,6 +145,11 @@ std::vector<Family> Families() {
          pickerBox},
         {"text-box button", [] { return Classed(new QPushButton(QStringLiteral("…")), "textBoxButton"); },
          [](QWidget* button) { return button; }, false, true},
+        {"calendar date picker",
+         [] { return static_cast<QWidget*>(new Vantel::Controls::Input::CalendarDatePicker()); },
+         [](QWidget* picker) {
+             return static_cast<QWidget*>(static_cast<Vantel::Controls::Input::CalendarDatePicker*>(picker)->TextBox());
+         }},
     };
 }
 
@@ -169,12 +175,20 @@ TEST_F(EntryControlStylesTest, EachEntryControlShowsTheFieldFrameAndTextOfItsSta
                 QWidget* control = family.Make();
                 Host host(control);
                 host.Enter(state, state == State::Focus ? control : family.Inner(control));
-                const QImage image = host.Grab();
                 Look expected = Expected(state, variant);
                 if (state == State::Focus && family.FocusKeepsRestingField)
                     expected.Field = Expected(State::Rest, variant).Field;
                 if (state == State::Focus && family.FocusLooksLikePointerOver)
                     expected = Expected(State::PointerOver, variant);
+                // The pickers blend into a new state over 0.1 s; the others show it at once.
+                (void)QTest::qWaitFor(
+                    [&] {
+                        const QImage shown = host.Grab();
+                        return shown.pixel(0, shown.height() / 2) == expected.Stroke &&
+                               shown.pixel(3, shown.height() / 2) == expected.Field;
+                    },
+                    1000);
+                const QImage image = host.Grab();
 
                 EXPECT_EQ(control->height(), 24);
                 EXPECT_EQ(image.pixel(0, image.height() / 2), expected.Stroke);
@@ -217,6 +231,9 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
     return count ? sum / count : 0;
 }
 
+// The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
+void SettleTurn() { QTest::qWait(250); }
+
 }  // namespace
 
 TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
@@ -227,10 +244,24 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         const int strip = picker->DropDownButton()->width();
         const double closed = ChevronMiddleRow(*picker, strip);
         picker->DropDownButton()->click();
-        QApplication::processEvents();
+        SettleTurn();
         ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
         EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
         picker->DropDownPopup()->Close();
+        SettleTurn();
+        EXPECT_NEAR(ChevronMiddleRow(*picker, strip), closed, 0.01) << "date picker, closed again";
+    }
+    {
+        // Opened by code rather than by its button, as any opening counts.
+        auto* picker = new Vantel::Controls::Input::CalendarDatePicker();
+        Host host(picker);
+        const double closed = ChevronMiddleRow(*picker, 32);
+        picker->SetIsDropDownOpen(true);
+        SettleTurn();
+        EXPECT_LT(ChevronMiddleRow(*picker, 32), closed - 1) << "calendar date picker";
+        picker->SetIsDropDownOpen(false);
+        SettleTurn();
+        EXPECT_NEAR(ChevronMiddleRow(*picker, 32), closed, 0.01) << "calendar date picker, closed again";
     }
     {
         auto* dropdown = new Vantel::Controls::Input::Dropdown();

@@ -21,6 +21,9 @@ class Popup;
 
 namespace Vantel::Controls::Input {
 
+class ChevronTurn;
+class EntryFrameTransition;
+
 // What the masked date and time pickers share: a masked text box whose text
 // is committed on Enter and when it loses focus, a drop-down button that
 // opens a light-dismissed popup, select-all when the box gets focus, and the
@@ -107,6 +110,8 @@ private:
     QPointer<QLineEdit> textBox_;
     QPointer<QAbstractButton> dropDownButton_;
     QPointer<Primitives::Popup> popup_;
+    ChevronTurn* chevronTurn_;
+    EntryFrameTransition* frameTransition_;
     std::vector<QMetaObject::Connection> partConnections_;
 
     bool isLocked_ = false;

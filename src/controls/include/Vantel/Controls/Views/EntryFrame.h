@@ -27,6 +27,8 @@ void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLo
 // The drop-down chevron of the entry controls, 12.5 by 6.25, centred in
 // `strip` a little above the middle; it points up while the list is open.
 void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open);
+// The same chevron turned by `degrees` from pointing down, for a turn in progress.
+void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, double degrees);
 // The chevron's colour: the primary text colour, or the disabled one.
 QColor DropDownChevronColor(bool enabled);
 

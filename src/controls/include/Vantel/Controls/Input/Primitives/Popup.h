@@ -6,7 +6,8 @@
 namespace Vantel::Controls::Primitives {
 
 // A light-dismissed drop-down: a pop-up window placed under its placement
-// target that closes on a click outside it (or on Escape). A click on the
+// target that closes on a click outside it (or on Escape), with a soft
+// shadow around its content. A click on the
 // toggle widget (the button that opens it) only closes it, without that click
 // reaching the button and opening it again.
 class Popup : public QFrame {
@@ -21,6 +22,8 @@ public:
     void SetContent(QWidget* content);
 
     bool IsOpen() const { return isVisible(); }
+    // Where the content lies, inside the room left for the shadow.
+    QRect ContentRect() const;
     void Open();
     void Close();
 
@@ -29,6 +32,7 @@ signals:
     void Closed();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

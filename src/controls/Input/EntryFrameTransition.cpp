@@ -1,0 +1,54 @@
+#include "EntryFrameTransition.h"
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace Vantel::Controls::Input {
+
+namespace {
+
+constexpr int TransitionMilliseconds = 100;
+
+QColor Mix(const QColor& from, const QColor& to, double progress) {
+    const auto mix = [progress](float a, float b) { return static_cast<float>(a + (b - a) * progress); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                            mix(from.alphaF(), to.alphaF()));
+}
+
+bool operator==(const Views::EntryFrameLook& a, const Views::EntryFrameLook& b) {
+    return a.Field == b.Field && a.Stroke == b.Stroke && qFuzzyCompare(a.StrokeWidth, b.StrokeWidth);
+}
+
+}  // namespace
+
+EntryFrameTransition::EntryFrameTransition(QWidget& owner)
+    : QObject(&owner), owner_(owner), animation_(new QVariantAnimation(this)) {
+    animation_->setDuration(TransitionMilliseconds);
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const double progress = value.toDouble();
+        shown_ = {Mix(from_.Field, target_.Field, progress), Mix(from_.Stroke, target_.Stroke, progress),
+                  from_.StrokeWidth + (target_.StrokeWidth - from_.StrokeWidth) * progress};
+        // The last step shows the target exactly, whatever the rounding.
+        if (progress >= 1.0) shown_ = target_;
+        owner_.update();
+    });
+}
+
+Views::EntryFrameLook EntryFrameTransition::Follow(const Views::EntryFrameLook& target) {
+    if (started_ && target == target_) return shown_;
+    if (!started_ || !owner_.isVisible()) {
+        started_ = true;
+        animation_->stop();
+        from_ = target_ = shown_ = target;
+        return shown_;
+    }
+    animation_->stop();
+    from_ = shown_;
+    target_ = target;
+    animation_->start();
+    return shown_;
+}
+
+}  // namespace Vantel::Controls::Input

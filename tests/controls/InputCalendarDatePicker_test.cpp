@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include "InputTestSupport.h"
+#include "Vantel/Controls/Input/Calendar.h"
+#include "Vantel/Controls/Input/CalendarDatePicker.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+
+using namespace Vantel::Controls::Input;
+using InputTests::Press;
+
+namespace {
+
+class CalendarDatePickerTest : public testing::Test {
+protected:
+    CalendarDatePickerTest() {
+        auto* layout = new QVBoxLayout(&window_);
+        picker_ = new CalendarDatePicker(&window_);
+        other_ = new QPushButton(QStringLiteral("Other"), &window_);
+        layout->addWidget(picker_);
+        layout->addWidget(other_);
+        InputTests::ShowActive(window_);
+        Box().setFocus();
+    }
+
+    QLineEdit& Box() { return *picker_->TextBox(); }
+    void Commit(const QString& text) {
+        Box().setText(text);
+        Press(Box(), Qt::Key_Return);
+    }
+
+    QWidget window_;
+    CalendarDatePicker* picker_ = nullptr;
+    QPushButton* other_ = nullptr;
+};
+
+TEST_F(CalendarDatePickerTest, ATypedDateIsTakenAndTextThatIsNoDateIsMarkedUntilItIsMended) {
+    Commit(QStringLiteral("05/07/2024"));
+    EXPECT_EQ(picker_->SelectedDate(), QDate(2024, 5, 7));
+    EXPECT_FALSE(picker_->HasError());
+
+    Box().setText(QStringLiteral("13/45/2024"));
+    other_->setFocus();  // leaving the box commits as Enter does
+    EXPECT_TRUE(picker_->HasError());
+    EXPECT_EQ(picker_->SelectedDate(), QDate(2024, 5, 7)) << "the last date is kept";
+    EXPECT_EQ(Box().text(), QStringLiteral("13/45/2024")) << "the text stays to be mended";
+
+    Box().setFocus();
+    QTest::keyClick(&Box(), Qt::Key_Backspace);
+    EXPECT_FALSE(picker_->HasError()) << "an edit clears the mark";
+    Commit(QString());
+    EXPECT_EQ(picker_->SelectedDate(), std::nullopt);
+}
+
+TEST_F(CalendarDatePickerTest, TheCalendarOpensOnTheDateAndPickingADayTakesItAndCloses) {
+    picker_->SetSelectedDate(QDate(2023, 7, 14));
+    QSignalSpy openings(picker_, &CalendarDatePicker::IsDropDownOpenChanged);
+    EXPECT_TRUE(Press(Box(), Qt::Key_Down, Qt::AltModifier));
+    ASSERT_TRUE(picker_->IsDropDownOpen());
+    EXPECT_EQ(picker_->Calendar()->monthShown(), 7);
+    EXPECT_EQ(picker_->Calendar()->selectedDate(), QDate(2023, 7, 14));
+
+    emit picker_->Calendar()->clicked(QDate(2023, 7, 20));
+    EXPECT_FALSE(picker_->IsDropDownOpen());
+    EXPECT_EQ(picker_->SelectedDate(), QDate(2023, 7, 20));
+    EXPECT_EQ(Box().text(), QStringLiteral("07/20/2023"));
+    EXPECT_TRUE(Box().hasFocus());
+    EXPECT_EQ(openings.count(), 2);
+
+    picker_->Button()->click();
+    EXPECT_TRUE(picker_->IsDropDownOpen());
+    picker_->Button()->click();
+    EXPECT_FALSE(picker_->IsDropDownOpen());
+    EXPECT_EQ(picker_->Button()->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
