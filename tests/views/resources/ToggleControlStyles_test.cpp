@@ -157,32 +157,46 @@ TEST_F(ToggleControlStylesTest, TheCheckMarkOfACheckBoxFadesInAndOut) {
     }
 }
 
+// A list whose rows carry check boxes in the states given.
+struct CheckList {
+    QStandardItemModel model;
+    QListView view;
+
+    explicit CheckList(std::initializer_list<Qt::CheckState> states) {
+        for (const Qt::CheckState state : states) {
+            auto* row = new QStandardItem(QStringLiteral("Moon"));
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            row->setCheckState(state);
+            model.appendRow(row);
+        }
+        view.setModel(&model);
+        view.resize(160, 80);
+    }
+    QImage Grab() { return view.grab().toImage(); }
+};
+
 // The rows of a list tell their boxes apart by view and row, so a row's mark
 // fades as a check box's does, while the other rows stay as they are.
 TEST_F(ToggleControlStylesTest, TheCheckMarkOfAListRowFadesInAndOut) {
     AppTheme::Instance().SetVariant(ThemeVariant::Light);
-    struct List {
-        QStandardItemModel model;
-        QListView view;
-        explicit List(Qt::CheckState second) {
-            for (const Qt::CheckState state : {Qt::Checked, second}) {
-                auto* row = new QStandardItem(QStringLiteral("Moon"));
-                row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-                row->setCheckState(state);
-                model.appendRow(row);
-            }
-            view.setModel(&model);
-            view.resize(160, 80);
-        }
-        QImage Grab() { return view.grab().toImage(); }
-    };
-    List unchecked(Qt::Unchecked);
-    List checked(Qt::Checked);
-    List list(Qt::Unchecked);
+    CheckList unchecked{Qt::Checked, Qt::Unchecked};
+    CheckList checked{Qt::Checked, Qt::Checked};
+    CheckList list{Qt::Checked, Qt::Unchecked};
     list.Grab();
     ExpectTheMarkToFade([&list] { return list.Grab(); },
                         [&list](bool on) { list.model.item(1)->setCheckState(on ? Qt::Checked : Qt::Unchecked); },
                         unchecked.Grab(), checked.Grab());
+}
+
+// A row that takes another's place (a removal, a reorder) is a different box:
+// it shows its own state at once rather than fading from the one before.
+TEST_F(ToggleControlStylesTest, ARowMovedIntoAnotherRowsPlaceShowsItsOwnMarkAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    CheckList list{Qt::Checked, Qt::Unchecked};
+    list.Grab();
+    list.model.removeRow(0);
+    CheckList moved{Qt::Unchecked};
+    EXPECT_EQ(Distance(list.Grab(), moved.Grab()), 0);
 }
 
 // A locked study's lists keep their rows enabled (for the menu and the
