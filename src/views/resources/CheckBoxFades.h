@@ -55,6 +55,9 @@ public:
                        Vantel::DialogServices::ThemeVariant variant);
 
 private:
+    // A box's place: its widget, and for a list row the row's position. The
+    // fade keeps the row itself too, to tell whether another row has taken
+    // the place since (a removal, a reset).
     struct Key {
         const QWidget* Widget;
         const QAbstractItemModel* Model;
@@ -90,6 +93,7 @@ private:
         CheckMark LastMark = CheckMark::None;
     };
 
+    // What one paint shows, and whether another frame is needed.
     struct Step {
         CheckBoxLook Look;
         bool Moving;
