@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <array>
 
@@ -35,12 +36,39 @@ constexpr std::array<PressLook, 9> Looks{{
 }  // namespace
 
 ButtonPressEffect::ButtonPressEffect(QAbstractButton* button, double pressedScale, double disabledOpacity)
-    : QGraphicsEffect(button), button_(button), pressedScale_(pressedScale), disabledOpacity_(disabledOpacity) {}
+    : QGraphicsEffect(button),
+      button_(button),
+      pressedScale_(pressedScale),
+      disabledOpacity_(disabledOpacity),
+      scaling_(new QVariantAnimation(this)) {
+    scaling_->setDuration(ScaleMilliseconds);
+    scaling_->setEasingCurve(QEasingCurve::OutSine);
+    connect(scaling_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        shownScale_ = value.toDouble();
+        update();
+    });
+}
+
+bool ButtonPressEffect::IsScaling() const { return scaling_->state() == QAbstractAnimation::Running; }
+
+// A button goes down and up in more ways than its signals tell (a drag off
+// the button lifts it silently, setDown says nothing), but every change
+// repaints it, so the paint is where the press is followed.
+void ButtonPressEffect::FollowPress() {
+    const double target = button_ && button_->isDown() ? pressedScale_ : 1.0;
+    if (target == targetScale_) return;
+    targetScale_ = target;
+    scaling_->stop();
+    scaling_->setStartValue(shownScale_);
+    scaling_->setEndValue(target);
+    scaling_->start();
+}
 
 void ButtonPressEffect::draw(QPainter* painter) {
-    const bool pressed = button_ && button_->isDown();
+    FollowPress();
+    const bool scaled = shownScale_ != 1.0;
     const bool faded = button_ && !button_->isEnabled() && disabledOpacity_ < 1.0;
-    if (!pressed && !faded) {
+    if (!scaled && !faded) {
         drawSource(painter);
         return;
     }
@@ -49,10 +77,10 @@ void ButtonPressEffect::draw(QPainter* painter) {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (faded) painter->setOpacity(painter->opacity() * disabledOpacity_);
-    if (pressed) {
+    if (scaled) {
         const QPointF centre = QRectF(offset, face.deviceIndependentSize()).center();
         painter->translate(centre);
-        painter->scale(pressedScale_, pressedScale_);
+        painter->scale(shownScale_, shownScale_);
         painter->translate(-centre);
     }
     painter->drawPixmap(offset, face);

@@ -1,7 +1,9 @@
 #include "CheckBoxFades.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "Vantel/Controls/Views/ColorMix.h"
 
@@ -11,8 +13,8 @@ namespace {
 
 constexpr int FrameMilliseconds = 16;
 
-double Progress(const QElapsedTimer& clock) {
-    return std::min(1.0, static_cast<double>(clock.elapsed()) / CheckBoxFades::FadeMilliseconds);
+double Progress(const QElapsedTimer& clock, int milliseconds) {
+    return std::min(1.0, static_cast<double>(clock.elapsed()) / milliseconds);
 }
 
 CheckBoxColors Between(const CheckBoxColors& from, const CheckBoxColors& to, double progress) {
@@ -21,41 +23,92 @@ CheckBoxColors Between(const CheckBoxColors& from, const CheckBoxColors& to, dou
             MixColors(from.Glyph, to.Glyph, progress)};
 }
 
+double Between(double from, double to, double progress) { return from + (to - from) * progress; }
+
+double MarkOpacityOf(const CheckBoxLook& look) { return look.Mark == CheckMark::None ? 0.0 : look.MarkOpacity; }
+
 }  // namespace
 
-CheckBoxColors CheckBoxFades::Shown(const QWidget& box, const CheckBoxColors& target,
-                                    Vantel::DialogServices::ThemeVariant variant) {
-    auto found = fades_.find(&box);
-    // A box seen for the first time (or a new one at a destroyed one's
-    // address) starts at its state's colours.
-    if (found == fades_.end() || found->second.Box != &box) {
-        if (fades_.size() > 64) ForgetDestroyedBoxes();
-        Fade& fade = fades_[&box];
-        fade = Fade{&box, target, target, variant, {}};
-        return target;
-    }
-    Fade& fade = found->second;
-    if (fade.Variant != variant) {
-        fade = Fade{&box, target, target, variant, {}};
-        return target;
-    }
-    if (fade.To != target) {
-        fade.From = fade.Clock.isValid() ? Between(fade.From, fade.To, Progress(fade.Clock)) : fade.To;
-        fade.To = target;
-        fade.Clock.start();
-    }
-    if (!fade.Clock.isValid()) return target;
-    const double progress = Progress(fade.Clock);
-    if (progress >= 1.0) {
-        fade.Clock.invalidate();
-        return target;
-    }
-    QTimer::singleShot(FrameMilliseconds, const_cast<QWidget*>(&box), qOverload<>(&QWidget::update));
-    return Between(fade.From, fade.To, progress);
+template <typename Value>
+Value CheckBoxFades::Transition<Value>::Now(int milliseconds) const {
+    if (!Clock.isValid()) return To;
+    return Between(From, To, Progress(Clock, milliseconds));
 }
 
-void CheckBoxFades::ForgetDestroyedBoxes() {
-    std::erase_if(fades_, [](const auto& entry) { return entry.second.Box.isNull(); });
+template <typename Value>
+bool CheckBoxFades::Transition<Value>::Steer(const Value& to, int milliseconds) {
+    if (To != to) {
+        From = Now(milliseconds);
+        To = to;
+        Clock.start();
+    }
+    if (Clock.isValid() && Clock.elapsed() >= milliseconds) Clock.invalidate();
+    return Clock.isValid();
+}
+
+size_t CheckBoxFades::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<const void*>{}(key.Widget);
+    for (const size_t part : {std::hash<const void*>{}(key.Model), std::hash<int>{}(key.Row),
+                              std::hash<int>{}(key.Column), std::hash<quintptr>{}(key.Parent)})
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+CheckBoxFades::Fade& CheckBoxFades::FadeOf(const QWidget& widget, const QModelIndex& item, const CheckBoxLook& target,
+                                           Vantel::DialogServices::ThemeVariant variant) {
+    const Key key{&widget, item.model(), item.row(), item.column(), item.parent().internalId()};
+    auto found = fades_.find(key);
+    // A box seen for the first time (or a new one in a destroyed one's
+    // place, or another row moved to where one was) starts at its state's
+    // look, and a new theme shows at once.
+    const bool known = found != fades_.end() && found->second.Widget == &widget && found->second.Item == item &&
+                       found->second.Variant == variant;
+    if (known) return found->second;
+    if (found == fades_.end() && fades_.size() > tidyAbove_) ForgetWhatIsGone();
+    Fade& fade = fades_[key];
+    fade = Fade{&widget,
+                QPersistentModelIndex(item),
+                variant,
+                {target.Colors, target.Colors, {}},
+                {MarkOpacityOf(target), MarkOpacityOf(target), {}},
+                target.Mark};
+    return fade;
+}
+
+CheckBoxFades::Step CheckBoxFades::Advance(Fade& fade, const CheckBoxLook& target) {
+    const bool colorsMoving = fade.Colors.Steer(target.Colors, FadeMilliseconds);
+    const bool markMoving = fade.MarkOpacity.Steer(MarkOpacityOf(target), MarkFadeMilliseconds);
+    if (target.Mark != CheckMark::None) fade.LastMark = target.Mark;
+    return {{fade.Colors.Now(FadeMilliseconds), fade.LastMark, fade.MarkOpacity.Now(MarkFadeMilliseconds)},
+            colorsMoving || markMoving};
+}
+
+CheckBoxLook CheckBoxFades::Shown(const QWidget& box, const CheckBoxLook& target,
+                                  Vantel::DialogServices::ThemeVariant variant) {
+    const Step step = Advance(FadeOf(box, QModelIndex(), target, variant), target);
+    if (step.Moving) QTimer::singleShot(FrameMilliseconds, const_cast<QWidget*>(&box), qOverload<>(&QWidget::update));
+    return step.Look;
+}
+
+CheckBoxLook CheckBoxFades::Shown(const QAbstractItemView& view, const QModelIndex& item, const CheckBoxLook& target,
+                                  Vantel::DialogServices::ThemeVariant variant) {
+    const Step step = Advance(FadeOf(view, item, target, variant), target);
+    if (step.Moving) {
+        auto* repainted = const_cast<QAbstractItemView*>(&view);
+        QTimer::singleShot(FrameMilliseconds, repainted, [repainted, row = QPersistentModelIndex(item)] {
+            if (row.isValid()) repainted->update(row);
+        });
+    }
+    return step.Look;
+}
+
+void CheckBoxFades::ForgetWhatIsGone() {
+    std::erase_if(fades_, [](const auto& entry) {
+        const Fade& fade = entry.second;
+        const bool wasItem = entry.first.Model != nullptr;
+        return fade.Widget.isNull() || (wasItem && !fade.Item.isValid());
+    });
+    tidyAbove_ = std::max<size_t>(64, fades_.size() * 2);
 }
 
 }  // namespace Ulzo::Resources

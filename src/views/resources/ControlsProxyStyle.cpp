@@ -1,5 +1,6 @@
 #include "ControlsProxyStyle.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -49,15 +50,18 @@ QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
 
 }  // namespace
 
-CheckBoxColors CheckBoxStateColors(const QStyleOption& option) {
+CheckBoxLook CheckBoxStateLook(const QStyleOption& option) {
     const CheckBoxInteraction box = BoxInteraction(option.state);
-    return {ColorOf(CheckBoxPart::CheckBackgroundStroke, box), ColorOf(CheckBoxPart::CheckBackgroundFill, box),
-            ColorOf(CheckBoxPart::CheckGlyphForeground, GlyphInteraction(option.state))};
+    const CheckMark mark = (option.state & QStyle::State_On)         ? CheckMark::Check
+                           : (option.state & QStyle::State_NoChange) ? CheckMark::Dash
+                                                                     : CheckMark::None;
+    return {{ColorOf(CheckBoxPart::CheckBackgroundStroke, box), ColorOf(CheckBoxPart::CheckBackgroundFill, box),
+             ColorOf(CheckBoxPart::CheckGlyphForeground, GlyphInteraction(option.state))},
+            mark};
 }
 
-void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
-                            const std::optional<CheckBoxColors>& colors) {
-    const CheckBoxColors shown = colors ? *colors : CheckBoxStateColors(option);
+void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter, const CheckBoxLook& look) {
+    const CheckBoxColors& shown = look.Colors;
     const CheckBoxInteraction box = BoxInteraction(option.state);
     const double stroke = CheckBoxStrokeWidth(box);
     // A square however the caller shaped the rectangle, so a narrow cell of
@@ -75,7 +79,8 @@ void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
 
     const QColor& glyph = shown.Glyph;
     const QPointF centre = square.center();
-    if (option.state & QStyle::State_On) {
+    painter.setOpacity(painter.opacity() * look.MarkOpacity);
+    if (look.Mark == CheckMark::Check) {
         const double half = GlyphWidth / 2;
         QPainterPath mark;
         mark.moveTo(centre + QPointF(-half, 0));
@@ -84,7 +89,7 @@ void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
         painter.setPen(QPen(glyph, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(mark);
-    } else if (option.state & QStyle::State_NoChange) {
+    } else if (look.Mark == CheckMark::Dash) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(glyph);
         painter.drawRect(QRectF(centre.x() - 4, centre.y() - 1, 8, 2));
@@ -98,20 +103,28 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         case PE_FrameFocusRect:
             return;
         case PE_IndicatorCheckBox:
-            // A check box widget fades between its states' colours (the
-            // outline's width changes at once); the rows of a list cannot be
-            // told apart here and change at once.
+            // A check box widget fades between its states' looks (the
+            // outline's width changes at once).
             if (!option || !painter) return;
-            if (qobject_cast<const QCheckBox*>(widget))
-                PaintCheckBoxIndicator(
-                    *option, *painter,
-                    checkBoxFades_.Shown(*widget, CheckBoxStateColors(*option), AppTheme::Instance().Variant()));
-            else
-                PaintCheckBoxIndicator(*option, *painter);
+            PaintCheckBoxIndicator(
+                *option, *painter,
+                qobject_cast<const QCheckBox*>(widget)
+                    ? checkBoxFades_.Shown(*widget, CheckBoxStateLook(*option), AppTheme::Instance().Variant())
+                    : CheckBoxStateLook(*option));
             return;
-        case PE_IndicatorItemViewItemCheck:
-            if (option && painter) PaintCheckBoxIndicator(ItemCheckOption(*option), *painter);
+        case PE_IndicatorItemViewItemCheck: {
+            // A list row's box fades too, told apart by its view and row.
+            if (!option || !painter) return;
+            const QStyleOption item = ItemCheckOption(*option);
+            const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            PaintCheckBoxIndicator(
+                item, *painter,
+                view && row && row->index.isValid()
+                    ? checkBoxFades_.Shown(*view, row->index, CheckBoxStateLook(item), AppTheme::Instance().Variant())
+                    : CheckBoxStateLook(item));
             return;
+        }
         default:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

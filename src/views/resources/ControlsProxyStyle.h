@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QProxyStyle>
-#include <optional>
 
 #include "CheckBoxFades.h"
 
@@ -25,12 +24,11 @@ private:
     mutable CheckBoxFades checkBoxFades_;
 };
 
-// Paints a check square with its mark into the option's rectangle, with the
-// colours given or, without them, those of the option's state.
-void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter,
-                            const std::optional<CheckBoxColors>& colors = std::nullopt);
+// Paints a check square with its mark into the option's rectangle in the
+// look given; the outline's width is the option's state's.
+void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter, const CheckBoxLook& look);
 
-// The colours of a check box's square and mark in the option's state.
-CheckBoxColors CheckBoxStateColors(const QStyleOption& option);
+// The look of a check box's square and mark in the option's state.
+CheckBoxLook CheckBoxStateLook(const QStyleOption& option);
 
 }  // namespace Ulzo::Resources

@@ -23,11 +23,14 @@ QColor Over(const QColor& top, double opacity, const QColor& below) {
     return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()), mix(top.blue(), below.blue()));
 }
 
+bool IsNear(const QColor& actual, const QColor& expected) {
+    return std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+                     std::abs(actual.blue() - expected.blue())}) <= 2;
+}
+
 void ExpectNear(const QColor& actual, const QColor& expected, const std::string& what) {
-    const int distance = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
-                                   std::abs(actual.blue() - expected.blue())});
-    EXPECT_LE(distance, 2) << what << ": " << actual.name().toStdString() << " instead of "
-                           << expected.name().toStdString();
+    EXPECT_TRUE(IsNear(actual, expected))
+        << what << ": " << actual.name().toStdString() << " instead of " << expected.name().toStdString();
 }
 
 // A button alone in a window of the base background, put in the state.
@@ -130,27 +133,43 @@ TEST_F(ButtonStylesTest, ButtonsKeepTheSizeOfTheirClassWhateverTheCaption) {
     }
 }
 
-TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTheToolkitLook) {
+// Pressing shrinks a button about its centre and releasing grows it back,
+// each over a short transition: the first frame after the change still shows
+// the size it left, and the end state follows.
+TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreOverAShortTransitionAndGrowsBackOnRelease) {
+    struct Case {
+        const char* StyleClass;
+        const char* PressedFill;
+    };
     AppTheme::Instance().SetVariant(ThemeVariant::Light);
-    Stage pressed(QStringLiteral("regularButton"), State::Pressed);
-    const QImage image = pressed.Grab();
-    ExpectNear(image.pixelColor(pressed.Centre()), Key("ControlFillColorTertiary", ThemeVariant::Light),
-               "pressed fill");
-    // The top edge has moved in by 5 % of the height, leaving the window's ground.
-    ExpectNear(image.pixelColor(pressed.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
-               "above the shrunk face");
+    const QColor ground = Key("SolidBackgroundFillColorBase", ThemeVariant::Light);
+    // The square button beside a field keeps its pointer-over colours while
+    // pressed; the regular button darkens.
+    for (const Case& c :
+         {Case{"regularButton", "ControlFillColorTertiary"}, Case{"textBoxButton", "ControlFillColorSecondary"}}) {
+        SCOPED_TRACE(c.StyleClass);
+        Stage stage(QString::fromLatin1(c.StyleClass), State::Rest);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage.window));
+        const auto topEdge = [&] { return stage.Grab().pixelColor(stage.TopEdge()); };
+        const QColor border = topEdge();
+        ASSERT_FALSE(IsNear(border, ground));
 
-    Vantel::Controls::Views::SetStyleClasses(pressed.button, QString());
-    EXPECT_EQ(pressed.button->graphicsEffect(), nullptr);
+        stage.button->setDown(true);
+        EXPECT_FALSE(IsNear(topEdge(), ground)) << "the first frame of the press is full size";
+        // The top edge moves in by 5 % of the height, leaving the window's ground.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return IsNear(topEdge(), ground); }, 2000));
+        ExpectNear(stage.Grab().pixelColor(stage.Centre()), Key(c.PressedFill, ThemeVariant::Light), "pressed fill");
 
-    // The square button beside a field shrinks too, in the colours of its
-    // pointer-over look.
-    Stage square(QStringLiteral("textBoxButton"), State::Pressed);
-    const QImage squareImage = square.Grab();
-    ExpectNear(squareImage.pixelColor(square.Centre()), Key("ControlFillColorSecondary", ThemeVariant::Light),
-               "pressed text-box button fill");
-    ExpectNear(squareImage.pixelColor(square.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
-               "above the shrunk text-box button");
+        stage.button->setDown(false);
+        ExpectNear(topEdge(), ground, "first frame of the release");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return IsNear(topEdge(), border); }, 2000));
+    }
+}
+
+TEST_F(ButtonStylesTest, AButtonWithoutAClassKeepsTheToolkitLook) {
+    Stage stage(QStringLiteral("regularButton"), State::Rest);
+    Vantel::Controls::Views::SetStyleClasses(stage.button, QString());
+    EXPECT_EQ(stage.button->graphicsEffect(), nullptr);
 }
 
 TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {

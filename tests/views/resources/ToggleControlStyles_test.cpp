@@ -5,12 +5,14 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <functional>
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
@@ -30,6 +32,36 @@ void PointAt(QWidget& widget) {
     widget.setAttribute(Qt::WA_UnderMouse, true);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(&widget, &enter);
+}
+
+// The largest difference of any colour channel between two images of one size.
+int Distance(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// Checks and unchecks through `check`, expecting the mark to fade in from
+// the unchecked look and out from the checked one, each settling on the look
+// of its state as painted without a transition.
+void ExpectTheMarkToFade(const std::function<QImage()>& grab, const std::function<void(bool)>& check,
+                         const QImage& settledUnchecked, const QImage& settledChecked) {
+    const int apart = Distance(settledUnchecked, settledChecked);
+    ASSERT_GT(apart, 40) << "the mark shows";
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checking" : "unchecking");
+        const QImage& from = checked ? settledUnchecked : settledChecked;
+        const QImage& to = checked ? settledChecked : settledUnchecked;
+        check(checked);
+        EXPECT_LT(Distance(grab(), from), apart / 2) << "the first frame is near the old look";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Distance(grab(), to) == 0; }, 2000));
+    }
 }
 
 }  // namespace
@@ -107,6 +139,64 @@ TEST_F(ToggleControlStylesTest, ACheckBoxFadesToTheColoursOfItsNewStateButFollow
 
     AppTheme::Instance().SetVariant(ThemeVariant::Dark);
     EXPECT_EQ(fill(), Key("ControlFillColorDisabled", ThemeVariant::Dark));
+}
+
+TEST_F(ToggleControlStylesTest, TheCheckMarkOfACheckBoxFadesInAndOut) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        SCOPED_TRACE(variant == ThemeVariant::Light ? "light" : "dark");
+        AppTheme::Instance().SetVariant(variant);
+        // Painted first in their state, these show it without a transition.
+        QCheckBox unchecked(QStringLiteral("Moon"));
+        QCheckBox checked(QStringLiteral("Moon"));
+        checked.setChecked(true);
+        QCheckBox box(QStringLiteral("Moon"));
+        const auto grab = [&box] { return box.grab().toImage(); };
+        grab();
+        ExpectTheMarkToFade(
+            grab, [&box](bool on) { box.setChecked(on); }, unchecked.grab().toImage(), checked.grab().toImage());
+    }
+}
+
+// A list whose rows carry check boxes in the states given.
+struct CheckList {
+    QStandardItemModel model;
+    QListView view;
+
+    explicit CheckList(std::initializer_list<Qt::CheckState> states) {
+        for (const Qt::CheckState state : states) {
+            auto* row = new QStandardItem(QStringLiteral("Moon"));
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            row->setCheckState(state);
+            model.appendRow(row);
+        }
+        view.setModel(&model);
+        view.resize(160, 80);
+    }
+    QImage Grab() { return view.grab().toImage(); }
+};
+
+// The rows of a list tell their boxes apart by view and row, so a row's mark
+// fades as a check box's does, while the other rows stay as they are.
+TEST_F(ToggleControlStylesTest, TheCheckMarkOfAListRowFadesInAndOut) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    CheckList unchecked{Qt::Checked, Qt::Unchecked};
+    CheckList checked{Qt::Checked, Qt::Checked};
+    CheckList list{Qt::Checked, Qt::Unchecked};
+    list.Grab();
+    ExpectTheMarkToFade([&list] { return list.Grab(); },
+                        [&list](bool on) { list.model.item(1)->setCheckState(on ? Qt::Checked : Qt::Unchecked); },
+                        unchecked.Grab(), checked.Grab());
+}
+
+// A row that takes another's place (a removal, a reorder) is a different box:
+// it shows its own state at once rather than fading from the one before.
+TEST_F(ToggleControlStylesTest, ARowMovedIntoAnotherRowsPlaceShowsItsOwnMarkAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    CheckList list{Qt::Checked, Qt::Unchecked};
+    list.Grab();
+    list.model.removeRow(0);
+    CheckList moved{Qt::Unchecked};
+    EXPECT_EQ(Distance(list.Grab(), moved.Grab()), 0);
 }
 
 // A locked study's lists keep their rows enabled (for the menu and the
