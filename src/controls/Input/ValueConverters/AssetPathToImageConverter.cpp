@@ -1,5 +1,7 @@
 #include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
 
+#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
+
 #include <QHash>
 #include <QImageReader>
 #include <mutex>
@@ -32,9 +34,7 @@ QVariant AssetPathToImageConverter::ConvertBack(const QVariant&, QMetaType, cons
 }
 
 QPixmap AssetPathToImageConverter::Load(const QString& path) {
-    // "qrc:/x" is the address form of the resource ":/x".
-    const QString resource = path.startsWith(QLatin1String("qrc:/")) ? path.mid(3) : path;
-    QImageReader reader(resource);
+    QImageReader reader(ResolveAssetPath(path));
     const QImage image = reader.read();
     if (image.isNull()) {
         throw AssetLoadException("The image asset " + path.toStdString() +

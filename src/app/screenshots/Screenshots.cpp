@@ -1,0 +1,70 @@
+// Renders every window of the application offscreen, in both themes, as PNG
+// files: the main window with one study of each kind before and after a run,
+// every menu and pop-up open, and every dialog and editor. What a user would
+// see, for looking at before a change is let go.
+#include <QApplication>
+#include <QDir>
+#include <filesystem>
+#include <iostream>
+
+#include "../Program.h"
+#include "DialogScenes.h"
+#include "ScreenshotCamera.h"
+#include "StudyScenes.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/UlzoApplication.h"
+
+namespace {
+
+constexpr bool Themes[] = {true, false};
+
+QString ThemeName(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = Program::BuildApp(argc, argv);
+    const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(output.path());
+    const auto data = std::filesystem::temp_directory_path() / "ulzo-screenshots";
+    std::filesystem::remove_all(data);
+
+    Ulzo::Composition::App::Options options;
+    options.LocalApplicationData = data;
+    options.ConfigureFileLogging = false;
+    Screenshots::ScreenshotCamera camera(output);
+    {
+        Ulzo::Views::UlzoApplication ulzo(std::move(options));
+        ulzo.Start();
+        ulzo.App().OnMainWindowLoaded();
+        auto services = ulzo.App().ServiceProvider();
+        auto main = services->GetRequired<Ulzo::ViewModels::MainViewModel>();
+        auto& window = *ulzo.Window();
+        window.resize(1400, 820);
+
+        const auto studies = Screenshots::CreateStudies(*main);
+        for (const bool dark : Themes) {
+            main->SetIsDarkTheme(dark);
+            camera.SetTheme(ThemeName(dark));
+            Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("before-run"));
+            // The geocentric study is shown last, so its pop-ups are the ones opened.
+            Screenshots::TakeSettingsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
+        }
+        if (!Screenshots::GenerateStudies(studies)) camera.Fail(QStringLiteral("A study did not finish generating"));
+        for (const bool dark : Themes) {
+            main->SetIsDarkTheme(dark);
+            camera.SetTheme(ThemeName(dark));
+            Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("after-run"));
+            Screenshots::TakeRecordsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
+            Screenshots::TakeMainWindowMenus(camera, window);
+            Screenshots::TakeDialogs(camera, *services, window);
+        }
+        main->SetIsDarkTheme(true);
+        main->WorkspaceViewModel()->ResetIsDirty();
+    }
+    std::filesystem::remove_all(data);
+    if (camera.Failures() > 0) std::cerr << camera.Failures() << " screenshots failed\n";
+    return camera.Failures() == 0 ? 0 : 1;
+}
