@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "../Program.h"
@@ -21,6 +22,20 @@ constexpr bool Themes[] = {true, false};
 
 QString ThemeName(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
 
+// The places a user keeps, so the location lists and the locations editor
+// show rows as they would on a used machine.
+void SeedLocations(const std::filesystem::path& data) {
+    const auto folder = data / "VantelData";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Locations.json")
+        << R"([{"Name":"New York, NY","TimeZoneId":"America/New_York","Latitude":40.7128,"Longitude":-74.006,"Height":33},)"
+        << R"({"Name":"London, United Kingdom","TimeZoneId":"Europe/London","Latitude":51.5072,"Longitude":-0.1276,"Height":36},)"
+        << R"({"Name":"Sydney, Australia","TimeZoneId":"Australia/Sydney","Latitude":-33.8688,"Longitude":151.2093,"Height":190},)"
+        << R"({"Name":"Tokyo, Japan","TimeZoneId":"Asia/Tokyo","Latitude":35.6762,"Longitude":139.6503,"Height":131},)"
+        << R"({"Name":"São Paulo, Brazil","TimeZoneId":"America/Sao_Paulo","Latitude":-23.5558,"Longitude":-46.6396,"Height":2493},)"
+        << R"({"Name":"Reykjavík, Iceland","TimeZoneId":"Atlantic/Reykjavik","Latitude":64.1466,"Longitude":-21.9426,"Height":0}])";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +45,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(output.path());
     const auto data = std::filesystem::temp_directory_path() / "ulzo-screenshots";
     std::filesystem::remove_all(data);
+    SeedLocations(data);
 
     Ulzo::Composition::App::Options options;
     options.LocalApplicationData = data;
