@@ -1,3 +1,5 @@
+#include "Vantel/MessageDialogs/MessageDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/MessageDialogs/MessageDialog.h"
 
 using Vantel::DialogServices::ThemedIcon;
 using Vantel::MessageDialogs::MessageDialog;
@@ -166,8 +167,9 @@ bool BreaksOnlyBetweenWords(const QLabel& label) {
 }  // namespace
 
 TEST(MessageDialog, PathsAndSentencesBreakOnlyBetweenWordsAndAfterSeparators) {
-    const QString folders = "The following error occurred while opening the workspace:\r\n"
-                            "The file '/home/observer/Documents/Ephemerides/Long-Term Planetary Studies/2024/";
+    const QString folders =
+        "The following error occurred while opening the workspace:\r\n"
+        "The file '/home/observer/Documents/Ephemerides/Long-Term Planetary Studies/2024/";
     struct Case {
         const char* Name;
         QString Message;
@@ -188,8 +190,7 @@ TEST(MessageDialog, PathsAndSentencesBreakOnlyBetweenWordsAndAfterSeparators) {
         else
             EXPECT_GT(text.contentsRect().width(), 280) << c.Name << ": widened to hold the segment whole";
         EXPECT_TRUE(BreaksOnlyBetweenWords(text)) << c.Name;
-        const QRect needed =
-            QFontMetrics(text.font()).boundingRect(text.contentsRect(), Qt::TextWordWrap, text.text());
+        const QRect needed = QFontMetrics(text.font()).boundingRect(text.contentsRect(), Qt::TextWordWrap, text.text());
         EXPECT_LE(needed.width(), text.contentsRect().width()) << c.Name;
         EXPECT_LE(needed.height(), text.contentsRect().height()) << c.Name;
     }

@@ -1,14 +1,15 @@
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -220,7 +221,8 @@ TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsWidestCell) {
     const int narrow = grid->columnWidth(1);
     // The wide text arrives in a later batch, in the middle of it.
     std::vector<Record> batch;
-    for (int day = 2; day < 200; ++day) batch.push_back(RecordAt(2024, 1, 1 + day % 28, 0, {day == 100 ? wide : "3", "4"}));
+    for (int day = 2; day < 200; ++day)
+        batch.push_back(RecordAt(2024, 1, 1 + day % 28, 0, {day == 100 ? wide : "3", "4"}));
     records->AddRange(batch);
     const int wideRow = 99;
     ASSERT_EQ(grid->model()->index(wideRow, 1).data().toString().toStdString(), wide);

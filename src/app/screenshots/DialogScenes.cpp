@@ -53,7 +53,8 @@ void TakeMessageDialogs(ScreenshotCamera& camera, IShowMessageDialogService& dia
     camera.TakeModal(
         [&] {
             dialogs.ShowErrorDialogAsync(
-                "Error", "The preset changes could not be saved: the file 'EphemerisPresets.json' is read-only.", &owner);
+                "Error", "The preset changes could not be saved: the file 'EphemerisPresets.json' is read-only.",
+                &owner);
         },
         QStringLiteral("message-error-preset-save"));
 }

@@ -171,8 +171,9 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
         if (picker->DropDownPopup()) picker->DropDownPopup()->hide();
     }
 
-    const std::pair<const char*, const char*> dropdowns[] = {
-        {"LocationDropdown", "location-list"}, {"ZodiacDropdown", "zodiac-list"}, {"TimeUnitDropdown", "time-unit-list"}};
+    const std::pair<const char*, const char*> dropdowns[] = {{"LocationDropdown", "location-list"},
+                                                             {"ZodiacDropdown", "zodiac-list"},
+                                                             {"TimeUnitDropdown", "time-unit-list"}};
     for (const auto& [dropdownName, shotName] : dropdowns) {
         auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
         auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;

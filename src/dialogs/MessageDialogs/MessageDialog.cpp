@@ -1,10 +1,10 @@
 #include "Vantel/MessageDialogs/MessageDialog.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>

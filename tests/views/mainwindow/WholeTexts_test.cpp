@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, NoHeaderOrCellOfAGeneratedStudyIsCutInEitherTheme) {
 
     QHeaderView& header = *grid.horizontalHeader();
     auto& theme = Ulzo::Resources::AppTheme::Instance();
-    for (const auto variant : {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
+    for (const auto variant :
+         {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
         theme.SetVariant(variant);
         QApplication::processEvents();
         for (int column = 0; column < grid.model()->columnCount(); ++column) {
@@ -119,8 +120,10 @@ TEST_F(MainWindowTest, NoHeaderOrCellOfAGeneratedStudyIsCutInEitherTheme) {
 
 TEST_F(MainWindowTest, TheAboutBoxShowsTheApplicationsIconAndItsWholeText) {
     Start();
-    auto factory = ulzo->App().ServiceProvider()->GetRequired<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>();
-    for (const auto variant : {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
+    auto factory =
+        ulzo->App().ServiceProvider()->GetRequired<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>();
+    for (const auto variant :
+         {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
         Ulzo::Resources::AppTheme::Instance().SetVariant(variant);
         auto dialog = factory->Create();
         auto* about = dynamic_cast<Vantel::Dialogs::Core::BasicAboutDialogWindow*>(dialog.get());

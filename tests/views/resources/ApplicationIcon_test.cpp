@@ -1,3 +1,5 @@
+#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,7 +8,6 @@
 
 #include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
 #include "Vantel/DialogServices/IconHelper.h"
-#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
 
 using Ulzo::Resources::ApplicationIcon;
 
@@ -31,9 +32,10 @@ bool IsADrawing(const QImage& image) {
 TEST(ApplicationIcon, TheAssetPathsTheWindowsNameReadTheEmbeddedIcon) {
     ASSERT_FALSE(ApplicationIcon::Icon().isNull());
     const Vantel::Controls::ValueConverters::AssetPathToImageConverter converter;
-    const QPixmap image = converter.Convert(QString::fromLatin1(ApplicationIcon::ImageAsset),
-                                            QMetaType::fromType<QPixmap>(), {}, QLocale())
-                              .value<QPixmap>();
+    const QPixmap image =
+        converter
+            .Convert(QString::fromLatin1(ApplicationIcon::ImageAsset), QMetaType::fromType<QPixmap>(), {}, QLocale())
+            .value<QPixmap>();
     ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 60) << "sharp in the about box's 60-pixel square";
     EXPECT_TRUE(IsADrawing(image.toImage()));

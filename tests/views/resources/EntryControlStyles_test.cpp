@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
-#include <QSet>
 #include <QVBoxLayout>
 #include <functional>
 
