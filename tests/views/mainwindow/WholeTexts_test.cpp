@@ -62,6 +62,15 @@ void ExpectShownWhole(const QLabel& label) {
     EXPECT_LE(needed.height(), room.height()) << label.text().toStdString();
 }
 
+// Puts back the theme a test found, for the tests after it.
+class ThemeKeeper {
+public:
+    ~ThemeKeeper() { Ulzo::Resources::AppTheme::Instance().SetVariant(variant_); }
+
+private:
+    Vantel::DialogServices::ThemeVariant variant_ = Ulzo::Resources::AppTheme::Instance().Variant();
+};
+
 }  // namespace
 
 TEST_F(MainWindowTest, NoHeaderOrCellOfAGeneratedStudyIsCutInEitherTheme) {
@@ -92,6 +101,7 @@ TEST_F(MainWindowTest, NoHeaderOrCellOfAGeneratedStudyIsCutInEitherTheme) {
     ASSERT_GT(grid.model()->columnCount(), 50);
 
     QHeaderView& header = *grid.horizontalHeader();
+    const ThemeKeeper keeper;
     auto& theme = Ulzo::Resources::AppTheme::Instance();
     for (const auto variant :
          {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
@@ -122,6 +132,7 @@ TEST_F(MainWindowTest, TheAboutBoxShowsTheApplicationsIconAndItsWholeText) {
     Start();
     auto factory =
         ulzo->App().ServiceProvider()->GetRequired<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>();
+    const ThemeKeeper keeper;
     for (const auto variant :
          {Vantel::DialogServices::ThemeVariant::Dark, Vantel::DialogServices::ThemeVariant::Light}) {
         Ulzo::Resources::AppTheme::Instance().SetVariant(variant);
