@@ -92,6 +92,8 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
         cellWidths_.insert(cellWidths_.begin() + first, static_cast<std::size_t>(last - first + 1), 0);
         for (int column = first; column <= last; ++column)
             horizontalHeader()->resizeSection(column, ColumnWidthRange(column).first);
+        // A column added to rows already shown (a metric chosen after the run) is measured over them.
+        FitColumnsToCells(0, records_->rowCount() - 1, first, last);
     });
     connect(records_, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
         cellWidths_.erase(cellWidths_.begin() + first, cellWidths_.begin() + last + 1);
@@ -118,7 +120,7 @@ std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
     return {least, std::max(least, definition.MaxWidth)};
 }
 
-void RecordsDataGridBase::FitColumnsToCells(int first, int last) {
+void RecordsDataGridBase::FitColumnsToCells(int first, int last, int firstColumn, int lastColumn) {
     if (first > last) return;
     cellWidths_.resize(static_cast<std::size_t>(records_->columnCount()), 0);
     // Every row of a small arrival is measured; a large one by rows spread
@@ -130,7 +132,8 @@ void RecordsDataGridBase::FitColumnsToCells(int first, int last) {
     initViewItemOption(&option);
     const QFontMetrics metrics(option.font);
     const int gridLine = showGrid() ? 1 : 0;
-    for (int column = 0; column < records_->columnCount(); ++column) {
+    if (lastColumn < 0) lastColumn = records_->columnCount() - 1;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
         int& widest = cellWidths_[static_cast<std::size_t>(column)];
         const int before = widest;
         QAbstractItemDelegate* delegate = itemDelegateForColumn(column);

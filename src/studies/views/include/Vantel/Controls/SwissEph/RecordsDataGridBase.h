@@ -108,8 +108,9 @@ private:
     // header and the widest of its cells measured so far need.
     std::pair<int, int> ColumnWidthRange(int column) const;
     // Measures the cells of rows first to last (a spread of them for a large
-    // range) and widens the columns whose cells need more room.
-    void FitColumnsToCells(int first, int last);
+    // range) in the given columns (all by default) and widens those whose
+    // cells need more room.
+    void FitColumnsToCells(int first, int last, int firstColumn = 0, int lastColumn = -1);
     void CopyRecords(bool asMarkdown);
     void OnItemsChanged();
     void RefreshCopyCommands();
