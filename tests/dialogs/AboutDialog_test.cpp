@@ -46,8 +46,9 @@ TEST(AboutDialog, IconPathShowsTheImageAndFollowsTheViewModel) {
 TEST(AboutDialog, WindowIsFixedInSizeAndClosesFromItsButton) {
     BasicAboutDialogWindow window(std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3"));
     EXPECT_EQ(window.windowTitle(), "About Dialog");
-    EXPECT_EQ(window.minimumSize(), QSize(327, 195));
-    EXPECT_EQ(window.maximumSize(), QSize(327, 195));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_EQ(window.width(), 327);
+    EXPECT_GE(window.height(), 195) << "taller only where the font needs it";
     EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(&window), "InformationDialogGeometry");
     EXPECT_FALSE(window.windowIcon().isNull()) << "the message dialogs' icons are merged in";
     window.show();

@@ -1,13 +1,15 @@
+#include "Vantel/MessageDialogs/MessageDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/MessageDialogs/MessageDialog.h"
 
 using Vantel::DialogServices::ThemedIcon;
 using Vantel::MessageDialogs::MessageDialog;
@@ -137,4 +139,59 @@ TEST(MessageDialog, LongMessageWrapsInItsFixedWidthAndTheWindowGrows) {
     }
     EXPECT_EQ(shortDialog.width(), longDialog.width());
     EXPECT_GT(longDialog.height(), shortDialog.height());
+}
+
+namespace {
+
+// Where the label's wrapping breaks the text: each line but the last ends at
+// a space, a path separator or a hyphen, so no word is split.
+bool BreaksOnlyBetweenWords(const QLabel& label) {
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool wordsWhole = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        const int end = line.textStart() + line.textLength();
+        if (end >= text.size()) continue;
+        const QChar last = text.at(end - 1);
+        wordsWhole &= last.isSpace() || last == '/' || last == '-';
+    }
+    layout.endLayout();
+    return wordsWhole;
+}
+
+}  // namespace
+
+TEST(MessageDialog, PathsAndSentencesBreakOnlyBetweenWordsAndAfterSeparators) {
+    const QString folders =
+        "The following error occurred while opening the workspace:\r\n"
+        "The file '/home/observer/Documents/Ephemerides/Long-Term Planetary Studies/2024/";
+    struct Case {
+        const char* Name;
+        QString Message;
+        bool KeepsItsWidth;
+    };
+    const Case cases[] = {
+        {"a sentence", QString("A rather long sentence that cannot fit on one line. ").repeated(4), true},
+        {"short path segments", folders + "Workspace.ulzo' could not be read.", true},
+        {"a segment wider than the text", folders + "OuterPlanetsRetrogradesAndStationsFrom2024To2030/Daily.ulzo'.",
+         false},
+    };
+    for (const Case& c : cases) {
+        MessageDialog dialog("Error", c.Message, MessageDialogType::Error);
+        dialog.show();
+        const QLabel& text = *dialog.MessageText();
+        if (c.KeepsItsWidth)
+            EXPECT_EQ(text.contentsRect().width(), 280) << c.Name;
+        else
+            EXPECT_GT(text.contentsRect().width(), 280) << c.Name << ": widened to hold the segment whole";
+        EXPECT_TRUE(BreaksOnlyBetweenWords(text)) << c.Name;
+        const QRect needed = QFontMetrics(text.font()).boundingRect(text.contentsRect(), Qt::TextWordWrap, text.text());
+        EXPECT_LE(needed.width(), text.contentsRect().width()) << c.Name;
+        EXPECT_LE(needed.height(), text.contentsRect().height()) << c.Name;
+    }
 }

@@ -1,13 +1,15 @@
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QCheckBox>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -202,6 +204,37 @@ TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
     delete &grid->Records();
     grid.reset();
     EXPECT_EQ(records.use_count(), 1);
+}
+
+TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsWidestCell) {
+    // What the cell's own delegate asks for its text, with the grid line.
+    auto needed = [&](int row, int column) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid.get());
+        option.widget = grid.get();
+        option.font = grid->font();
+        const QModelIndex index = grid->model()->index(row, column);
+        return grid->itemDelegateForIndex(index)->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0);
+    };
+    const std::string wide = "-1234567.8901234567";
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"1", "2", wide})});
+    const int narrow = grid->columnWidth(1);
+    // The wide text arrives in a later batch, in the middle of it.
+    std::vector<Record> batch;
+    for (int day = 2; day < 200; ++day)
+        batch.push_back(RecordAt(2024, 1, 1 + day % 28, 0, {day == 100 ? wide : "3", "4", wide}));
+    records->AddRange(batch);
+    const int wideRow = 99;
+    ASSERT_EQ(grid->model()->index(wideRow, 1).data().toString().toStdString(), wide);
+    ASSERT_GT(needed(wideRow, 1), narrow) << "the text is wider than the column's own range";
+    EXPECT_GE(grid->columnWidth(1), needed(wideRow, 1));
+    grid->horizontalHeader()->resizeSection(1, 10);
+    EXPECT_GE(grid->columnWidth(1), needed(wideRow, 1)) << "nor can a drag cut it";
+    EXPECT_LT(grid->columnWidth(2), needed(wideRow, 1)) << "the other columns keep their own width";
+
+    // A column added once the rows are shown, as when a metric is chosen after the run.
+    grid->Records().AppendColumn(MetricColumn(2, "Sun Dist"));
+    EXPECT_GE(grid->columnWidth(3), needed(wideRow, 3));
 }
 
 TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsHeaderNeeds) {

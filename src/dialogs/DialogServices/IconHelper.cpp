@@ -7,18 +7,21 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
 #include "Vantel/DialogServices/WindowResources.h"
 
 namespace Vantel::DialogServices {
 
-QIcon IconHelper::CreateWindowIconFromAsset(const QString& path) {
-    if (path.trimmed().isEmpty() || !QFile::exists(path)) return {};
+QIcon IconHelper::CreateWindowIconFromAsset(const QString& assetPath) {
+    if (assetPath.trimmed().isEmpty()) return {};
+    const QString path = Controls::ValueConverters::ResolveAssetPath(assetPath);
+    if (!QFile::exists(path)) return {};
     QFile asset(path);
     if (!asset.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The icon asset " + path.toStdString() + " could not be read.");
+        throw std::runtime_error("The icon asset " + assetPath.toStdString() + " could not be read.");
     QPixmap pixmap;
     if (!pixmap.loadFromData(asset.readAll()))
-        throw std::runtime_error("The icon asset " + path.toStdString() + " is not an image.");
+        throw std::runtime_error("The icon asset " + assetPath.toStdString() + " is not an image.");
     return QIcon(pixmap);
 }
 

@@ -1,10 +1,13 @@
 #include "Vantel/MessageDialogs/MessageDialog.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
@@ -13,6 +16,7 @@
 #include "Vantel/DialogServices/RegularButton.h"
 #include "Vantel/DialogServices/ThemeColor.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
+#include "Vantel/DialogServices/UnbreakableText.h"
 #include "Vantel/DialogServices/WindowResources.h"
 #include "Vantel/MessageDialogs/IconResources.h"
 
@@ -25,6 +29,24 @@ using Services::MessageDialogResponse;
 using Services::MessageDialogType;
 
 namespace {
+
+constexpr int MessageWidth = 280;
+constexpr int MessageLeftMargin = 15;
+// What the window keeps beside the text: its margins and the icon.
+constexpr int WindowChromeWidth = 2 * 15 + 48 + MessageLeftMargin;
+
+// The text keeps its width of 280 and wraps between words and after path
+// separators. A word or path segment wider than that widens the text to hold
+// it whole, up to what the screen can show.
+int MessageTextWidth(const QString& message, QLabel& label) {
+    // Measured in the font the style gives the text, not the one it was built with.
+    label.ensurePolished();
+    const int widest = WidestUnbreakableWidth(message, label.font());
+    if (widest <= MessageWidth) return MessageWidth;
+    const QScreen* screen = label.screen() ? label.screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() - WindowChromeWidth : widest;
+    return std::max(MessageWidth, std::min(widest, most));
+}
 
 void ValidateType(MessageDialogType type) {
     switch (type) {
@@ -125,8 +147,8 @@ void MessageDialog::BuildLayout() {
     SetAutomationId(messageText_, QStringLiteral("MessageText"));
     messageText_->setWordWrap(true);
     messageText_->setTextFormat(Qt::PlainText);
-    messageText_->setFixedWidth(280 + 15);
-    messageText_->setContentsMargins(15, 0, 0, 0);
+    messageText_->setFixedWidth(MessageWidth + MessageLeftMargin);
+    messageText_->setContentsMargins(MessageLeftMargin, 0, 0, 0);
     QFont font = messageText_->font();
     font.setPixelSize(14);
     messageText_->setFont(font);
@@ -154,6 +176,7 @@ void MessageDialog::SetMessage(const QString& message) {
     if (message_ == message && messageText_->text() == message) return;
     message_ = message;
     messageText_->setText(message);
+    messageText_->setFixedWidth(MessageTextWidth(message, *messageText_) + MessageLeftMargin);
     emit MessageChanged(message);
 }
 

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyleOptionViewItem>
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
 #include "Vantel/AppServices/Core/IClipboardService.h"
@@ -81,11 +83,26 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (!IsMovingColumns()) emit ColumnReorderedByUser();
     });
-    // Each column keeps to its own width range, widened where its header
-    // needs more than the range allows; a new one starts at its minimum.
+    // A selected row would otherwise draw every header in bold, wider than
+    // the width its column was given for it.
+    horizontalHeader()->setHighlightSections(false);
+    // Each column keeps to its own width range, widened where its header or
+    // its cells need more than the range allows; a new one starts at its minimum.
     connect(records_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        cellWidths_.insert(cellWidths_.begin() + first, static_cast<std::size_t>(last - first + 1), 0);
         for (int column = first; column <= last; ++column)
             horizontalHeader()->resizeSection(column, ColumnWidthRange(column).first);
+        // A column added to rows already shown (a metric chosen after the run) is measured over them.
+        FitColumnsToCells(0, records_->rowCount() - 1, first, last);
+    });
+    connect(records_, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        cellWidths_.erase(cellWidths_.begin() + first, cellWidths_.begin() + last + 1);
+    });
+    connect(records_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { FitColumnsToCells(first, last); });
+    connect(records_, &QAbstractItemModel::modelReset, this, [this] {
+        cellWidths_.assign(static_cast<std::size_t>(records_->columnCount()), 0);
+        FitColumnsToCells(0, records_->rowCount() - 1);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;
@@ -97,8 +114,48 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
 
 std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
     const auto& definition = records_->Column(column);
-    const int least = std::max(definition.MinWidth, horizontalHeader()->sectionSizeHint(column));
+    const auto at = static_cast<std::size_t>(column);
+    const int cells = at < cellWidths_.size() ? cellWidths_[at] : 0;
+    const int least = std::max({definition.MinWidth, horizontalHeader()->sectionSizeHint(column), cells});
     return {least, std::max(least, definition.MaxWidth)};
+}
+
+void RecordsDataGridBase::FitColumnsToCells(int first, int last, int firstColumn, int lastColumn) {
+    if (first > last) return;
+    cellWidths_.resize(static_cast<std::size_t>(records_->columnCount()), 0);
+    // Every row of a small arrival is measured; a large one by rows spread
+    // over it (the texts of a column share one format), so a batch of any
+    // size costs about the same.
+    constexpr int MeasuredRows = 256;
+    const int step = std::max(1, (last - first + 1 + MeasuredRows - 1) / MeasuredRows);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QFontMetrics metrics(option.font);
+    const int gridLine = showGrid() ? 1 : 0;
+    if (lastColumn < 0) lastColumn = records_->columnCount() - 1;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        int& widest = cellWidths_[static_cast<std::size_t>(column)];
+        const int before = widest;
+        QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
+        // What the style adds around a cell's text, found once from the
+        // first row; the texts themselves are measured in the cell font.
+        const QModelIndex firstIndex = records_->index(first, column);
+        const int ownSize = itemDelegate()->sizeHint(option, firstIndex).width();
+        const int extra = ownSize - metrics.horizontalAdvance(firstIndex.data(Qt::DisplayRole).toString());
+        // Asking a delegate costs more, so fewer of its rows are asked.
+        constexpr int DelegateRows = 16;
+        const int rowStep = delegate ? std::max(step, (last - first + DelegateRows) / DelegateRows) : step;
+        for (int row = first;; row = std::min(row + rowStep, last)) {
+            const QModelIndex index = records_->index(row, column);
+            // A column drawn by a delegate of its own writes its own text: asked whole.
+            const int width = delegate ? delegate->sizeHint(option, index).width()
+                                       : extra + metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+            widest = std::max(widest, width + gridLine);
+            if (row == last) break;
+        }
+        if (widest > before && horizontalHeader()->sectionSize(column) < widest)
+            horizontalHeader()->resizeSection(column, widest);
+    }
 }
 
 RecordsDataGridBase::~RecordsDataGridBase() {

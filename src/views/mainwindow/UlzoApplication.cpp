@@ -1,6 +1,7 @@
 #include "Vantel/Ulzo/Views/UlzoApplication.h"
 
 #include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
@@ -11,6 +12,7 @@ namespace Ulzo::Views {
 UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook beforeMainWindow) {
     // Colours and shapes are in place before the first window is built.
     Resources::AppTheme::Instance().Install();
+    Resources::ApplicationIcon::InstallAsWindowIcon();
     options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
         if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
         window_ = std::make_unique<MainWindow>(app_->ServiceProvider()->GetRequired<ViewModels::MainViewModel>(),

@@ -143,4 +143,10 @@ int ControlsProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* opti
     }
 }
 
+int ControlsProxyStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                  QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace Ulzo::Resources

@@ -19,6 +19,11 @@ public:
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A combo box opens its list below itself, each item drawn by the list
+    // (as list items, which the style sheet colours), not as menu entries
+    // over the box.
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
 private:
     mutable CheckBoxFades checkBoxFades_;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
@@ -273,6 +275,30 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         QApplication::processEvents();
         ASSERT_TRUE(dropdown->IsDropDownOpen());
         EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
+        combo->hidePopup();
+    }
+}
+
+TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBothThemes) {
+    for (const auto variant : {ThemeVariant::Dark, ThemeVariant::Light}) {
+        AppTheme::Instance().SetVariant(variant);
+        auto* dropdown = new Vantel::Controls::Input::Dropdown();
+        Host host(dropdown);
+        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+        dropdown->SetItems({std::make_shared<Zodiac>()});
+        combo->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(dropdown->IsDropDownOpen());
+
+        QAbstractItemView* list = combo->view();
+        EXPECT_GT(list->window()->geometry().top(), combo->mapToGlobal(combo->rect().center()).y())
+            << "the list opens below the box, leaving its text in sight";
+        const QImage rows = list->viewport()->grab().toImage();
+        const QRect item = list->visualRect(list->model()->index(0, 0)).intersected(rows.rect());
+        QSet<QRgb> colours;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x <= item.right(); ++x) colours.insert(rows.pixel(x, y));
+        EXPECT_GT(colours.size(), 3) << "the item's name is drawn, not an empty row";
         combo->hidePopup();
     }
 }

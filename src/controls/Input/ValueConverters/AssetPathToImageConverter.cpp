@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <mutex>
 
+#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
+
 namespace Vantel::Controls::ValueConverters {
 namespace {
 
@@ -32,9 +34,7 @@ QVariant AssetPathToImageConverter::ConvertBack(const QVariant&, QMetaType, cons
 }
 
 QPixmap AssetPathToImageConverter::Load(const QString& path) {
-    // "qrc:/x" is the address form of the resource ":/x".
-    const QString resource = path.startsWith(QLatin1String("qrc:/")) ? path.mid(3) : path;
-    QImageReader reader(resource);
+    QImageReader reader(ResolveAssetPath(path));
     const QImage image = reader.read();
     if (image.isNull()) {
         throw AssetLoadException("The image asset " + path.toStdString() +

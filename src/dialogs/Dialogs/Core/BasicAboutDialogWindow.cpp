@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "Vantel/Controls/Contracts/DataContext.h"
 #include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
@@ -26,6 +27,8 @@ using Controls::Views::SetStyleClasses;
 namespace {
 
 constexpr int IconSide = 60;
+constexpr int WindowWidth = 327;
+constexpr int WindowHeight = 195;
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -60,6 +63,7 @@ BasicAboutDialogWindow::BasicAboutDialogWindow(std::shared_ptr<BasicAboutDialogV
     Controls::Contracts::DataContext::Set(this, viewModel_);
     subscription_ = viewModel_->SubscribePropertyChanged([this](std::string_view) { Refresh(); });
     Refresh();
+    FitHeightToText();
     ThemedIcon::SetGeometry(this, QStringLiteral("InformationDialogGeometry"));
 }
 
@@ -68,7 +72,7 @@ BasicAboutDialogWindow::~BasicAboutDialogWindow() { viewModel_->UnsubscribePrope
 void BasicAboutDialogWindow::BuildLayout() {
     SetAutomationId(this, QStringLiteral("BasicAboutDialogWindow"));
     setWindowTitle(QStringLiteral("About Dialog"));
-    setFixedSize(327, 195);
+    setFixedSize(WindowWidth, WindowHeight);
     WindowResources::Merge(this, MessageDialogs::IconResources::Dictionary());
     ThemeColor::BindForeground(this, QStringLiteral("TextFillColorPrimary"));
     ThemeColor::BindBackground(this, QStringLiteral("SystemChromeHighColor"));
@@ -114,9 +118,10 @@ void BasicAboutDialogWindow::BuildLayout() {
     version->addWidget(versionText_, 0, 1, Qt::AlignVCenter);
     rows->addLayout(version);
 
-    auto* notice = MakeLabel(QString::fromUtf8(NoticeText), 12, outer);
-    notice->setContentsMargins(4, 2 + 10, 2, 2);
-    rows->addWidget(notice, 0, Qt::AlignLeft);
+    noticeLabel_ = MakeLabel(QString::fromUtf8(NoticeText), 12, outer);
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->setContentsMargins(4, 2 + 10, 2, 2);
+    rows->addWidget(noticeLabel_);
 
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(0, 20, 0, 0);
@@ -129,6 +134,14 @@ void BasicAboutDialogWindow::BuildLayout() {
     buttons->addWidget(closeButton_);
     rows->addLayout(buttons);
     rows->addStretch();
+}
+
+// The box keeps its width; where the application font is wider than the one
+// the size was made for, the notice wraps and the box grows in height so no
+// line is cut.
+void BasicAboutDialogWindow::FitHeightToText() {
+    const int needed = layout()->totalHeightForWidth(WindowWidth);
+    setFixedSize(WindowWidth, std::max(WindowHeight, needed));
 }
 
 void BasicAboutDialogWindow::Refresh() {

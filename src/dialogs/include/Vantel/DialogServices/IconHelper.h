@@ -16,7 +16,8 @@ class IconHelper {
 public:
     static constexpr int IconSize = 32;
 
-    // A null icon for a blank path or an asset that does not exist.
+    // A null icon for a blank path or an asset that does not exist; an
+    // embedded asset is found by its path inside the application folder.
     static QIcon CreateWindowIconFromAsset(const QString& path);
 
     // The shape under the key, looked up for the host window's theme variant,

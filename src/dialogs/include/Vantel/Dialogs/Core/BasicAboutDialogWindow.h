@@ -27,11 +27,13 @@ public:
     DialogServices::PathIcon* ApplicationIconGlyph() const { return iconGlyph_; }
     QLabel* ApplicationNameText() const { return nameText_; }
     QLabel* VersionText() const { return versionText_; }
+    QLabel* NoticeLabel() const { return noticeLabel_; }
     QPushButton* CloseButton() const { return closeButton_; }
 
 private:
     void BuildLayout();
     void Refresh();
+    void FitHeightToText();
 
     std::shared_ptr<BasicAboutDialogViewModel> viewModel_;
     Library::SubscriptionId subscription_ = 0;
@@ -39,6 +41,7 @@ private:
     DialogServices::PathIcon* iconGlyph_ = nullptr;
     QLabel* nameText_ = nullptr;
     QLabel* versionText_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
 

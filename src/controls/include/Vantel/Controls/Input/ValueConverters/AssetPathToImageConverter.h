@@ -14,8 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A non-blank path of an application asset (a resource path such as
-// ":/images/logo.png" or "qrc:/images/logo.png") as the pixmap read from it,
+// A non-blank path of an application asset (an embedded asset such as
+// "Assets/Images/logo.png", a resource path such as ":/images/logo.png" or
+// "qrc:/images/logo.png", or a file) as the pixmap read from it,
 // kept for the life of the process so every binding of one path shares one
 // image. Anything else gives no value. A path that cannot be read throws an
 // AssetLoadException and is not cached.

@@ -104,8 +104,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The least and most width of a column: its own range, raised to what its header needs.
+    // The least and most width of a column: its own range, raised to what its
+    // header and the widest of its cells measured so far need.
     std::pair<int, int> ColumnWidthRange(int column) const;
+    // Measures the cells of rows first to last (a spread of them for a large
+    // range) in the given columns (all by default) and widens those whose
+    // cells need more room.
+    void FitColumnsToCells(int first, int last, int firstColumn = 0, int lastColumn = -1);
     void CopyRecords(bool asMarkdown);
     void OnItemsChanged();
     void RefreshCopyCommands();
@@ -124,6 +129,8 @@ private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
     Logging::Logger logger_;
     int movingColumns_ = 0;
+    // Per column, the widest cell measured so far, grid line included.
+    std::vector<int> cellWidths_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

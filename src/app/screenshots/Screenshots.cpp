@@ -1,0 +1,86 @@
+// Renders every window of the application offscreen, in both themes, as PNG
+// files: the main window with one study of each kind before and after a run,
+// every menu and pop-up open, and every dialog and editor. What a user would
+// see, for looking at before a change is let go.
+#include <QApplication>
+#include <QDir>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "../Program.h"
+#include "DialogScenes.h"
+#include "ScreenshotCamera.h"
+#include "StudyScenes.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "Vantel/Ulzo/Views/UlzoApplication.h"
+
+namespace {
+
+constexpr bool Themes[] = {true, false};
+
+QString ThemeName(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+// The places a user keeps, so the location lists and the locations editor
+// show rows as they would on a used machine.
+void SeedLocations(const std::filesystem::path& data) {
+    const auto folder = data / "VantelData";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Locations.json")
+        << R"([{"Name":"New York, NY","TimeZoneId":"America/New_York","Latitude":40.7128,"Longitude":-74.006,"Height":33},)"
+        << R"({"Name":"London, United Kingdom","TimeZoneId":"Europe/London","Latitude":51.5072,"Longitude":-0.1276,"Height":36},)"
+        << R"({"Name":"Sydney, Australia","TimeZoneId":"Australia/Sydney","Latitude":-33.8688,"Longitude":151.2093,"Height":190},)"
+        << R"({"Name":"Tokyo, Japan","TimeZoneId":"Asia/Tokyo","Latitude":35.6762,"Longitude":139.6503,"Height":131},)"
+        << R"({"Name":"São Paulo, Brazil","TimeZoneId":"America/Sao_Paulo","Latitude":-23.5558,"Longitude":-46.6396,"Height":2493},)"
+        << R"({"Name":"Reykjavík, Iceland","TimeZoneId":"Atlantic/Reykjavik","Latitude":64.1466,"Longitude":-21.9426,"Height":0}])";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = Program::BuildApp(argc, argv);
+    const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(output.path());
+    const auto data = std::filesystem::temp_directory_path() / "ulzo-screenshots";
+    std::filesystem::remove_all(data);
+    SeedLocations(data);
+
+    Ulzo::Composition::App::Options options;
+    options.LocalApplicationData = data;
+    options.ConfigureFileLogging = false;
+    Screenshots::ScreenshotCamera camera(output);
+    {
+        Ulzo::Views::UlzoApplication ulzo(std::move(options));
+        ulzo.Start();
+        ulzo.App().OnMainWindowLoaded();
+        auto services = ulzo.App().ServiceProvider();
+        auto main = services->GetRequired<Ulzo::ViewModels::MainViewModel>();
+        auto& window = *ulzo.Window();
+        window.resize(1400, 820);
+
+        const auto studies = Screenshots::CreateStudies(*main);
+        for (const bool dark : Themes) {
+            main->SetIsDarkTheme(dark);
+            camera.SetTheme(ThemeName(dark));
+            Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("before-run"));
+            // The geocentric study is shown last, so its pop-ups are the ones opened.
+            Screenshots::TakeSettingsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
+        }
+        if (!Screenshots::GenerateStudies(studies)) camera.Fail(QStringLiteral("A study did not finish generating"));
+        for (const bool dark : Themes) {
+            main->SetIsDarkTheme(dark);
+            camera.SetTheme(ThemeName(dark));
+            Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("after-run"));
+            Screenshots::TakeRecordsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
+            Screenshots::TakeMainWindowMenus(camera, window);
+            Screenshots::TakeDialogs(camera, *services, window);
+        }
+        main->SetIsDarkTheme(true);
+        main->WorkspaceViewModel()->ResetIsDirty();
+    }
+    std::filesystem::remove_all(data);
+    if (camera.Failures() > 0) std::cerr << camera.Failures() << " screenshots failed\n";
+    return camera.Failures() == 0 ? 0 : 1;
+}

@@ -1,0 +1,187 @@
+#include "StudyScenes.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <any>
+
+#include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/MaskedPickerBase.h"
+#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
+#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+#include "Vantel/SwissEphemeris/LocalDateTime.h"
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "Vantel/Ulzo/Views/MainWindow.h"
+
+namespace Screenshots {
+
+namespace {
+
+using Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase;
+using Vantel::SwissEphemeris::MakeLocalDateTime;
+
+constexpr int GenerationWaitMilliseconds = 60000;
+
+void Choose(EphemeridesStudyViewModelBase& study, int bodies) {
+    int chosen = 0;
+    for (const auto& body : study.Bodies().Items())
+        if (chosen++ < bodies) body->SetIsSelected(true);
+}
+
+QString MenuName(const QString& text) {
+    QString name = text;
+    name.remove(QLatin1Char('&'));
+    return name.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+// The pop-up that a command opened, once it shows.
+QWidget* OpenedPopup() {
+    QWidget* popup = nullptr;
+    WaitUntil([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000);
+    return popup;
+}
+
+void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// The one that shows: every study keeps its own view, hidden while another is shown.
+template <class T>
+T* Shown(QWidget& root, const char* name = nullptr) {
+    const QString objectName = name ? QString::fromLatin1(name) : QString();
+    for (T* widget : root.findChildren<T*>(objectName))
+        if (widget->isVisible()) return widget;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
+    using Ulzo::Models::StudyTypeCatalog;
+    auto& workspace = *main.WorkspaceViewModel();
+    const std::pair<const char*, const Ulzo::Models::StudyTypeDescriptor*> kinds[] = {
+        {"topocentric", &StudyTypeCatalog::TopocentricEphemerides()},
+        {"heliocentric", &StudyTypeCatalog::HeliocentricEphemerides()},
+        {"geocentric", &StudyTypeCatalog::GeocentricEphemerides()}};
+    std::vector<StudyShot> studies;
+    for (const auto& [kind, type] : kinds) {
+        workspace.NewStudyCmd().Execute(std::any(type));
+        auto study = std::dynamic_pointer_cast<EphemeridesStudyViewModelBase>(workspace.SelectedStudyViewModel());
+        if (!study) continue;
+        study->SetStartDateTime(MakeLocalDateTime(2024, 1, 1));
+        // About 200 daily records for the geocentric study; shorter runs for the others.
+        const bool geocentric = QString::fromLatin1(kind) == QLatin1String("geocentric");
+        study->SetEndDateTime(geocentric ? MakeLocalDateTime(2024, 7, 18) : MakeLocalDateTime(2024, 2, 15));
+        Choose(*study, geocentric ? 10 : 6);
+        if (geocentric)
+            for (const auto& metric : study->Metrics().Items()) metric->SetIsSelected(true);
+        studies.push_back({QString::fromLatin1(kind), study});
+    }
+    return studies;
+}
+
+bool GenerateStudies(const std::vector<StudyShot>& studies) {
+    bool all = true;
+    for (const auto& shot : studies) {
+        if (shot.Study->GenerateCmd().CanExecute({})) shot.Study->GenerateCmd().Execute({});
+        all &= WaitUntil([&] { return shot.Study->IsRunComplete(); }, GenerationWaitMilliseconds);
+    }
+    return all;
+}
+
+void TakeStudies(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                 const std::vector<StudyShot>& studies, const QString& stage) {
+    for (const auto& shot : studies) {
+        main.WorkspaceViewModel()->SetSelectedStudyViewModel(shot.Study);
+        camera.Take(&window, QStringLiteral("main-") + shot.Kind + QLatin1Char('-') + stage);
+    }
+}
+
+void TakeMainWindowMenus(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window) {
+    QMenuBar* bar = window.MenuBar();
+    for (QAction* entry : bar->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu) continue;
+        const QRect place = bar->actionGeometry(entry);
+        menu->popup(bar->mapToGlobal(place.bottomLeft()));
+        // With the pointer on the first entry, as a user reaching for it sees it.
+        if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+        camera.TakeOver(&window, menu, QStringLiteral("menu-") + MenuName(entry->text()));
+        ClosePopups();
+    }
+    QAbstractItemView* studies = window.StudiesListBox();
+    if (studies->model() && studies->model()->rowCount() > 0) {
+        const QRect row = studies->visualRect(studies->model()->index(0, 0));
+        emit studies->customContextMenuRequested(row.center());
+        camera.TakeOver(&window, OpenedPopup(), QStringLiteral("context-menu-study"));
+        ClosePopups();
+    }
+}
+
+void TakeRecordsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind) {
+    const QString prefix = kind + QLatin1Char('-');
+    if (auto* grid = Shown<Vantel::Controls::SwissEph::RecordsDataGrid>(window)) {
+        if (grid->model() && grid->model()->rowCount() > 2) {
+            grid->selectRow(2);
+            camera.Take(&window, prefix + QStringLiteral("row-selected"));
+            const QRect row = grid->visualRect(grid->model()->index(2, 1));
+            emit grid->customContextMenuRequested(row.center());
+            camera.TakeOver(&window, OpenedPopup(), prefix + QStringLiteral("records-context-menu"));
+            ClosePopups();
+        }
+        QHeaderView* header = grid->horizontalHeader();
+        emit header->customContextMenuRequested(QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
+        camera.TakeOver(&window, OpenedPopup(), prefix + QStringLiteral("column-menu"));
+        ClosePopups();
+    } else {
+        camera.Fail(QStringLiteral("No records grid in the ") + kind + QStringLiteral(" study view"));
+    }
+}
+
+void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind) {
+    const QString prefix = kind + QLatin1Char('-');
+
+    if (auto* presets = Shown<Vantel::Controls::Views::PresetsFlyoutMenu>(window)) {
+        presets->Button().click();
+        camera.TakeOver(&window, OpenedPopup(), prefix + QStringLiteral("presets-flyout"));
+        ClosePopups();
+    }
+
+    const std::pair<const char*, const char*> pickers[] = {{"StartDatePicker", "date-picker-popup"},
+                                                           {"StartTimePicker", "time-picker-popup"}};
+    for (const auto& [pickerName, shotName] : pickers) {
+        auto* picker = Shown<Vantel::Controls::Input::MaskedPickerBase>(window, pickerName);
+        auto* button = picker ? picker->findChild<QAbstractButton*>(QStringLiteral("PART_DropDownButton")) : nullptr;
+        if (!button) {
+            camera.Fail(QStringLiteral("No drop-down button on ") + QString::fromLatin1(pickerName));
+            continue;
+        }
+        button->click();
+        camera.TakeOver(&window, picker->DropDownPopup(), prefix + QString::fromLatin1(shotName));
+        ClosePopups();
+        if (picker->DropDownPopup()) picker->DropDownPopup()->hide();
+    }
+
+    const std::pair<const char*, const char*> dropdowns[] = {{"LocationDropdown", "location-list"},
+                                                             {"ZodiacDropdown", "zodiac-list"},
+                                                             {"TimeUnitDropdown", "time-unit-list"}};
+    for (const auto& [dropdownName, shotName] : dropdowns) {
+        auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
+        auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
+        if (!combo) continue;  // not every study kind has every dropdown
+        combo->showPopup();
+        camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
+        combo->hidePopup();
+    }
+}
+
+}  // namespace Screenshots

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "ScreenshotCamera.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+class EphemeridesStudyViewModelBase;
+}
+namespace Ulzo::ViewModels {
+class MainViewModel;
+}
+namespace Ulzo::Views {
+class MainWindow;
+}
+
+namespace Screenshots {
+
+struct StudyShot {
+    QString Kind;  // "geocentric", "heliocentric", "topocentric"
+    std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase> Study;
+};
+
+// One study of each kind in the main window's workspace, filled as a user
+// would fill it: the geocentric one with ten bodies over about 200 days.
+std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main);
+// Runs every study and waits for each to finish; false when one did not.
+bool GenerateStudies(const std::vector<StudyShot>& studies);
+
+// The main window showing each study in turn, named "main-<kind>-<stage>".
+void TakeStudies(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                 const std::vector<StudyShot>& studies, const QString& stage);
+// Every menu of the menu bar and the studies list's context menu, open.
+void TakeMainWindowMenus(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window);
+// The pop-ups of the shown study's settings, open (so while it is unlocked):
+// the presets flyout, the pickers' pop-ups and the dropdowns' lists.
+void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind);
+// The shown study's generated records with a row selected, and the records
+// grid's row and header menus open.
+void TakeRecordsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind);
+
+}  // namespace Screenshots
