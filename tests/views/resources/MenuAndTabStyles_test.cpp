@@ -4,12 +4,33 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
+
+namespace {
+
+QAction* AddItem(QMenu& menu, const QString& text, const char* styleClass) {
+    QAction* action = menu.addAction(text);
+    action->setProperty("class", QString::fromLatin1(styleClass));
+    return action;
+}
+
+// The box around the pixels of a region that differ from its first pixel.
+QRect InkBounds(const QImage& image, const QRect& region) {
+    const QRgb ground = image.pixel(region.topLeft());
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+}  // namespace
 
 using MenuAndTabStylesTest = ThemeTest;
 
@@ -24,6 +45,72 @@ TEST_F(MenuAndTabStylesTest, MenuEntriesAre28HighWith10OnEitherSide) {
     EXPECT_EQ(bar.actionGeometry(file).height(), 28);
     EXPECT_NEAR(bar.actionGeometry(file).width(), bar.fontMetrics().horizontalAdvance(QStringLiteral("File")) + 20, 1);
     EXPECT_EQ(menu.actionGeometry(open).height(), 28);
+}
+
+TEST_F(MenuAndTabStylesTest, AMenuTakesTheHeightsOfTheClassItsItemsMostlyWear) {
+    struct Case {
+        std::vector<const char*> Classes;
+        int Height;  // 0: the text's height with 5 above and below
+    };
+    const Case cases[] = {
+        {{"subMenuItem", "subMenuItem"}, 28},
+        {{"contextMenuItem", "contextMenuItem"}, 0},
+        {{"subMenuItem", "parentMenuItem", "subMenuItem"}, 28},
+        {{"contextMenuItem", "parentMenuItem", "contextMenuItem"}, 0},
+    };
+    for (const Case& c : cases) {
+        QMenu menu;
+        std::vector<QAction*> items;
+        for (const char* styleClass : c.Classes) items.push_back(AddItem(menu, QStringLiteral("Entry"), styleClass));
+        menu.popup(QPoint(0, 0));
+        const int expected = c.Height ? c.Height : menu.fontMetrics().height() + 10;
+        for (QAction* item : items) EXPECT_EQ(menu.actionGeometry(item).height(), expected) << c.Classes.front();
+        menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, ADialogsMenuBarStandsOnTheDialogsGround) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QMenuBar bar;
+        QMenu* file = bar.addMenu(QStringLiteral("File"));
+        file->menuAction()->setProperty("class", QStringLiteral("dialogMenuItem"));
+        bar.resize(300, 28);
+        bar.show();
+        const QImage image = bar.grab().toImage();
+        EXPECT_EQ(image.pixel(bar.width() - 5, bar.height() / 2),
+                  ColorSets::Color("SolidBackgroundFillColorSecondary", variant).rgb());
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrimaryTextColour) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QMenu menu;
+        QMenu* sub = menu.addMenu(QStringLiteral("Recent"));
+        AddItem(menu, QStringLiteral("A much longer entry"), "subMenuItem");
+        sub->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
+        AddItem(*sub, QStringLiteral("one"), "subMenuItem");
+        menu.popup(QPoint(0, 0));
+        const QImage image = menu.grab().toImage();
+        const QRect item = menu.actionGeometry(sub->menuAction());
+        const QRect tail(item.right() - 30, item.top() + 1, 30, item.height() - 2);
+        const QRect chevron = InkBounds(image, tail);
+        EXPECT_NEAR(chevron.width(), 6, 1);
+        EXPECT_NEAR(chevron.height(), 12, 1);
+        EXPECT_NEAR(item.right() - chevron.right(), 10, 1);
+        const QColor primary = ColorSets::Color("TextFillColorPrimary", variant);
+        int closest = 255;
+        for (int y = chevron.top(); y <= chevron.bottom(); ++y)
+            for (int x = chevron.left(); x <= chevron.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                closest = std::min(closest, std::max({std::abs(pixel.red() - primary.red()),
+                                                      std::abs(pixel.green() - primary.green()),
+                                                      std::abs(pixel.blue() - primary.blue())}));
+            }
+        EXPECT_LE(closest, 40);
+        menu.close();
+    }
 }
 
 TEST_F(MenuAndTabStylesTest, ARegularTabHeaderIs30HighAndTheSelectedOneIsUnderlinedInTheAccent) {

@@ -31,7 +31,6 @@ namespace Vantel::Dialogs::SwissEph {
 
 using namespace DialogServices;
 using Controls::Views::SetAutomationId;
-using Controls::Views::SetStyleClasses;
 using ViewModels::ObservableLocation;
 
 namespace {
@@ -123,7 +122,7 @@ QMenu* AddTopMenu(QMenuBar* bar, const QString& text, const QString& name) {
     QMenu* menu = bar->addMenu(text);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    SetStyleClasses(menu, QStringLiteral("dialogMenuItem"));
+    menu->menuAction()->setProperty("class", QStringLiteral("dialogMenuItem"));
     return menu;
 }
 
@@ -201,7 +200,6 @@ QMenuBar* LocationsEditorView::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setFixedHeight(24);
     bar->setNativeMenuBar(false);
-    ThemeColor::BindBackground(bar, QStringLiteral("SolidBackgroundFillColorSecondary"));
     LocationsEditorFileMenuItem =
         AddTopMenu(bar, QStringLiteral("&File"), QStringLiteral("LocationsEditorFileMenuItem"));
     SaveMenuItem = AddMenuAction(LocationsEditorFileMenuItem, QStringLiteral("&Save"), QStringLiteral("SaveMenuItem"),
