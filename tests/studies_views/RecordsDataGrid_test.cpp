@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QCheckBox>
@@ -215,4 +216,26 @@ TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsHeaderNeeds) {
     header->resizeSection(column, narrow.MaxWidth);
     EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the header text shows whole";
     EXPECT_GT(header->sectionSize(column), narrow.MaxWidth);
+}
+
+TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
+    RecordColumnDefinition wide = MetricColumn(2, "Mercury Longitude Speed");
+    wide.MinWidth = 40;
+    wide.MaxWidth = 400;
+    grid->Records().AppendColumn(wide);
+    grid->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 5px 10px; }"));
+    grid->resize(800, 200);
+    grid->show();
+    QHeaderView* header = grid->horizontalHeader();
+    const int column = grid->Records().columnCount() - 1;
+    const int lineHeight = header->fontMetrics().height();
+
+    // A new column starts at its least width: its longest word, so three lines.
+    EXPECT_LT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(QStringLiteral("Mercury Longitude")));
+    QApplication::processEvents();
+    const int wrapped = header->height();
+    header->resizeSection(column, wide.MaxWidth);
+    QApplication::processEvents();
+    EXPECT_GE(wrapped, header->height() + 2 * lineHeight) << "the strip grows to the wrapped lines and back";
+    EXPECT_EQ(header->defaultAlignment() & Qt::AlignVertical_Mask, Qt::AlignBottom);
 }

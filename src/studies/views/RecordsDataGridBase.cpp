@@ -14,6 +14,7 @@
 #include "Vantel/Controls/Views/DataGridColumnOrder.h"
 #include "Vantel/Controls/Views/DataGridScrolling.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Controls/Views/WrappingHeaderView.h"
 #include "Vantel/Culture.h"
 #include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
 #include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
@@ -46,6 +47,7 @@ std::shared_ptr<T> AmbientService() {
 
 RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()) {
+    setHorizontalHeader(new Views::WrappingHeaderView(this));
     setModel(records_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
