@@ -20,11 +20,12 @@ struct PressLook {
 };
 
 // The compact buttons fade only their face, which is most of what they show.
-constexpr std::array<PressLook, 8> Looks{{
+constexpr std::array<PressLook, 9> Looks{{
     {"regularButton", 0.95, 0.9},
     {"repeatButton", 0.95, 0.9},
     {"runButton", 0.95, 0.9},
     {"toolbarButton", 0.95, 0.9},
+    {"dropDownToolbarButton", 0.95, 0.9},
     {"inlineButton", 0.93, 0.9},
     {"editButton", 0.95, 1.0},
     {"layoutButton", 0.95, 0.44},

@@ -14,6 +14,7 @@ namespace Ulzo::Resources {
 namespace {
 
 constexpr const char* FollowingProperty = "ulzoFollowsItemClasses";
+constexpr const char* FollowedClassProperty = "ulzoFollowedItemClass";
 
 QString ClassOf(const QAction* action) {
     if (const QVariant value = action->property("class"); value.isValid()) return value.toString();
@@ -21,8 +22,12 @@ QString ClassOf(const QAction* action) {
 }
 
 void Sync(QWidget* widget) {
+    // A class that the menu's owner gave it stays.
+    const QString current = widget->property("class").toString();
+    if (!current.isEmpty() && current != widget->property(FollowedClassProperty).toString()) return;
     const QString prevailing = PrevailingItemClass(widget);
-    if (prevailing.isEmpty() || widget->property("class").toString() == prevailing) return;
+    if (prevailing.isEmpty() || current == prevailing) return;
+    widget->setProperty(FollowedClassProperty, prevailing);
     Vantel::Controls::Views::SetStyleClasses(widget, prevailing);
 }
 

@@ -14,8 +14,8 @@ namespace Ulzo::Resources {
 QString PrevailingItemClass(const QWidget* menu);
 
 // Gives a menu or menu bar its items' prevailing class now, and again each
-// time a menu is about to show (its items may have changed since). Widgets of
-// other kinds are left alone.
+// time a menu is about to show (its items may have changed since). A menu
+// whose owner set its class keeps that; widgets of other kinds are left alone.
 void FollowItemClasses(QWidget* widget);
 
 }  // namespace Ulzo::Resources
