@@ -8,7 +8,9 @@
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
 
 using namespace Ulzo::Resources;
 
@@ -110,6 +112,51 @@ TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrima
             }
         EXPECT_LE(closest, 40);
         menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, AMenuEntrysIconTakesTheColourOfItsKindInEveryStateOfTheEntry) {
+    using Vantel::DialogServices::GlyphIconEngine;
+    enum class State { Rest, Hover, Disabled };
+    struct Case {
+        bool Glyph;  // a glyph icon, else a plain path icon of a menu entry
+        State Look;
+        const char* Colour;
+    };
+    const Case cases[] = {
+        {true, State::Rest, "GlyphType7Color"},        {true, State::Hover, "GlyphType7Color"},
+        {true, State::Disabled, "GlyphDisabledColor"}, {false, State::Rest, "TextFillColorSecondary"},
+        {false, State::Hover, "TextFillColorPrimary"}, {false, State::Disabled, "TextFillColorDisabled"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            QMenu menu;
+            QAction* entry = AddItem(menu, QStringLiteral("Delete"), "subMenuItem");
+            entry->setIcon(c.Glyph ? IconGeometries::GlyphIcon("DeleteItemGeometry", 7)
+                                   : QIcon(new GlyphIconEngine(IconGeometries::Geometry("DeleteItemGeometry"),
+                                                               GlyphIconEngine::ThemeColors(
+                                                                   QStringLiteral("TextFillColorSecondary"),
+                                                                   QStringLiteral("TextFillColorDisabled"),
+                                                                   QStringLiteral("TextFillColorPrimary")))));
+            AddItem(menu, QStringLiteral("Other"), "subMenuItem");
+            entry->setEnabled(c.Look != State::Disabled);
+            menu.popup(QPoint(0, 0));
+            if (c.Look == State::Hover) menu.setActiveAction(entry);
+            const QImage image = menu.grab().toImage();
+            const QRect item = menu.actionGeometry(entry);
+            const QColor expected = ColorSets::Color(c.Colour, variant);
+            int closest = 255;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x < item.left() + 40; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    closest = std::min(closest, std::max({std::abs(pixel.red() - expected.red()),
+                                                          std::abs(pixel.green() - expected.green()),
+                                                          std::abs(pixel.blue() - expected.blue())}));
+                }
+            EXPECT_LE(closest, 2) << c.Colour << (variant == ThemeVariant::Dark ? " dark" : " light");
+            menu.close();
+        }
     }
 }
 
