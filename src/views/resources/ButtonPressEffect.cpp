@@ -1,6 +1,7 @@
 #include "ButtonPressEffect.h"
 
 #include <QAbstractButton>
+#include <QVariantAnimation>
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
@@ -35,12 +36,35 @@ constexpr std::array<PressLook, 9> Looks{{
 }  // namespace
 
 ButtonPressEffect::ButtonPressEffect(QAbstractButton* button, double pressedScale, double disabledOpacity)
-    : QGraphicsEffect(button), button_(button), pressedScale_(pressedScale), disabledOpacity_(disabledOpacity) {}
+    : QGraphicsEffect(button),
+      button_(button),
+      pressedScale_(pressedScale),
+      disabledOpacity_(disabledOpacity),
+      shrink_(new QVariantAnimation(this)) {
+    shrink_->setDuration(ShrinkMilliseconds);
+    shrink_->setEasingCurve(QEasingCurve::OutSine);
+    connect(shrink_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        scale_ = value.toDouble();
+        update();
+    });
+}
+
+// A button can be held down without a signal (setDown), so the drawing notices
+// the change and starts the shrink or the return from the scale of the moment.
+void ButtonPressEffect::Follow(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    shrink_->stop();
+    shrink_->setStartValue(scale_);
+    shrink_->setEndValue(pressed ? pressedScale_ : 1.0);
+    shrink_->start();
+}
 
 void ButtonPressEffect::draw(QPainter* painter) {
-    const bool pressed = button_ && button_->isDown();
+    Follow(button_ && button_->isDown());
+    const bool scaled = scale_ != 1.0;
     const bool faded = button_ && !button_->isEnabled() && disabledOpacity_ < 1.0;
-    if (!pressed && !faded) {
+    if (!scaled && !faded) {
         drawSource(painter);
         return;
     }
@@ -49,10 +73,10 @@ void ButtonPressEffect::draw(QPainter* painter) {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (faded) painter->setOpacity(painter->opacity() * disabledOpacity_);
-    if (pressed) {
+    if (scaled) {
         const QPointF centre = QRectF(offset, face.deviceIndependentSize()).center();
         painter->translate(centre);
-        painter->scale(pressedScale_, pressedScale_);
+        painter->scale(scale_, scale_);
         painter->translate(-centre);
     }
     painter->drawPixmap(offset, face);

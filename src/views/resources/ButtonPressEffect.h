@@ -5,15 +5,19 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QVariantAnimation;
 
 namespace Ulzo::Resources {
 
 // Draws a button smaller while it is held down and fainter while it is
-// disabled, the two things a style sheet cannot say.
+// disabled, the two things a style sheet cannot say. The shrink and its
+// return each take 0.075 s, easing out.
 class ButtonPressEffect final : public QGraphicsEffect {
     Q_OBJECT
 
 public:
+    static constexpr int ShrinkMilliseconds = 75;
+
     ButtonPressEffect(QAbstractButton* button, double pressedScale, double disabledOpacity);
 
     double PressedScale() const { return pressedScale_; }
@@ -23,9 +27,14 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    void Follow(bool pressed);
+
     QPointer<QAbstractButton> button_;
     double pressedScale_;
     double disabledOpacity_;
+    QVariantAnimation* shrink_;
+    double scale_ = 1;
+    bool pressed_ = false;
 };
 
 // Gives every push button the press effect of its style class as soon as the

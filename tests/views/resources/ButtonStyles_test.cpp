@@ -133,12 +133,23 @@ TEST_F(ButtonStylesTest, ButtonsKeepTheSizeOfTheirClassWhateverTheCaption) {
 TEST_F(ButtonStylesTest, APressedButtonShrinksAroundItsCentreAndAPlainOneKeepsTheToolkitLook) {
     AppTheme::Instance().SetVariant(ThemeVariant::Light);
     Stage pressed(QStringLiteral("regularButton"), State::Pressed);
+    // The first drawing notices the press and starts a shrink of 0.075 s.
+    ExpectNear(pressed.Grab().pixelColor(pressed.TopEdge()), Key("ControlStrokeColorSecondary", ThemeVariant::Light),
+               "the edge before the shrink");
+    QTest::qWait(200);
     const QImage image = pressed.Grab();
     ExpectNear(image.pixelColor(pressed.Centre()), Key("ControlFillColorTertiary", ThemeVariant::Light),
                "pressed fill");
     // The top edge has moved in by 5 % of the height, leaving the window's ground.
     ExpectNear(image.pixelColor(pressed.TopEdge()), Key("SolidBackgroundFillColorBase", ThemeVariant::Light),
                "above the shrunk face");
+
+    pressed.button->setDown(false);
+    pressed.Grab();
+    QTest::qWait(200);
+    // Back at full size, in the focus look that the press left it.
+    ExpectNear(pressed.Grab().pixelColor(pressed.TopEdge()), Key("ControlStrokeColorSecondary", ThemeVariant::Light),
+               "the edge back after the release");
 
     Vantel::Controls::Views::SetStyleClasses(pressed.button, QString());
     EXPECT_EQ(pressed.button->graphicsEffect(), nullptr);
