@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "CheckBoxBrushes.h"
+#include "ListRowHoverFade.h"
 #include "MenuItemClasses.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 
@@ -106,6 +107,7 @@ void PaintSubMenuChevron(const QStyleOption& option, QPainter& painter) {
 void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
+    ListRowHoverFade::Follow(widget);
 }
 
 void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -7,7 +7,8 @@ namespace Ulzo::Resources {
 // The metrics and drawings that style sheets cannot express: no focus
 // rectangle anywhere (each control's own focus look is its whole focus
 // cue), the check box square and mark painted from the theme's colours, the
-// sub-menu chevron, and menus wearing the style class of their items.
+// sub-menu chevron, menus wearing the style class of their items, and the
+// fading hover fill of list rows.
 class ControlsProxyStyle final : public QProxyStyle {
     Q_OBJECT
 

@@ -84,7 +84,7 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         list.setCurrentIndex(list.model()->index(0, 0));
         const QRect hovered = list.visualRect(list.model()->index(2, 0));
         QTest::mouseMove(list.viewport(), hovered.center());
-        const QImage image = list.grab().toImage();
+        QImage image = list.grab().toImage();
         const auto at = [&](int row) {
             const QRect rect = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
             return image.pixelColor(rect.right() - 3, rect.center().y());
@@ -92,7 +92,17 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         const QColor ground = Key("ContentBackgroundColor", variant);
         EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
         EXPECT_EQ(at(1).rgb(), ground.rgb());
+        EXPECT_NE(at(2).rgb(), Key("SubtleFillColor", variant).rgb()) << "the hover fill fades in";
+        QTest::qWait(250);
+        image = list.grab().toImage();
         EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
+
+        // Moving on fades the fill out of the row left and into the next one.
+        QTest::mouseMove(list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
+        QTest::qWait(250);
+        image = list.grab().toImage();
+        EXPECT_EQ(at(2).rgb(), ground.rgb());
+        EXPECT_EQ(at(3).rgb(), Key("SubtleFillColor", variant).rgb());
     }
 }
 
