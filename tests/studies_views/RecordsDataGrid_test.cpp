@@ -9,6 +9,7 @@
 
 #include "StudyViewsTestSupport.h"
 #include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/Views/WrappingHeaderView.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -219,23 +220,31 @@ TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsHeaderNeeds) {
 }
 
 TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
-    RecordColumnDefinition wide = MetricColumn(2, "Mercury Longitude Speed");
-    wide.MinWidth = 40;
-    wide.MaxWidth = 400;
-    grid->Records().AppendColumn(wide);
     grid->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 5px 10px; }"));
     grid->resize(800, 200);
     grid->show();
-    QHeaderView* header = grid->horizontalHeader();
-    const int column = grid->Records().columnCount() - 1;
-    const int lineHeight = header->fontMetrics().height();
+    auto* header = qobject_cast<Vantel::Controls::Views::WrappingHeaderView*>(grid->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    QApplication::processEvents();
+    const int oneLine = header->height();
 
-    // A new column starts at its least width: its longest word, so three lines.
-    EXPECT_LT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(QStringLiteral("Mercury Longitude")));
+    RecordColumnDefinition fits = MetricColumn(2, "Moon Sign");
+    fits.MinWidth = 40;
+    fits.MaxWidth = 400;
+    grid->Records().AppendColumn(fits);
+    RecordColumnDefinition tooLong = MetricColumn(3, "Mercury Longitude Speed");
+    tooLong.MinWidth = 40;
+    tooLong.MaxWidth = 100;
+    grid->Records().AppendColumn(tooLong);
     QApplication::processEvents();
-    const int wrapped = header->height();
-    header->resizeSection(column, wide.MaxWidth);
-    QApplication::processEvents();
-    EXPECT_GE(wrapped, header->height() + 2 * lineHeight) << "the strip grows to the wrapped lines and back";
+
+    const int last = grid->Records().columnCount() - 1;
+    EXPECT_EQ(header->sectionSize(last - 1), header->UnwrappedSectionWidth(last - 1)) << "a header that fits its range";
+    EXPECT_LT(header->sectionSize(last), header->UnwrappedSectionWidth(last));
+    EXPECT_GE(header->height(), oneLine + 2 * header->fontMetrics().height()) << "three lines: the strip grows";
     EXPECT_EQ(header->defaultAlignment() & Qt::AlignVertical_Mask, Qt::AlignBottom);
+
+    grid->SetColumnVisible(static_cast<std::size_t>(last), false);
+    QApplication::processEvents();
+    EXPECT_EQ(header->height(), oneLine) << "and shrinks back when that column goes";
 }

@@ -44,6 +44,10 @@ QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const {
     return {surround + longestWord, single.height() + std::max(0, lines - metrics.height())};
 }
 
+int WrappingHeaderView::UnwrappedSectionWidth(int logicalIndex) const {
+    return QHeaderView::sectionSizeFromContents(logicalIndex).width();
+}
+
 QSize WrappingHeaderView::sizeHint() const {
     QSize hint = QHeaderView::sizeHint();
     for (int section = 0; section < count(); ++section)

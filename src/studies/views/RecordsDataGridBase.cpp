@@ -47,7 +47,8 @@ std::shared_ptr<T> AmbientService() {
 
 RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()) {
-    setHorizontalHeader(new Views::WrappingHeaderView(this));
+    auto* header = new Views::WrappingHeaderView(this);
+    setHorizontalHeader(header);
     setModel(records_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,11 +84,15 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (!IsMovingColumns()) emit ColumnReorderedByUser();
     });
-    // Each column keeps to its own width range, widened where its header
-    // needs more than the range allows; a new one starts at its minimum.
-    connect(records_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
-        for (int column = first; column <= last; ++column)
-            horizontalHeader()->resizeSection(column, ColumnWidthRange(column).first);
+    // Each column keeps to its own width range, widened where its header's
+    // longest word needs more than the range allows; a new one starts wide
+    // enough for its header on one line where its range allows that, and
+    // wraps its header otherwise.
+    connect(records_, &QAbstractItemModel::columnsInserted, this, [this, header](const QModelIndex&, int first, int last) {
+        for (int column = first; column <= last; ++column) {
+            const auto [least, most] = ColumnWidthRange(column);
+            header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
+        }
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;

@@ -15,6 +15,8 @@ public:
     explicit WrappingHeaderView(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // The width a section needs to show its text on one line.
+    int UnwrappedSectionWidth(int logicalIndex) const;
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
