@@ -28,6 +28,15 @@ QString WrappingHeaderView::SectionText(int logicalIndex) const {
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
 }
 
+// The width that the style leaves the text of a section at its present size.
+int WrappingHeaderView::LabelWidth(int logicalIndex) const {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = QRect(0, 0, sectionSize(logicalIndex), std::max(height(), 1));
+    return style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+}
+
 QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const {
     const QSize single = QHeaderView::sectionSizeFromContents(logicalIndex);
     const QString text = SectionText(logicalIndex);
@@ -38,7 +47,7 @@ QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const {
     int longestWord = 0;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
         longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
-    const int room = sectionSize(logicalIndex) > 0 ? sectionSize(logicalIndex) - surround : INT_MAX / 2;
+    const int room = sectionSize(logicalIndex) > 0 ? LabelWidth(logicalIndex) : INT_MAX / 2;
     const int lines = metrics.boundingRect(QRect(0, 0, std::max(room, longestWord), INT_MAX / 2),
                                            Qt::TextWordWrap, text).height();
     return {surround + longestWord, single.height() + std::max(0, lines - metrics.height())};

@@ -24,6 +24,7 @@ protected:
 
 private:
     QString SectionText(int logicalIndex) const;
+    int LabelWidth(int logicalIndex) const;
 };
 
 }  // namespace Vantel::Controls::Views
