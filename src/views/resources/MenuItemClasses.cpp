@@ -21,14 +21,25 @@ QString ClassOf(const QAction* action) {
     return {};
 }
 
+// The prevailing class, and besides it the parent item's class where a menu
+// holds an item that opens a sub-menu, so its items leave room for the chevron.
+QString ClassesFor(const QWidget* widget) {
+    QString classes = PrevailingItemClass(widget);
+    const QString parent = QStringLiteral("parentMenuItem");
+    const bool opensSubMenu = qobject_cast<const QMenu*>(widget) &&
+                              std::ranges::any_of(widget->actions(), [](const QAction* action) { return action->menu(); });
+    if (opensSubMenu && classes != parent) classes = classes.isEmpty() ? parent : classes + u' ' + parent;
+    return classes;
+}
+
 void Sync(QWidget* widget) {
     // A class that the menu's owner gave it stays.
     const QString current = widget->property("class").toString();
     if (!current.isEmpty() && current != widget->property(FollowedClassProperty).toString()) return;
-    const QString prevailing = PrevailingItemClass(widget);
-    if (prevailing.isEmpty() || current == prevailing) return;
-    widget->setProperty(FollowedClassProperty, prevailing);
-    Vantel::Controls::Views::SetStyleClasses(widget, prevailing);
+    const QString classes = ClassesFor(widget);
+    if (classes.isEmpty() || current == classes) return;
+    widget->setProperty(FollowedClassProperty, classes);
+    Vantel::Controls::Views::SetStyleClasses(widget, classes);
 }
 
 }  // namespace

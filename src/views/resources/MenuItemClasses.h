@@ -14,7 +14,8 @@ namespace Ulzo::Resources {
 QString PrevailingItemClass(const QWidget* menu);
 
 // Gives a menu or menu bar its items' prevailing class now, and again each
-// time a menu is about to show (its items may have changed since). A menu
+// time a menu is about to show (its items may have changed since); a menu
+// that holds an item opening a sub-menu wears "parentMenuItem" as well. A menu
 // whose owner set its class keeps that; widgets of other kinds are left alone.
 void FollowItemClasses(QWidget* widget);
 

@@ -115,6 +115,21 @@ TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrima
     }
 }
 
+TEST_F(MenuAndTabStylesTest, TheWidestItemOfAMenuLeavesRoomForTheChevronOfASubMenu) {
+    for (const char* styleClass : {"subMenuItem", "contextMenuItem"}) {
+        QMenu menu;
+        AddItem(menu, QStringLiteral("Open"), styleClass);
+        QMenu* sub = menu.addMenu(QStringLiteral("Recent Files, the widest entry"));
+        sub->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
+        menu.popup(QPoint(0, 0));
+        const QRect item = menu.actionGeometry(sub->menuAction());
+        const int textEnd = item.left() + menu.fontMetrics().horizontalAdvance(sub->title());
+        // The text's own left padding, then the chevron (6) with 10 on either side.
+        EXPECT_GE(item.right() - textEnd, 10 + 6 + 10) << styleClass;
+        menu.close();
+    }
+}
+
 TEST_F(MenuAndTabStylesTest, AMenuEntrysIconTakesTheColourOfItsKindInEveryStateOfTheEntry) {
     using Vantel::DialogServices::GlyphIconEngine;
     enum class State { Rest, Hover, Disabled };
