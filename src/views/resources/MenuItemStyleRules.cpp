@@ -15,7 +15,6 @@ QMenuBar::item { min-height: 28px; padding: 0px 10px 0px 10px; }
 QMenu::item { min-height: 28px; padding: 0px 10px 0px 10px; }
 QMenu::item:disabled { color: @TextFillColorDisabled; }
 QMenu::right-arrow { width: 6px; height: 12px; margin-right: 10px; }
-QMenu[class~="contextMenuItem"]::right-arrow { margin-left: 24px; }
 QMenuBar[class~="dialogMenuItem"] { background-color: @SolidBackgroundFillColorSecondary; }
 QMenu[class~="subMenuItem"]::item:disabled { color: @TextFillColorDisabled%70; }
 QMenu[class~="contextMenuItem"]::item { min-height: 0px; padding: 5px 0px 5px 15px; }
