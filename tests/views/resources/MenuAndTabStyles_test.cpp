@@ -115,6 +115,42 @@ TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrima
     }
 }
 
+TEST_F(MenuAndTabStylesTest, ADisabledCommandShowsItsTextAt70PercentWhereAContextEntryDoesNot) {
+    struct Case {
+        const char* StyleClass;
+        double Opacity;
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        const QColor disabled = ColorSets::Color("TextFillColorDisabled", variant);
+        const QColor ground = ColorSets::Color("MenuFlyoutPresenterBackground", variant);
+        for (const Case& c : {Case{"subMenuItem", 0.7}, Case{"contextMenuItem", 1.0}}) {
+            QMenu menu;
+            QAction* entry = AddItem(menu, QStringLiteral("Delete Study"), c.StyleClass);
+            entry->setEnabled(false);
+            menu.popup(QPoint(0, 0));
+            const QImage image = menu.grab().toImage();
+            const QRect item = menu.actionGeometry(entry);
+            const auto mix = [&](int a, int b) { return qRound(a * c.Opacity + b * (1 - c.Opacity)); };
+            const QColor expected(mix(disabled.red(), ground.red()), mix(disabled.green(), ground.green()),
+                                  mix(disabled.blue(), ground.blue()));
+            // The text's most covered pixel, the one farthest from the ground, shows its colour.
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                 std::abs(a.blue() - b.blue())});
+            };
+            QColor strongest = ground;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x <= item.right(); ++x)
+                    if (distance(image.pixelColor(x, y), ground) > distance(strongest, ground))
+                        strongest = image.pixelColor(x, y);
+            const int closest = distance(strongest, expected);
+            EXPECT_LE(closest, 3) << c.StyleClass << (variant == ThemeVariant::Dark ? " dark" : " light");
+            menu.close();
+        }
+    }
+}
+
 TEST_F(MenuAndTabStylesTest, TheWidestItemOfAMenuLeavesRoomForTheChevronOfASubMenu) {
     for (const char* styleClass : {"subMenuItem", "contextMenuItem"}) {
         QMenu menu;
