@@ -9,6 +9,7 @@
 
 #include "CheckBoxBrushes.h"
 #include "ListRowHoverFade.h"
+#include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 
@@ -108,6 +109,7 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
     ListRowHoverFade::Follow(widget);
+    MenuItemButtonFade::Follow(widget);
 }
 
 void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

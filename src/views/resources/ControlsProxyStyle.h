@@ -8,7 +8,7 @@ namespace Ulzo::Resources {
 // rectangle anywhere (each control's own focus look is its whole focus
 // cue), the check box square and mark painted from the theme's colours, the
 // sub-menu chevron, menus wearing the style class of their items, and the
-// fading hover fill of list rows.
+// fading fills of list rows and menu-item buttons.
 class ControlsProxyStyle final : public QProxyStyle {
     Q_OBJECT
 
