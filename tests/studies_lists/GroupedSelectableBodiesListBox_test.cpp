@@ -1,3 +1,5 @@
+#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -5,7 +7,6 @@
 
 #include "ListsTestSupport.h"
 #include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
 #include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
 #include "Vantel/Controls/SwissEph/SelectionListBindings.h"
 #include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
@@ -168,7 +169,8 @@ TEST_F(BodiesList, ExpandingTurnsTheChevronDownAndFadesTheRevealedRowsIn) {
     const QString centaurs = QString::fromStdString(Group("Centaurs")->AutomationId());
     const auto chevronOf = [this](const std::string& group) {
         const QRect row = list->ListBox().visualRect(IndexOf(group));
-        return InkBounds(list->ListBox().viewport()->grab().toImage(), QRect(row.left() + 1, row.top() + 1, 15, row.height() - 2));
+        return InkBounds(list->ListBox().viewport()->grab().toImage(),
+                         QRect(row.left() + 1, row.top() + 1, 15, row.height() - 2));
     };
     const QRect pointingRight = chevronOf("Centaurs");
     EXPECT_GT(pointingRight.height(), pointingRight.width());
@@ -176,8 +178,8 @@ TEST_F(BodiesList, ExpandingTurnsTheChevronDownAndFadesTheRevealedRowsIn) {
     Group("Centaurs")->SetIsExpanded(true);
     EXPECT_LT(delegate->ChevronAngle(centaurs, true), 90) << "the chevron turns rather than jumps";
     EXPECT_LT(delegate->EntranceOpacity(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->ChevronAngle(centaurs, true) == 90 && delegate->EntranceOpacity() == 1; },
-                                2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return delegate->ChevronAngle(centaurs, true) == 90 && delegate->EntranceOpacity() == 1; }, 2000));
     const QRect pointingDown = chevronOf("Centaurs");
     EXPECT_GT(pointingDown.width(), pointingDown.height());
 

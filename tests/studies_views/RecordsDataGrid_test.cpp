@@ -1,14 +1,15 @@
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QCheckBox>
 #include <QSignalSpy>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
 
 using namespace Vantel::Controls::SwissEph;

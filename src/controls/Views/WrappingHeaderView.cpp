@@ -48,8 +48,8 @@ QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const {
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
         longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
     const int room = sectionSize(logicalIndex) > 0 ? LabelWidth(logicalIndex) : INT_MAX / 2;
-    const int lines = metrics.boundingRect(QRect(0, 0, std::max(room, longestWord), INT_MAX / 2),
-                                           Qt::TextWordWrap, text).height();
+    const int lines =
+        metrics.boundingRect(QRect(0, 0, std::max(room, longestWord), INT_MAX / 2), Qt::TextWordWrap, text).height();
     return {surround + longestWord, single.height() + std::max(0, lines - metrics.height())};
 }
 
@@ -60,7 +60,8 @@ int WrappingHeaderView::UnwrappedSectionWidth(int logicalIndex) const {
 QSize WrappingHeaderView::sizeHint() const {
     QSize hint = QHeaderView::sizeHint();
     for (int section = 0; section < count(); ++section)
-        if (!isSectionHidden(section)) hint.setHeight(std::max(hint.height(), sectionSizeFromContents(section).height()));
+        if (!isSectionHidden(section))
+            hint.setHeight(std::max(hint.height(), sectionSizeFromContents(section).height()));
     return hint;
 }
 

@@ -10,8 +10,7 @@
 
 namespace Vantel::DialogServices {
 
-GlyphIconEngine::GlyphIconEngine(std::shared_ptr<const StreamGeometry> geometry,
-                                 ColorForMode color)
+GlyphIconEngine::GlyphIconEngine(std::shared_ptr<const StreamGeometry> geometry, ColorForMode color)
     : geometry_(std::move(geometry)), color_(std::move(color)) {}
 
 GlyphIconEngine::ColorForMode GlyphIconEngine::ThemeColors(QString colorKey, QString disabledColorKey,
@@ -19,9 +18,9 @@ GlyphIconEngine::ColorForMode GlyphIconEngine::ThemeColors(QString colorKey, QSt
     return [colorKey = std::move(colorKey), disabledColorKey = std::move(disabledColorKey),
             activeColorKey = std::move(activeColorKey)](QIcon::Mode mode) {
         const bool disabled = mode == QIcon::Disabled;
-        const QColor fallback = QGuiApplication::palette().color(disabled ? QPalette::Disabled : QPalette::Active,
-                                                                 QPalette::WindowText);
-        const QString& key = disabled                                           ? disabledColorKey
+        const QColor fallback =
+            QGuiApplication::palette().color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        const QString& key = disabled                                             ? disabledColorKey
                              : mode == QIcon::Active && !activeColorKey.isEmpty() ? activeColorKey
                                                                                   : colorKey;
         return Vantel::Controls::Views::ThemeResources::Instance().ColorOr(key, fallback);

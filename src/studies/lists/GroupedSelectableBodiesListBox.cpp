@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "CommandMenu.h"
+#include "ListFrame.h"
 #include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
 #include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
 #include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
 #include "Vantel/Controls/SwissEph/ViewModels/BodyGroupCatalog.h"
 #include "Vantel/Controls/Views/ChevronGlyph.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "ListFrame.h"
 
 namespace Vantel::Controls::SwissEph {
 

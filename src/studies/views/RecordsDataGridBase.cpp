@@ -1,11 +1,10 @@
 #include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-
-#include <QHeaderView>
-#include <QItemSelectionModel>
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
 #include "Vantel/AppServices/Core/IClipboardService.h"
@@ -88,12 +87,13 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     // longest word needs more than the range allows; a new one starts wide
     // enough for its header on one line where its range allows that, and
     // wraps its header otherwise.
-    connect(records_, &QAbstractItemModel::columnsInserted, this, [this, header](const QModelIndex&, int first, int last) {
-        for (int column = first; column <= last; ++column) {
-            const auto [least, most] = ColumnWidthRange(column);
-            header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
-        }
-    });
+    connect(records_, &QAbstractItemModel::columnsInserted, this,
+            [this, header](const QModelIndex&, int first, int last) {
+                for (int column = first; column <= last; ++column) {
+                    const auto [least, most] = ColumnWidthRange(column);
+                    header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
+                }
+            });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;
         const auto [least, most] = ColumnWidthRange(column);

@@ -1,10 +1,10 @@
 #include "ButtonPressEffect.h"
 
 #include <QAbstractButton>
-#include <QVariantAnimation>
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <array>
 

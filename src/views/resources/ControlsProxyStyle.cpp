@@ -1,11 +1,10 @@
 #include "ControlsProxyStyle.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
 #include <algorithm>
-
-#include <QMenu>
 
 #include "CheckBoxBrushes.h"
 #include "ListRowHoverFade.h"

@@ -26,8 +26,9 @@ QString ClassOf(const QAction* action) {
 QString ClassesFor(const QWidget* widget) {
     QString classes = PrevailingItemClass(widget);
     const QString parent = QStringLiteral("parentMenuItem");
-    const bool opensSubMenu = qobject_cast<const QMenu*>(widget) &&
-                              std::ranges::any_of(widget->actions(), [](const QAction* action) { return action->menu(); });
+    const bool opensSubMenu =
+        qobject_cast<const QMenu*>(widget) &&
+        std::ranges::any_of(widget->actions(), [](const QAction* action) { return action->menu(); });
     if (opensSubMenu && classes != parent) classes = classes.isEmpty() ? parent : classes + u' ' + parent;
     return classes;
 }
@@ -51,11 +52,14 @@ QString PrevailingItemClass(const QWidget* menu) {
         const QString styleClass = ClassOf(action);
         if (styleClass.isEmpty()) continue;
         auto found = std::ranges::find(counts, styleClass, &std::pair<QString, int>::first);
-        if (found == counts.end()) counts.emplace_back(styleClass, 1);
-        else ++found->second;
+        if (found == counts.end())
+            counts.emplace_back(styleClass, 1);
+        else
+            ++found->second;
     }
     // The first of equally common classes wins, so the order of the items decides ties.
-    const auto most = std::ranges::max_element(counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto most =
+        std::ranges::max_element(counts, [](const auto& a, const auto& b) { return a.second < b.second; });
     return most == counts.end() ? QString() : most->first;
 }
 

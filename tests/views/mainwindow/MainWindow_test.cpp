@@ -245,7 +245,8 @@ TEST_F(MainWindowTest, AStudysListIconKeepsThePrimaryTextColourWhenSelectedAndDi
     AddGeocentricStudy();
     const QIcon icon = Window().StudiesListBox()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
     const auto nearest = [&icon](QIcon::Mode mode, const char* key) {
-        const QColor expected = Vantel::Controls::Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), {});
+        const QColor expected =
+            Vantel::Controls::Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), {});
         const QImage image = icon.pixmap(QSize(14, 14), 1.0, mode).toImage();
         int closest = 255;
         for (int y = 0; y < image.height(); ++y)

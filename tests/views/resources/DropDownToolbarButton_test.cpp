@@ -1,3 +1,5 @@
+#include "Vantel/Controls/Views/DropDownToolbarButton.h"
+
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
@@ -6,7 +8,6 @@
 #include <QWidget>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/DropDownToolbarButton.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
@@ -94,8 +95,9 @@ TEST_F(DropDownToolbarButtonTest, IsExactly42By28WithTheToolbarFaceInEachStateAn
             const QRect right(stage.At(28, 4), QSize(12, 20));
             const Ink chevron = InkIn(image, right, Key(c.Chevron, variant));
             EXPECT_NEAR(chevron.Bounds.width(), 9, 2);
-            EXPECT_NEAR((stage.button->geometry().right() + 1) - (chevron.Bounds.left() + chevron.Bounds.right() + 1) / 2.0,
-                        4 + 8 / 2, 1);
+            EXPECT_NEAR(
+                (stage.button->geometry().right() + 1) - (chevron.Bounds.left() + chevron.Bounds.right() + 1) / 2.0,
+                4 + 8 / 2, 1);
             EXPECT_LE(chevron.Nearest, 40) << c.Chevron;
         }
     }

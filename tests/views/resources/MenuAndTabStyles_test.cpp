@@ -106,9 +106,9 @@ TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrima
         for (int y = chevron.top(); y <= chevron.bottom(); ++y)
             for (int x = chevron.left(); x <= chevron.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                closest = std::min(closest, std::max({std::abs(pixel.red() - primary.red()),
-                                                      std::abs(pixel.green() - primary.green()),
-                                                      std::abs(pixel.blue() - primary.blue())}));
+                closest = std::min(
+                    closest, std::max({std::abs(pixel.red() - primary.red()), std::abs(pixel.green() - primary.green()),
+                                       std::abs(pixel.blue() - primary.blue())}));
             }
         EXPECT_LE(closest, 40);
         menu.close();
@@ -136,8 +136,8 @@ TEST_F(MenuAndTabStylesTest, ADisabledCommandShowsItsTextAt70PercentWhereAContex
                                   mix(disabled.blue(), ground.blue()));
             // The text's most covered pixel, the one farthest from the ground, shows its colour.
             const auto distance = [](const QColor& a, const QColor& b) {
-                return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                 std::abs(a.blue() - b.blue())});
+                return std::max(
+                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
             };
             QColor strongest = ground;
             for (int y = item.top(); y <= item.bottom(); ++y)
@@ -185,11 +185,11 @@ TEST_F(MenuAndTabStylesTest, AMenuEntrysIconTakesTheColourOfItsKindInEveryStateO
             QMenu menu;
             QAction* entry = AddItem(menu, QStringLiteral("Delete"), "subMenuItem");
             entry->setIcon(c.Glyph ? IconGeometries::GlyphIcon("DeleteItemGeometry", 7)
-                                   : QIcon(new GlyphIconEngine(IconGeometries::Geometry("DeleteItemGeometry"),
-                                                               GlyphIconEngine::ThemeColors(
-                                                                   QStringLiteral("TextFillColorSecondary"),
-                                                                   QStringLiteral("TextFillColorDisabled"),
-                                                                   QStringLiteral("TextFillColorPrimary")))));
+                                   : QIcon(new GlyphIconEngine(
+                                         IconGeometries::Geometry("DeleteItemGeometry"),
+                                         GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                      QStringLiteral("TextFillColorDisabled"),
+                                                                      QStringLiteral("TextFillColorPrimary")))));
             AddItem(menu, QStringLiteral("Other"), "subMenuItem");
             entry->setEnabled(c.Look != State::Disabled);
             menu.popup(QPoint(0, 0));

@@ -17,8 +17,8 @@
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/CommandBinding.h"
 #include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/RegularButton.h"
 #include "Vantel/DialogServices/GlyphIconEngine.h"
+#include "Vantel/DialogServices/RegularButton.h"
 #include "Vantel/DialogServices/ThemeColor.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
 #include "Vantel/DialogServices/WindowResources.h"
@@ -113,10 +113,10 @@ QAction* AddMenuAction(QMenu* menu, const QString& text, const QString& name, co
     // colour, the primary one while the entry is pointed at.
     if (const auto* value = WindowResources::Find(host, iconKey)) {
         if (const auto* geometry = std::get_if<std::shared_ptr<const StreamGeometry>>(value); geometry && *geometry) {
-            action->setIcon(QIcon(new GlyphIconEngine(
-                *geometry, GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
-                                                        QStringLiteral("TextFillColorDisabled"),
-                                                        QStringLiteral("TextFillColorPrimary")))));
+            action->setIcon(QIcon(
+                new GlyphIconEngine(*geometry, GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                            QStringLiteral("TextFillColorDisabled"),
+                                                                            QStringLiteral("TextFillColorPrimary")))));
         }
     }
     return action;
