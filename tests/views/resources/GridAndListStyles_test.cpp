@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -92,8 +94,18 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         const QColor ground = Key("ContentBackgroundColor", variant);
         EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
         EXPECT_EQ(at(1).rgb(), ground.rgb());
-        EXPECT_NE(at(2).rgb(), Key("SubtleFillColor", variant).rgb()) << "the hover fill fades in";
-        QTest::qWait(250);
+        // The fill starts from nothing: seen at once, before the event loop turns.
+        const auto hoverOn = [&list](int row) {
+            const QPointF centre = list.visualRect(list.model()->index(row, 0)).center();
+            QHoverEvent move(QEvent::HoverMove, centre, list.viewport()->mapToGlobal(centre), centre);
+            QApplication::sendEvent(list.viewport(), &move);
+        };
+        hoverOn(3);
+        image = list.grab().toImage();
+        EXPECT_EQ(at(3).rgb(), ground.rgb()) << "the hover fill fades in";
+        hoverOn(2);
+        QTest::qWait(250);  // past the fade
+
         image = list.grab().toImage();
         EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
 
