@@ -1,9 +1,12 @@
+#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "ListsTestSupport.h"
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+#include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
 #include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
 #include "Vantel/Controls/SwissEph/SelectionListBindings.h"
 #include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
@@ -14,6 +17,7 @@ using namespace selection_test;
 using namespace lists_test;
 using Vantel::AppServices::SwissEph::BodyListCategory;
 using Vantel::Controls::SwissEph::BindBodySelection;
+using Vantel::Controls::SwissEph::BodyGroupRowDelegate;
 using Vantel::Controls::SwissEph::GroupedSelectableBodiesListBox;
 using Vantel::Controls::SwissEph::SelectableRowsModel;
 using Vantel::Controls::SwissEph::ViewModels::BodySelectionFacet;
@@ -146,6 +150,60 @@ TEST_F(BodiesList, OnlyRowsRevealedByAnExpansionEnter) {
     EXPECT_EQ(list->Model().data(IndexOf("Chiron"), SelectableRowsModel::StyleClassesRole).toString(), "bodyRowEntering");
     Group("Centaurs")->SetIsExpanded(false);
     EXPECT_FALSE(IndexOf("Chiron").isValid());
+}
+
+// The box around the pixels of a region that differ from its first pixel.
+QRect InkBounds(const QImage& image, const QRect& region) {
+    const QRgb ground = image.pixel(region.topLeft());
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(BodiesList, ExpandingTurnsTheChevronDownAndFadesTheRevealedRowsIn) {
+    Bind(GeoBodies());
+    auto* delegate = dynamic_cast<BodyGroupRowDelegate*>(list->ListBox().itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QString centaurs = QString::fromStdString(Group("Centaurs")->AutomationId());
+    const auto chevronOf = [this](const std::string& group) {
+        const QRect row = list->ListBox().visualRect(IndexOf(group));
+        return InkBounds(list->ListBox().viewport()->grab().toImage(),
+                         QRect(row.left() + 1, row.top() + 1, 15, row.height() - 2));
+    };
+    const QRect pointingRight = chevronOf("Centaurs");
+    EXPECT_GT(pointingRight.height(), pointingRight.width());
+
+    Group("Centaurs")->SetIsExpanded(true);
+    EXPECT_LT(delegate->ChevronAngle(centaurs, true), 90) << "the chevron turns rather than jumps";
+    EXPECT_LT(delegate->EntranceOpacity(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return delegate->ChevronAngle(centaurs, true) == 90 && delegate->EntranceOpacity() == 1; }, 2000));
+    const QRect pointingDown = chevronOf("Centaurs");
+    EXPECT_GT(pointingDown.width(), pointingDown.height());
+
+    Group("Centaurs")->SetIsExpanded(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->ChevronAngle(centaurs, false) == 0; }, 2000));
+    EXPECT_EQ(chevronOf("Centaurs").size(), pointingRight.size());
+}
+
+TEST_F(BodiesList, AGroupNameIsDrawnHeavierThanABodyName) {
+    Bind(GeoBodies());
+    QListView& view = list->ListBox();
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect group = view.visualRect(IndexOf("Planets"));
+    const QRect nameArea(group.left() + 24, group.top() + 1, group.width() - 30, group.height() - 2);
+    const QRect name = InkBounds(image, nameArea);
+    QFont plain = view.font();
+    QImage reference(nameArea.size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::white);
+    QPainter painter(&reference);
+    painter.setFont(plain);
+    painter.setPen(Qt::black);
+    painter.drawText(reference.rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Planets"));
+    painter.end();
+    EXPECT_GT(name.width(), InkBounds(reference, reference.rect()).width());
 }
 
 TEST_F(BodiesList, LockDisablesRowsAndMenuButNotFolding) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QStyleOptionViewItem>
 
 #include "StudyViewsTestSupport.h"
+#include "Vantel/Controls/Views/WrappingHeaderView.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -248,4 +250,34 @@ TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsHeaderNeeds) {
     header->resizeSection(column, narrow.MaxWidth);
     EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the header text shows whole";
     EXPECT_GT(header->sectionSize(column), narrow.MaxWidth);
+}
+
+TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
+    grid->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 5px 10px; }"));
+    grid->resize(800, 200);
+    grid->show();
+    auto* header = qobject_cast<Vantel::Controls::Views::WrappingHeaderView*>(grid->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    QApplication::processEvents();
+    const int oneLine = header->height();
+
+    RecordColumnDefinition fits = MetricColumn(2, "Moon Sign");
+    fits.MinWidth = 40;
+    fits.MaxWidth = 400;
+    grid->Records().AppendColumn(fits);
+    RecordColumnDefinition tooLong = MetricColumn(3, "Mercury Longitude Speed");
+    tooLong.MinWidth = 40;
+    tooLong.MaxWidth = 100;
+    grid->Records().AppendColumn(tooLong);
+    QApplication::processEvents();
+
+    const int last = grid->Records().columnCount() - 1;
+    EXPECT_EQ(header->sectionSize(last - 1), header->UnwrappedSectionWidth(last - 1)) << "a header that fits its range";
+    EXPECT_LT(header->sectionSize(last), header->UnwrappedSectionWidth(last));
+    EXPECT_GE(header->height(), oneLine + 2 * header->fontMetrics().height()) << "three lines: the strip grows";
+    EXPECT_EQ(header->defaultAlignment() & Qt::AlignVertical_Mask, Qt::AlignBottom);
+
+    grid->SetColumnVisible(static_cast<std::size_t>(last), false);
+    QApplication::processEvents();
+    EXPECT_EQ(header->height(), oneLine) << "and shrinks back when that column goes";
 }

@@ -9,12 +9,13 @@
 #include <algorithm>
 
 #include "CommandMenu.h"
+#include "ListFrame.h"
+#include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
 #include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
 #include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
 #include "Vantel/Controls/SwissEph/ViewModels/BodyGroupCatalog.h"
 #include "Vantel/Controls/Views/ChevronGlyph.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "ListFrame.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -39,6 +40,8 @@ GroupedSelectableBodiesListBox::GroupedSelectableBodiesListBox(QWidget* parent) 
         return body && enteringRows_.contains(body) ? QStringLiteral("bodyRowEntering") : QString();
     });
     listBox_->setModel(model_);
+    rowDelegate_ = new BodyGroupRowDelegate(listBox_);
+    listBox_->setItemDelegate(rowDelegate_);
 
     BuildContextMenu();
     // The guard filters the list's keys after the group handling below:
@@ -261,8 +264,10 @@ void GroupedSelectableBodiesListBox::OnGroupExpandedChanged(const std::shared_pt
     const int headerAt = model_->IndexOf(group.get());
     if (headerAt < 0 || !itemsSource_) return;
     listBox_->clearSelection();
+    rowDelegate_->TurnChevron(QString::fromStdString(group->AutomationId()), group->IsExpanded());
     std::size_t position = static_cast<std::size_t>(headerAt) + 1;
     if (group->IsExpanded()) {
+        rowDelegate_->StartEntrance();
         const std::vector<std::shared_ptr<SelectableBody>> rows(itemsSource_->begin(), itemsSource_->end());
         for (const auto& row : rows) {
             if (row->Body().Type() != group->BodyType()) continue;

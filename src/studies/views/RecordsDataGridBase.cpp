@@ -16,6 +16,7 @@
 #include "Vantel/Controls/Views/DataGridColumnOrder.h"
 #include "Vantel/Controls/Views/DataGridScrolling.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Controls/Views/WrappingHeaderView.h"
 #include "Vantel/Culture.h"
 #include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
 #include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
@@ -48,6 +49,8 @@ std::shared_ptr<T> AmbientService() {
 
 RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()) {
+    auto* header = new Views::WrappingHeaderView(this);
+    setHorizontalHeader(header);
     setModel(records_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,12 +89,17 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     // A selected row would otherwise draw every header in bold, wider than
     // the width its column was given for it.
     horizontalHeader()->setHighlightSections(false);
-    // Each column keeps to its own width range, widened where its header or
-    // its cells need more than the range allows; a new one starts at its minimum.
-    connect(records_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+    // Each column keeps to its own width range, widened where its header's
+    // longest word or its cells need more than the range allows; a new one
+    // starts wide enough for its header on one line where its range allows
+    // that, and wraps its header otherwise.
+    connect(records_, &QAbstractItemModel::columnsInserted, this,
+            [this, header](const QModelIndex&, int first, int last) {
         cellWidths_.insert(cellWidths_.begin() + first, static_cast<std::size_t>(last - first + 1), 0);
-        for (int column = first; column <= last; ++column)
-            horizontalHeader()->resizeSection(column, ColumnWidthRange(column).first);
+        for (int column = first; column <= last; ++column) {
+            const auto [least, most] = ColumnWidthRange(column);
+            header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
+        }
         // A column added to rows already shown (a metric chosen after the run) is measured over them.
         FitColumnsToCells(0, records_->rowCount() - 1, first, last);
     });

@@ -52,6 +52,7 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 menu = bar->addMenu(header);
                 menu->setObjectName(name);
                 menu->menuAction()->setObjectName(name);
+                menu->menuAction()->setProperty("class", QStringLiteral("mainMenuItem"));
                 break;
             case MenuEntryKind::Separator:
                 menu->addSeparator();
@@ -60,10 +61,12 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 recentFilesMenu_ = menu->addMenu(header);
                 recentFilesMenu_->setObjectName(name);
                 recentFilesMenu_->menuAction()->setObjectName(name);
+                recentFilesMenu_->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
                 break;
             case MenuEntryKind::Command: {
                 QAction* action = menu->addAction(header);
                 action->setObjectName(name);
+                action->setProperty("class", QStringLiteral("subMenuItem"));
                 if (inWindow) {
                     action->setIcon(GlyphIcon::Create(QString::fromStdString(entry.IconKey),
                                                       QString::fromStdString(entry.GlyphColorKey)));
@@ -101,6 +104,7 @@ void MainWindow::RebuildRecentFiles() {
     for (const auto& item : mainViewModel_->RecentFilesManager().RecentFilePaths()) {
         const std::string path = item.FilePath();
         QAction* action = recentFilesMenu_->addAction(QString::fromStdString(EscapeMenuText(path)));
+        action->setProperty("class", QStringLiteral("subMenuItem"));
         Vantel::DialogServices::CommandBinding::Bind(action, mainViewModel_->OpenRecentFileCmd(), mainViewModel_,
                                                      [path] { return std::any(path); });
     }

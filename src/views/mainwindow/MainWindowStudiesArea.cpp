@@ -12,6 +12,7 @@
 #include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 #include "Vantel/DialogServices/IconHelper.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
@@ -165,22 +166,31 @@ QWidget* MainWindow::BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDa
     return area;
 }
 
-// The shape of the study's kind in the list's text colour; empty for anything
-// that is no study of the application.
-QImage MainWindow::StudyGlyph(const StudyPtr& study, int size) const {
+// The shape of the study's kind; none for anything that is no study of the application.
+std::shared_ptr<const Vantel::DialogServices::StreamGeometry> MainWindow::StudyShape(const StudyPtr& study) const {
     using Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter;
     const QVariant converted =
         studyTypeToGeometry_->Convert(QVariant::fromValue(study), QMetaType(), QVariant(), QLocale());
     if (!converted.canConvert<StudyTypeToGeometryConverter::GeometryPtr>()) return {};
-    const auto geometry = converted.value<StudyTypeToGeometryConverter::GeometryPtr>();
+    return converted.value<StudyTypeToGeometryConverter::GeometryPtr>();
+}
+
+// The shape in the list's text colour; empty for anything that is no study of the application.
+QImage MainWindow::StudyGlyph(const StudyPtr& study, int size) const {
+    const auto geometry = StudyShape(study);
     if (!geometry) return {};
     const QColor color = GlyphIcon::ThemeColor(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::Text));
     return Vantel::DialogServices::IconHelper::RenderGeometry(geometry->Path(), color, size, 0);
 }
 
+// A list row's icon keeps the primary text colour while its row is pointed at
+// or selected, and takes the disabled text colour in a disabled list.
 QIcon MainWindow::StudyIcon(const StudyPtr& study) const {
-    const QImage glyph = StudyGlyph(study, 28);
-    return glyph.isNull() ? QIcon() : QIcon(QPixmap::fromImage(glyph));
+    using Vantel::DialogServices::GlyphIconEngine;
+    const auto geometry = StudyShape(study);
+    if (!geometry) return {};
+    return QIcon(new GlyphIconEngine(geometry, GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorPrimary"),
+                                                                            QStringLiteral("TextFillColorDisabled"))));
 }
 
 void MainWindow::OnActivityPropertyChanged(std::string_view name) {

@@ -6,7 +6,8 @@ namespace Ulzo::Resources {
 // box inside border and padding, so the sizes below are the whole less those. Style sheets take whole
 // pixels, so the one-and-a-half-pixel focus border is drawn at two, with a
 // pixel less padding so the caption stays where it was. The press shrink and
-// the disabled fading are the press effect's (ButtonPressEffect).
+// the disabled fading are the press effect's (ButtonPressEffect); a menu-item
+// button's fill fades in and out beneath it (MenuItemButtonFade).
 const char* ButtonStyleRules() {
     return R"(
 QPushButton[class~="regularButton"], QPushButton[class~="repeatButton"], QPushButton[class~="runButton"] {
@@ -56,9 +57,8 @@ QPushButton[class~="layoutButton"]:disabled, QPushButton[class~="presetButton"]:
 
 QPushButton[class~="menuItemButton"] {
     margin: 0px; padding: 0px; border: none; background-color: transparent; color: @TextFillColorPrimary; text-align: left; }
-QPushButton[class~="menuItemButton"]:hover, QPushButton[class~="menuItemButton"]:focus { background-color: @ControlFillColorSecondary; }
-QPushButton[class~="menuItemButton"]:pressed { background-color: transparent; }
-QPushButton[class~="menuItemButton"]:disabled { background-color: transparent; color: @TextFillColorDisabled; }
+QPushButton[class~="menuItemButton"]:hover, QPushButton[class~="menuItemButton"]:focus { color: @TextFillColorPrimary; }
+QPushButton[class~="menuItemButton"]:disabled { color: @TextFillColorDisabled; }
 )";
 }
 

@@ -2,12 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
 #include <algorithm>
 
 #include "CheckBoxBrushes.h"
+#include "ListRowHoverFade.h"
+#include "MenuItemButtonFade.h"
+#include "MenuItemClasses.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 
 namespace Ulzo::Resources {
@@ -17,6 +21,9 @@ namespace {
 constexpr int IndicatorSize = 18;
 constexpr double CornerRadius = 3;
 constexpr double GlyphWidth = 10;
+constexpr double SubMenuChevronWidth = 6;
+constexpr double SubMenuChevronHeight = 12;
+constexpr double SubMenuChevronStroke = 1.3;
 
 CheckBoxInteraction BoxInteraction(QStyle::State state) {
     if (!(state & QStyle::State_Enabled)) return CheckBoxInteraction::Disabled;
@@ -97,6 +104,37 @@ void PaintCheckBoxIndicator(const QStyleOption& option, QPainter& painter, const
     painter.restore();
 }
 
+void PaintSubMenuChevron(const QStyleOption& option, QPainter& painter) {
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QColor color = AppTheme::Instance().Color(enabled ? "TextFillColorPrimary" : "TextFillColorDisabled");
+    // The chevron starts where its space starts; the rest is the margin that
+    // keeps it off the menu's edge.
+    const bool leftward = option.direction == Qt::RightToLeft;
+    const QRectF space(option.rect);
+    QRectF box(leftward ? space.right() - SubMenuChevronWidth : space.left(), 0, SubMenuChevronWidth,
+               SubMenuChevronHeight);
+    box.moveTop(space.center().y() - SubMenuChevronHeight / 2);
+    const double inset = SubMenuChevronStroke / 2;
+    box.adjust(inset, inset, -inset, -inset);
+    QPainterPath chevron;
+    chevron.moveTo(leftward ? box.topRight() : box.topLeft());
+    chevron.lineTo(leftward ? box.left() : box.right(), box.center().y());
+    chevron.lineTo(leftward ? box.bottomRight() : box.bottomLeft());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, SubMenuChevronStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(chevron);
+    painter.restore();
+}
+
+void ControlsProxyStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    FollowItemClasses(widget);
+    ListRowHoverFade::Follow(widget);
+    MenuItemButtonFade::Follow(widget);
+}
+
 void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                        const QWidget* widget) const {
     switch (element) {
@@ -125,9 +163,14 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
                     : CheckBoxStateLook(item));
             return;
         }
+        case PE_IndicatorArrowRight:
+        case PE_IndicatorArrowLeft:
+            if (option && painter && qobject_cast<const QMenu*>(widget)) return PaintSubMenuChevron(*option, *painter);
+            break;
         default:
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            break;
     }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 int ControlsProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {

@@ -1,16 +1,13 @@
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
-#include "GlyphIconEngine.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 #include "Vantel/Ulzo/Resources/ResourceErrors.h"
 
 namespace Ulzo::Resources {
 
 using Vantel::DialogServices::ApplicationResources;
+using Vantel::DialogServices::GlyphIconEngine;
 using Vantel::DialogServices::StreamGeometry;
 
 namespace {
@@ -41,12 +38,7 @@ QIcon IconGeometries::Icon(std::string_view key, const QColor& color) {
 }
 
 QIcon IconGeometries::ThemedIcon(std::string_view key, const QString& colorKey, const QString& disabledColorKey) {
-    return QIcon(new GlyphIconEngine(Geometry(key), [colorKey, disabledColorKey](QIcon::Mode mode) {
-        const QColor fallback = QGuiApplication::palette().color(
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
-        return Vantel::Controls::Views::ThemeResources::Instance().ColorOr(
-            mode == QIcon::Disabled ? disabledColorKey : colorKey, fallback);
-    }));
+    return QIcon(new GlyphIconEngine(Geometry(key), GlyphIconEngine::ThemeColors(colorKey, disabledColorKey)));
 }
 
 QIcon IconGeometries::GlyphIcon(std::string_view key, int glyphType) {

@@ -4,8 +4,9 @@ namespace Ulzo::Resources {
 
 // A list sits in a frame with rounded corners; since a style sheet cannot
 // clip children, the header strip rounds its top corners and a framed list
-// its bottom ones. Rows are 26 high, the hovered one on the subtle fill and
-// the selected one on the accent at 60 %; a regular list dims the others.
+// its bottom ones. Rows are 26 high, the hovered one on the subtle fill (faded
+// in beneath the rows, ListRowHoverFade) and the selected one on the accent at
+// 60 %; a regular list dims the others.
 const char* ListBoxStyleRules() {
     return R"(
 QFrame[class~="roundedListClip"] {
@@ -23,7 +24,7 @@ QFrame[class~="roundedListClip"] QListView[class~="listBox"] { border-bottom-lef
 QListView[class~="listBox"]:disabled { background-color: @ControlFillColorDisabled; color: @TextFillColorDisabled; }
 QListView[class~="listBox"]::item {
     min-height: 26px; max-height: 26px; padding: 0px; border: none; font-weight: 400; background-color: transparent; }
-QListView[class~="listBox"]::item:hover { background-color: @SubtleFillColor; color: @TextFillColorPrimary; }
+QListView[class~="listBox"]::item:hover { color: @TextFillColorPrimary; }
 QListView[class~="listBox"]::item:selected {
     background-color: @SystemAccentColorLight2%60; color: @TextFillColorPrimary; font-weight: 500; }
 QListView[class~="regularListBox"]::item { color: @TextFillColorPrimary%90; padding-left: 8px; }

@@ -12,6 +12,7 @@
 #include "MainWindowTestSupport.h"
 #include "Vantel/Controls/Views/StatusIndicator.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
 #include "Vantel/Ulzo/Views/ActivityRing.h"
 
@@ -237,6 +238,31 @@ TEST_F(MainWindowTest, TheStudiesListShowsTheWorkspacesStudiesAndTheirSelection)
     // A renamed study is shown renamed.
     Workspace().StudyViewModels()[0]->SetName("Sun and Moon");
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Sun and Moon");
+}
+
+TEST_F(MainWindowTest, AStudysListIconKeepsThePrimaryTextColourWhenSelectedAndDimsWhenDisabled) {
+    Start();
+    AddGeocentricStudy();
+    const QIcon icon = Window().StudiesListBox()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+    const auto nearest = [&icon](QIcon::Mode mode, const char* key) {
+        const QColor expected =
+            Vantel::Controls::Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), {});
+        const QImage image = icon.pixmap(QSize(14, 14), 1.0, mode).toImage();
+        int closest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 250) continue;
+                closest = std::min(closest, std::max({std::abs(pixel.red() - expected.red()),
+                                                      std::abs(pixel.green() - expected.green()),
+                                                      std::abs(pixel.blue() - expected.blue())}));
+            }
+        return closest;
+    };
+    EXPECT_LE(nearest(QIcon::Normal, "TextFillColorPrimary"), 2);
+    EXPECT_LE(nearest(QIcon::Active, "TextFillColorPrimary"), 2);
+    EXPECT_LE(nearest(QIcon::Selected, "TextFillColorPrimary"), 2);
+    EXPECT_LE(nearest(QIcon::Disabled, "TextFillColorDisabled"), 2);
 }
 
 TEST_F(MainWindowTest, AltArrowsMoveTheSelectedStudyAndKeepItSelected) {

@@ -47,6 +47,7 @@ struct Stage {
         if (state == State::Hover) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
             QTest::mouseMove(button);
+            QTest::qWait(150);  // past the fills that fade in
         }
         if (state == State::Pressed) button->setDown(true);
         if (state == State::Disabled) button->setEnabled(false);
@@ -194,6 +195,30 @@ TEST_F(ButtonStylesTest, AToolbarGlyphKeepsItsColourUntilTheButtonIsDisabled) {
                 ExpectNear(pixel, QColor::fromRgb(c.Glyph),
                            "glyph in state " + std::to_string(static_cast<int>(state)));
         }
+    }
+}
+
+TEST_F(ButtonStylesTest, AMenuItemButtonsFillFadesOutWhilePressedAndBackInOnRelease) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        Stage stage(QStringLiteral("menuItemButton"), State::Hover);
+        const QColor ground = Key("SolidBackgroundFillColorBase", variant);
+        const QColor fill = Key("ControlFillColorSecondary", variant);
+        ExpectNear(stage.Grab().pixelColor(stage.Centre()), fill, "under the pointer");
+
+        stage.button->setDown(true);
+        stage.Grab();
+        QTest::qWait(150);
+        ExpectNear(stage.Grab().pixelColor(stage.Centre()), ground, "pressed");
+
+        stage.button->setDown(false);
+        EXPECT_NE(stage.Grab().pixelColor(stage.Centre()).rgb(), fill.rgb()) << "the fill fades back in";
+        QTest::qWait(150);
+        ExpectNear(stage.Grab().pixelColor(stage.Centre()), fill, "released");
+
+        stage.button->setEnabled(false);
+        QTest::qWait(150);
+        ExpectNear(stage.Grab().pixelColor(stage.Centre()), ground, "disabled");
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -84,7 +86,7 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         list.setCurrentIndex(list.model()->index(0, 0));
         const QRect hovered = list.visualRect(list.model()->index(2, 0));
         QTest::mouseMove(list.viewport(), hovered.center());
-        const QImage image = list.grab().toImage();
+        QImage image = list.grab().toImage();
         const auto at = [&](int row) {
             const QRect rect = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
             return image.pixelColor(rect.right() - 3, rect.center().y());
@@ -92,7 +94,27 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         const QColor ground = Key("ContentBackgroundColor", variant);
         EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
         EXPECT_EQ(at(1).rgb(), ground.rgb());
+        // The fill starts from nothing: seen at once, before the event loop turns.
+        const auto hoverOn = [&list](int row) {
+            const QPointF centre = list.visualRect(list.model()->index(row, 0)).center();
+            QHoverEvent move(QEvent::HoverMove, centre, list.viewport()->mapToGlobal(centre), centre);
+            QApplication::sendEvent(list.viewport(), &move);
+        };
+        hoverOn(3);
+        image = list.grab().toImage();
+        EXPECT_EQ(at(3).rgb(), ground.rgb()) << "the hover fill fades in";
+        hoverOn(2);
+        QTest::qWait(250);  // past the fade
+
+        image = list.grab().toImage();
         EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
+
+        // Moving on fades the fill out of the row left and into the next one.
+        QTest::mouseMove(list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
+        QTest::qWait(250);
+        image = list.grab().toImage();
+        EXPECT_EQ(at(2).rgb(), ground.rgb());
+        EXPECT_EQ(at(3).rgb(), Key("SubtleFillColor", variant).rgb());
     }
 }
 

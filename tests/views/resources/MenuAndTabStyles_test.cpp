@@ -4,12 +4,35 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/IconGeometries.h"
 
 using namespace Ulzo::Resources;
+
+namespace {
+
+QAction* AddItem(QMenu& menu, const QString& text, const char* styleClass) {
+    QAction* action = menu.addAction(text);
+    action->setProperty("class", QString::fromLatin1(styleClass));
+    return action;
+}
+
+// The box around the pixels of a region that differ from its first pixel.
+QRect InkBounds(const QImage& image, const QRect& region) {
+    const QRgb ground = image.pixel(region.topLeft());
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+}  // namespace
 
 using MenuAndTabStylesTest = ThemeTest;
 
@@ -24,6 +47,168 @@ TEST_F(MenuAndTabStylesTest, MenuEntriesAre28HighWith10OnEitherSide) {
     EXPECT_EQ(bar.actionGeometry(file).height(), 28);
     EXPECT_NEAR(bar.actionGeometry(file).width(), bar.fontMetrics().horizontalAdvance(QStringLiteral("File")) + 20, 1);
     EXPECT_EQ(menu.actionGeometry(open).height(), 28);
+}
+
+TEST_F(MenuAndTabStylesTest, AMenuTakesTheHeightsOfTheClassItsItemsMostlyWear) {
+    struct Case {
+        std::vector<const char*> Classes;
+        int Height;  // 0: the text's height with 5 above and below
+    };
+    const Case cases[] = {
+        {{"subMenuItem", "subMenuItem"}, 28},
+        {{"contextMenuItem", "contextMenuItem"}, 0},
+        {{"subMenuItem", "parentMenuItem", "subMenuItem"}, 28},
+        {{"contextMenuItem", "parentMenuItem", "contextMenuItem"}, 0},
+    };
+    for (const Case& c : cases) {
+        QMenu menu;
+        std::vector<QAction*> items;
+        for (const char* styleClass : c.Classes) items.push_back(AddItem(menu, QStringLiteral("Entry"), styleClass));
+        menu.popup(QPoint(0, 0));
+        const int expected = c.Height ? c.Height : menu.fontMetrics().height() + 10;
+        for (QAction* item : items) EXPECT_EQ(menu.actionGeometry(item).height(), expected) << c.Classes.front();
+        menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, ADialogsMenuBarStandsOnTheDialogsGround) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QMenuBar bar;
+        QMenu* file = bar.addMenu(QStringLiteral("File"));
+        file->menuAction()->setProperty("class", QStringLiteral("dialogMenuItem"));
+        bar.resize(300, 28);
+        bar.show();
+        const QImage image = bar.grab().toImage();
+        EXPECT_EQ(image.pixel(bar.width() - 5, bar.height() / 2),
+                  ColorSets::Color("SolidBackgroundFillColorSecondary", variant).rgb());
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrimaryTextColour) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QMenu menu;
+        QMenu* sub = menu.addMenu(QStringLiteral("Recent"));
+        AddItem(menu, QStringLiteral("A much longer entry"), "subMenuItem");
+        sub->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
+        AddItem(*sub, QStringLiteral("one"), "subMenuItem");
+        menu.popup(QPoint(0, 0));
+        const QImage image = menu.grab().toImage();
+        const QRect item = menu.actionGeometry(sub->menuAction());
+        const QRect tail(item.right() - 30, item.top() + 1, 30, item.height() - 2);
+        const QRect chevron = InkBounds(image, tail);
+        EXPECT_NEAR(chevron.width(), 6, 1);
+        EXPECT_NEAR(chevron.height(), 12, 1);
+        EXPECT_NEAR(item.right() - chevron.right(), 10, 1);
+        const QColor primary = ColorSets::Color("TextFillColorPrimary", variant);
+        int closest = 255;
+        for (int y = chevron.top(); y <= chevron.bottom(); ++y)
+            for (int x = chevron.left(); x <= chevron.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                closest = std::min(
+                    closest, std::max({std::abs(pixel.red() - primary.red()), std::abs(pixel.green() - primary.green()),
+                                       std::abs(pixel.blue() - primary.blue())}));
+            }
+        EXPECT_LE(closest, 40);
+        menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, ADisabledCommandShowsItsTextAt70PercentWhereAContextEntryDoesNot) {
+    struct Case {
+        const char* StyleClass;
+        double Opacity;
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        const QColor disabled = ColorSets::Color("TextFillColorDisabled", variant);
+        const QColor ground = ColorSets::Color("MenuFlyoutPresenterBackground", variant);
+        for (const Case& c : {Case{"subMenuItem", 0.7}, Case{"contextMenuItem", 1.0}}) {
+            QMenu menu;
+            QAction* entry = AddItem(menu, QStringLiteral("Delete Study"), c.StyleClass);
+            entry->setEnabled(false);
+            menu.popup(QPoint(0, 0));
+            const QImage image = menu.grab().toImage();
+            const QRect item = menu.actionGeometry(entry);
+            const auto mix = [&](int a, int b) { return qRound(a * c.Opacity + b * (1 - c.Opacity)); };
+            const QColor expected(mix(disabled.red(), ground.red()), mix(disabled.green(), ground.green()),
+                                  mix(disabled.blue(), ground.blue()));
+            // The text's most covered pixel, the one farthest from the ground, shows its colour.
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return std::max(
+                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            };
+            QColor strongest = ground;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x <= item.right(); ++x)
+                    if (distance(image.pixelColor(x, y), ground) > distance(strongest, ground))
+                        strongest = image.pixelColor(x, y);
+            const int closest = distance(strongest, expected);
+            EXPECT_LE(closest, 3) << c.StyleClass << (variant == ThemeVariant::Dark ? " dark" : " light");
+            menu.close();
+        }
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, TheWidestItemOfAMenuLeavesRoomForTheChevronOfASubMenu) {
+    for (const char* styleClass : {"subMenuItem", "contextMenuItem"}) {
+        QMenu menu;
+        AddItem(menu, QStringLiteral("Open"), styleClass);
+        QMenu* sub = menu.addMenu(QStringLiteral("Recent Files, the widest entry"));
+        sub->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
+        menu.popup(QPoint(0, 0));
+        const QRect item = menu.actionGeometry(sub->menuAction());
+        const int textEnd = item.left() + menu.fontMetrics().horizontalAdvance(sub->title());
+        // The text's own left padding, then the chevron (6) with 10 on either side.
+        EXPECT_GE(item.right() - textEnd, 10 + 6 + 10) << styleClass;
+        menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, AMenuEntrysIconTakesTheColourOfItsKindInEveryStateOfTheEntry) {
+    using Vantel::DialogServices::GlyphIconEngine;
+    enum class State { Rest, Hover, Disabled };
+    struct Case {
+        bool Glyph;  // a glyph icon, else a plain path icon of a menu entry
+        State Look;
+        const char* Colour;
+    };
+    const Case cases[] = {
+        {true, State::Rest, "GlyphType7Color"},        {true, State::Hover, "GlyphType7Color"},
+        {true, State::Disabled, "GlyphDisabledColor"}, {false, State::Rest, "TextFillColorSecondary"},
+        {false, State::Hover, "TextFillColorPrimary"}, {false, State::Disabled, "TextFillColorDisabled"},
+    };
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            QMenu menu;
+            QAction* entry = AddItem(menu, QStringLiteral("Delete"), "subMenuItem");
+            entry->setIcon(c.Glyph ? IconGeometries::GlyphIcon("DeleteItemGeometry", 7)
+                                   : QIcon(new GlyphIconEngine(
+                                         IconGeometries::Geometry("DeleteItemGeometry"),
+                                         GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                      QStringLiteral("TextFillColorDisabled"),
+                                                                      QStringLiteral("TextFillColorPrimary")))));
+            AddItem(menu, QStringLiteral("Other"), "subMenuItem");
+            entry->setEnabled(c.Look != State::Disabled);
+            menu.popup(QPoint(0, 0));
+            if (c.Look == State::Hover) menu.setActiveAction(entry);
+            const QImage image = menu.grab().toImage();
+            const QRect item = menu.actionGeometry(entry);
+            const QColor expected = ColorSets::Color(c.Colour, variant);
+            int closest = 255;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x < item.left() + 40; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    closest = std::min(closest, std::max({std::abs(pixel.red() - expected.red()),
+                                                          std::abs(pixel.green() - expected.green()),
+                                                          std::abs(pixel.blue() - expected.blue())}));
+                }
+            EXPECT_LE(closest, 2) << c.Colour << (variant == ThemeVariant::Dark ? " dark" : " light");
+            menu.close();
+        }
+    }
 }
 
 TEST_F(MenuAndTabStylesTest, ARegularTabHeaderIs30HighAndTheSelectedOneIsUnderlinedInTheAccent) {

@@ -17,7 +17,7 @@
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/CommandBinding.h"
 #include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/IconHelper.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 #include "Vantel/DialogServices/RegularButton.h"
 #include "Vantel/DialogServices/ThemeColor.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
@@ -31,7 +31,6 @@ namespace Vantel::Dialogs::SwissEph {
 
 using namespace DialogServices;
 using Controls::Views::SetAutomationId;
-using Controls::Views::SetStyleClasses;
 using ViewModels::ObservableLocation;
 
 namespace {
@@ -110,11 +109,15 @@ QAction* AddMenuAction(QMenu* menu, const QString& text, const QString& name, co
     action->setObjectName(name);
     action->setProperty("class", QStringLiteral("subMenuItem"));
     action->setFont(WithPixelSize(action->font(), 12));
-    // A static resource: drawn once, in the theme of the moment.
-    if (const StreamGeometry* geometry = AsGeometry(WindowResources::Find(host, iconKey))) {
-        const QImage image =
-            IconHelper::RenderGeometry(geometry->Path(), host->palette().color(QPalette::WindowText), 16, 0);
-        if (!image.isNull()) action->setIcon(QIcon(QPixmap::fromImage(image)));
+    // Drawn at each repaint in the theme of the moment: the secondary text
+    // colour, the primary one while the entry is pointed at.
+    if (const auto* value = WindowResources::Find(host, iconKey)) {
+        if (const auto* geometry = std::get_if<std::shared_ptr<const StreamGeometry>>(value); geometry && *geometry) {
+            action->setIcon(QIcon(
+                new GlyphIconEngine(*geometry, GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                            QStringLiteral("TextFillColorDisabled"),
+                                                                            QStringLiteral("TextFillColorPrimary")))));
+        }
     }
     return action;
 }
@@ -123,7 +126,7 @@ QMenu* AddTopMenu(QMenuBar* bar, const QString& text, const QString& name) {
     QMenu* menu = bar->addMenu(text);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    SetStyleClasses(menu, QStringLiteral("dialogMenuItem"));
+    menu->menuAction()->setProperty("class", QStringLiteral("dialogMenuItem"));
     return menu;
 }
 
@@ -201,7 +204,6 @@ QMenuBar* LocationsEditorView::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setFixedHeight(24);
     bar->setNativeMenuBar(false);
-    ThemeColor::BindBackground(bar, QStringLiteral("SolidBackgroundFillColorSecondary"));
     LocationsEditorFileMenuItem =
         AddTopMenu(bar, QStringLiteral("&File"), QStringLiteral("LocationsEditorFileMenuItem"));
     SaveMenuItem = AddMenuAction(LocationsEditorFileMenuItem, QStringLiteral("&Save"), QStringLiteral("SaveMenuItem"),

@@ -25,6 +25,7 @@ class QMenu;
 
 namespace Vantel::Controls::SwissEph {
 
+class BodyGroupRowDelegate;
 class CommandMenu;
 class ListBoxSelectionFocusGuard;
 
@@ -119,6 +120,7 @@ private:
     QLabel* headerText_ = nullptr;
     QListView* listBox_ = nullptr;
     SelectableRowsModel* model_ = nullptr;
+    BodyGroupRowDelegate* rowDelegate_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     CommandMenu* menuEntries_ = nullptr;

@@ -29,6 +29,9 @@ class IDataTemplate;
 namespace Vantel::AppShell::Views::ValueConverters {
 class StudyTypeToGeometryConverter;
 }
+namespace Vantel::DialogServices {
+class StreamGeometry;
+}
 namespace Ulzo::ViewModels {
 class MainViewModel;
 }
@@ -125,6 +128,7 @@ private:
     void ApplyTheme();
     QIcon StudyIcon(const StudyPtr& study) const;
     QImage StudyGlyph(const StudyPtr& study, int size) const;
+    std::shared_ptr<const Vantel::DialogServices::StreamGeometry> StudyShape(const StudyPtr& study) const;
 
     std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
     std::unique_ptr<WindowCommandBindings> commands_;

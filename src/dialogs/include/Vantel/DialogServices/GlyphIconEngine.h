@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QIcon>
 #include <QIconEngine>
+#include <QString>
 #include <functional>
 #include <memory>
 
 #include "Vantel/DialogServices/StreamGeometry.h"
 
-namespace Ulzo::Resources {
+namespace Vantel::DialogServices {
 
 // Draws a shape at whatever size a view asks for (aspect kept, centred), in
 // the colour that the colour function gives for the icon's mode at that
@@ -17,7 +18,13 @@ class GlyphIconEngine final : public QIconEngine {
 public:
     using ColorForMode = std::function<QColor(QIcon::Mode mode)>;
 
-    GlyphIconEngine(std::shared_ptr<const Vantel::DialogServices::StreamGeometry> geometry, ColorForMode color);
+    GlyphIconEngine(std::shared_ptr<const StreamGeometry> geometry, ColorForMode color);
+
+    // Colours from the theme's resources, read at each repaint: the first key
+    // normally, the active key (when given) while the icon's host is pointed
+    // at or pressed, and the disabled key when disabled. A key the theme
+    // lacks falls back to the palette's text colour.
+    static ColorForMode ThemeColors(QString colorKey, QString disabledColorKey, QString activeColorKey = {});
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -25,8 +32,8 @@ public:
     QString key() const override;
 
 private:
-    std::shared_ptr<const Vantel::DialogServices::StreamGeometry> geometry_;
+    std::shared_ptr<const StreamGeometry> geometry_;
     ColorForMode color_;
 };
 
-}  // namespace Ulzo::Resources
+}  // namespace Vantel::DialogServices

@@ -1,14 +1,31 @@
-#include "GlyphIconEngine.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <algorithm>
 
-namespace Ulzo::Resources {
+#include "Vantel/Controls/Views/ThemeResources.h"
 
-GlyphIconEngine::GlyphIconEngine(std::shared_ptr<const Vantel::DialogServices::StreamGeometry> geometry,
-                                 ColorForMode color)
+namespace Vantel::DialogServices {
+
+GlyphIconEngine::GlyphIconEngine(std::shared_ptr<const StreamGeometry> geometry, ColorForMode color)
     : geometry_(std::move(geometry)), color_(std::move(color)) {}
+
+GlyphIconEngine::ColorForMode GlyphIconEngine::ThemeColors(QString colorKey, QString disabledColorKey,
+                                                           QString activeColorKey) {
+    return [colorKey = std::move(colorKey), disabledColorKey = std::move(disabledColorKey),
+            activeColorKey = std::move(activeColorKey)](QIcon::Mode mode) {
+        const bool disabled = mode == QIcon::Disabled;
+        const QColor fallback =
+            QGuiApplication::palette().color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+        const QString& key = disabled                                             ? disabledColorKey
+                             : mode == QIcon::Active && !activeColorKey.isEmpty() ? activeColorKey
+                                                                                  : colorKey;
+        return Vantel::Controls::Views::ThemeResources::Instance().ColorOr(key, fallback);
+    };
+}
 
 void GlyphIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) {
     const QPainterPath& path = geometry_->Path();
@@ -36,4 +53,4 @@ QIconEngine* GlyphIconEngine::clone() const { return new GlyphIconEngine(geometr
 
 QString GlyphIconEngine::key() const { return QStringLiteral("UlzoGlyph"); }
 
-}  // namespace Ulzo::Resources
+}  // namespace Vantel::DialogServices

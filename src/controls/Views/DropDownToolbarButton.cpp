@@ -1,0 +1,97 @@
+#include "Vantel/Controls/Views/DropDownToolbarButton.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <algorithm>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::Views {
+
+namespace {
+
+constexpr int IconSize = 16;
+constexpr double OpenAngle = 180;
+constexpr double HairlinePixels = 0.7;
+
+// A downward chevron, drawn in a box 2010 wide and 1095 high.
+QPainterPath ChevronPath() {
+    QPainterPath path;
+    path.moveTo(1939, 486);
+    path.lineTo(2029, 576);
+    path.lineTo(1024, 1581);
+    path.lineTo(19, 576);
+    path.lineTo(109, 486);
+    path.lineTo(1024, 1401);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+DropDownToolbarButton::DropDownToolbarButton(QWidget* parent)
+    : QToolButton(parent), turn_(new QVariantAnimation(this)) {
+    SetStyleClasses(this, QStringLiteral("dropDownToolbarButton"));
+    setFixedSize(Width, Height);
+    setIconSize(QSize(IconSize, IconSize));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setFocusPolicy(Qt::StrongFocus);
+    ToolbarKeyboardNavigation::SetKeepsFocusOnPointerPress(this, true);
+    turn_->setDuration(TurnMilliseconds);
+    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        angle_ = value.toDouble();
+        update();
+    });
+}
+
+void DropDownToolbarButton::SetDropDown(QMenu* menu) {
+    if (QMenu* old = this->menu()) disconnect(old, nullptr, this, nullptr);
+    setMenu(menu);
+    if (!menu) return;
+    SetStyleClasses(menu, QStringLiteral("dropDownToolbarButton"));
+    connect(menu, &QMenu::aboutToShow, this, [this] { TurnChevron(true); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { TurnChevron(false); });
+}
+
+void DropDownToolbarButton::TurnChevron(bool open) {
+    isOpen_ = open;
+    turn_->stop();
+    turn_->setStartValue(angle_);
+    turn_->setEndValue(open ? OpenAngle : 0.0);
+    turn_->start();
+}
+
+QColor DropDownToolbarButton::ChevronColor() const {
+    const bool lit = underMouse() || hasFocus() || isDown();
+    const QString key = !isEnabled() ? QStringLiteral("TextFillColorDisabled")
+                        : lit        ? QStringLiteral("TextFillColorPrimary")
+                                     : QStringLiteral("TextFillColorSecondary");
+    return ThemeResources::Instance().ColorOr(key, palette().color(QPalette::ButtonText));
+}
+
+void DropDownToolbarButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    static const QPainterPath chevron = ChevronPath();
+    const QRectF bounds = chevron.boundingRect();
+    const double scale = ChevronSize / std::max(bounds.width(), bounds.height());
+    const QPointF centre(width() - ChevronRightMargin - ChevronSize / 2.0, height() / 2.0);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(centre);
+    painter.rotate(angle_);
+    painter.scale(scale, scale);
+    painter.translate(-bounds.center());
+    // At 8 pixels the shape's arms are a third of a pixel thick; a hairline
+    // around them keeps the chevron legible without changing its extent much.
+    const QColor color = ChevronColor();
+    painter.fillPath(chevron, color);
+    painter.strokePath(chevron, QPen(color, HairlinePixels / scale));
+}
+
+}  // namespace Vantel::Controls::Views

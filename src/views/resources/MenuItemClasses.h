@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Ulzo::Resources {
+
+// A menu item's look is chosen by the style class of its action, but a style
+// sheet can only select widgets; so a menu or menu bar wears the class that
+// most of its items wear, and its rules select the menu by it. Items of
+// another class in the same menu (a parent item among commands) keep the
+// menu's metrics; the style draws what differs for them, such as the chevron.
+QString PrevailingItemClass(const QWidget* menu);
+
+// Gives a menu or menu bar its items' prevailing class now, and again each
+// time a menu is about to show (its items may have changed since); a menu
+// that holds an item opening a sub-menu wears "parentMenuItem" as well. A menu
+// whose owner set its class keeps that; widgets of other kinds are left alone.
+void FollowItemClasses(QWidget* widget);
+
+}  // namespace Ulzo::Resources
