@@ -41,7 +41,6 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     button_->setIcon(ChevronGlyph::RightIcon());
     button_->setIconSize(QSize(static_cast<int>(ChevronGlyph::Width), static_cast<int>(ChevronGlyph::Height)));
     button_->setFixedHeight(static_cast<int>(height_));
-    button_->setStyleSheet(QStringLiteral("padding: 0px 0px 0px 3px;"));
     connect(button_, &QPushButton::clicked, this, &PresetsFlyoutMenu::ShowFlyout);
     connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
         button_->setIcon(ChevronGlyph::RightIcon());

@@ -40,7 +40,7 @@ QPushButton[class~="layoutButton"] {
     background-color: @ControlFillColorDefault; border: 1px solid @ControlStrokeColorDefault;
     border-bottom-left-radius: 2px; border-bottom-right-radius: 2px; color: @TextFillColorPrimary; }
 QPushButton[class~="presetButton"] {
-    min-width: 14px; max-width: 14px; padding: 0px; background-color: @ControlFillColorDefault;
+    min-width: 11px; max-width: 11px; padding: 0px 0px 0px 3px; background-color: @ControlFillColorDefault;
     border: 1px solid @ControlStrokeColorDefault; border-radius: 5px; color: @TextFillColorPrimary; }
 QPushButton[class~="inlineButton"]:hover, QPushButton[class~="editButton"]:hover, QPushButton[class~="editButton"]:focus {
     background-color: @ControlFillColorSecondary; border-color: @ControlStrokeColorSecondary; color: @TextFillColorPrimary; font-weight: 500; }

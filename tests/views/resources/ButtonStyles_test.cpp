@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ThemeFixture.h"
+#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
@@ -236,5 +237,24 @@ TEST_F(ButtonStylesTest, AFocusedButtonShowsTheHoverColoursWithAThickerBorder) {
         ExpectNear(image.pixelColor(stage.TopEdge() + QPoint(0, 1)), border, std::string(styleClass) + " inner border");
         ExpectNear(image.pixelColor(stage.Centre()), Key("ControlFillColorSecondary", ThemeVariant::Dark),
                    std::string(styleClass) + " fill");
+    }
+}
+
+// The presets button stands in a 16-pixel column beside the location field; a
+// wider button lost its right edge there.
+TEST_F(ButtonStylesTest, ThePresetsButtonIsSixteenWideWithItsWholeFrameInBothThemes) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        Vantel::Controls::Views::PresetsFlyoutMenu presets;
+        presets.show();
+        auto* button = presets.findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->sizeHint().width(), 16);
+        EXPECT_EQ(button->width(), 16);
+        const QImage image = button->grab().toImage();
+        const QColor border = Key("ControlStrokeColorDefault", variant);
+        const int middle = image.height() / 2;
+        ExpectNear(image.pixelColor(0, middle), border, "left edge");
+        ExpectNear(image.pixelColor(image.width() - 1, middle), border, "right edge");
     }
 }
