@@ -78,7 +78,7 @@ BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
     SwissEphemerisThreadPool::InitializeAsync(1).get();
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))

@@ -7,6 +7,20 @@
 #include <string>
 #include <vector>
 
+// Initializes the library with the repetitions of all benchmarks run in a
+// random interleaved order, unless the command line says otherwise: a ratio
+// then compares runs spread over the same stretch of time, not a measurement
+// taken while the machine was busy with one taken after it calmed down.
+inline void InitializeInterleaved(int* argc, char** argv) {
+    static std::vector<char*> arguments;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.assign(argv, argv + *argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    arguments.push_back(nullptr);
+    int count = *argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+}
+
 // Prints as the console reporter does and keeps one time per benchmark, so a
 // program can print its ratio against the anchor measured in the same run.
 // With repetitions the median stands for the benchmark.

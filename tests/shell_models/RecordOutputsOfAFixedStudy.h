@@ -64,12 +64,10 @@ inline std::map<std::string, std::string> Outputs(const std::filesystem::path& s
     exporter.ExportToCsv(scratch / "study-form.csv", study->RecordMetrics(), study->Records, study->ReferencePlane);
     outputs["study-form.csv"] = TempFolder::Read(scratch / "study-form.csv");
     // The grid's columns as a user may have moved and hidden them.
-    const std::vector<Export::ExportColumn> columns{{"RecordMetrics[5]", "Moon Longitude"},
-                                                    {"DateTime", "Date Time"},
-                                                    {"RecordTypeName", "Record Type"},
-                                                    {"RecordMetrics[1]", "Sun \"Sign\""},
-                                                    {"RecordMetrics[14]", "Mercury Speed"},
-                                                    {"RecordMetrics[12]", "Mercury Latitude"}};
+    const std::vector<Export::ExportColumn> columns{
+        {"RecordMetrics[5]", "Moon Longitude"}, {"DateTime", "Date Time"},
+        {"RecordTypeName", "Record Type"},      {"RecordMetrics[1]", "Sun \"Sign\""},
+        {"RecordMetrics[14]", "Mercury Speed"}, {"RecordMetrics[12]", "Mercury Latitude"}};
     exporter.ExportToCsv(scratch / "grid-form.csv", columns, study->Records);
     outputs["grid-form.csv"] = TempFolder::Read(scratch / "grid-form.csv");
 

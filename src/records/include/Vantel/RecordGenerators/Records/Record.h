@@ -114,6 +114,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, count_}; }
     std::vector<std::string> ToVector() const { return {begin(), end()}; }
+    // Every cell's text back to back, for a writer that checks all of them at once.
+    std::string_view Texts() const { return {text_ + Bound(0), Bound(count_) - Bound(0)}; }
 
     friend bool operator==(const RecordCells& a, const RecordCells& b) { return std::ranges::equal(a, b); }
     friend bool operator==(const RecordCells& a, const std::vector<std::string>& b) { return std::ranges::equal(a, b); }
