@@ -70,8 +70,8 @@ void BareLibraryLoop(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
-BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(9);
+BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(9);
 
 }  // namespace
 

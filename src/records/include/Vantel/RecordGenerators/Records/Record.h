@@ -44,6 +44,10 @@ public:
            const std::vector<std::string>& recordMetrics);
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
            const std::vector<std::string>& recordMetrics);
+    // The cells as one text, `cellEnds[i]` where cell i ends in it: what a
+    // factory that formats every cell into one reused buffer hands over.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+           std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
     // Stores all five as given; used when a workspace file is read.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
            std::string_view recordTypeName, const std::vector<std::string>& recordMetrics);
@@ -65,6 +69,11 @@ public:
 
 private:
     struct Block;
+    // Lays out the block; `cellAt(i)` gives the text of cell i.
+    template <class CellAt>
+    void Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt);
+
     Block* block_;
 };
 
