@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
@@ -33,24 +34,8 @@ namespace SE = Vantel::SwissEphemeris;
 
 namespace {
 
-constexpr int kRecords = 1'000'000;
+constexpr int kRecords = MillionRecordCount;
 const int kBatch = static_cast<int>(ViewModels::RecordGeneratorStudyViewModel::BatchSizeFor(kRecords));
-
-// Ten bodies' cells, as a real run's records hold them.
-const std::vector<Record>& MillionRecords() {
-    static const std::vector<Record> records = [] {
-        std::vector<std::string> cells;
-        for (int body = 0; body < 10; ++body)
-            cells.insert(cells.end(), {"123.45678", "03°Leo27'D", "-1.23456", "1.01234", "0.98564"});
-        std::vector<Record> made;
-        made.reserve(kRecords);
-        for (int i = 0; i < kRecords; ++i)
-            made.emplace_back(SE::DateTimeUTC(2000, 1, 1, 0, 0, 0), SE::MakeLocalDateTime(2000, 1, 1),
-                              RecordType::GeocentricEphemeris, "Geocentric Ephemeris", cells);
-        return made;
-    }();
-    return records;
-}
 
 // Ten bodies; its run hands back the records made beforehand.
 class MillionRecordStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
