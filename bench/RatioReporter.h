@@ -29,7 +29,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            seconds_[run.run_name.function_name] =
+                MeasuredByTheClock(run) ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -43,5 +44,12 @@ public:
     }
 
 private:
+    // The time a benchmark is measured by: its wall-clock time when it asks
+    // for it (UseRealTime, UseManualTime), its CPU time otherwise.
+    static bool MeasuredByTheClock(const Run& run) {
+        const std::string name = run.run_name.str();
+        return name.find("/real_time") != std::string::npos || name.find("/manual_time") != std::string::npos;
+    }
+
     std::map<std::string, double> seconds_;
 };

@@ -56,6 +56,18 @@ MotionState Format::ClassifyMotion(double speed) {
 
 namespace {
 
+// 5^0 to 5^27, the largest power of five a 64-bit integer holds: one
+// multiplication instead of s of them in the hot path of every cell.
+constexpr auto kPowersOfFive = [] {
+    std::array<uint64_t, 28> powers{};
+    uint64_t power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // Rounds a non-zero |x| to 15 significant digits exactly, in integers: x is
 // m × 2^e, so x × 10^s is m × 5^s × 2^(e+s), which __int128 holds for the
 // magnitudes settled here. Returns the 15 digits and sets `scale` to s, so that
@@ -68,7 +80,11 @@ int64_t FifteenSignificantDigits(double magnitude, int& scale) {
     int s = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
     for (;;) {
         unsigned __int128 product = static_cast<unsigned __int128>(mantissa);
-        for (int i = 0; i < s; ++i) product *= 5;
+        if (s >= 0 && s < static_cast<int>(kPowersOfFive.size())) {
+            product *= kPowersOfFive[static_cast<size_t>(s)];
+        } else {
+            for (int i = 0; i < s; ++i) product *= 5;
+        }
         const int shift = e + s;
         unsigned __int128 digits;
         if (shift >= 0) {
