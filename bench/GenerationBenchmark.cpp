@@ -4,7 +4,9 @@
 // and instants. The ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include "RatioReporter.h"
@@ -22,7 +24,8 @@ constexpr int kFirstYear = 1950;
 constexpr int kYears = 100;
 
 std::vector<Body> TenBodies() {
-    const char* names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+    const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
+                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
     std::vector<Body> bodies;
     for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
     return bodies;
@@ -36,53 +39,88 @@ Studies::EphemeridesStudy CenturyStudy() {
     return study;
 }
 
+// The process's CPU time in seconds. Both sides run on the one worker while
+// the main thread waits, so this is their own time; on a machine shared with
+// other work, time spent waiting for a core would otherwise count against
+// whichever side it fell on. Page faults and the like still count, as the
+// process's kernel time.
+double ProcessSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// One generation; letting go of the records afterwards is not part of it.
+double TimeOneGeneration(std::size_t& records) {
+    std::optional<Studies::EphemeridesStudy> study(CenturyStudy());
+    const double start = ProcessSeconds();
+    study->GenerateRecords(nullptr, {});
+    const double seconds = ProcessSeconds() - start;
+    records = study->Records.size();
+    benchmark::DoNotOptimize(study->Records.data());
+    return seconds;
+}
+
+double TimeOneBareLoop() {
+    const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
+    const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + kYears, 1, 1), "Europe/London").JulianDayNbr();
+    const double start = ProcessSeconds();
+    SwissEphemerisThreadPool::RunAsync([&] {
+        double values[6];
+        char error[256];
+        for (double jd = first; jd < last; jd += 1) {
+            for (int body = 0; body < 10; ++body) {
+                Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(jd, body, 2 | 256, values, error);
+                benchmark::DoNotOptimize(values);
+            }
+        }
+    }).get();
+    return ProcessSeconds() - start;
+}
+
 void GenerateCentury(benchmark::State& state) {
-    size_t records = 0;
-    std::optional<Studies::EphemeridesStudy> study;
-    for (auto _ : state) {
-        study.emplace(CenturyStudy());
-        study->GenerateRecords(nullptr, {});
-        records = study->Records.size();
-        benchmark::DoNotOptimize(study->Records.data());
-        // Letting go of the records is not part of generating them.
-        state.PauseTiming();
-        study.reset();
-        state.ResumeTiming();
-    }
+    std::size_t records = 0;
+    for (auto _ : state) state.SetIterationTime(TimeOneGeneration(records));
     state.counters["records"] = static_cast<double>(records);
 }
 
 void BareLibraryLoop(benchmark::State& state) {
-    const auto study = CenturyStudy();
-    const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
-    const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + kYears, 1, 1), "Europe/London").JulianDayNbr();
-    for (auto _ : state) {
-        SwissEphemerisThreadPool::RunAsync([&] {
-            double values[6];
-            char error[256];
-            for (double jd = first; jd < last; jd += 1) {
-                for (int body = 0; body < 10; ++body) {
-                    Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(jd, body, 2 | 256, values, error);
-                    benchmark::DoNotOptimize(values);
-                }
-            }
-        }).get();
-    }
+    for (auto _ : state) state.SetIterationTime(TimeOneBareLoop());
 }
 
-BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
-BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5);
+// The two back to back in each iteration, so each pair meets the same load;
+// the median of the pairs' ratios is the figure.
+double pairedRatio = 0;
+
+void GenerationOverBareLoop(benchmark::State& state) {
+    std::vector<double> ratios;
+    std::size_t records = 0;
+    for (auto _ : state) {
+        const double generation = TimeOneGeneration(records);
+        const double bare = TimeOneBareLoop();
+        ratios.push_back(generation / bare);
+        state.SetIterationTime(generation + bare);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    pairedRatio = ratios[ratios.size() / 2];
+    state.counters["median ratio"] = pairedRatio;
+}
+
+BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(GenerationOverBareLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
     SwissEphemerisThreadPool::InitializeAsync(1).get();
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
-        std::printf("\nGeneration / bare library loop: %.2f\n", *ratio);
+        std::printf("\nGeneration / bare library loop: %.2f of the medians, %.2f the median of paired runs\n", *ratio,
+                    pairedRatio);
     SwissEphemerisThreadPool::Shutdown();
     return 0;
 }

@@ -1,42 +1,79 @@
-// The longest UI-thread stall while 1,000,000 records reach the records grid
-// in the run's twenty batches (offscreen, the window's events processed
-// between batches), next to a plain QTableView over a model that only counts
-// its rows, fed the same batches. The ratio is printed at the end.
+// The longest UI-thread stall while a run's 1,000,000 records reach the
+// records grid the way the application hands them over: the study view
+// model's Run command generates on the worker (here the study hands back
+// records made beforehand, so the measurement is of the hand-over, not of
+// the library), then the view model adds them to the grid's collection one
+// batch per turn of the Qt event queue. Offscreen. The anchor is a plain
+// QTableView over a model that only counts its rows, given the same batches
+// through the same queue. A timer ticking on the UI thread measures the
+// stall: the longest gap between two ticks. The ratio is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
-
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include "MillionRecords.h"
 #include "RatioReporter.h"
+#include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
+#include "Vantel/AppServices/Core/QtUiDispatcher.h"
 #include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Library/Collections/PerformantCollection.h"
+#include "Vantel/Controls/SwissEph/ViewModels/RecordGeneratorStudyViewModel.h"
+#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::RecordGenerators::Records::Record;
 using Vantel::RecordGenerators::Records::RecordType;
+namespace SE = Vantel::SwissEphemeris;
 
 namespace {
 
-constexpr int kRecords = 1'000'000;
-constexpr int kBatch = kRecords / 20;
+constexpr int kRecords = MillionRecordCount;
+const int kBatch = static_cast<int>(ViewModels::RecordGeneratorStudyViewModel::BatchSizeFor(kRecords));
 
-std::vector<Record> MillionRecords() {
-    std::vector<std::string> cells;
-    for (int body = 0; body < 10; ++body) cells.insert(cells.end(), {"123.45678", "03°Leo27'D", "-1.23456", "1.01234", "0.98564"});
-    std::vector<Record> records;
-    records.reserve(kRecords);
-    for (int i = 0; i < kRecords; ++i)
-        records.emplace_back(Vantel::SwissEphemeris::DateTimeUTC(2000, 1, 1, 0, 0, 0),
-                             Vantel::SwissEphemeris::MakeLocalDateTime(2000, 1, 1), RecordType::GeocentricEphemeris,
-                             "Geocentric Ephemeris", cells);
-    return records;
-}
+// Ten bodies; its run hands back the records made beforehand.
+class MillionRecordStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+public:
+    MillionRecordStudy()
+        : EphemeridesStudy("Million", SE::Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+                           SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic,
+                           SE::MakeLocalDateTime(2000, 1, 1), SE::MakeLocalDateTime(2001, 1, 1)) {
+        for (int nbr = 0; nbr < 10; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));
+    }
+    void GenerateRecords(Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken) override {
+        Records = MillionRecords();
+    }
+};
+
+class MillionRecordViewModel final : public ViewModels::EphemeridesStudyViewModelBase {
+public:
+    MillionRecordViewModel(std::shared_ptr<MillionRecordStudy> study,
+                           const std::shared_ptr<ViewModels::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+};
+
+// The services of a study view model, the dispatcher posting to the Qt
+// event queue as in the application.
+struct QtServices {
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+    std::shared_ptr<Vantel::AppServices::Core::QtUiDispatcher> dispatcher =
+        std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
+    std::shared_ptr<ViewModels::ViewModelServices> services = std::make_shared<ViewModels::ViewModelServices>(
+        std::make_shared<StudyTest::FakeDialogs>(), std::make_shared<StudyTest::FakeStudyDialogs>(),
+        std::make_shared<StudyTest::RecordingActivity>(), std::make_shared<StudyTest::FakeExporter>(),
+        std::make_shared<StudyTest::FakeClipboard>(), std::make_shared<StudyTest::FakeLocations>(),
+        std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>>(),
+        std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>(),
+        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr,
+        std::make_shared<StudyTest::RecordingReporter>(), dispatcher, executor);
+};
 
 // Rows without content: the least a table view can be given.
 class IndexOnlyModel final : public QAbstractTableModel {
@@ -52,51 +89,78 @@ public:
     }
 };
 
-// Feeds the batches, letting the window run between them; the longest batch
-// (insertion and the events it caused) is the stall.
-template <class AddBatch>
-double LongestStallMs(AddBatch add) {
-    double longest = 0;
-    for (int start = 0; start < kRecords; start += kBatch) {
-        QElapsedTimer timer;
-        timer.start();
-        add(start);
-        QApplication::processEvents();
-        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
-    }
-    return longest;
+// Runs the event loop until `done`, then a little longer for what the last
+// step queued, and gives the longest gap between two ticks of a timer that
+// asks to run on every turn of the loop.
+double LongestStallMs(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start();
+    while (!done()) QApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 settled = clock.nsecsElapsed() + 50'000'000;
+    while (clock.nsecsElapsed() < settled) QApplication::processEvents(QEventLoop::AllEvents);
+    return static_cast<double>(longest) / 1e6;
+}
+
+void ShowAndSettle(QWidget& view) {
+    view.resize(1200, 800);
+    view.show();
+    QApplication::processEvents();
 }
 
 void RecordsGrid(benchmark::State& state) {
-    static const auto records = MillionRecords();
+    MillionRecords();
+    StudyViewsTest::AmbientScope ambient;  // the grid's clipboard and failure reporter
+    QtServices services;
     double stall = 0;
-    StudyViewsTest::AmbientScope services;  // the grid's clipboard and failure reporter
     for (auto _ : state) {
+        auto viewModel =
+            std::make_unique<MillionRecordViewModel>(std::make_shared<MillionRecordStudy>(), services.services);
         RecordsDataGrid grid;
         grid.Records().AppendColumn(RecordColumnDefinition::DateTime());
-        auto collection = std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
-        grid.SetItemsSource(collection);
-        grid.resize(1200, 800);
-        grid.show();
-        QApplication::processEvents();
-        stall = LongestStallMs([&](int start) {
-            collection->AddRange(std::vector<Record>(records.begin() + start, records.begin() + start + kBatch));
-        });
+        for (int cell = 0; cell < 50; ++cell) {
+            RecordColumnDefinition column;
+            column.Identifier = Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell);
+            column.Header = QStringLiteral("Cell %1").arg(cell);
+            grid.Records().AppendColumn(std::move(column));
+        }
+        grid.SetItemsSource(viewModel->RecordsPtr());
+        ShowAndSettle(grid);
+        viewModel->GenerateCmd().Execute({});
+        stall = LongestStallMs([&] { return !viewModel->IsRunning(); });
+        if (grid.Records().rowCount() != kRecords) state.SkipWithError("the grid did not receive every record");
         state.SetIterationTime(stall / 1000);
+        // Letting go of the records is not part of their arrival.
+        grid.SetItemsSource(nullptr);
+        viewModel.reset();
     }
     state.counters["stall ms"] = stall;
 }
 
 void PlainTableView(benchmark::State& state) {
+    QtServices services;
     double stall = 0;
     for (auto _ : state) {
         IndexOnlyModel model;
         QTableView view;
         view.setModel(&model);
-        view.resize(1200, 800);
-        view.show();
-        QApplication::processEvents();
-        stall = LongestStallMs([&](int) { model.Append(kBatch); });
+        ShowAndSettle(view);
+        // The same batches, one per turn of the same queue.
+        std::function<void()> addBatch = [&] {
+            model.Append(kBatch);
+            if (model.rows < kRecords) services.dispatcher->Post(addBatch);
+        };
+        services.dispatcher->Post(addBatch);
+        stall = LongestStallMs([&] { return model.rows >= kRecords; });
         state.SetIterationTime(stall / 1000);
     }
     state.counters["stall ms"] = stall;
@@ -110,7 +174,7 @@ BENCHMARK(PlainTableView)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("RecordsGrid", "PlainTableView"))

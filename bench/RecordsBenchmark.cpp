@@ -4,7 +4,6 @@
 // folder. Each ratio is printed at the end.
 // Run with --benchmark_repetitions=5 for medians.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,7 +24,8 @@ namespace {
 constexpr double kRawBytesPerRecord = 10 * 5 * sizeof(double);
 
 std::vector<Body> TenBodies() {
-    const char* names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+    const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
+                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
     std::vector<Body> bodies;
     for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
     return bodies;
@@ -50,7 +50,35 @@ std::filesystem::path BenchFolder() {
     return folder;
 }
 
-std::uintmax_t exportedBytes = 0;
+// Counts what the export hands over and drops it.
+struct DiscardingBuffer : std::streambuf {
+    std::uintmax_t bytes = 0;
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        bytes += static_cast<std::uintmax_t>(count);
+        return count;
+    }
+    int_type overflow(int_type ch) override {
+        ++bytes;
+        return traits_type::not_eof(ch);
+    }
+};
+
+void WriteCenturyCsv(std::ostream& stream) {
+    auto& study = CenturyStudy();
+    Export::RecordsExporterService::WriteStudyForm(stream, study.RecordMetrics(), study.Records, study.ReferencePlane);
+}
+
+// The size of the export, known before any benchmark runs, so that the raw
+// write writes the same number of bytes whatever the order of the runs.
+std::uintmax_t ExportedBytes() {
+    static const std::uintmax_t bytes = [] {
+        DiscardingBuffer counter;
+        std::ostream stream(&counter);
+        WriteCenturyCsv(stream);
+        return counter.bytes;
+    }();
+    return bytes;
+}
 
 void BytesPerRecord(benchmark::State& state) {
     auto& records = CenturyStudy().Records;
@@ -71,8 +99,17 @@ void CsvExport(benchmark::State& state) {
     const auto target = BenchFolder() / "export.csv";
     Export::RecordsExporterService exporter;
     for (auto _ : state) exporter.ExportToCsv(target, study.RecordMetrics(), study.Records, study.ReferencePlane);
-    exportedBytes = std::filesystem::file_size(target);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * exportedBytes));
+    if (std::filesystem::file_size(target) != ExportedBytes()) state.SkipWithError("the file has an unexpected size");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ExportedBytes()));
+}
+
+// The export's own work, without the disk: where its time goes when the two
+// around it drift apart.
+void CsvFormatting(benchmark::State& state) {
+    DiscardingBuffer discard;
+    std::ostream stream(&discard);
+    for (auto _ : state) WriteCenturyCsv(stream);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ExportedBytes()));
 }
 
 void RawWriteAndSync(benchmark::State& state) {
@@ -80,31 +117,32 @@ void RawWriteAndSync(benchmark::State& state) {
     const std::string block(std::size_t{1} << 20, 'x');
     for (auto _ : state) {
         const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        for (std::uintmax_t written = 0; written < exportedBytes;) {
-            const auto size = std::min<std::uintmax_t>(block.size(), exportedBytes - written);
+        for (std::uintmax_t written = 0; written < ExportedBytes();) {
+            const auto size = std::min<std::uintmax_t>(block.size(), ExportedBytes() - written);
             if (::write(fd, block.data(), size) <= 0) break;
             written += size;
         }
         ::fsync(fd);
         ::close(fd);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * exportedBytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ExportedBytes()));
 }
 
 BENCHMARK(BytesPerRecord)->Iterations(3);
-BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
-BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(CsvExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1)->Repetitions(7);
+BENCHMARK(CsvFormatting)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1)->Repetitions(7);
+BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1)->Repetitions(7);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
     SwissEphemerisThreadPool::InitializeAsync(1).get();
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("RawWriteAndSync", "CsvExport"))
-        std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", exportedBytes / 1e6,
+        std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", ExportedBytes() / 1e6,
                     100.0 * *ratio);
     std::filesystem::remove_all(BenchFolder());
     SwissEphemerisThreadPool::Shutdown();

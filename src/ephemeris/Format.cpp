@@ -1,8 +1,10 @@
 #include "Vantel/SwissEphemeris/Format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 namespace Vantel::SwissEphemeris {
@@ -54,6 +56,18 @@ MotionState Format::ClassifyMotion(double speed) {
 
 namespace {
 
+// 5^0 to 5^27, the largest power of five a 64-bit integer holds: one
+// multiplication instead of s of them in the hot path of every cell.
+constexpr auto kPowersOfFive = [] {
+    std::array<uint64_t, 28> powers{};
+    uint64_t power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // Rounds a non-zero |x| to 15 significant digits exactly, in integers: x is
 // m × 2^e, so x × 10^s is m × 5^s × 2^(e+s), which __int128 holds for the
 // magnitudes settled here. Returns the 15 digits and sets `scale` to s, so that
@@ -66,7 +80,11 @@ int64_t FifteenSignificantDigits(double magnitude, int& scale) {
     int s = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
     for (;;) {
         unsigned __int128 product = static_cast<unsigned __int128>(mantissa);
-        for (int i = 0; i < s; ++i) product *= 5;
+        if (s >= 0 && s < static_cast<int>(kPowersOfFive.size())) {
+            product *= kPowersOfFive[static_cast<size_t>(s)];
+        } else {
+            for (int i = 0; i < s; ++i) product *= 5;
+        }
         const int shift = e + s;
         unsigned __int128 digits;
         if (shift >= 0) {
@@ -133,18 +151,29 @@ double Format::Truncate(Decimal value, int64_t scale) {
 }
 
 std::string Format::TruncatedText(Decimal value, int decimals, char decimalSeparator) {
+    std::string text;
+    AppendTruncatedText(text, value, decimals, decimalSeparator);
+    return text;
+}
+
+void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator) {
     const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
     const int64_t n = ScaledIntegerPart(value, scale);
     const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
-    std::string text = n < 0 ? "-" : "";
-    text += std::to_string(magnitude / static_cast<uint64_t>(scale));
+    // Sign, at most 20 integer digits, separator, at most 18 decimals.
+    char text[48];
+    char* end = text;
+    if (n < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), magnitude / static_cast<uint64_t>(scale)).ptr;
     if (decimals > 0) {
-        std::string fraction = std::to_string(magnitude % static_cast<uint64_t>(scale));
-        text += decimalSeparator;
-        text.append(static_cast<size_t>(decimals) - fraction.size(), '0');
-        text += fraction;
+        *end++ = decimalSeparator;
+        // The fraction's digits right-aligned in `decimals` places.
+        uint64_t fraction = magnitude % static_cast<uint64_t>(scale);
+        for (char* digit = end + decimals - 1; digit >= end; --digit, fraction /= 10)
+            *digit = static_cast<char>('0' + fraction % 10);
+        end += decimals;
     }
-    return text;
+    out.append(text, end);
 }
 
 std::string_view Format::SignAbbreviation(int index) {
@@ -180,23 +209,28 @@ SignPositionParts Format::GetSignPositionParts(double longitude, int decimals) {
 }
 
 std::string Format::SignPosition(double longitude, MotionState motion, int decimals) {
-    const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
-    const auto twoDigits = [](std::string& text, int value) {
-        if (value < 0) {
-            text += '-';
-            value = -value;
-        }
-        if (value < 10) text += '0';
-        text += std::to_string(value);
-    };
     std::string text;
     text.reserve(12);
-    twoDigits(text, parts.Degrees);
-    text += "\xC2\xB0";  // degree sign
-    text += parts.Sign;
-    twoDigits(text, parts.Minutes);
-    text += motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
+    AppendSignPosition(text, longitude, motion, decimals);
     return text;
+}
+
+void Format::AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals) {
+    const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
+    const auto twoDigits = [&out](int value) {
+        if (value < 0) {
+            out += '-';
+            value = -value;
+        }
+        if (value < 10) out += '0';
+        char digits[12];
+        out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    };
+    twoDigits(parts.Degrees);
+    out += "\xC2\xB0";  // degree sign
+    out += parts.Sign;
+    twoDigits(parts.Minutes);
+    out += motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
 }
 
 }  // namespace Vantel::SwissEphemeris

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Vantel/Culture.h"
+#include "Vantel/RecordGenerators/Records/Record.h"
 #include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
 
 namespace Vantel::RecordGenerators::Export {
@@ -12,58 +17,109 @@ namespace Vantel::RecordGenerators::Export {
 // Collects quoted CSV fields in one reused buffer and hands them to the stream
 // in blocks of about a mebibyte, so a file of any size costs one buffer and a
 // few large writes instead of a whole-file string.
+//
+// Fields are copied byte by byte straight into the buffer, doubling quotes on
+// the way: a cell is a handful of characters, so one pass with a room check
+// per field costs less than searching for quotes and appending pieces.
 class CsvChunkWriter {
 public:
     static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
 
-    explicit CsvChunkWriter(std::ostream& stream) : stream_(stream) { buffer_.reserve(ChunkSize + ChunkSize / 4); }
+    explicit CsvChunkWriter(std::ostream& stream)
+        : stream_(stream), capacity_(ChunkSize + ChunkSize / 4), buffer_(new char[capacity_]), end_(buffer_.get()) {}
     CsvChunkWriter(const CsvChunkWriter&) = delete;
     CsvChunkWriter& operator=(const CsvChunkWriter&) = delete;
 
-    void Raw(std::string_view text) { buffer_.append(text); }
+    void Raw(std::string_view text) {
+        char* out = Room(text.size());
+        std::memcpy(out, text.data(), text.size());
+        end_ = out + text.size();
+    }
+
+    void Raw(char c) {
+        *Room(1) = c;
+        ++end_;
+    }
 
     // The field in double quotes, inner quotes doubled.
     void Quoted(std::string_view field) {
-        buffer_ += '"';
-        for (auto quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"')) {
-            buffer_.append(field.data(), quote + 1);
-            buffer_ += '"';
-            field.remove_prefix(quote + 1);
+        char* out = Room(2 * field.size() + 2);
+        *out++ = '"';
+        for (const char c : field) {
+            *out++ = c;
+            if (c == '"') *out++ = '"';
         }
-        buffer_.append(field);
-        buffer_ += '"';
+        *out++ = '"';
+        end_ = out;
     }
 
-    void QuotedDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern, const Culture& culture) {
-        const std::size_t start = buffer_.size();
-        buffer_ += '"';
-        Records::RecordRowFormatter::AppendDateTime(buffer_, value, pattern, culture);
-        // A quote can only come from the culture's texts; such a date takes
-        // the general path.
-        if (buffer_.find('"', start + 1) != std::string::npos) {
-            const std::string text = buffer_.substr(start + 1);
-            buffer_.resize(start);
-            Quoted(text);
+    // The cells at `columns` (increasing, each once), each after a comma.
+    // A record with no quote in any of its texts, nearly every record, takes
+    // one room check and a plain copy per cell.
+    void CommaQuotedCells(const Records::RecordCells& cells, const std::vector<std::size_t>& columns) {
+        const std::string_view texts = cells.Texts();
+        if (texts.find('"') != std::string_view::npos) {
+            for (const std::size_t column : columns) {
+                Raw(',');
+                Quoted(cells[column]);
+            }
             return;
         }
-        buffer_ += '"';
+        char* out = Room(texts.size() + 3 * columns.size());
+        for (const std::size_t column : columns) {
+            const std::string_view cell = cells[column];
+            *out++ = ',';
+            *out++ = '"';
+            std::memcpy(out, cell.data(), cell.size());
+            out += cell.size();
+            *out++ = '"';
+        }
+        end_ = out;
+    }
+
+    // A quote can only come from the culture's texts, and Quoted doubles it.
+    void QuotedDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern, const Culture& culture) {
+        date_.clear();
+        Records::RecordRowFormatter::AppendDateTime(date_, value, pattern, culture);
+        Quoted(date_);
     }
 
     // Called between records, so a block never splits one.
     void EndRecord() {
-        if (buffer_.size() >= ChunkSize) Flush();
+        if (Used() >= ChunkSize) Flush();
     }
 
     void Finish() { Flush(); }
 
 private:
+    std::size_t Used() const { return static_cast<std::size_t>(end_ - buffer_.get()); }
+
+    // Where `bytes` more may be written. Only a record longer than the
+    // buffer's slack makes it grow; the buffer is never flushed mid-record.
+    char* Room(std::size_t bytes) {
+        if (capacity_ - Used() < bytes) Grow(bytes);
+        return end_;
+    }
+
+    void Grow(std::size_t bytes) {
+        const std::size_t used = Used();
+        capacity_ = std::max(2 * capacity_, used + bytes);
+        std::unique_ptr<char[]> larger(new char[capacity_]);
+        std::memcpy(larger.get(), buffer_.get(), used);
+        buffer_ = std::move(larger);
+        end_ = buffer_.get() + used;
+    }
+
     void Flush() {
-        stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
+        stream_.write(buffer_.get(), static_cast<std::streamsize>(Used()));
+        end_ = buffer_.get();
     }
 
     std::ostream& stream_;
-    std::string buffer_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    char* end_;
+    std::string date_;
 };
 
 }  // namespace Vantel::RecordGenerators::Export

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,30 +40,47 @@ void EphemerisRecordFactory::SetupMetrics(const std::vector<SwissEphemeris::Body
 }
 
 std::string EphemerisRecordFactory::MetricText(double value, bool wrap) const {
+    std::string text;
+    AppendMetricText(text, value, wrap);
+    return text;
+}
+
+void EphemerisRecordFactory::AppendMetricText(std::string& out, double value, bool wrap) const {
     Decimal settled;
     if (Format::TrySettle(value, SettledDecimals, settled)) {
         if (wrap) settled = Format::WrapAt360(settled);
-        return Format::TruncatedText(settled, ShownDecimals, decimalSeparator_);
+        Format::AppendTruncatedText(out, settled, ShownDecimals, decimalSeparator_);
+        return;
     }
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "\u221E" : "-\u221E";
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "\u221E" : "-\u221E";
+        return;
+    }
     char text[64];
-    std::snprintf(text, sizeof text, "%.5f", value);
-    std::string result(text);
-    for (char& c : result) {
-        if (c == '.') c = decimalSeparator_;
-    }
-    return result;
+    const int length = std::snprintf(text, sizeof text, "%.5f", value);
+    const std::size_t start = out.size();
+    out.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', decimalSeparator_);
 }
 
-void EphemerisRecordFactory::AddBodyMetricValues(const BodyPosition& position, std::vector<std::string>& cells) const {
-    cells.push_back(MetricText(position.Longitude, true));
-    cells.push_back(GetReferencePlane() == ReferencePlane::Equatorial
-                        ? std::string()
-                        : Format::SignPosition(position.Longitude, position.Motion(), SettledDecimals));
-    cells.push_back(MetricText(position.Latitude, false));
-    cells.push_back(MetricText(position.Distance, false));
-    cells.push_back(MetricText(position.LongitudeSpeed, false));
+void EphemerisRecordFactory::AddBodyMetricValues(const BodyPosition& position) {
+    const auto endCell = [this] { cellEnds_.push_back(static_cast<std::uint32_t>(cellTexts_.size())); };
+    AppendMetricText(cellTexts_, position.Longitude, true);
+    endCell();
+    if (GetReferencePlane() != ReferencePlane::Equatorial) {
+        Format::AppendSignPosition(cellTexts_, position.Longitude, position.Motion(), SettledDecimals);
+    }
+    endCell();
+    AppendMetricText(cellTexts_, position.Latitude, false);
+    endCell();
+    AppendMetricText(cellTexts_, position.Distance, false);
+    endCell();
+    AppendMetricText(cellTexts_, position.LongitudeSpeed, false);
+    endCell();
 }
 
 const SwissEphemeris::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_view timeZoneId) {
@@ -74,10 +92,10 @@ const SwissEphemeris::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_
 Records::Record EphemerisRecordFactory::BuildRecord(const SwissEphemeris::DateTimeUTC& instant,
                                                     std::string_view timeZoneId, Records::RecordType recordType,
                                                     const std::vector<BodyPosition>& positions) {
-    std::vector<std::string> cells;
-    cells.reserve(positions.size() * CellsPerBody);
-    for (const auto& position : positions) AddBodyMetricValues(position, cells);
-    return Records::Record(instant, ZoneFor(timeZoneId), recordType, std::move(cells));
+    cellTexts_.clear();
+    cellEnds_.clear();
+    for (const auto& position : positions) AddBodyMetricValues(position);
+    return Records::Record(instant, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
 }
 
 }  // namespace Vantel::RecordGenerators::Factories

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <new>
 
+#include "RecordBlockSlabs.h"
+
 namespace Vantel::RecordGenerators::Records {
 
 namespace {
@@ -40,6 +42,8 @@ struct Record::Block {
     // The type's own name is not stored; a name read from a file that
     // differs from it is.
     bool namedByType = false;
+    // Carved from a slab rather than allocated on its own.
+    bool inSlab = false;
 
     std::size_t BoundSize() const { return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
     const void* Bounds() const { return this + 1; }
@@ -60,18 +64,41 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::Ia
                RecordType recordType, const std::vector<std::string>& recordMetrics)
     : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType, RecordTypeNames::For(recordType), recordMetrics) {}
 
+Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone,
+               RecordType recordType, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds) {
+    // Only an unknown type's name (its number) needs making.
+    const std::string unknownName = KnownName(recordType).empty() ? RecordTypeNames::For(recordType) : std::string();
+    Build(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType,
+          unknownName.empty() ? KnownName(recordType) : std::string_view(unknownName), cellEnds.size(),
+          cellTexts.size(), [&](std::size_t index) {
+              const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
+              return cellTexts.substr(start, cellEnds[index] - start);
+          });
+}
+
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
                std::string_view recordTypeName, const std::vector<std::string>& recordMetrics) {
+    std::size_t cellsTextSize = 0;
+    for (const auto& cell : recordMetrics) cellsTextSize += cell.size();
+    Build(dateTimeUtc, dateTime, recordType, recordTypeName, recordMetrics.size(),
+          cellsTextSize, [&](std::size_t index) { return std::string_view(recordMetrics[index]); });
+}
+
+template <class CellAt>
+void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime,
+                   RecordType recordType, std::string_view recordTypeName, std::size_t cellCount,
+                   std::size_t cellsTextSize, CellAt cellAt) {
     const auto knownName = KnownName(recordType);
     const bool namedByType = !knownName.empty() && recordTypeName == knownName;
     if (namedByType) recordTypeName = {};
-    const std::size_t texts = recordMetrics.size() + 1;
-    std::size_t textSize = recordTypeName.size();
-    for (const auto& cell : recordMetrics) textSize += cell.size();
+    const std::size_t texts = cellCount + 1;
+    const std::size_t textSize = recordTypeName.size() + cellsTextSize;
     const bool wide = textSize > UINT16_MAX;
     const std::size_t boundSize = wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-    void* memory = ::operator new(sizeof(Block) + (texts + 1) * boundSize + textSize);
-    block_ = new (memory) Block{dateTimeUtc, dateTime};
+    const std::size_t size = sizeof(Block) + (texts + 1) * boundSize + textSize;
+    void* inSlab = Detail::RecordBlockSlabs::TryAllocate(size);
+    block_ = new (inSlab ? inSlab : ::operator new(size)) Block{dateTimeUtc, dateTime};
+    block_->inSlab = inSlab != nullptr;
     block_->texts = static_cast<std::uint32_t>(texts);
     block_->type = recordType;
     block_->wide = wide;
@@ -89,7 +116,7 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDat
         offset += value.size();
     };
     add(recordTypeName);
-    for (const auto& cell : recordMetrics) add(cell);
+    for (std::size_t cell = 0; cell < cellCount; ++cell) add(cellAt(cell));
     add({});
 }
 
@@ -110,8 +137,13 @@ Record& Record::operator=(Record&& other) noexcept {
 
 Record::~Record() {
     if (block_ && block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const bool inSlab = block_->inSlab;
         block_->~Block();
-        ::operator delete(block_);
+        if (inSlab) {
+            Detail::RecordBlockSlabs::Release(block_);
+        } else {
+            ::operator delete(block_);
+        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
 #include "Vantel/Library/Localization.h"
 #include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
 
 namespace Vantel::RecordGenerators::Export {
 
@@ -17,7 +16,6 @@ using Factories::RecordMetric;
 using Factories::RecordMetricType;
 using Records::Record;
 using Records::RecordColumnIds;
-using Records::RecordRowFormatter;
 
 namespace {
 
@@ -29,6 +27,31 @@ struct CsvDates {
 
 void WriteAtomically(const std::filesystem::path& filePath, const std::function<void(std::ostream&)>& write) {
     Infrastructure::AtomicFileWriter::WriteAsync(std::filesystem::absolute(filePath), write);
+}
+
+// What a grid column reads from each record, worked out once per export
+// rather than from the column's id for every record.
+struct GridField {
+    enum { DateTime, TypeName, Cell, Empty } Kind;
+    size_t CellIndex = 0;
+};
+
+std::vector<GridField> PlanGridFields(const std::vector<ExportColumn>& columns) {
+    std::vector<GridField> fields;
+    fields.reserve(columns.size());
+    for (const auto& column : columns) {
+        int cell = 0;
+        if (column.Id == RecordColumnIds::DateTime) {
+            fields.push_back({GridField::DateTime});
+        } else if (column.Id == RecordColumnIds::RecordTypeName) {
+            fields.push_back({GridField::TypeName});
+        } else if (RecordColumnIds::TryParseMetricIndex(column.Id, cell)) {
+            fields.push_back({GridField::Cell, static_cast<size_t>(cell)});
+        } else {
+            fields.push_back({GridField::Empty});
+        }
+    }
+    return fields;
 }
 
 template <class Write>
@@ -53,7 +76,7 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
     CsvChunkWriter out(stream);
     out.Quoted("Date Time");
     for (size_t i : exported) {
-        out.Raw(",");
+        out.Raw(',');
         out.Quoted(recordMetrics[i].Header);
     }
     for (const Record& record : records) {
@@ -64,10 +87,7 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
         }
         out.Raw("\r\n");
         out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
-        for (size_t i : exported) {
-            out.Raw(",");
-            out.Quoted(cells[i]);
-        }
+        out.CommaQuotedCells(cells, exported);
         out.EndRecord();
     }
     out.Finish();
@@ -76,19 +96,30 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
 void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
                                            const std::vector<Record>& records) {
     const CsvDates dates;
+    const std::vector<GridField> fields = PlanGridFields(columns);
     CsvChunkWriter out(stream);
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (i) out.Raw(",");
+        if (i) out.Raw(',');
         out.Quoted(columns[i].Header);
     }
     out.Raw("\r\n");
     for (const Record& record : records) {
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i) out.Raw(",");
-            if (columns[i].Id == RecordColumnIds::DateTime) {
-                out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
-            } else {
-                out.Quoted(RecordRowFormatter::FieldValue(record, columns[i].Id));
+        const auto cells = record.RecordMetrics();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) out.Raw(',');
+            switch (fields[i].Kind) {
+                case GridField::DateTime:
+                    out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
+                    break;
+                case GridField::TypeName:
+                    out.Quoted(record.RecordTypeName());
+                    break;
+                case GridField::Cell:
+                    out.Quoted(fields[i].CellIndex < cells.size() ? cells[fields[i].CellIndex] : std::string_view());
+                    break;
+                case GridField::Empty:
+                    out.Quoted({});
+                    break;
             }
         }
         out.Raw("\r\n");

@@ -95,6 +95,23 @@ TEST(RecordsExport, LargeExportsReachTheFileInWholeRecordBlocksOfAboutAMebibyte)
     }
 }
 
+// A cell may be longer than the whole buffer (a workspace file can hold any
+// text); it still reaches the file whole, its quotes doubled, in both forms.
+TEST(RecordsExport, ACellLongerThanTheBufferIsWrittenWhole) {
+    const std::string longCell = std::string(3 << 20, 'x') + "\"" + std::string(1000, 'y');
+    const std::string quotedLong = "\"" + std::string(3 << 20, 'x') + "\"\"" + std::string(1000, 'y') + "\"";
+    const std::vector<Record> records{MakeRecord({"1", "2", "3", "4", "5"}), MakeRecord({"1", longCell, "3", "4", "5"}),
+                                      MakeRecord({"6", "7", "8", "9", "0"})};
+    const std::string date = "\"Jan 01, 2000 00:00:00\"";
+    EXPECT_EQ(RecordsExporterService::StudyFormCsv(kSunMetrics, records, ReferencePlane::Ecliptic),
+              "\"Date Time\",\"Sun Longitude\",\"Sun Sign\",\"Sun Latitude\",\"Sun Distance\",\"Sun Speed\"\r\n" +
+                  date + ",\"1\",\"2\",\"3\",\"4\",\"5\"\r\n" + date + ",\"1\"," + quotedLong +
+                  ",\"3\",\"4\",\"5\"\r\n" + date + ",\"6\",\"7\",\"8\",\"9\",\"0\"");
+    const std::vector<ExportColumn> columns{{"RecordMetrics[1]", "Sign", 0}, {"RecordMetrics[4]", "Speed", 1}};
+    EXPECT_EQ(RecordsExporterService::GridFormCsv(columns, records),
+              "\"Sign\",\"Speed\"\r\n\"2\",\"5\"\r\n" + quotedLong + ",\"5\"\r\n\"7\",\"0\"\r\n");
+}
+
 TEST(RecordsExport, StudyFormOfOneSunRecord) {
     Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic, '.');
     factory.SetupMetrics({Sun()});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "RecordsTestSupport.h"
 #include "Vantel/RecordGenerators/Records/Record.h"
 
@@ -47,4 +49,32 @@ TEST(Record, CopiesShareOneCompactBlockThatOutlivesTheOriginal) {
     original.reset();
     EXPECT_EQ(cells, TenBodies());
     EXPECT_EQ(copy.RecordTypeName(), "Geocentric Ephemeris");
+}
+
+// Blocks are carved from slabs that the making thread fills: a run's records
+// must stay whole after that thread has ended, and each may go on any thread.
+TEST(Record, RecordsOutliveTheThreadThatMadeThemAndMayBeReleasedOnAnyThread) {
+    constexpr int Count = 20'000;  // several slabs' worth
+    const auto& utc = IanaTimeZone::Find("Etc/UTC");
+    std::vector<Record> records;
+    std::thread maker([&] {
+        std::string texts;
+        std::vector<std::uint32_t> ends;
+        for (int i = 0; i < Count; ++i) {
+            texts = std::to_string(i) + "é\"" + std::string(static_cast<size_t>(i % 700), 'x');
+            ends = {static_cast<std::uint32_t>(std::to_string(i).size()), static_cast<std::uint32_t>(texts.size())};
+            records.emplace_back(DateTimeUTC(2000, 1, 1, 0, 0, 0), utc, RecordType::GeocentricEphemeris, texts, ends);
+        }
+    });
+    maker.join();
+    const auto expectedCells = [](int i) {
+        return std::vector<std::string>{std::to_string(i), "é\"" + std::string(static_cast<size_t>(i % 700), 'x')};
+    };
+    std::vector<Record> firstHalf(records.begin(), records.begin() + Count / 2);
+    records.erase(records.begin(), records.begin() + Count / 2);
+    std::thread([&] { firstHalf.clear(); }).join();
+    for (int i = 0; i < Count / 2; ++i) {
+        ASSERT_EQ(records[static_cast<size_t>(i)].RecordMetrics(), expectedCells(Count / 2 + i));
+        ASSERT_EQ(records[static_cast<size_t>(i)].RecordTypeName(), "Geocentric Ephemeris");
+    }
 }

@@ -1,5 +1,7 @@
 #include "Vantel/Controls/SwissEph/ViewModels/RecordGeneratorStudyViewModel.h"
 
+#include <ranges>
+
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
 #include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
 #include "Vantel/Exceptions.h"
@@ -173,9 +175,10 @@ void RecordGeneratorStudyViewModel::CopyRecordsIntoGrid(const std::shared_ptr<Ru
         const std::size_t count = source.size();
         if (start < count) {
             const std::size_t end = std::min(count, start + BatchSizeFor(count));
-            std::vector<Record> slice(source.begin() + static_cast<std::ptrdiff_t>(start),
-                                      source.begin() + static_cast<std::ptrdiff_t>(end));
-            Records().AddRange(slice);
+            // Straight from the study's records: a copied slice would touch
+            // every record's block twice more.
+            Records().AddRange(std::ranges::subrange(source.begin() + static_cast<std::ptrdiff_t>(start),
+                                                     source.begin() + static_cast<std::ptrdiff_t>(end)));
             if (end < count) {
                 PostToUi([this, run, end] { CopyRecordsIntoGrid(run, end); });
                 return;

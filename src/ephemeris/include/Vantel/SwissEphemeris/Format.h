@@ -44,11 +44,14 @@ struct Format {
     // The same digits as text with `decimals` places ("0.00000"), using
     // `decimalSeparator`; no minus sign on zero.
     static std::string TruncatedText(Decimal value, int decimals, char decimalSeparator = '.');
+    // The same text appended to `out`, for writers that build many cells in one buffer.
+    static void AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator = '.');
 
     static std::string_view SignAbbreviation(int index);
     static SignPositionParts GetSignPositionParts(double longitude, int decimals);
     // Degrees and minutes within the sign with a motion mark: 15°Ari30'D.
     static std::string SignPosition(double longitude, MotionState motion, int decimals);
+    static void AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals);
 };
 
 }  // namespace Vantel::SwissEphemeris

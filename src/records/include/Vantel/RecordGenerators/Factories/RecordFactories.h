@@ -67,11 +67,16 @@ public:
     std::string MetricText(double value, bool wrap) const;
 
 private:
-    void AddBodyMetricValues(const SwissEphemeris::BodyPosition& position, std::vector<std::string>& cells) const;
+    void AppendMetricText(std::string& out, double value, bool wrap) const;
+    // The body's five cells appended to cellTexts_, each end to cellEnds_.
+    void AddBodyMetricValues(const SwissEphemeris::BodyPosition& position);
     const SwissEphemeris::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
     char decimalSeparator_;
     std::optional<SwissEphemeris::IanaTimeZone> zone_;
+    // Reused for every record, so a record costs no text allocations but its own block.
+    std::string cellTexts_;
+    std::vector<std::uint32_t> cellEnds_;
 };
 
 }  // namespace Vantel::RecordGenerators::Factories

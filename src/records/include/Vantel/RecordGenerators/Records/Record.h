@@ -44,6 +44,10 @@ public:
            const std::vector<std::string>& recordMetrics);
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
            const std::vector<std::string>& recordMetrics);
+    // The cells as one text, `cellEnds[i]` where cell i ends in it: what a
+    // factory that formats every cell into one reused buffer hands over.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+           std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
     // Stores all five as given; used when a workspace file is read.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
            std::string_view recordTypeName, const std::vector<std::string>& recordMetrics);
@@ -65,6 +69,11 @@ public:
 
 private:
     struct Block;
+    // Lays out the block; `cellAt(i)` gives the text of cell i.
+    template <class CellAt>
+    void Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt);
+
     Block* block_;
 };
 
@@ -114,6 +123,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, count_}; }
     std::vector<std::string> ToVector() const { return {begin(), end()}; }
+    // Every cell's text back to back, for a writer that checks all of them at once.
+    std::string_view Texts() const { return {text_ + Bound(0), Bound(count_) - Bound(0)}; }
 
     friend bool operator==(const RecordCells& a, const RecordCells& b) { return std::ranges::equal(a, b); }
     friend bool operator==(const RecordCells& a, const std::vector<std::string>& b) { return std::ranges::equal(a, b); }
