@@ -8,10 +8,6 @@ namespace Vantel::Controls::Input {
 
 namespace {
 
-QColor Key(const char* key, const QColor& fallback) {
-    return Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
 constexpr double CornerRadius = 2;
 constexpr double SelectedFrameWidth = 1.5;
 
@@ -19,30 +15,31 @@ constexpr double SelectedFrameWidth = 1.5;
 
 CalendarCellLook CalendarCellLook::For(const CalendarCellState& state) {
     CalendarCellLook look;
-    look.Field = state.OtherMonth ? Key("SubtleFillColorTertiary", QColor(0xF7, 0xF8, 0xFA))
-                                  : Key("SubtleFillColorSecondary", QColor(0xF1, 0xF3, 0xF6));
+    look.Field = state.OtherMonth ? Views::ThemeColorOr("SubtleFillColorTertiary", QColor(0xF7, 0xF8, 0xFA))
+                                  : Views::ThemeColorOr("SubtleFillColorSecondary", QColor(0xF1, 0xF3, 0xF6));
     look.Frame = Qt::transparent;
-    look.Text = Key("TextFillColorPrimary", Qt::black);
+    look.Text = Views::ThemeColorOr("TextFillColorPrimary", Qt::black);
     if (state.Disabled) {
-        look.Text = Key("TextFillColorDisabled", Qt::gray);
-        if (state.Selected) look.Frame = Key("ControlStrokeColorDisabled", Qt::lightGray);
+        look.Text = Views::ThemeColorOr("TextFillColorDisabled", Qt::gray);
+        if (state.Selected) look.Frame = Views::ThemeColorOr("ControlStrokeColorDisabled", Qt::lightGray);
         return look;
     }
     // The chosen cell keeps its field while pressed, as under the pointer.
-    if (state.Pressed && !state.Selected) look.Field = Key("ControlFillColorTertiary", QColor(0xE4, 0xE7, 0xEC));
-    if (state.PointerOver || state.Pressed) look.Frame = Key("TextFillColorSecondary", Qt::darkGray);
+    if (state.Pressed && !state.Selected)
+        look.Field = Views::ThemeColorOr("ControlFillColorTertiary", QColor(0xE4, 0xE7, 0xEC));
+    if (state.PointerOver || state.Pressed) look.Frame = Views::ThemeColorOr("TextFillColorSecondary", Qt::darkGray);
     // The chosen cell keeps its accent frame under the pointer.
     if (state.Selected) {
-        look.Frame = Key("SystemAccentColor", Qt::blue);
+        look.Frame = Views::ThemeColorOr("SystemAccentColor", Qt::blue);
         look.FrameWidth = SelectedFrameWidth;
     }
     return look;
 }
 
-QColor CalendarGroundColor() { return Key("ControlStrokeColorDefault", Qt::gray); }
-QColor CalendarFieldColor() { return Key("ControlFillColorDefault", Qt::white); }
-QColor CalendarFrameColor() { return Key("ControlStrokeColorDefault", Qt::gray); }
-QColor CalendarTextColor() { return Key("TextFillColorPrimary", Qt::black); }
+QColor CalendarGroundColor() { return Views::ThemeColorOr("ControlStrokeColorDefault", Qt::gray); }
+QColor CalendarFieldColor() { return Views::ThemeColorOr("ControlFillColorDefault", Qt::white); }
+QColor CalendarFrameColor() { return Views::ThemeColorOr("ControlStrokeColorDefault", Qt::gray); }
+QColor CalendarTextColor() { return Views::ThemeColorOr("TextFillColorPrimary", Qt::black); }
 
 QRect CalendarCellWithinSlot(const QRect& slot, const QRect& area) {
     return slot.adjusted(0, 0, slot.right() < area.right() ? -1 : 0, slot.bottom() < area.bottom() ? -1 : 0);
@@ -73,7 +70,7 @@ void PaintCalendarCell(QPainter& painter, const QRect& slot, const QRect& area, 
         const double width = std::max(8.0, metrics.horizontalAdvance(text) - 2);
         const double top = cell.center().y() + metrics.ascent() / 2 + 3;
         painter.fillRect(QRectF(cell.center().x() - width / 2, top, width, 2),
-                         state.Disabled ? look.Text : Key("SystemAccentColor", Qt::blue));
+                         state.Disabled ? look.Text : Views::ThemeColorOr("SystemAccentColor", Qt::blue));
     }
     painter.restore();
 }

@@ -20,10 +20,6 @@ namespace Vantel::Controls::Input {
 
 namespace {
 
-QColor Key(const char* key, const QColor& fallback) {
-    return Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
 constexpr int ButtonWidth = 32;
 
 }  // namespace
@@ -88,9 +84,9 @@ CalendarDatePicker::CalendarDatePicker(QWidget* parent)
 void CalendarDatePicker::ApplyThemeColors() {
     // The hint in an empty box is as muted as disabled text, in every state.
     QPalette palette = textBox_->palette();
-    palette.setColor(QPalette::Text, Key("TextFillColorPrimary", Qt::black));
-    palette.setColor(QPalette::Disabled, QPalette::Text, Key("TextFillColorDisabled", Qt::gray));
-    palette.setColor(QPalette::PlaceholderText, Key("TextFillColorDisabled", Qt::gray));
+    palette.setColor(QPalette::Text, Views::ThemeColorOr("TextFillColorPrimary", Qt::black));
+    palette.setColor(QPalette::Disabled, QPalette::Text, Views::ThemeColorOr("TextFillColorDisabled", Qt::gray));
+    palette.setColor(QPalette::PlaceholderText, Views::ThemeColorOr("TextFillColorDisabled", Qt::gray));
     textBox_->setPalette(palette);
     update();
 }
@@ -158,10 +154,10 @@ void CalendarDatePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Views::EntryFrameLook look = Views::EntryFrameLook::For(isEnabled(), underMouse(), textBox_->hasFocus());
     if (isEnabled() && pressed_ && !textBox_->hasFocus()) {
-        look.Field = Key("ControlFillColorTertiary", Qt::lightGray);
-        look.Stroke = Key("ControlStrokeColorSecondary", Qt::darkGray);
+        look.Field = Views::ThemeColorOr("ControlFillColorTertiary", Qt::lightGray);
+        look.Stroke = Views::ThemeColorOr("ControlStrokeColorSecondary", Qt::darkGray);
     }
-    if (hasError_) look.Stroke = Key("SystemFillColorCritical", Qt::red);
+    if (hasError_) look.Stroke = Views::ThemeColorOr("SystemFillColorCritical", Qt::red);
     Views::PaintEntryFrame(painter, rect(), frameTransition_->Follow(look));
     painter.save();
     // The button is drawn at 70 % while the picker is disabled.

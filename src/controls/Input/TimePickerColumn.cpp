@@ -11,10 +11,6 @@ namespace Vantel::Controls::Input {
 
 namespace {
 
-QColor Key(const char* key, const QColor& fallback) {
-    return Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
 constexpr double BandOpacity = 0.6;
 constexpr int ItemPadding = 10;
 // A list this short (AM and PM) stops at its ends instead of wrapping.
@@ -30,8 +26,8 @@ QColor Over(const QColor& top, double opacity, const QColor& ground) {
 }  // namespace
 
 QColor TimePickerBandColor() {
-    return Over(Key("SystemAccentColorLight2", QColor(0x60, 0xA5, 0xFA)), BandOpacity,
-                Key("ControlFillColorDefault", Qt::white));
+    return Over(Views::ThemeColorOr("SystemAccentColorLight2", QColor(0x60, 0xA5, 0xFA)), BandOpacity,
+                Views::ThemeColorOr("ControlFillColorDefault", Qt::white));
 }
 
 QColor TimePickerBandTextColor(const QColor& band) {
@@ -109,7 +105,8 @@ void TimePickerColumn::resizeEvent(QResizeEvent*) {
 
 void TimePickerColumn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor text = isEnabled() ? Key("TextFillColorPrimary", Qt::black) : Key("TextFillColorDisabled", Qt::gray);
+    const QColor text = isEnabled() ? Views::ThemeColorOr("TextFillColorPrimary", Qt::black)
+                                    : Views::ThemeColorOr("TextFillColorDisabled", Qt::gray);
     const QColor band = TimePickerBandColor();
     for (int row = 0; row < VisibleRows; ++row) {
         const int index = IndexAtOffset(row - BandRow);

@@ -13,10 +13,6 @@ namespace Vantel::Controls::Input {
 
 namespace {
 
-QColor Key(const char* key, const QColor& fallback) {
-    return Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
 constexpr double CornerRadius = 3;
 constexpr int FrameWidth = 1;
 constexpr int SpacerWidth = 1;
@@ -132,9 +128,9 @@ QRect TimePickerPresenter::BandRect() const {
 void TimePickerPresenter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor stroke = Key("ControlStrokeColorDefault", Qt::gray);
+    const QColor stroke = Views::ThemeColorOr("ControlStrokeColorDefault", Qt::gray);
     painter.setPen(QPen(stroke, FrameWidth));
-    painter.setBrush(Key("ControlFillColorDefault", Qt::white));
+    painter.setBrush(Views::ThemeColorOr("ControlFillColorDefault", Qt::white));
     const double inset = FrameWidth / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), CornerRadius, CornerRadius);
     painter.setRenderHint(QPainter::Antialiasing, false);

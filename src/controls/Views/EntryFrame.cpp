@@ -7,22 +7,17 @@
 
 namespace Vantel::Controls::Views {
 
-namespace {
-
-QColor Key(const char* key, const QColor& fallback) {
-    return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
-}  // namespace
-
 // Disabled wins over focus, and focus over the pointer.
 EntryFrameLook EntryFrameLook::For(bool enabled, bool pointerOver, bool focusWithin) {
     if (!enabled)
-        return {Key("ControlFillColorDisabled", Qt::lightGray), Key("ControlStrokeColorDisabled", Qt::gray), 1};
-    if (focusWithin) return {Key("ControlFillColorSecondary", Qt::white), Key("SystemAccentColor", Qt::blue), 1.5};
+        return {ThemeColorOr("ControlFillColorDisabled", Qt::lightGray),
+                ThemeColorOr("ControlStrokeColorDisabled", Qt::gray), 1};
+    if (focusWithin)
+        return {ThemeColorOr("ControlFillColorSecondary", Qt::white), ThemeColorOr("SystemAccentColor", Qt::blue), 1.5};
     if (pointerOver)
-        return {Key("ControlFillColorSecondary", Qt::white), Key("ControlStrokeColorSecondary", Qt::darkGray), 1};
-    return {Key("ControlFillColorDefault", Qt::white), Key("ControlStrokeColorDefault", Qt::gray), 1};
+        return {ThemeColorOr("ControlFillColorSecondary", Qt::white),
+                ThemeColorOr("ControlStrokeColorSecondary", Qt::darkGray), 1};
+    return {ThemeColorOr("ControlFillColorDefault", Qt::white), ThemeColorOr("ControlStrokeColorDefault", Qt::gray), 1};
 }
 
 void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look) {
@@ -72,7 +67,7 @@ void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& 
 }
 
 QColor DropDownChevronColor(bool enabled) {
-    return enabled ? Key("TextFillColorPrimary", Qt::black) : Key("TextFillColorDisabled", Qt::gray);
+    return enabled ? ThemeColorOr("TextFillColorPrimary", Qt::black) : ThemeColorOr("TextFillColorDisabled", Qt::gray);
 }
 
 }  // namespace Vantel::Controls::Views

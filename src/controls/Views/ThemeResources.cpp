@@ -22,4 +22,8 @@ QColor ThemeResources::ColorOr(const QString& key, const QColor& fallback) const
     return FindColor(key).value_or(fallback);
 }
 
+QColor ThemeColorOr(const char* key, const QColor& fallback) {
+    return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
+}
+
 }  // namespace Vantel::Controls::Views

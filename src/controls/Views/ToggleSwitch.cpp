@@ -17,10 +17,6 @@ constexpr double KnobDiameter = 12;
 constexpr int TextSpacing = 8;
 constexpr int MinimumHeight = 24;
 
-QColor Key(const char* key, const QColor& fallback) {
-    return ThemeResources::Instance().ColorOr(QString::fromLatin1(key), fallback);
-}
-
 }  // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent), transition_(new QVariantAnimation(this)) {
@@ -59,9 +55,10 @@ ToggleSwitch::Look ToggleSwitch::TargetLook() const {
     Look look;
     look.KnobTravel = on ? 1 : 0;
     if (!HasStyleClass(this, QString::fromLatin1(FlatClass))) {
-        const QColor accent = Key("SystemAccentColor", palette().color(QPalette::Highlight));
-        const QColor secondary = Key("TextFillColorSecondary", palette().color(QPalette::WindowText));
-        const QColor disabled = Key("ControlStrokeColorDisabled", palette().color(QPalette::Disabled, QPalette::Mid));
+        const QColor accent = ThemeColorOr("SystemAccentColor", palette().color(QPalette::Highlight));
+        const QColor secondary = ThemeColorOr("TextFillColorSecondary", palette().color(QPalette::WindowText));
+        const QColor disabled =
+            ThemeColorOr("ControlStrokeColorDisabled", palette().color(QPalette::Disabled, QPalette::Mid));
         look.TrackFill = on ? (isEnabled() ? accent : disabled) : QColor(Qt::transparent);
         look.TrackStroke = isEnabled() ? (on ? accent : secondary) : disabled;
         look.Knob = on ? QColor(Qt::white) : (isEnabled() ? secondary : disabled);
@@ -69,25 +66,25 @@ ToggleSwitch::Look ToggleSwitch::TargetLook() const {
     }
     const QPalette& colors = palette();
     if (!isEnabled()) {
-        look.TrackFill = Key("ControlFillColorDisabled", colors.color(QPalette::Disabled, QPalette::Button));
-        look.TrackStroke = Key("ControlStrokeColorDisabled", colors.color(QPalette::Disabled, QPalette::Mid));
-        look.Knob = Key("GlyphDisabledColor", colors.color(QPalette::Disabled, QPalette::Mid));
+        look.TrackFill = ThemeColorOr("ControlFillColorDisabled", colors.color(QPalette::Disabled, QPalette::Button));
+        look.TrackStroke = ThemeColorOr("ControlStrokeColorDisabled", colors.color(QPalette::Disabled, QPalette::Mid));
+        look.Knob = ThemeColorOr("GlyphDisabledColor", colors.color(QPalette::Disabled, QPalette::Mid));
         return look;
     }
     const bool over = pointerOver_;
     if (hasFocus()) {
-        look.TrackFill = Key("ControlFillColorDefault", colors.color(QPalette::Button));
-        look.TrackStroke = Key("SystemAccentColor", colors.color(QPalette::Highlight));
+        look.TrackFill = ThemeColorOr("ControlFillColorDefault", colors.color(QPalette::Button));
+        look.TrackStroke = ThemeColorOr("SystemAccentColor", colors.color(QPalette::Highlight));
         look.TrackStrokeWidth = 1.5;
     } else {
-        look.TrackFill =
-            Key(over ? "ControlFillColorSecondary" : "ControlFillColorDefault", colors.color(QPalette::Button));
-        look.TrackStroke =
-            Key(over ? "ControlStrokeColorSecondary" : "ControlStrokeColorDefault", colors.color(QPalette::Mid));
+        look.TrackFill = ThemeColorOr(over ? "ControlFillColorSecondary" : "ControlFillColorDefault",
+                                      colors.color(QPalette::Button));
+        look.TrackStroke = ThemeColorOr(over ? "ControlStrokeColorSecondary" : "ControlStrokeColorDefault",
+                                        colors.color(QPalette::Mid));
     }
     const char* knob = on ? (over ? "TextFillColorSecondary" : "ControlStrokeColorSecondary")
                           : (over ? "TextFillColorTertiary" : "ControlStrokeColorDefault");
-    look.Knob = Key(knob, colors.color(QPalette::WindowText));
+    look.Knob = ThemeColorOr(knob, colors.color(QPalette::WindowText));
     return look;
 }
 
@@ -130,7 +127,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QPointF(x, QRectF(TrackRect()).center().y()), KnobDiameter / 2, KnobDiameter / 2);
 
     if (text().isEmpty()) return;
-    const QColor foreground = Key("TextFillColorPrimary", palette().color(QPalette::WindowText));
+    const QColor foreground = ThemeColorOr("TextFillColorPrimary", palette().color(QPalette::WindowText));
     painter.setPen(foreground);
     painter.drawText(rect().adjusted(TrackSize.width() + TextSpacing, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      text());

@@ -37,4 +37,8 @@ private:
     Lookup lookup_;
 };
 
+// The installed theme's colour of the key, or the fallback: the short form
+// the painted controls use for every colour they draw.
+QColor ThemeColorOr(const char* key, const QColor& fallback);
+
 }  // namespace Vantel::Controls::Views
