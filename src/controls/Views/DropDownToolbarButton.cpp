@@ -1,10 +1,12 @@
 #include "Vantel/Controls/Views/DropDownToolbarButton.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <cstdlib>
 
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
@@ -50,12 +52,33 @@ DropDownToolbarButton::DropDownToolbarButton(QWidget* parent)
 }
 
 void DropDownToolbarButton::SetDropDown(QMenu* menu) {
-    if (QMenu* old = this->menu()) disconnect(old, nullptr, this, nullptr);
+    if (QMenu* old = this->menu()) {
+        disconnect(old, nullptr, this, nullptr);
+        old->removeEventFilter(this);
+    }
     setMenu(menu);
     if (!menu) return;
     SetStyleClasses(menu, QStringLiteral("dropDownToolbarButton"));
     connect(menu, &QMenu::aboutToShow, this, [this] { TurnChevron(true); });
     connect(menu, &QMenu::aboutToHide, this, [this] { TurnChevron(false); });
+    menu->installEventFilter(this);
+}
+
+bool DropDownToolbarButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == menu()) KeepDropDownClear(*menu());
+    return QToolButton::eventFilter(watched, event);
+}
+
+// The tool button lays its menu against its own edge; only a menu placed so
+// (not one opened elsewhere) is moved clear of it.
+void DropDownToolbarButton::KeepDropDownClear(QMenu& menu) const {
+    const int top = mapToGlobal(QPoint(0, 0)).y();
+    const int bottom = top + height();
+    const QRect placed = menu.geometry();
+    if (std::abs(placed.top() - bottom) <= 1)
+        menu.move(placed.left(), bottom + DropDownGap);
+    else if (std::abs(placed.top() + placed.height() - top) <= 1)
+        menu.move(placed.left(), top - DropDownGap - placed.height());
 }
 
 void DropDownToolbarButton::TurnChevron(bool open) {

@@ -4,7 +4,9 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "ThemeFixture.h"
@@ -113,4 +115,30 @@ TEST_F(DropDownToolbarButtonTest, TheChevronTurnsUpsideDownWhileTheMenuIsOpenAnd
     stage.menu->close();
     EXPECT_FALSE(stage.button->IsDropDownOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return stage.button->ChevronAngle() == 0; }, 2000));
+}
+
+TEST_F(DropDownToolbarButtonTest, TheDropDownOpensTwoPixelsClearOfTheButtonOnTheSideWithRoom) {
+    for (const bool nearScreenBottom : {false, true}) {
+        Stage stage;
+        const QRect screen = stage.window.screen()->availableGeometry();
+        stage.window.move(screen.left() + 20,
+                          nearScreenBottom ? screen.bottom() - stage.window.height() : screen.top());
+        QTest::qWait(10);
+        QRect shown;
+        QTimer::singleShot(0, stage.menu, [&] {
+            shown = stage.menu->geometry();
+            stage.menu->close();
+        });
+        stage.button->showMenu();
+        const QRect button(stage.button->mapToGlobal(QPoint(0, 0)), stage.button->size());
+        if (nearScreenBottom)
+            EXPECT_EQ(shown.bottom(), button.top() - 1 - 2);
+        else
+            EXPECT_EQ(shown.top(), button.bottom() + 1 + 2);
+    }
+    // A menu that the button did not place is left where it was asked to open.
+    Stage stage;
+    stage.menu->popup(QPoint(300, 300));
+    EXPECT_EQ(stage.menu->geometry().topLeft(), QPoint(300, 300));
+    stage.menu->close();
 }

@@ -11,7 +11,9 @@ namespace Vantel::Controls::Views {
 // the left part and a small chevron 4 in from the right edge that turns upside
 // down, in 0.15 s, while the menu is open. It wears the style class
 // "dropDownToolbarButton" for its face and states, and like a toolbar button
-// a click on it leaves the keyboard focus where it was.
+// a click on it leaves the keyboard focus where it was. The drop-down opens
+// 2 pixels clear of the button (below it, or above it where the screen has
+// no room below).
 class DropDownToolbarButton final : public QToolButton {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ public:
     static constexpr int ChevronSize = 8;
     static constexpr int ChevronRightMargin = 4;
     static constexpr int TurnMilliseconds = 150;
+    static constexpr int DropDownGap = 2;
 
     explicit DropDownToolbarButton(QWidget* parent = nullptr);
 
@@ -32,10 +35,12 @@ public:
     double ChevronAngle() const { return angle_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void TurnChevron(bool open);
+    void KeepDropDownClear(QMenu& menu) const;
     QColor ChevronColor() const;
 
     QVariantAnimation* turn_;
