@@ -10,6 +10,7 @@
 
 #include "CheckBoxBrushes.h"
 #include "ListRowHoverFade.h"
+#include "ListRowSelectionFade.h"
 #include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
@@ -132,6 +133,7 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
     ListRowHoverFade::Follow(widget);
+    ListRowSelectionFade::Follow(widget);
     MenuItemButtonFade::Follow(widget);
 }
 

@@ -6,7 +6,7 @@ namespace Ulzo::Resources {
 // clip children, the header strip rounds its top corners and a framed list
 // its bottom ones. Rows are 26 high, the hovered one on the subtle fill (faded
 // in beneath the rows, ListRowHoverFade) and the selected one on the accent at
-// 60 %; a regular list dims the others.
+// 60 % (faded likewise, ListRowSelectionFade); a regular list dims the others.
 const char* ListBoxStyleRules() {
     return R"(
 QFrame[class~="roundedListClip"] {
@@ -26,7 +26,7 @@ QListView[class~="listBox"]::item {
     min-height: 26px; max-height: 26px; padding: 0px; border: none; font-weight: 400; background-color: transparent; }
 QListView[class~="listBox"]::item:hover { color: @TextFillColorPrimary; }
 QListView[class~="listBox"]::item:selected {
-    background-color: @SystemAccentColorLight2%60; color: @TextFillColorPrimary; font-weight: 500; }
+    background-color: transparent; color: @TextFillColorPrimary; font-weight: 500; }
 QListView[class~="regularListBox"]::item { color: @TextFillColorPrimary%90; padding-left: 8px; }
 QListView[class~="regularListBox"]::item:selected { color: @TextFillColorPrimary; }
 QListView[class~="panelListBox"] { background: transparent; color: @TextFillColorPrimary; border: none; padding: 0px; }

@@ -92,7 +92,6 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
             return image.pixelColor(rect.right() - 3, rect.center().y());
         };
         const QColor ground = Key("ContentBackgroundColor", variant);
-        EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
         EXPECT_EQ(at(1).rgb(), ground.rgb());
         // The fill starts from nothing: seen at once, before the event loop turns.
         const auto hoverOn = [&list](int row) {
@@ -108,6 +107,7 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
 
         image = list.grab().toImage();
         EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
+        EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
 
         // Moving on fades the fill out of the row left and into the next one.
         QTest::mouseMove(list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
@@ -115,6 +115,38 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         image = list.grab().toImage();
         EXPECT_EQ(at(2).rgb(), ground.rgb());
         EXPECT_EQ(at(3).rgb(), Key("SubtleFillColor", variant).rgb());
+    }
+}
+
+TEST_F(GridAndListStylesTest, AListRowsSelectionFillFadesInAndOutOverAFewFrames) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QListView list;
+        Vantel::Controls::Views::SetStyleClasses(&list, QStringLiteral("listBox"));
+        list.setModel(Rows(&list, 3));
+        list.resize(200, 120);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QColor ground = Key("ContentBackgroundColor", variant);
+        const QColor accent = Over(Key("SystemAccentColorLight2", variant), 0.6, ground);
+        const auto shown = [&list](int row) {
+            const QRect rect = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
+            return list.grab().toImage().pixelColor(rect.right() - 3, rect.center().y());
+        };
+        ASSERT_GT(Distance(accent, ground), 20);
+
+        list.setCurrentIndex(list.model()->index(1, 0));
+        EXPECT_LE(Distance(shown(1), ground), 6) << "the selection fill fades in from nothing";
+        QTest::qWait(250);
+        EXPECT_LE(Distance(shown(1), accent), 2);
+
+        // Moving the selection fades the fill out of the row left and into the new one.
+        list.setCurrentIndex(list.model()->index(2, 0));
+        EXPECT_LE(Distance(shown(1), accent), 6);
+        EXPECT_LE(Distance(shown(2), ground), 6);
+        QTest::qWait(250);
+        EXPECT_EQ(shown(1).rgb(), ground.rgb());
+        EXPECT_LE(Distance(shown(2), accent), 2);
     }
 }
 
