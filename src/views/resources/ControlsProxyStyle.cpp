@@ -13,6 +13,8 @@
 #include "ListRowSelectionFade.h"
 #include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
+#include "PanelOutlineFade.h"
+#include "TabSelectionLineFade.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 
 namespace Ulzo::Resources {
@@ -135,6 +137,8 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     ListRowHoverFade::Follow(widget);
     ListRowSelectionFade::Follow(widget);
     MenuItemButtonFade::Follow(widget);
+    TabSelectionLineFade::Follow(widget);
+    PanelOutlineFade::Follow(widget);
 }
 
 void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -7,6 +7,8 @@ namespace Ulzo::Resources {
 // its bottom ones. Rows are 26 high, the hovered one on the subtle fill (faded
 // in beneath the rows, ListRowHoverFade) and the selected one on the accent at
 // 60 % (faded likewise, ListRowSelectionFade); a regular list dims the others.
+// A panel card's outline is stroked over it, faded between its states'
+// colours (PanelOutlineFade).
 const char* ListBoxStyleRules() {
     return R"(
 QFrame[class~="roundedListClip"] {
@@ -31,10 +33,8 @@ QListView[class~="regularListBox"]::item { color: @TextFillColorPrimary%90; padd
 QListView[class~="regularListBox"]::item:selected { color: @TextFillColorPrimary; }
 QListView[class~="panelListBox"] { background: transparent; color: @TextFillColorPrimary; border: none; padding: 0px; }
 QFrame[class~="applicationPanel"] {
-    background-color: @ContentBackgroundColor; border: 2px solid @ControlStrokeColorDefault; border-radius: 7px;
+    background-color: @ContentBackgroundColor; border: 2px solid transparent; border-radius: 7px;
     padding: 7px 10px 7px 10px; }
-QFrame[class~="applicationPanel"]:hover { border-color: @ControlStrokeColorSecondary; }
-QFrame[class~="applicationPanel"][class~="selected"] { border-color: @SystemAccentColor; }
 QLabel[class~="panelTitle"] { color: @TextFillColorPrimary; font-size: 16px; font-weight: 500; }
 QLabel[class~="panelDescription"] { color: @TextFillColorSecondary; font-size: 12px; margin-top: 1px; }
 QLabel[class~="bodyGroupName"] { color: @TextFillColorPrimary%90; font-weight: 600; }

@@ -7,7 +7,8 @@ namespace Ulzo::Resources {
 // A menu (bar) wears the class of its items (MenuItemClasses.h); where one of
 // them opens a sub-menu, every item keeps room for its chevron. A dialog's
 // bar stands on the dialog's ground. A disabled command dims to 70 %.
-// Tabs are flat, 30 high (28 inside the accent line that marks the selected one).
+// Tabs are flat, 30 high (28 above the 2 pixels kept for the accent line that
+// marks the selected one, faded in beneath the tabs by TabSelectionLineFade).
 const char* MenuItemStyleRules() {
     return R"(
 QMenuBar { min-height: 28px; }
@@ -24,7 +25,6 @@ QTabWidget[class~="regularTabControl"]::pane { border: none; background: transpa
 QTabWidget[class~="regularTabControl"] QTabBar::tab {
     font-size: 13px; min-height: 28px; max-height: 28px; background: transparent; color: @TextFillColorPrimary;
     border: none; border-bottom: 2px solid transparent; padding: 0px 12px 0px 12px; }
-QTabWidget[class~="regularTabControl"] QTabBar::tab:selected { border-bottom-color: @SystemAccentColor; }
 QTabWidget[class~="regularTabControl"] QTabBar::tab:focus { font-weight: 500; }
 )";
 }

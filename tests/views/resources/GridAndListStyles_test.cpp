@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QFrame>
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QListView>
@@ -147,6 +149,41 @@ TEST_F(GridAndListStylesTest, AListRowsSelectionFillFadesInAndOutOverAFewFrames)
         QTest::qWait(250);
         EXPECT_EQ(shown(1).rgb(), ground.rgb());
         EXPECT_LE(Distance(shown(2), accent), 2);
+    }
+}
+
+TEST_F(GridAndListStylesTest, APanelCardsOutlineFadesToTheColourOfItsState) {
+    struct Case {
+        const char* Change;
+        const char* Outline;
+    };
+    const Case cases[] = {{"selected", "SystemAccentColor"}, {"pointer over", "ControlStrokeColorSecondary"}};
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const Case& c : cases) {
+            QFrame card;
+            Vantel::Controls::Views::SetStyleClasses(&card, QStringLiteral("applicationPanel"));
+            card.resize(200, 110);
+            card.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+            // Wherever an earlier test left the pointer, it is off the card.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(&card, &leave);
+            QTest::qWait(250);
+            const auto outline = [&card] { return card.grab().toImage().pixelColor(1, card.height() / 2); };
+            const QColor rest = Key("ControlStrokeColorDefault", variant);
+            EXPECT_EQ(outline().rgb(), rest.rgb());
+
+            if (QByteArray(c.Change) == "selected") {
+                Vantel::Controls::Views::SetStyleClasses(&card, QStringLiteral("applicationPanel selected"));
+            } else {
+                QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), card.mapToGlobal(QPointF(20, 20)));
+                QApplication::sendEvent(&card, &enter);
+            }
+            EXPECT_LE(Distance(outline(), rest), 6) << c.Change << ": the outline fades from its colour at rest";
+            QTest::qWait(250);
+            EXPECT_EQ(outline().rgb(), Key(c.Outline, variant).rgb()) << c.Change;
+        }
     }
 }
 

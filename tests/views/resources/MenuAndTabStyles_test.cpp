@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <vector>
 
 #include "ThemeFixture.h"
@@ -30,6 +31,10 @@ QRect InkBounds(const QImage& image, const QRect& region) {
         for (int x = region.left(); x <= region.right(); ++x)
             if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
     return ink;
+}
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 }  // namespace
@@ -229,5 +234,33 @@ TEST_F(MenuAndTabStylesTest, ARegularTabHeaderIs30HighAndTheSelectedOneIsUnderli
                   ColorSets::Color("SystemAccentColor", variant).rgb());
         EXPECT_NE(image.pixel(other.center().x(), other.bottom()),
                   ColorSets::Color("SystemAccentColor", variant).rgb());
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, SelectingATabFadesItsAccentLineInAndTheLeftTabsOut) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QTabWidget tabs;
+        Vantel::Controls::Views::SetStyleClasses(&tabs, QStringLiteral("regularTabControl"));
+        tabs.addTab(new QWidget, QStringLiteral("First"));
+        tabs.addTab(new QWidget, QStringLiteral("Second"));
+        tabs.resize(300, 150);
+        tabs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+        QTabBar* bar = tabs.tabBar();
+        const auto line = [bar](int tab) {
+            const QRect rect = bar->tabRect(tab);
+            return bar->grab().toImage().pixelColor(rect.center().x(), rect.bottom());
+        };
+        const QColor accent = ColorSets::Color("SystemAccentColor", variant);
+        const QColor ground = line(1);
+        ASSERT_GT(Distance(ground, accent), 40);
+
+        tabs.setCurrentIndex(1);
+        EXPECT_EQ(line(0).rgb(), accent.rgb()) << "the line fades, so it is whole at first";
+        EXPECT_EQ(line(1).rgb(), ground.rgb());
+        QTest::qWait(300);
+        EXPECT_EQ(line(0).rgb(), ground.rgb());
+        EXPECT_EQ(line(1).rgb(), accent.rgb());
     }
 }
