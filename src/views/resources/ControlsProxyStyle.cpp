@@ -13,6 +13,7 @@
 #include "ListRowSelectionFade.h"
 #include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
+#include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
@@ -139,6 +140,34 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     MenuItemButtonFade::Follow(widget);
     TabSelectionLineFade::Follow(widget);
     PanelOutlineFade::Follow(widget);
+}
+
+namespace {
+
+// A separator keeps the style sheet's line; only entries are the menu's own.
+const QStyleOptionMenuItem* MenuEntry(const QStyleOption* option, const QWidget* widget) {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (!item || !qobject_cast<const QMenu*>(widget) || item->menuItemType == QStyleOptionMenuItem::Separator)
+        return nullptr;
+    return item;
+}
+
+}  // namespace
+
+void ControlsProxyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    if (element == CE_MenuItem && painter)
+        if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
+            return PaintMenuItem(*static_cast<const QMenu*>(widget), *item, *painter);
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize ControlsProxyStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                           const QWidget* widget) const {
+    if (type == CT_MenuItem)
+        if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
+            return MenuItemSize(*static_cast<const QMenu*>(widget), *item, contentsSize);
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
 void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -9,14 +9,20 @@ namespace Ulzo::Resources {
 // The metrics and drawings that style sheets cannot express: no focus
 // rectangle anywhere (each control's own focus look is its whole focus
 // cue), the check box square and mark painted from the theme's colours, the
-// sub-menu chevron, menus wearing the style class of their items, and the
-// fading fills of list rows and menu-item buttons.
+// sub-menu chevron, menu entries sized and painted by their own class, menus
+// wearing the style class of their items, and the fades of list rows, tab
+// lines, panel outlines and menu-item buttons.
 class ControlsProxyStyle final : public QProxyStyle {
     Q_OBJECT
 
 public:
     using QProxyStyle::QProxyStyle;
 
+    // A menu entry is sized and painted by its own class (MenuItemLook.h).
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;

@@ -15,12 +15,11 @@ QMenuBar { background-color: @SolidBackgroundFillColorBase; color: @TextFillColo
 QMenuBar::item { background: transparent; padding: 5px 10px; }
 QMenuBar::item:selected, QMenuBar::item:pressed { background-color: @SubtleFillColor; }
 QMenuBar::item:disabled { color: @TextFillColorDisabled; }
+/* A menu's entries are the proxy style's (MenuItemLook.h); a menu declares
+   that its ground may be left to that style, or the sheet would paint the
+   entries through a fallback of its own. */
 QMenu { background-color: @MenuFlyoutPresenterBackground; border: 1px solid @MenuFlyoutPresenterBorderBrush;
-        color: @TextFillColorPrimary; padding: 4px 0px; }
-QMenu::item { background: transparent; padding: 6px 20px 6px 10px; }
-QMenu::icon { padding-left: 10px; }
-QMenu::item:selected { background-color: @SubtleFillColor; color: @TextFillColorPrimary; }
-QMenu::item:disabled { color: @TextFillColorDisabled; }
+        color: @TextFillColorPrimary; padding: 4px 0px; -qt-style-features: background-color; }
 QMenu::separator { height: 1px; background: @ControlStrokeColorDisabled; margin: 4px 10px; }
 QComboBox QAbstractItemView { background-color: @ComboBoxDropDownBackground;
         border: 1px solid @ComboBoxDropDownBorderBrush; color: @TextFillColorPrimary;

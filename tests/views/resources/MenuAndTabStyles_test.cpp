@@ -76,6 +76,64 @@ TEST_F(MenuAndTabStylesTest, AMenuTakesTheHeightsOfTheClassItsItemsMostlyWear) {
     }
 }
 
+TEST_F(MenuAndTabStylesTest, AnEntryKeepsItsOwnClasssHeightAndPaddingAmongEntriesOfAnother) {
+    struct Case {
+        const char* MenuClass;  // the class of the other entries
+        const char* EntryClass;
+        bool OpensSubMenu;
+        int Height;  // 0: the text's height with 5 above and below
+        int TextLeft;
+    };
+    const Case cases[] = {
+        {"contextMenuItem", "parentMenuItem", true, 28, 10},
+        {"contextMenuItem", "subMenuItem", false, 28, 10},
+        {"subMenuItem", "contextMenuItem", false, 0, 15},
+        {"subMenuItem", "contextMenuItem", true, 0, 15},
+    };
+    for (const Case& c : cases) {
+        QMenu menu;
+        for (const char* text : {"Select", "Deselect", "Clear All"})
+            AddItem(menu, QString::fromLatin1(text), c.MenuClass);
+        QAction* entry = nullptr;
+        if (c.OpensSubMenu) {
+            QMenu* sub = menu.addMenu(QStringLiteral("Presets"));
+            AddItem(*sub, QStringLiteral("New Preset"), "subMenuItem");
+            entry = sub->menuAction();
+            entry->setProperty("class", QString::fromLatin1(c.EntryClass));
+        } else {
+            entry = AddItem(menu, QStringLiteral("Presets"), c.EntryClass);
+        }
+        menu.popup(QPoint(0, 0));
+        const QRect item = menu.actionGeometry(entry);
+        const QRect other = menu.actionGeometry(menu.actions().front());
+        const int textHigh = menu.fontMetrics().height() + 10;
+        const std::string label = std::string(c.EntryClass) + " among " + c.MenuClass;
+        EXPECT_EQ(item.height(), c.Height ? c.Height : textHigh) << label;
+        EXPECT_EQ(other.height(), c.Height ? textHigh : 28) << label;
+        const QRect ink = InkBounds(menu.grab().toImage(), QRect(item.left(), item.top() + 1, 40, item.height() - 2));
+        EXPECT_NEAR(ink.left() - item.left(), c.TextLeft, 2) << label;
+        menu.close();
+    }
+}
+
+TEST_F(MenuAndTabStylesTest, AContextEntrysChevronKeeps24BeforeItAnd10AfterIt) {
+    QMenu menu;
+    AddItem(menu, QStringLiteral("Open"), "subMenuItem");
+    QMenu* sub = menu.addMenu(QStringLiteral("A context entry, the widest"));
+    sub->menuAction()->setProperty("class", QStringLiteral("contextMenuItem"));
+    AddItem(*sub, QStringLiteral("one"), "contextMenuItem");
+    menu.popup(QPoint(0, 0));
+    const QImage image = menu.grab().toImage();
+    const QRect item = menu.actionGeometry(sub->menuAction());
+    const QRect chevron = InkBounds(image, QRect(item.right() - 20, item.top() + 1, 20, item.height() - 2));
+    const QRect text =
+        InkBounds(image, QRect(item.left(), item.top() + 1, chevron.left() - item.left() - 1, item.height() - 2));
+    EXPECT_NEAR(chevron.width(), 6, 1);
+    EXPECT_NEAR(item.right() - chevron.right(), 10, 1);
+    EXPECT_NEAR(chevron.left() - text.right() - 1, 24, 2);
+    menu.close();
+}
+
 TEST_F(MenuAndTabStylesTest, ADialogsMenuBarStandsOnTheDialogsGround) {
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
