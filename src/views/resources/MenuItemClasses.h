@@ -8,9 +8,9 @@ namespace Ulzo::Resources {
 
 // A menu item's look is chosen by the style class of its action, but a style
 // sheet can only select widgets; so a menu or menu bar wears the class that
-// most of its items wear, and its rules select the menu by it. Items of
-// another class in the same menu (a parent item among commands) keep the
-// menu's metrics; the style draws what differs for them, such as the chevron.
+// most of its items wear, and a bar's rules select it by that. A menu's own
+// entries are sized and painted by each entry's class (MenuItemLook.h), the
+// menu's class standing in for entries that wear none.
 QString PrevailingItemClass(const QWidget* menu);
 
 // Gives a menu or menu bar its items' prevailing class now, and again each

@@ -66,7 +66,10 @@ QSize MenuItemSize(const QMenu& menu, const QStyleOptionMenuItem& option, const 
     int width = metrics.Padding.left() + content.width() + metrics.Padding.right();
     if (HasIconColumn(option)) width += metrics.IconSize + IconGap;
     if (option.text.contains(u'\t')) width += ShortcutGap;
-    if (IsSubMenu(option)) width += metrics.ChevronBefore + ChevronWidth + metrics.ChevronAfter;
+    // The space after the chevron's place is kept by every entry, so a context
+    // entry's text stays off the menu's edge though its padding there is 0.
+    width += metrics.ChevronAfter;
+    if (IsSubMenu(option)) width += metrics.ChevronBefore + ChevronWidth;
     // The content's height already counts the entry's icon.
     const int height =
         metrics.Height ? metrics.Height : content.height() + metrics.Padding.top() + metrics.Padding.bottom();
@@ -99,13 +102,12 @@ void PaintMenuItem(const QMenu& menu, const QStyleOptionMenuItem& option, QPaint
         left += metrics.IconSize + IconGap;
     }
 
-    int right = inner.right();
+    int right = inner.right() - metrics.ChevronAfter;
     if (IsSubMenu(option)) {
         QStyleOption chevron(option);
-        chevron.rect = place(QRect(right - metrics.ChevronAfter - ChevronWidth + 1, option.rect.top(), ChevronWidth,
-                                   option.rect.height()));
+        chevron.rect = place(QRect(right - ChevronWidth + 1, option.rect.top(), ChevronWidth, option.rect.height()));
         PaintSubMenuChevron(chevron, painter);
-        right -= metrics.ChevronAfter + ChevronWidth + metrics.ChevronBefore;
+        right -= ChevronWidth + metrics.ChevronBefore;
     }
 
     painter.save();

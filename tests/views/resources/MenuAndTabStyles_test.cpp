@@ -132,6 +132,15 @@ TEST_F(MenuAndTabStylesTest, AContextEntrysChevronKeeps24BeforeItAnd10AfterIt) {
     EXPECT_NEAR(item.right() - chevron.right(), 10, 1);
     EXPECT_NEAR(chevron.left() - text.right() - 1, 24, 2);
     menu.close();
+
+    // An entry without a sub-menu keeps the chevron's 10 after its text, off the menu's edge.
+    QMenu plain;
+    QAction* widest = AddItem(plain, QStringLiteral("As Tab-Delimited"), "contextMenuItem");
+    plain.popup(QPoint(0, 0));
+    const QRect entry = plain.actionGeometry(widest);
+    const QRect ink = InkBounds(plain.grab().toImage(), entry.adjusted(0, 1, 0, -1));
+    EXPECT_NEAR(entry.right() - ink.right(), 10, 2);
+    plain.close();
 }
 
 TEST_F(MenuAndTabStylesTest, ADialogsMenuBarStandsOnTheDialogsGround) {
