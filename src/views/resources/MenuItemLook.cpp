@@ -82,6 +82,7 @@ void PaintMenuItem(const QMenu& menu, const QStyleOptionMenuItem& option, QPaint
     const bool enabled = option.state & QStyle::State_Enabled;
     const bool lit = enabled && (option.state & QStyle::State_Selected);
     if (lit) painter.fillRect(option.rect, theme.Color("SubtleFillColor"));
+    const QColor text = theme.Color(enabled ? "TextFillColorPrimary" : "TextFillColorDisabled");
 
     const QRect inner = option.rect.marginsRemoved(QMargins(metrics.Padding.left(), 0, metrics.Padding.right(), 0));
     const auto place = [&](const QRect& rect) { return QStyle::visualRect(option.direction, option.rect, rect); };
@@ -95,8 +96,7 @@ void PaintMenuItem(const QMenu& menu, const QStyleOptionMenuItem& option, QPaint
         } else if (option.checked) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
-            PaintCheckMark(painter, place(iconBox),
-                           theme.Color(enabled ? "TextFillColorPrimary" : "TextFillColorDisabled"));
+            PaintCheckMark(painter, place(iconBox), text);
             painter.restore();
         }
         left += metrics.IconSize + IconGap;
@@ -111,7 +111,6 @@ void PaintMenuItem(const QMenu& menu, const QStyleOptionMenuItem& option, QPaint
     }
 
     painter.save();
-    QColor text = theme.Color(enabled ? "TextFillColorPrimary" : "TextFillColorDisabled");
     if (!enabled) painter.setOpacity(painter.opacity() * metrics.DisabledTextOpacity);
     painter.setPen(text);
     painter.setFont(option.font);
