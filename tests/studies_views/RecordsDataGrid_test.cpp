@@ -11,6 +11,7 @@
 #include <QStyleOptionViewItem>
 
 #include "StudyViewsTestSupport.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
 
 using namespace Vantel::Controls::SwissEph;
@@ -179,6 +180,20 @@ TEST_F(RecordsGridTest, UnavailableColumnsCannotBeTickedInTheColumnMenu) {
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_TRUE(boxes[1]->isEnabled());
     EXPECT_FALSE(boxes[2]->isEnabled());
+}
+
+// Every entry of the copy menu carries the copy icon, drawn from the
+// application's shape resource, enabled or not.
+TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
+    Vantel::DialogServices::ApplicationResources::Instance().Resources().AddGeometry("CopyItemGeometry",
+                                                                                    "M0,0 L10,0 L10,10 L0,10 Z");
+    std::unique_ptr<QMenu> menu(grid->CreateRecordsCopyMenu());
+    ASSERT_EQ(menu->actions().size(), 4);
+    for (QAction* entry : menu->actions()) {
+        const QImage icon = entry->icon().pixmap(QSize(16, 16)).toImage();
+        ASSERT_FALSE(icon.isNull()) << entry->text().toStdString();
+        EXPECT_GT(qAlpha(icon.pixel(8, 8)), 0) << entry->text().toStdString() << ": the shape is drawn";
+    }
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {

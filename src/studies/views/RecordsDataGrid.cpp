@@ -8,6 +8,8 @@
 #include <QWidgetAction>
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
+#include "Vantel/DialogServices/WindowResources.h"
 #include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -25,6 +27,21 @@ void NameMenu(QMenu* menu, const char* name, const QString& automationId) {
     Views::SetAutomationId(menu, automationId);
     menu->setProperty("elementName", QString::fromLatin1(name));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+// The copy shape in the secondary text colour, the primary one while the
+// entry is pointed at, redrawn in the theme of the moment; none when the
+// application has no such shape.
+QIcon CopyIcon(const QWidget* host) {
+    using DialogServices::StreamGeometry;
+    const auto* value = DialogServices::WindowResources::Find(host, "CopyItemGeometry");
+    const auto* geometry = value ? std::get_if<std::shared_ptr<const StreamGeometry>>(value) : nullptr;
+    if (!geometry || !*geometry) return {};
+    return QIcon(new DialogServices::GlyphIconEngine(
+        *geometry,
+        DialogServices::GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                     QStringLiteral("TextFillColorDisabled"),
+                                                     QStringLiteral("TextFillColorPrimary"))));
 }
 
 }  // namespace
@@ -79,8 +96,9 @@ QMenu* RecordsDataGrid::CreateRecordsCopyMenu() {
                           {"CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), true},
                           {"CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd(), false},
                           {"CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd(), false}};
+    const QIcon icon = CopyIcon(this);
     for (const auto& item : items) {
-        auto* action = menu->addAction(QString::fromLatin1(item.Header));
+        auto* action = menu->addAction(icon, QString::fromLatin1(item.Header));
         action->setObjectName(QString::fromLatin1(item.Name));
         action->setProperty("class", QStringLiteral("contextMenuItem"));
         std::any parameter;
