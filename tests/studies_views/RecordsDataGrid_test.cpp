@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QWidgetAction>
 
 #include "StudyViewsTestSupport.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
@@ -194,6 +195,27 @@ TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
         ASSERT_FALSE(icon.isNull()) << entry->text().toStdString();
         EXPECT_GT(qAlpha(icon.pixel(8, 8)), 0) << entry->text().toStdString() << ": the shape is drawn";
     }
+}
+
+// Each column's box in the column menu shows its whole header, 12 in from the
+// left of its entry and 5 clear of the entry's right end.
+TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding) {
+    grid->Records().AppendColumn(MetricColumn(2, "Neptune Longitude"));
+    QMenu* menu = grid->CreateColumnSelectionMenu();
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    for (QAction* entry : menu->actions()) {
+        const QRect place = menu->actionGeometry(entry);
+        QWidget* shown = static_cast<QWidgetAction*>(entry)->defaultWidget();
+        auto* box = qobject_cast<QCheckBox*>(shown);
+        if (!box) box = shown->findChild<QCheckBox*>();
+        ASSERT_NE(box, nullptr);
+        const QRect drawn(box->mapTo(menu, QPoint()), box->size());
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_GE(drawn.left() - place.left(), 12) << box->text().toStdString();
+        EXPECT_LE(drawn.right(), place.right() - 5) << box->text().toStdString();
+    }
+    menu->close();
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {

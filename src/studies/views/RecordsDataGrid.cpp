@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QWidgetAction>
@@ -66,15 +67,20 @@ QMenu* RecordsDataGrid::CreateColumnSelectionMenu() {
     menu->setContentsMargins(0, 3, 0, 3);
     for (int column = 0; column < Records().columnCount(); ++column) {
         // A check box in the menu keeps the menu open while columns are ticked.
-        auto* box = new QCheckBox(ColumnHeader(column), menu);
+        // A check box paints over its own margins and leaves them out of its
+        // size, so the entry's padding lives in a holder around it.
+        auto* entry = new QWidget(menu);
+        auto* padding = new QHBoxLayout(entry);
+        padding->setContentsMargins(12, 0, 5, 0);
+        auto* box = new QCheckBox(ColumnHeader(column), entry);
         Views::SetAutomationId(box, QStringLiteral("ColumnSelectionCheckBox"));
-        box->setContentsMargins(12, 0, 5, 0);
+        padding->addWidget(box);
         box->setChecked(IsColumnVisible(static_cast<std::size_t>(column)));
         box->setEnabled(Records().Column(column).IsAvailable);
         connect(box, &QCheckBox::toggled, this,
                 [this, column](bool checked) { SetColumnVisible(static_cast<std::size_t>(column), checked); });
         auto* action = new QWidgetAction(menu);
-        action->setDefaultWidget(box);
+        action->setDefaultWidget(entry);
         action->setEnabled(Records().Column(column).IsAvailable);
         menu->addAction(action);
     }
