@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <iostream>
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     auto application = Program::BuildApp(argc, argv);
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(output.path());
-    const auto data = std::filesystem::temp_directory_path() / "ulzo-screenshots";
+    // One folder per run, so two runs on one machine never share their data.
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("ulzo-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(data);
     SeedLocations(data);
 
