@@ -12,8 +12,8 @@
 #include <QWidgetAction>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -187,7 +187,7 @@ TEST_F(RecordsGridTest, UnavailableColumnsCannotBeTickedInTheColumnMenu) {
 // application's shape resource, enabled or not.
 TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
     Vantel::DialogServices::ApplicationResources::Instance().Resources().AddGeometry("CopyItemGeometry",
-                                                                                    "M0,0 L10,0 L10,10 L0,10 Z");
+                                                                                     "M0,0 L10,0 L10,10 L0,10 Z");
     std::unique_ptr<QMenu> menu(grid->CreateRecordsCopyMenu());
     ASSERT_EQ(menu->actions().size(), 4);
     for (QAction* entry : menu->actions()) {

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
-#include <string>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "../Program.h"
 #include "DialogScenes.h"

@@ -108,8 +108,8 @@ void TakeStudies(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo
     }
 }
 
-void TakeRunningStudy(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window,
-                      Ulzo::ViewModels::MainViewModel& main, const StudyShot& study) {
+void TakeRunningStudy(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                      const StudyShot& study) {
     // A real run of a few hundred records ends long before a shot can catch
     // it half-way, so the study is put into the state a run holds it in.
     constexpr int ShownPercent = 42;
@@ -123,12 +123,11 @@ void TakeRunningStudy(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window,
         const auto* indicator = Shown<Vantel::Controls::Views::ProgressIndicator>(window);
         return indicator && indicator->ContentOpacity() >= 1.0;
     };
-    if (!WaitUntil(faded, 2000))
-        camera.Fail(QStringLiteral("The progress indicator did not show"));
+    if (!WaitUntil(faded, 2000)) camera.Fail(QStringLiteral("The progress indicator did not show"));
     // The workspace counts runs from the generator's own start and stop, which
     // a staged run never raises, so the lamp is lit for the shot by hand.
-    auto* lamp = window.findChild<Vantel::Controls::Views::StatusIndicator*>(
-        QStringLiteral("GeneratorIsRunningIndicator"));
+    auto* lamp =
+        window.findChild<Vantel::Controls::Views::StatusIndicator*>(QStringLiteral("GeneratorIsRunningIndicator"));
     if (lamp) lamp->SetStatus(true);
     camera.Take(&window, QStringLiteral("main-running"));
     if (lamp) lamp->SetStatus(main.WorkspaceViewModel()->IsAnyStudyRunning());

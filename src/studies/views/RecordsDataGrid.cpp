@@ -39,10 +39,9 @@ QIcon CopyIcon(const QWidget* host) {
     const auto* geometry = value ? std::get_if<std::shared_ptr<const StreamGeometry>>(value) : nullptr;
     if (!geometry || !*geometry) return {};
     return QIcon(new DialogServices::GlyphIconEngine(
-        *geometry,
-        DialogServices::GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
-                                                     QStringLiteral("TextFillColorDisabled"),
-                                                     QStringLiteral("TextFillColorPrimary"))));
+        *geometry, DialogServices::GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                QStringLiteral("TextFillColorDisabled"),
+                                                                QStringLiteral("TextFillColorPrimary"))));
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(GridAndListStylesTest, ASplitterHandleShowsNothingButTheWindowsGround) {
         window.resize(300, 300);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QImage strip = window.grab(QRect(splitter->handle(1)->mapTo(&window, QPoint()),
-                                               splitter->handle(1)->size())).toImage();
+        const QImage strip =
+            window.grab(QRect(splitter->handle(1)->mapTo(&window, QPoint()), splitter->handle(1)->size())).toImage();
         const QColor ground = Key("SolidBackgroundFillColorBase", variant);
         int marked = 0;
         for (int y = 0; y < strip.height(); ++y)
