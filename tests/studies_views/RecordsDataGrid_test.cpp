@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QWidgetAction>
 
 #include "StudyViewsTestSupport.h"
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
+#include "Vantel/DialogServices/ApplicationResources.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -179,6 +181,41 @@ TEST_F(RecordsGridTest, UnavailableColumnsCannotBeTickedInTheColumnMenu) {
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_TRUE(boxes[1]->isEnabled());
     EXPECT_FALSE(boxes[2]->isEnabled());
+}
+
+// Every entry of the copy menu carries the copy icon, drawn from the
+// application's shape resource, enabled or not.
+TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
+    Vantel::DialogServices::ApplicationResources::Instance().Resources().AddGeometry("CopyItemGeometry",
+                                                                                     "M0,0 L10,0 L10,10 L0,10 Z");
+    std::unique_ptr<QMenu> menu(grid->CreateRecordsCopyMenu());
+    ASSERT_EQ(menu->actions().size(), 4);
+    for (QAction* entry : menu->actions()) {
+        const QImage icon = entry->icon().pixmap(QSize(16, 16)).toImage();
+        ASSERT_FALSE(icon.isNull()) << entry->text().toStdString();
+        EXPECT_GT(qAlpha(icon.pixel(8, 8)), 0) << entry->text().toStdString() << ": the shape is drawn";
+    }
+}
+
+// Each column's box in the column menu shows its whole header, 12 in from the
+// left of its entry and 5 clear of the entry's right end.
+TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding) {
+    grid->Records().AppendColumn(MetricColumn(2, "Neptune Longitude"));
+    QMenu* menu = grid->CreateColumnSelectionMenu();
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    for (QAction* entry : menu->actions()) {
+        const QRect place = menu->actionGeometry(entry);
+        QWidget* shown = static_cast<QWidgetAction*>(entry)->defaultWidget();
+        auto* box = qobject_cast<QCheckBox*>(shown);
+        if (!box) box = shown->findChild<QCheckBox*>();
+        ASSERT_NE(box, nullptr);
+        const QRect drawn(box->mapTo(menu, QPoint()), box->size());
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_GE(drawn.left() - place.left(), 12) << box->text().toStdString();
+        EXPECT_LE(drawn.right(), place.right() - 5) << box->text().toStdString();
+    }
+    menu->close();
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {

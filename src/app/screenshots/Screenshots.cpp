@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "../Program.h"
 #include "DialogScenes.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     auto application = Program::BuildApp(argc, argv);
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(output.path());
-    const auto data = std::filesystem::temp_directory_path() / "ulzo-screenshots";
+    // One folder per run, so two runs on one machine never share their data.
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("ulzo-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(data);
     SeedLocations(data);
 
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
             Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("before-run"));
             // The geocentric study is shown last, so its pop-ups are the ones opened.
             Screenshots::TakeSettingsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
+            if (!studies.empty()) Screenshots::TakeRunningStudy(camera, window, *main, studies.front());
         }
         if (!Screenshots::GenerateStudies(studies)) camera.Fail(QStringLiteral("A study did not finish generating"));
         for (const bool dark : Themes) {

@@ -17,6 +17,8 @@
 #include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
 #include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+#include "Vantel/Controls/Views/ProgressIndicator.h"
+#include "Vantel/Controls/Views/StatusIndicator.h"
 #include "Vantel/SwissEphemeris/LocalDateTime.h"
 #include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
@@ -104,6 +106,34 @@ void TakeStudies(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo
         main.WorkspaceViewModel()->SetSelectedStudyViewModel(shot.Study);
         camera.Take(&window, QStringLiteral("main-") + shot.Kind + QLatin1Char('-') + stage);
     }
+}
+
+void TakeRunningStudy(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                      const StudyShot& study) {
+    // A real run of a few hundred records ends long before a shot can catch
+    // it half-way, so the study is put into the state a run holds it in.
+    constexpr int ShownPercent = 42;
+    auto& shown = *study.Study;
+    main.WorkspaceViewModel()->SetSelectedStudyViewModel(study.Study);
+    const bool wasLocked = shown.IsLocked();
+    shown.SetIsLocked(true);
+    shown.SetPercentComplete(ShownPercent);
+    shown.SetIsRunning(true);
+    const auto faded = [&] {
+        const auto* indicator = Shown<Vantel::Controls::Views::ProgressIndicator>(window);
+        return indicator && indicator->ContentOpacity() >= 1.0;
+    };
+    if (!WaitUntil(faded, 2000)) camera.Fail(QStringLiteral("The progress indicator did not show"));
+    // The workspace counts runs from the generator's own start and stop, which
+    // a staged run never raises, so the lamp is lit for the shot by hand.
+    auto* lamp =
+        window.findChild<Vantel::Controls::Views::StatusIndicator*>(QStringLiteral("GeneratorIsRunningIndicator"));
+    if (lamp) lamp->SetStatus(true);
+    camera.Take(&window, QStringLiteral("main-running"));
+    if (lamp) lamp->SetStatus(main.WorkspaceViewModel()->IsAnyStudyRunning());
+    shown.SetIsRunning(false);
+    shown.SetPercentComplete(0);
+    shown.SetIsLocked(wasLocked);
 }
 
 void TakeMainWindowMenus(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window) {

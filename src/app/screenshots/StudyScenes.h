@@ -32,6 +32,11 @@ bool GenerateStudies(const std::vector<StudyShot>& studies);
 // The main window showing each study in turn, named "main-<kind>-<stage>".
 void TakeStudies(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
                  const std::vector<StudyShot>& studies, const QString& stage);
+// The main window while the shown study's run stands at 42 %, named
+// "main-running": the execution bar's progress indicator and the lamp on.
+// The run is staged on the study's own state, then undone.
+void TakeRunningStudy(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                      const StudyShot& study);
 // Every menu of the menu bar and the studies list's context menu, open.
 void TakeMainWindowMenus(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window);
 // The pop-ups of the shown study's settings, open (so while it is unlocked):

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "DropdownItemDelegate.h"
 #include "Vantel/Controls/Views/EntryFrame.h"
 
 namespace Vantel::Controls::Input {
@@ -16,6 +17,7 @@ constexpr double ChevronStripWidth = 28;
 }  // namespace
 
 DropdownComboBox::DropdownComboBox(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new DropdownItemDelegate(this));
     // Asking for the view builds the list's pop-up window, which is then watched.
     PopupWindow()->installEventFilter(this);
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QWidgetAction>
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/DialogServices/GlyphIconEngine.h"
+#include "Vantel/DialogServices/WindowResources.h"
 #include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -25,6 +28,20 @@ void NameMenu(QMenu* menu, const char* name, const QString& automationId) {
     Views::SetAutomationId(menu, automationId);
     menu->setProperty("elementName", QString::fromLatin1(name));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+// The copy shape in the secondary text colour, the primary one while the
+// entry is pointed at, redrawn in the theme of the moment; none when the
+// application has no such shape.
+QIcon CopyIcon(const QWidget* host) {
+    using DialogServices::StreamGeometry;
+    const auto* value = DialogServices::WindowResources::Find(host, "CopyItemGeometry");
+    const auto* geometry = value ? std::get_if<std::shared_ptr<const StreamGeometry>>(value) : nullptr;
+    if (!geometry || !*geometry) return {};
+    return QIcon(new DialogServices::GlyphIconEngine(
+        *geometry, DialogServices::GlyphIconEngine::ThemeColors(QStringLiteral("TextFillColorSecondary"),
+                                                                QStringLiteral("TextFillColorDisabled"),
+                                                                QStringLiteral("TextFillColorPrimary"))));
 }
 
 }  // namespace
@@ -49,15 +66,20 @@ QMenu* RecordsDataGrid::CreateColumnSelectionMenu() {
     menu->setContentsMargins(0, 3, 0, 3);
     for (int column = 0; column < Records().columnCount(); ++column) {
         // A check box in the menu keeps the menu open while columns are ticked.
-        auto* box = new QCheckBox(ColumnHeader(column), menu);
+        // A check box paints over its own margins and leaves them out of its
+        // size, so the entry's padding lives in a holder around it.
+        auto* entry = new QWidget(menu);
+        auto* padding = new QHBoxLayout(entry);
+        padding->setContentsMargins(12, 0, 5, 0);
+        auto* box = new QCheckBox(ColumnHeader(column), entry);
         Views::SetAutomationId(box, QStringLiteral("ColumnSelectionCheckBox"));
-        box->setContentsMargins(12, 0, 5, 0);
+        padding->addWidget(box);
         box->setChecked(IsColumnVisible(static_cast<std::size_t>(column)));
         box->setEnabled(Records().Column(column).IsAvailable);
         connect(box, &QCheckBox::toggled, this,
                 [this, column](bool checked) { SetColumnVisible(static_cast<std::size_t>(column), checked); });
         auto* action = new QWidgetAction(menu);
-        action->setDefaultWidget(box);
+        action->setDefaultWidget(entry);
         action->setEnabled(Records().Column(column).IsAvailable);
         menu->addAction(action);
     }
@@ -79,8 +101,9 @@ QMenu* RecordsDataGrid::CreateRecordsCopyMenu() {
                           {"CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), true},
                           {"CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd(), false},
                           {"CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd(), false}};
+    const QIcon icon = CopyIcon(this);
     for (const auto& item : items) {
-        auto* action = menu->addAction(QString::fromLatin1(item.Header));
+        auto* action = menu->addAction(icon, QString::fromLatin1(item.Header));
         action->setObjectName(QString::fromLatin1(item.Name));
         action->setProperty("class", QStringLiteral("contextMenuItem"));
         std::any parameter;

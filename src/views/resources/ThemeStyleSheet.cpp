@@ -11,6 +11,7 @@ namespace {
 // key in the variant being built.
 constexpr const char* Template = R"(
 QMainWindow, QDialog { background-color: @SolidBackgroundFillColorBase; }
+QSplitter::handle { background: transparent; }
 QMenuBar { background-color: @SolidBackgroundFillColorBase; color: @TextFillColorPrimary; }
 QMenuBar::item { background: transparent; padding: 5px 10px; }
 QMenuBar::item:selected, QMenuBar::item:pressed { background-color: @SubtleFillColor; }

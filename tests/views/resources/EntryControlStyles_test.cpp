@@ -302,3 +302,32 @@ TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBot
         combo->hidePopup();
     }
 }
+
+// Each item of an open dropdown's list is 26 high and its name stands 10
+// pixels in from the list's left edge, clear of the list's frame.
+TEST_F(EntryControlStylesTest, AnOpenDropdownsItemsAreTwentySixHighWithTheirNameTenPixelsIn) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    dropdown->SetItems({std::make_shared<Zodiac>()});
+    combo->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(dropdown->IsDropDownOpen());
+
+    QAbstractItemView* list = combo->view();
+    const QImage rows = list->viewport()->grab().toImage();
+    const QRect item = list->visualRect(list->model()->index(0, 0)).intersected(rows.rect());
+    EXPECT_EQ(item.height(), 26);
+    const int ground = qGray(rows.pixel(item.right() - 1, item.center().y()));
+    int firstInk = -1;
+    for (int x = item.left(); x <= item.right() && firstInk < 0; ++x)
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            if (std::abs(qGray(rows.pixel(x, y)) - ground) > 60) {
+                firstInk = x - item.left();
+                break;
+            }
+    ASSERT_GE(firstInk, 0) << "the item's name is drawn";
+    EXPECT_GE(firstInk, 10);
+    EXPECT_LE(firstInk, 12) << "the name keeps to the padding, not far beyond it";
+    combo->hidePopup();
+}

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QListView>
+#include <QMainWindow>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -195,4 +197,28 @@ TEST_F(GridAndListStylesTest, AnEditorGridHasAFixedHeaderStripWithItsTextAtTheLe
     grid.show();
     EXPECT_EQ(grid.horizontalHeader()->height(), 27);
     EXPECT_EQ(grid.horizontalHeader()->defaultAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+}
+
+// The splitter between the studies list and the study area is a clear strip:
+// no grip marks, only the window's ground, in either theme.
+TEST_F(GridAndListStylesTest, ASplitterHandleShowsNothingButTheWindowsGround) {
+    for (const auto variant : {ThemeVariant::Dark, ThemeVariant::Light}) {
+        AppTheme::Instance().SetVariant(variant);
+        QMainWindow window;
+        auto* splitter = new QSplitter(Qt::Horizontal);
+        splitter->setHandleWidth(15);
+        splitter->addWidget(new QWidget);
+        splitter->addWidget(new QWidget);
+        window.setCentralWidget(splitter);
+        window.resize(300, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage strip =
+            window.grab(QRect(splitter->handle(1)->mapTo(&window, QPoint()), splitter->handle(1)->size())).toImage();
+        const QColor ground = Key("SolidBackgroundFillColorBase", variant);
+        int marked = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x) marked += Distance(strip.pixelColor(x, y), ground) > 2 ? 1 : 0;
+        EXPECT_EQ(marked, 0) << (variant == ThemeVariant::Dark ? "dark" : "light");
+    }
 }
