@@ -37,17 +37,28 @@ void SeedLocations(const std::filesystem::path& data) {
         << R"({"Name":"Reykjavík, Iceland","TimeZoneId":"Atlantic/Reykjavik","Latitude":64.1466,"Longitude":-21.9426,"Height":0}])";
 }
 
+// The offscreen platform's own screen is 800 pixels square, smaller than the
+// window, so menus and pop-ups would be pushed onto it away from their owners;
+// on a desktop-sized screen they open where a user sees them.
+void UseDesktopSizedScreen(const std::filesystem::path& folder) {
+    const auto config = folder / "screen.json";
+    std::ofstream(config) << R"({"screens":[{"name":"Desktop","x":0,"y":0,"width":1920,"height":1200,)"
+                          << R"("logicalDpiX":96,"logicalDpiY":96,"dpr":1}]})";
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto application = Program::BuildApp(argc, argv);
-    const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
-    QDir().mkpath(output.path());
     // One folder per run, so two runs on one machine never share their data.
     const auto data = std::filesystem::temp_directory_path() /
                       ("ulzo-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    UseDesktopSizedScreen(data);
+    auto application = Program::BuildApp(argc, argv);
+    const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(output.path());
     SeedLocations(data);
 
     Ulzo::Composition::App::Options options;

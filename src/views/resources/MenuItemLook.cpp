@@ -117,7 +117,9 @@ void PaintMenuItem(const QMenu& menu, const QStyleOptionMenuItem& option, QPaint
     const QRect textBox(left, inner.top(), right - left + 1, inner.height());
     const int mnemonic = menu.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &menu) ? Qt::TextShowMnemonic
                                                                                                : Qt::TextHideMnemonic;
-    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | mnemonic;
+    // A label drawn with its mnemonic can come out a few pixels wider than the
+    // width it was measured at; it is never cut for that.
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | mnemonic;
     painter.drawText(place(textBox), flags | Qt::AlignLeft, option.text.section(u'\t', 0, 0));
     if (const QString shortcut = option.text.section(u'\t', 1); !shortcut.isEmpty())
         painter.drawText(place(textBox), flags | Qt::AlignRight, shortcut);

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -329,5 +330,32 @@ TEST_F(MenuAndTabStylesTest, SelectingATabFadesItsAccentLineInAndTheLeftTabsOut)
         QTest::qWait(300);
         EXPECT_EQ(line(0).rgb(), ground.rgb());
         EXPECT_EQ(line(1).rgb(), accent.rgb());
+    }
+}
+
+// A label with a mnemonic came out a few pixels wider than it was measured
+// and lost its last letter ("Toggle Them").
+TEST_F(MenuAndTabStylesTest, AnEntrysLabelIsDrawnWholeUpToItsLastLetter) {
+    for (const char* styleClass : {"subMenuItem", "contextMenuItem", ""}) {
+        SCOPED_TRACE(styleClass);
+        QMenu menu;
+        QAction* entry = AddItem(menu, QStringLiteral("&Toggle Theme"), styleClass);
+        menu.popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        const QRect place = menu.actionGeometry(entry);
+        const QImage shown = menu.grab().toImage();
+        const QRect shownInk = InkBounds(shown, place.adjusted(1, 1, -1, -1));
+
+        QImage alone(place.size() * 2, QImage::Format_ARGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(menu.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(0, 0), alone.size()), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
+                         entry->text());
+        painter.end();
+        const QRect labelInk = InkBounds(alone, alone.rect());
+        EXPECT_GE(shownInk.width(), labelInk.width() - 1);  // antialiasing on another ground
+        menu.close();
     }
 }
