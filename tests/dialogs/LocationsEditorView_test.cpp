@@ -163,6 +163,12 @@ TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {
     EXPECT_EQ(Grid()->ViewModel(), view_->Editor()) << "the grid found its editor";
 }
 
+TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
+    Open();
+    EXPECT_EQ(view_->DeleteLocationButton->x() - view_->AddLocationButton->geometry().right() - 1, 7);
+    EXPECT_EQ(view_->CloseLocationsEditorButton->x() - view_->SaveLocationsButton->geometry().right() - 1, 7);
+}
+
 namespace {
 
 class PlainEditor final : public Vantel::Library::ObservableObject,

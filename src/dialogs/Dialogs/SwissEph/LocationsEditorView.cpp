@@ -194,6 +194,9 @@ void LocationsEditorView::BuildLayout() {
     right->setSpacing(0);
     right->addSpacing(7);
     right->addWidget(SaveLocationsButton);
+    // The pair stands apart as Add and Delete do; touching, the two buttons
+    // read as one.
+    right->addSpacing(7);
     right->addWidget(CloseLocationsEditorButton);
     buttons->addLayout(left, 0, 0, Qt::AlignLeft);
     buttons->addLayout(right, 0, 1, Qt::AlignRight);
