@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 
+#include "HandOverFade.h"
+
 class QAbstractItemView;
-class QVariantAnimation;
 class QWidget;
 
 namespace Ulzo::Resources {
@@ -27,20 +28,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Fade {
-        QPersistentModelIndex Row;
-        double Strength = 0;
-        QVariantAnimation* Animation = nullptr;
-    };
-
     explicit ListRowHoverFade(QAbstractItemView* view);
-    void Hover(const QModelIndex& row);
-    void Animate(Fade& fade, double to);
     void Paint();
 
     QAbstractItemView* view_;
-    Fade entering_;
-    Fade leaving_;
+    HandOverFade<QPersistentModelIndex> hovered_;
 };
 
 }  // namespace Ulzo::Resources

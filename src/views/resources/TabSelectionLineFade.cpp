@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVariantAnimation>
-#include <utility>
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
@@ -27,58 +25,31 @@ void TabSelectionLineFade::Follow(QWidget* widget) {
     new TabSelectionLineFade(bar);
 }
 
-TabSelectionLineFade::TabSelectionLineFade(QTabBar* bar) : QObject(bar), bar_(bar) {
-    for (Fade* fade : {&entering_, &leaving_}) {
-        fade->Animation = new QVariantAnimation(this);
-        fade->Animation->setDuration(FadeMilliseconds);
-        connect(fade->Animation, &QVariantAnimation::valueChanged, this, [this, fade](const QVariant& value) {
-            fade->Strength = value.toDouble();
-            bar_->update();
-        });
-    }
+TabSelectionLineFade::TabSelectionLineFade(QTabBar* bar)
+    : QObject(bar), bar_(bar), selected_(this, FadeMilliseconds, [bar] { bar->update(); }) {
     // The tab selected when the bar is first styled shows its line at once.
-    entering_.Tab = bar->currentIndex();
-    entering_.Strength = 1;
+    selected_.Show(bar->currentIndex());
     connect(bar, &QTabBar::currentChanged, this, &TabSelectionLineFade::Select);
     bar->installEventFilter(this);
 }
 
-void TabSelectionLineFade::Animate(Fade& fade, double to) {
-    fade.Animation->stop();
-    fade.Animation->setStartValue(fade.Strength);
-    fade.Animation->setEndValue(to);
-    fade.Animation->start();
-}
-
 void TabSelectionLineFade::Select(int tab) {
-    if (tab == entering_.Tab) return;
-    // Going back to the tab whose line is fading out picks its fade up where it is.
-    std::swap(entering_.Tab, leaving_.Tab);
-    std::swap(entering_.Strength, leaving_.Strength);
-    if (entering_.Tab != tab) {
-        entering_.Tab = tab;
-        entering_.Strength = 0;
-    }
     // A bar not yet shown (tabs being added) has nothing to fade from.
-    if (!bar_->isVisible()) {
-        for (Fade* fade : {&entering_, &leaving_}) fade->Animation->stop();
-        entering_.Strength = 1;
-        leaving_.Strength = 0;
-        return;
-    }
-    Animate(leaving_, 0);
-    if (entering_.Tab >= 0) Animate(entering_, 1);
+    if (bar_->isVisible())
+        selected_.HandTo(tab);
+    else
+        selected_.Show(tab);
 }
 
 void TabSelectionLineFade::Paint() {
     const QColor accent = AppTheme::Instance().Color("SystemAccentColor");
     QPainter painter(bar_);
-    for (const Fade* fade : {&leaving_, &entering_}) {
-        if (fade->Tab < 0 || fade->Tab >= bar_->count() || fade->Strength <= 0) continue;
-        const QRect tab = bar_->tabRect(fade->Tab);
-        painter.setOpacity(fade->Strength);
+    selected_.ForEachShown([&](int index, double strength) {
+        if (index >= bar_->count()) return;
+        const QRect tab = bar_->tabRect(index);
+        painter.setOpacity(strength);
         painter.fillRect(QRect(tab.left(), tab.bottom() - LineHeight + 1, tab.width(), LineHeight), accent);
-    }
+    });
 }
 
 bool TabSelectionLineFade::eventFilter(QObject*, QEvent* event) {

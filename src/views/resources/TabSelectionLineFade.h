@@ -2,8 +2,9 @@
 
 #include <QObject>
 
+#include "HandOverFade.h"
+
 class QTabBar;
-class QVariantAnimation;
 class QWidget;
 
 namespace Ulzo::Resources {
@@ -27,20 +28,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Fade {
-        int Tab = -1;
-        double Strength = 0;
-        QVariantAnimation* Animation = nullptr;
-    };
-
     explicit TabSelectionLineFade(QTabBar* bar);
     void Select(int tab);
-    void Animate(Fade& fade, double to);
     void Paint();
 
     QTabBar* bar_;
-    Fade entering_;
-    Fade leaving_;
+    HandOverFade<int> selected_;
 };
 
 }  // namespace Ulzo::Resources
