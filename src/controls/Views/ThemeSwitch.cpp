@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 #include <cmath>
 
 #include "Vantel/Controls/Views/ColorMix.h"
@@ -47,44 +46,17 @@ QPainterPath Sun() {
 
 }  // namespace
 
-ThemeSwitch::ThemeSwitch(QWidget* parent) : QAbstractButton(parent), transition_(new QVariantAnimation(this)) {
+// The switch just clicked recolours with the rest of the window, at once (the
+// base skips the transition on a change of theme).
+ThemeSwitch::ThemeSwitch(QWidget* parent) : TransitioningButton(TransitionMilliseconds, parent) {
     setCheckable(true);
     SetStyleClasses(this, QStringLiteral("themeSwitch"));
-    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    transition_->setStartValue(0.0);
-    transition_->setEndValue(1.0);
-    transition_->setDuration(TransitionMilliseconds);
-    connect(transition_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    // The switch just clicked recolours with the rest of the window, at once.
-    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
-        transition_->stop();
-        update();
-    });
 }
 
 QSize ThemeSwitch::sizeHint() const { return TrackSize; }
 
 QSize ThemeSwitch::minimumSizeHint() const { return TrackSize; }
-
-bool ThemeSwitch::IsTransitionRunning() const { return transition_->state() == QAbstractAnimation::Running; }
-
-void ThemeSwitch::enterEvent(QEnterEvent* event) {
-    pointerOver_ = true;
-    StartTransition();
-    QAbstractButton::enterEvent(event);
-}
-
-void ThemeSwitch::leaveEvent(QEvent* event) {
-    pointerOver_ = false;
-    StartTransition();
-    QAbstractButton::leaveEvent(event);
-}
-
-void ThemeSwitch::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) StartTransition();
-}
 
 // Hover and disabled recolour outline and icon alike; disabled wins.
 QColor ThemeSwitch::TargetColor() const {
@@ -92,24 +64,17 @@ QColor ThemeSwitch::TargetColor() const {
     if (!isEnabled())
         return resources.ColorOr(QStringLiteral("ControlFillColorDisabled"),
                                  palette().color(QPalette::Disabled, QPalette::Mid));
-    if (pointerOver_)
+    if (IsPointerOver())
         return resources.ColorOr(QStringLiteral("TextFillColorPrimary"), palette().color(QPalette::WindowText));
     return resources.ColorOr(QStringLiteral("SystemChromeGrayColor"), palette().color(QPalette::Mid));
 }
 
 QColor ThemeSwitch::ShownColor() const {
     if (!IsTransitionRunning()) return TargetColor();
-    return MixColors(from_, TargetColor(), transition_->currentValue().toDouble());
+    return MixColors(from_, TargetColor(), TransitionProgress());
 }
 
-// From whatever shows now, so leaving half-way through a fade turns back
-// without a jump.
-void ThemeSwitch::StartTransition() {
-    from_ = ShownColor();
-    transition_->stop();
-    transition_->start();
-    update();
-}
+void ThemeSwitch::HoldShownLook() { from_ = ShownColor(); }
 
 // The check state alone picks the icon, at once.
 void ThemeSwitch::paintEvent(QPaintEvent*) {

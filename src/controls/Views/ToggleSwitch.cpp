@@ -2,7 +2,6 @@
 
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include "Vantel/Controls/Views/ColorMix.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
@@ -19,20 +18,10 @@ constexpr int MinimumHeight = 24;
 
 }  // namespace
 
-ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent), transition_(new QVariantAnimation(this)) {
+ToggleSwitch::ToggleSwitch(QWidget* parent) : TransitioningButton(TransitionMilliseconds, parent) {
     setCheckable(true);
-    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    transition_->setStartValue(0.0);
-    transition_->setEndValue(1.0);
-    transition_->setDuration(TransitionMilliseconds);
-    connect(transition_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::toggled, this, &ToggleSwitch::StartTransition);
-    // A change of theme recolours at once, without a transition.
-    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
-        transition_->stop();
-        update();
-    });
     from_ = TargetLook();
 }
 
@@ -44,8 +33,6 @@ QSize ToggleSwitch::sizeHint() const {
 QSize ToggleSwitch::minimumSizeHint() const { return sizeHint(); }
 
 QRect ToggleSwitch::TrackRect() const { return {QPoint(0, (height() - TrackSize.height()) / 2), TrackSize}; }
-
-bool ToggleSwitch::IsTransitionRunning() const { return transition_->state() == QAbstractAnimation::Running; }
 
 // The flat look follows hover, focus and enabled state the way the entry
 // fields do; disabled wins over focus, focus over pointer-over. Only the knob
@@ -71,7 +58,7 @@ ToggleSwitch::Look ToggleSwitch::TargetLook() const {
         look.Knob = ThemeColorOr("GlyphDisabledColor", colors.color(QPalette::Disabled, QPalette::Mid));
         return look;
     }
-    const bool over = pointerOver_;
+    const bool over = IsPointerOver();
     if (hasFocus()) {
         look.TrackFill = ThemeColorOr("ControlFillColorDefault", colors.color(QPalette::Button));
         look.TrackStroke = ThemeColorOr("SystemAccentColor", colors.color(QPalette::Highlight));
@@ -91,7 +78,7 @@ ToggleSwitch::Look ToggleSwitch::TargetLook() const {
 ToggleSwitch::Look ToggleSwitch::DisplayedLook() const {
     const Look to = TargetLook();
     if (!IsTransitionRunning()) return to;
-    const double progress = transition_->currentValue().toDouble();
+    const double progress = TransitionProgress();
     Look look;
     look.TrackFill = MixColors(from_.TrackFill, to.TrackFill, progress);
     look.TrackStroke = MixColors(from_.TrackStroke, to.TrackStroke, progress);
@@ -101,14 +88,7 @@ ToggleSwitch::Look ToggleSwitch::DisplayedLook() const {
     return look;
 }
 
-// Each transition starts from what is on screen, so a change in the middle of
-// another never jumps.
-void ToggleSwitch::StartTransition() {
-    from_ = DisplayedLook();
-    transition_->stop();
-    transition_->start();
-    update();
-}
+void ToggleSwitch::HoldShownLook() { from_ = DisplayedLook(); }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     const Look look = DisplayedLook();
@@ -133,18 +113,6 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
                      text());
 }
 
-void ToggleSwitch::enterEvent(QEnterEvent* event) {
-    pointerOver_ = true;
-    StartTransition();
-    QAbstractButton::enterEvent(event);
-}
-
-void ToggleSwitch::leaveEvent(QEvent* event) {
-    pointerOver_ = false;
-    StartTransition();
-    QAbstractButton::leaveEvent(event);
-}
-
 void ToggleSwitch::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
     StartTransition();
@@ -155,18 +123,11 @@ void ToggleSwitch::focusOutEvent(QFocusEvent* event) {
     StartTransition();
 }
 
-void ToggleSwitch::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) StartTransition();
-}
-
 bool ToggleSwitch::event(QEvent* event) {
     const bool handled = QAbstractButton::event(event);
     if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "class") {
-        transition_->stop();
-        update();
-    }
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "class")
+        SkipTransition();
     return handled;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 
-class QVariantAnimation;
+#include "Vantel/Controls/Views/TransitioningButton.h"
 
 namespace Vantel::Controls::Views {
 
@@ -12,7 +11,7 @@ namespace Vantel::Controls::Views {
 // like any checkable button; the owner binds the checked state to the theme.
 // Outline and icon change colour with hover and enabled state over
 // TransitionMilliseconds; the icon changes with the check state at once.
-class ThemeSwitch : public QAbstractButton {
+class ThemeSwitch : public TransitioningButton {
     Q_OBJECT
 
 public:
@@ -22,22 +21,16 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool IsTransitionRunning() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void HoldShownLook() override;
 
 private:
     QColor TargetColor() const;
     QColor ShownColor() const;
-    void StartTransition();
 
-    bool pointerOver_ = false;
     QColor from_;
-    QVariantAnimation* transition_;
 };
 
 }  // namespace Vantel::Controls::Views

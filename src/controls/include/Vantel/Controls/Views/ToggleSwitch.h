@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 
-class QVariantAnimation;
+#include "Vantel/Controls/Views/TransitioningButton.h"
 
 namespace Vantel::Controls::Views {
 
@@ -13,7 +12,7 @@ namespace Vantel::Controls::Views {
 // only the knob tells the state; without it the track of an "on" switch takes
 // the accent colour. Colour changes and the knob's travel run over
 // TransitionMilliseconds.
-class ToggleSwitch : public QAbstractButton {
+class ToggleSwitch : public TransitioningButton {
     Q_OBJECT
 
 public:
@@ -27,16 +26,13 @@ public:
 
     // Where the track lies within the switch.
     QRect TrackRect() const;
-    bool IsTransitionRunning() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void HoldShownLook() override;
     bool hitButton(const QPoint& position) const override;
 
 private:
@@ -50,11 +46,8 @@ private:
 
     Look TargetLook() const;
     Look DisplayedLook() const;
-    void StartTransition();
 
-    bool pointerOver_ = false;
     Look from_;
-    QVariantAnimation* transition_;
 };
 
 }  // namespace Vantel::Controls::Views
