@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "InkBounds.h"
 #include "ListsTestSupport.h"
 #include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
 #include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
@@ -150,16 +151,6 @@ TEST_F(BodiesList, OnlyRowsRevealedByAnExpansionEnter) {
     EXPECT_EQ(list->Model().data(IndexOf("Chiron"), SelectableRowsModel::StyleClassesRole).toString(), "bodyRowEntering");
     Group("Centaurs")->SetIsExpanded(false);
     EXPECT_FALSE(IndexOf("Chiron").isValid());
-}
-
-// The box around the pixels of a region that differ from its first pixel.
-QRect InkBounds(const QImage& image, const QRect& region) {
-    const QRgb ground = image.pixel(region.topLeft());
-    QRect ink;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
-    return ink;
 }
 
 TEST_F(BodiesList, ExpandingTurnsTheChevronDownAndFadesTheRevealedRowsIn) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "InkBounds.h"
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/GlyphIconEngine.h"
@@ -22,16 +23,6 @@ QAction* AddItem(QMenu& menu, const QString& text, const char* styleClass) {
     QAction* action = menu.addAction(text);
     action->setProperty("class", QString::fromLatin1(styleClass));
     return action;
-}
-
-// The box around the pixels of a region that differ from its first pixel.
-QRect InkBounds(const QImage& image, const QRect& region) {
-    const QRgb ground = image.pixel(region.topLeft());
-    QRect ink;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
-    return ink;
 }
 
 int Distance(const QColor& a, const QColor& b) {
