@@ -22,6 +22,11 @@ std::string_view KnownName(RecordType recordType) {
     return {};
 }
 
+// Blocks alive now, in every study, grid and snapshot together: how tests see
+// that a study's records are gone once nothing shows or holds them. One
+// relaxed increment per record is nothing next to the record's own positions.
+std::atomic<std::size_t> liveBlocks{0};
+
 }  // namespace
 
 std::string RecordTypeNames::For(RecordType recordType) {
@@ -98,6 +103,7 @@ void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::Loca
     const std::size_t size = sizeof(Block) + (texts + 1) * boundSize + textSize;
     void* inSlab = Detail::RecordBlockSlabs::TryAllocate(size);
     block_ = new (inSlab ? inSlab : ::operator new(size)) Block{dateTimeUtc, dateTime};
+    liveBlocks.fetch_add(1, std::memory_order_relaxed);
     block_->inSlab = inSlab != nullptr;
     block_->texts = static_cast<std::uint32_t>(texts);
     block_->type = recordType;
@@ -139,6 +145,7 @@ Record::~Record() {
     if (block_ && block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         const bool inSlab = block_->inSlab;
         block_->~Block();
+        liveBlocks.fetch_sub(1, std::memory_order_relaxed);
         if (inSlab) {
             Detail::RecordBlockSlabs::Release(block_);
         } else {
@@ -160,5 +167,7 @@ RecordCells Record::RecordMetrics() const {
 }
 
 std::size_t Record::BlockSize() const { return block_->Size(); }
+
+std::size_t Record::LiveBlockCount() { return liveBlocks.load(std::memory_order_relaxed); }
 
 }  // namespace Vantel::RecordGenerators::Records

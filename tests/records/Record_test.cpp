@@ -78,3 +78,14 @@ TEST(Record, RecordsOutliveTheThreadThatMadeThemAndMayBeReleasedOnAnyThread) {
         ASSERT_EQ(records[static_cast<size_t>(i)].RecordTypeName(), "Geocentric Ephemeris");
     }
 }
+
+TEST(Record, LiveBlockCountFollowsTheLastReferenceNotEachCopy) {
+    const auto before = Record::LiveBlockCount();
+    {
+        Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), IanaTimeZone::Find("Etc/UTC"), RecordType::GeocentricEphemeris,
+                      std::vector<std::string>{"1", "2"});
+        std::vector<Record> copies(3, record);
+        EXPECT_EQ(Record::LiveBlockCount(), before + 1);
+    }
+    EXPECT_EQ(Record::LiveBlockCount(), before);
+}

@@ -66,6 +66,8 @@ public:
 
     // The bytes the record's block occupies, for measuring.
     std::size_t BlockSize() const;
+    // How many record blocks are alive in the whole process.
+    static std::size_t LiveBlockCount();
 
 private:
     struct Block;
