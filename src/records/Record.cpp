@@ -100,7 +100,7 @@ void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::Loca
     const std::size_t textSize = recordTypeName.size() + cellsTextSize;
     const bool wide = textSize > UINT16_MAX;
     const std::size_t boundSize = wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-    const std::size_t size = sizeof(Block) + (texts + 1) * boundSize + textSize;
+    const std::size_t size = BlockSizeFor(cellCount, textSize);
     void* inSlab = Detail::RecordBlockSlabs::TryAllocate(size);
     block_ = new (inSlab ? inSlab : ::operator new(size)) Block{dateTimeUtc, dateTime};
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
@@ -167,6 +167,13 @@ RecordCells Record::RecordMetrics() const {
 }
 
 std::size_t Record::BlockSize() const { return block_->Size(); }
+
+std::size_t Record::BlockSizeFor(std::size_t cellCount, std::size_t textBytes) {
+    // A bound for the start of every text (the type's name, then the cells)
+    // and one for the end of the last.
+    const std::size_t boundSize = textBytes > UINT16_MAX ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    return sizeof(Block) + (cellCount + 2) * boundSize + textBytes;
+}
 
 std::size_t Record::LiveBlockCount() { return liveBlocks.load(std::memory_order_relaxed); }
 
