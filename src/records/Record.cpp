@@ -26,6 +26,9 @@ std::string_view KnownName(RecordType recordType) {
 // that a study's records are gone once nothing shows or holds them. One
 // relaxed increment per record is nothing next to the record's own positions.
 std::atomic<std::size_t> liveBlocks{0};
+// Blocks made so far: how tests see that an operation made no record, even
+// one it let go of again before it returned.
+std::atomic<std::size_t> madeBlocks{0};
 
 }  // namespace
 
@@ -104,6 +107,7 @@ void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::Loca
     void* inSlab = Detail::RecordBlockSlabs::TryAllocate(size);
     block_ = new (inSlab ? inSlab : ::operator new(size)) Block{dateTimeUtc, dateTime};
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    madeBlocks.fetch_add(1, std::memory_order_relaxed);
     block_->inSlab = inSlab != nullptr;
     block_->texts = static_cast<std::uint32_t>(texts);
     block_->type = recordType;
@@ -176,5 +180,7 @@ std::size_t Record::BlockSizeFor(std::size_t cellCount, std::size_t textBytes) {
 }
 
 std::size_t Record::LiveBlockCount() { return liveBlocks.load(std::memory_order_relaxed); }
+
+std::size_t Record::MadeBlockCount() { return madeBlocks.load(std::memory_order_relaxed); }
 
 }  // namespace Vantel::RecordGenerators::Records

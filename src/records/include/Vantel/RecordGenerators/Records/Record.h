@@ -72,6 +72,8 @@ public:
     static std::size_t BlockSizeFor(std::size_t cellCount, std::size_t textBytes);
     // How many record blocks are alive in the whole process.
     static std::size_t LiveBlockCount();
+    // How many record blocks the process has made so far, whether alive or not.
+    static std::size_t MadeBlockCount();
 
 private:
     struct Block;
