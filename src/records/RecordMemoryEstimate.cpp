@@ -15,7 +15,8 @@ constexpr double ReferencesPerRecord = 1.1 + 1 + 1;
 }  // namespace
 
 std::size_t RecordMemoryEstimate::BlockBytes(std::size_t cellsPerRecord) {
-    const auto textBytes = static_cast<std::size_t>(std::ceil(static_cast<double>(cellsPerRecord) * TypicalCellTextBytes));
+    const auto textBytes =
+        static_cast<std::size_t>(std::ceil(static_cast<double>(cellsPerRecord) * TypicalCellTextBytes));
     return (Record::BlockSizeFor(cellsPerRecord, textBytes) + SlabAlignment - 1) / SlabAlignment * SlabAlignment;
 }
 

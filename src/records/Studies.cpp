@@ -164,7 +164,8 @@ int EphemeridesStudy::DropUnofferedBodies() {
 }
 
 std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
-    auto copy = NewOfKind(Name(), Location, ZodiacSystem, CoordinateOrigin(), ReferencePlane, StartDateTime, EndDateTime);
+    auto copy =
+        NewOfKind(Name(), Location, ZodiacSystem, CoordinateOrigin(), ReferencePlane, StartDateTime, EndDateTime);
     // A kind without its own NewOfKind would come back as its base class.
     if (!copy || typeid(*copy) != typeid(*this))
         throw NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
@@ -182,7 +183,8 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(std::string name,
                                                               SwissEphemeris::ZodiacSystem zodiacSystem,
                                                               SwissEphemeris::CoordinateOrigin coordinateOrigin,
                                                               SwissEphemeris::ReferencePlane referencePlane,
-                                                              LocalDateTime startDateTime, LocalDateTime endDateTime) const {
+                                                              LocalDateTime startDateTime,
+                                                              LocalDateTime endDateTime) const {
     return std::make_shared<EphemeridesStudy>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
                                               referencePlane, startDateTime, endDateTime);
 }

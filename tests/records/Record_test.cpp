@@ -66,8 +66,8 @@ TEST(Record, TheSizeOfABlockIsKnownFromItsCellsAndTexts) {
         {{longCell, "z"}, "Geocentric Ephemeris", 0},
     };
     for (const auto& c : cases) {
-        const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1), RecordType::GeocentricEphemeris,
-                            c.typeName, c.cells);
+        const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1),
+                            RecordType::GeocentricEphemeris, c.typeName, c.cells);
         std::size_t textBytes = c.storedNameBytes;
         for (const auto& cell : c.cells) textBytes += cell.size();
         EXPECT_EQ(record.BlockSize(), Record::BlockSizeFor(c.cells.size(), textBytes)) << c.cells.size() << " cells";

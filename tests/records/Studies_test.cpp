@@ -108,7 +108,8 @@ public:
 
 TEST(EphemeridesStudy, ACopyHasEverySettingAndNoRecordAndLeavesTheRecordsAlone) {
     Studies::EphemeridesStudy source("Outer planets", NewYork(), ZodiacSystem::Sidereal, CoordinateOrigin::Heliocentric,
-                                     ReferencePlane::Equatorial, MakeLocalDateTime(1990, 5, 6, 7), MakeLocalDateTime(2010, 1, 2));
+                                     ReferencePlane::Equatorial, MakeLocalDateTime(1990, 5, 6, 7),
+                                     MakeLocalDateTime(2010, 1, 2));
     source.Bodies = {Mercury(), Body(5, "Jupiter", "Jup", BodyType::Planet, true)};
     source.Metrics = {EphemerisMetric::Distance, EphemerisMetric::Latitude};
     source.StartTime = std::chrono::hours(7) + std::chrono::minutes(45);

@@ -79,7 +79,8 @@ TEST(RunMemoryCheck, TheQuestionGivesTheFiguresAndWhatToChange) {
     EXPECT_EQ(asked.Kind, "YesNo");
     EXPECT_EQ(asked.Title, "Confirmation Request");
     const std::string& text = asked.Message;
-    EXPECT_NE(text.find("about " + VM::GeneratorStudyViewModel::FormatRecordCount(876'600) + " records"), std::string::npos)
+    EXPECT_NE(text.find("about " + VM::GeneratorStudyViewModel::FormatRecordCount(876'600) + " records"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("more than half of the 800 MB this computer has available."), std::string::npos) << text;
     EXPECT_NE(text.find("Choose a longer interval, a shorter date range or fewer bodies."), std::string::npos) << text;

@@ -102,7 +102,8 @@ void WorkspaceViewModel::RepairDefaultSettings(const Models::DefaultSettingsMode
 }
 
 // Copies are made with this workspace's services.
-std::shared_ptr<WorkspaceViewModel::StudyViewModel> WorkspaceViewModel::CopyWithoutRecords(const StudyViewModel& source) {
+std::shared_ptr<WorkspaceViewModel::StudyViewModel> WorkspaceViewModel::CopyWithoutRecords(
+    const StudyViewModel& source) {
     return StudyViewModelForms::CopyWithoutRecords(source, services_);
 }
 
