@@ -26,6 +26,9 @@ std::string_view KnownName(RecordType recordType) {
 // that a study's records are gone once nothing shows or holds them. One
 // relaxed increment per record is nothing next to the record's own positions.
 std::atomic<std::size_t> liveBlocks{0};
+// Blocks made so far: how tests see that an operation made no record, even
+// one it let go of again before it returned.
+std::atomic<std::size_t> madeBlocks{0};
 
 }  // namespace
 
@@ -100,10 +103,11 @@ void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::Loca
     const std::size_t textSize = recordTypeName.size() + cellsTextSize;
     const bool wide = textSize > UINT16_MAX;
     const std::size_t boundSize = wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-    const std::size_t size = sizeof(Block) + (texts + 1) * boundSize + textSize;
+    const std::size_t size = BlockSizeFor(cellCount, textSize);
     void* inSlab = Detail::RecordBlockSlabs::TryAllocate(size);
     block_ = new (inSlab ? inSlab : ::operator new(size)) Block{dateTimeUtc, dateTime};
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    madeBlocks.fetch_add(1, std::memory_order_relaxed);
     block_->inSlab = inSlab != nullptr;
     block_->texts = static_cast<std::uint32_t>(texts);
     block_->type = recordType;
@@ -168,6 +172,15 @@ RecordCells Record::RecordMetrics() const {
 
 std::size_t Record::BlockSize() const { return block_->Size(); }
 
+std::size_t Record::BlockSizeFor(std::size_t cellCount, std::size_t textBytes) {
+    // A bound for the start of every text (the type's name, then the cells)
+    // and one for the end of the last.
+    const std::size_t boundSize = textBytes > UINT16_MAX ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    return sizeof(Block) + (cellCount + 2) * boundSize + textBytes;
+}
+
 std::size_t Record::LiveBlockCount() { return liveBlocks.load(std::memory_order_relaxed); }
+
+std::size_t Record::MadeBlockCount() { return madeBlocks.load(std::memory_order_relaxed); }
 
 }  // namespace Vantel::RecordGenerators::Records

@@ -88,6 +88,10 @@ double SteppingRecordGeneratorBase::ExpectedRecordCount(double startJulDay, doub
     return std::isnan(count) || count < 0 ? 0 : count;
 }
 
+int64_t SteppingRecordGeneratorBase::AllowedRecordCount(size_t cellsPerRecord) {
+    return std::min(MaxRecordCount, MaxCellCount / static_cast<int64_t>(std::max<size_t>(1, cellsPerRecord)));
+}
+
 std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int interval, TimeUnit unit,
                                                                             ProgressSink progress,
                                                                             CancellationToken token) {
@@ -95,8 +99,7 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
     if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
 
     const double expected = ExpectedRecordCount(start_.JulianDayNbr(), end_.JulianDayNbr(), interval, unit);
-    const int64_t allowed =
-        std::min(MaxRecordCount, MaxCellCount / static_cast<int64_t>(std::max<size_t>(1, CellsPerRecord())));
+    const int64_t allowed = AllowedRecordCount(CellsPerRecord());
     if (expected > static_cast<double>(allowed)) {
         throw InvalidOperationException("This study would produce about " +
                                         GroupedNumber(static_cast<int64_t>(std::min(expected, 9e18))) +

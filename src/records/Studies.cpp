@@ -1,6 +1,7 @@
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Vantel/Exceptions.h"
 #include "Vantel/Guid.h"
@@ -81,6 +82,13 @@ LocalDateTime RecordGeneratorStudy::FirstInstant() const {
     return std::chrono::floor<std::chrono::days>(StartDateTime) + StartTime;
 }
 
+double RecordGeneratorStudy::ExpectedRecordCount() const {
+    // Wall-clock days are close enough: a zone's offset moves the count by a
+    // few steps at most.
+    const double days = std::chrono::duration<double, std::chrono::days::period>(EndDateTime - FirstInstant()).count();
+    return Base::SteppingRecordGeneratorBase::ExpectedRecordCount(0, days, Interval, TimeUnit);
+}
+
 std::vector<Factories::RecordMetric> RecordGeneratorStudy::BuildRecordMetricSpec() {
     Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane);
     return CreateRecordFactory(ephemeris)->RecordMetrics();
@@ -153,6 +161,32 @@ int EphemeridesStudy::DropUnofferedBodies() {
                           Name(), dropped.size());
     }
     return static_cast<int>(dropped.size());
+}
+
+std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
+    auto copy =
+        NewOfKind(Name(), Location, ZodiacSystem, CoordinateOrigin(), ReferencePlane, StartDateTime, EndDateTime);
+    // A kind without its own NewOfKind would come back as its base class.
+    if (!copy || typeid(*copy) != typeid(*this))
+        throw NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
+    copy->SetId(Id());
+    copy->StartTime = StartTime;
+    copy->Interval = Interval;
+    copy->TimeUnit = TimeUnit;
+    copy->Bodies = Bodies;
+    copy->Metrics = Metrics;
+    return copy;
+}
+
+std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(std::string name,
+                                                              std::optional<SwissEphemeris::Location> location,
+                                                              SwissEphemeris::ZodiacSystem zodiacSystem,
+                                                              SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                                                              SwissEphemeris::ReferencePlane referencePlane,
+                                                              LocalDateTime startDateTime,
+                                                              LocalDateTime endDateTime) const {
+    return std::make_shared<EphemeridesStudy>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
+                                              referencePlane, startDateTime, endDateTime);
 }
 
 std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {

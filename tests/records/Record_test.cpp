@@ -51,6 +51,29 @@ TEST(Record, CopiesShareOneCompactBlockThatOutlivesTheOriginal) {
     EXPECT_EQ(copy.RecordTypeName(), "Geocentric Ephemeris");
 }
 
+// Estimates of a run's memory are made from the size a block of so many
+// cells takes; it must be the size such a block does take.
+TEST(Record, TheSizeOfABlockIsKnownFromItsCellsAndTexts) {
+    const std::string longCell(70'000, 'x');  // past 16-bit bounds
+    const struct {
+        std::vector<std::string> cells;
+        std::string typeName;
+        std::size_t storedNameBytes;  // a type's own name is not stored
+    } cases[] = {
+        {{}, "Geocentric Ephemeris", 0},
+        {TenBodies(), "Geocentric Ephemeris", 0},
+        {TenBodies(), "Custom Name", 11},
+        {{longCell, "z"}, "Geocentric Ephemeris", 0},
+    };
+    for (const auto& c : cases) {
+        const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1),
+                            RecordType::GeocentricEphemeris, c.typeName, c.cells);
+        std::size_t textBytes = c.storedNameBytes;
+        for (const auto& cell : c.cells) textBytes += cell.size();
+        EXPECT_EQ(record.BlockSize(), Record::BlockSizeFor(c.cells.size(), textBytes)) << c.cells.size() << " cells";
+    }
+}
+
 // Blocks are carved from slabs that the making thread fills: a run's records
 // must stay whole after that thread has ended, and each may go on any thread.
 TEST(Record, RecordsOutliveTheThreadThatMadeThemAndMayBeReleasedOnAnyThread) {

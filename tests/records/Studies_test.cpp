@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "LogCapture.h"
 #include "RecordsTestSupport.h"
 #include "Vantel/Exceptions.h"
@@ -92,4 +94,66 @@ TEST(EphemeridesStudy, RecordsThatDoNotMatchTheirBodiesAreDropped) {
     study.DropUnofferedBodies();
     EXPECT_EQ(study.Bodies.size(), 1u);
     EXPECT_TRUE(study.Records.empty());
+}
+
+namespace {
+
+// A kind of study that gives no way to make another of its kind.
+class UncopyableStudy final : public Studies::EphemeridesStudy {
+public:
+    using EphemeridesStudy::EphemeridesStudy;
+};
+
+}  // namespace
+
+TEST(EphemeridesStudy, ACopyHasEverySettingAndNoRecordAndLeavesTheRecordsAlone) {
+    Studies::EphemeridesStudy source("Outer planets", NewYork(), ZodiacSystem::Sidereal, CoordinateOrigin::Heliocentric,
+                                     ReferencePlane::Equatorial, MakeLocalDateTime(1990, 5, 6, 7),
+                                     MakeLocalDateTime(2010, 1, 2));
+    source.Bodies = {Mercury(), Body(5, "Jupiter", "Jup", BodyType::Planet, true)};
+    source.Metrics = {EphemerisMetric::Distance, EphemerisMetric::Latitude};
+    source.StartTime = std::chrono::hours(7) + std::chrono::minutes(45);
+    source.Interval = 12;
+    source.TimeUnit = TimeUnit::Months;
+    for (int i = 0; i < 100; ++i) source.Records.push_back(RecordWith({std::to_string(i)}));
+    const auto made = Record::MadeBlockCount();
+
+    const auto copy = source.CopyWithoutRecords();
+
+    EXPECT_EQ(Record::MadeBlockCount(), made) << "no record was made";
+    EXPECT_TRUE(copy->Records.empty());
+    EXPECT_TRUE(copy->RecordMetrics().empty());
+    ASSERT_EQ(source.Records.size(), 100u);
+    EXPECT_EQ(source.Records[99].RecordMetrics()[0], "99");
+    EXPECT_EQ(typeid(*copy), typeid(source));
+    EXPECT_EQ(copy->Id(), source.Id());
+    EXPECT_EQ(copy->Name(), "Outer planets");
+    ASSERT_TRUE(copy->Location);
+    EXPECT_EQ(copy->Location->Name, "New York, NY");
+    EXPECT_EQ(copy->Location->TimeZoneId, "America/New_York");
+    EXPECT_EQ(copy->Location->Latitude, 40.71278);
+    EXPECT_EQ(copy->Location->Longitude, -74.00597);
+    EXPECT_EQ(copy->Location->Height, 33);
+    EXPECT_EQ(copy->ZodiacSystem, ZodiacSystem::Sidereal);
+    EXPECT_EQ(copy->CoordinateOrigin(), CoordinateOrigin::Heliocentric);
+    EXPECT_EQ(copy->EphemerisBodies().Bodies().size(), source.EphemerisBodies().Bodies().size());
+    EXPECT_EQ(copy->ReferencePlane, ReferencePlane::Equatorial);
+    EXPECT_EQ(copy->StartDateTime, source.StartDateTime);
+    EXPECT_EQ(copy->EndDateTime, source.EndDateTime);
+    EXPECT_EQ(copy->StartTime, source.StartTime);
+    EXPECT_EQ(copy->Interval, 12);
+    EXPECT_EQ(copy->TimeUnit, TimeUnit::Months);
+    EXPECT_EQ(copy->Bodies, source.Bodies);
+    EXPECT_EQ(copy->Metrics, source.Metrics);
+
+    // The two are apart: editing the copy leaves the source as it was.
+    copy->Bodies.clear();
+    copy->Location->Name = "Elsewhere";
+    EXPECT_EQ(source.Bodies.size(), 2u);
+    EXPECT_EQ(source.Location->Name, "New York, NY");
+
+    // A kind that cannot make another of its own would come back as its base.
+    UncopyableStudy uncopyable("Odd", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                               ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2));
+    EXPECT_THROW(uncopyable.CopyWithoutRecords(), Vantel::NotSupportedException);
 }

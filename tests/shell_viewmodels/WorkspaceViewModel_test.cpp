@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <typeinfo>
 
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
 #include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
 
 using namespace ShellTest;
 using Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel;
@@ -67,6 +70,92 @@ TEST_F(WorkspaceFixture, ACopyKeepsSettingsAndLayoutButGetsANewIdNoRecordsAndIsO
     EXPECT_FALSE(source->Study()->Records.empty());
     EXPECT_TRUE(workspace->IsDirty());
     EXPECT_EQ(harness.activity->Calls.back(), "Transient:Study Copied");
+}
+
+// However many records the source holds, copying it neither writes them out
+// nor makes, copies or clears a single one: the copy starts from the settings.
+TEST_F(WorkspaceFixture, ACopyOfAStudyWithRecordsTakesEverySettingAndTheLayoutButNoRecord) {
+    auto model = MakeGeocentricStudy("Mars");
+    for (int i = 0; i < 1000; ++i) model->Records.push_back(model->Records.front());
+    auto source = std::make_shared<GeocentricEphemeridesStudyViewModel>(model, harness.services);
+    workspace->StudyViewModels().Add(source);
+    auto& columns = source->DataGridLayout()->ColumnLayouts();
+    columns.Add(std::make_shared<ColumnLayout>("DateTime", 0, true));
+    columns.Add(std::make_shared<ColumnLayout>("Cell-1", 2, false));
+    columns.Add(std::make_shared<ColumnLayout>(std::nullopt, 1, true));
+    workspace->SetSelectedStudyViewModel(source);
+    using Vantel::RecordGenerators::Records::Record;
+    const auto live = Record::LiveBlockCount();
+    const auto made = Record::MadeBlockCount();
+
+    workspace->CopyStudyCmd().Execute({});
+
+    EXPECT_EQ(Record::MadeBlockCount(), made) << "no record was read back, not even to be cleared";
+    EXPECT_EQ(Record::LiveBlockCount(), live);
+    ASSERT_EQ(workspace->StudyViewModels().Count(), 2u);
+    auto copy = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(workspace->StudyViewModels()[1]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Study()->Records.size(), 0u);
+    EXPECT_EQ(copy->Records().Count(), 0u);
+    EXPECT_EQ(source->Study()->Records.size(), 1001u);
+    EXPECT_EQ(copy->Name(), "Mars (copy)");
+    EXPECT_NE(copy->Id(), source->Id());
+    EXPECT_NE(copy->Study(), model);
+
+    const auto& from = *model;
+    const auto& to = *copy->Study();
+    ASSERT_TRUE(to.Location);
+    EXPECT_EQ(to.Location->Name, from.Location->Name);
+    EXPECT_EQ(to.Location->TimeZoneId, from.Location->TimeZoneId);
+    EXPECT_EQ(to.Location->Latitude, from.Location->Latitude);
+    EXPECT_EQ(to.Location->Longitude, from.Location->Longitude);
+    EXPECT_EQ(to.Location->Height, from.Location->Height);
+    EXPECT_EQ(to.ZodiacSystem, from.ZodiacSystem);
+    EXPECT_EQ(to.CoordinateOrigin(), from.CoordinateOrigin());
+    EXPECT_EQ(to.ReferencePlane, from.ReferencePlane);
+    EXPECT_EQ(to.StartDateTime, from.StartDateTime);
+    EXPECT_EQ(to.EndDateTime, from.EndDateTime);
+    EXPECT_EQ(to.StartTime, from.StartTime);
+    EXPECT_EQ(to.Interval, from.Interval);
+    EXPECT_EQ(to.TimeUnit, from.TimeUnit);
+    EXPECT_EQ(to.Bodies, from.Bodies);
+    EXPECT_EQ(to.Metrics, from.Metrics);
+    // What the view model shows of them.
+    EXPECT_EQ(copy->Location().Name, source->Location().Name);
+    EXPECT_EQ(copy->Interval(), source->Interval());
+    EXPECT_EQ(copy->StartTime(), source->StartTime());
+
+    const auto& copied = copy->DataGridLayout()->ColumnLayouts();
+    ASSERT_EQ(copied.Count(), columns.Count());
+    for (std::size_t i = 0; i < columns.Count(); ++i) {
+        EXPECT_NE(copied[i], columns[i]) << i;
+        EXPECT_EQ(copied[i]->Identifier(), columns[i]->Identifier()) << i;
+        EXPECT_EQ(copied[i]->DisplayIndex(), columns[i]->DisplayIndex()) << i;
+        EXPECT_EQ(copied[i]->IsVisible(), columns[i]->IsVisible()) << i;
+    }
+    // The copy's columns move apart from the source's.
+    copied[1]->SetIsVisible(true);
+    EXPECT_FALSE(columns[1]->IsVisible());
+}
+
+TEST_F(WorkspaceFixture, EachKindIsCopiedAsItsOwnKind) {
+    const auto defaults = ShellHarness::Defaults();
+    for (const auto* kind : {&Ulzo::Models::StudyTypeCatalog::GeocentricEphemerides(),
+                             &Ulzo::Models::StudyTypeCatalog::TopocentricEphemerides(),
+                             &Ulzo::Models::StudyTypeCatalog::HeliocentricEphemerides()}) {
+        SCOPED_TRACE(kind->DisplayName());
+        auto source = kind->CreateViewModel(kind->CreateModel(*defaults), harness.services);
+        workspace->StudyViewModels().Add(source);
+        workspace->SetSelectedStudyViewModel(source);
+        workspace->CopyStudyCmd().Execute({});
+        const auto& copy = workspace->SelectedStudyViewModel();
+        ASSERT_NE(copy, source);
+        EXPECT_EQ(typeid(*copy), typeid(*source));
+        const auto copyModel = Ulzo::ViewModels::StudyViewModelForms::ModelOf(*copy);
+        EXPECT_EQ(typeid(*copyModel), typeid(*Ulzo::ViewModels::StudyViewModelForms::ModelOf(*source)));
+        EXPECT_EQ(std::dynamic_pointer_cast<Ulzo::ViewModels::EphemeridesStudyViewModel>(copy)->CoordinateOrigin(),
+                  source->CoordinateOrigin());
+    }
 }
 
 TEST_F(WorkspaceFixture, TheCopyMarkIsAddedOnlyToNamesWithoutItCaseSensitively) {

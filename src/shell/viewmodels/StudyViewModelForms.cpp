@@ -1,8 +1,7 @@
 #include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
 
 #include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/JsonWriter.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
 #include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
 #include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
 #include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
@@ -52,22 +51,17 @@ std::shared_ptr<StudyViewModelForms::StudyViewModel> StudyViewModelForms::FromLe
     return studyViewModel;
 }
 
-Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModelForms::StudyViewModel> StudyViewModelForms::StudyViewModelInfo(
-    std::shared_ptr<ViewModelServices> services) {
-    Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModel> info;
-    info.Read = [services](std::string_view content) -> std::shared_ptr<StudyViewModel> {
-        const auto value = JsonConverters::UlzoJsonSerializerContext::Parse(content);
-        if (value.is_null()) return nullptr;
-        return FromLegacyEntry(JsonConverters::LegacyWorkspaceLayout::ReadStudy(value), services);
-    };
-    info.Write = [](const StudyViewModel& studyViewModel) {
-        Vantel::Infrastructure::JsonWriter writer;
-        const auto* holder = dynamic_cast<const Vantel::Controls::SwissEph::Services::IDataGridLayoutHolder*>(&studyViewModel);
-        const auto layout = holder ? holder->DataGridLayout() : nullptr;
-        JsonConverters::LegacyWorkspaceLayout::WriteStudy(writer, *ModelOf(studyViewModel), layout.get());
-        return writer.Text();
-    };
-    return info;
+std::shared_ptr<StudyViewModelForms::StudyViewModel> StudyViewModelForms::CopyWithoutRecords(
+    const StudyViewModel& source, const std::shared_ptr<ViewModelServices>& services) {
+    const auto model = std::dynamic_pointer_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy>(ModelOf(source));
+    if (!model) throw Vantel::NotSupportedException("The study is not of a kind this application can copy.");
+    auto copy = ViewModelOf(model->CopyWithoutRecords(), services);
+    using Vantel::Controls::SwissEph::Services::IDataGridLayoutHolder;
+    const auto* from = dynamic_cast<const IDataGridLayoutHolder*>(&source);
+    auto* to = dynamic_cast<IDataGridLayoutHolder*>(copy.get());
+    // The copy's grid must not move the source's columns, nor the other way round.
+    if (from && to && from->DataGridLayout()) to->SetDataGridLayout(from->DataGridLayout()->CopyEntries());
+    return copy;
 }
 
 std::shared_ptr<WorkspaceViewModel> StudyViewModelForms::ReadLegacyWorkspace(

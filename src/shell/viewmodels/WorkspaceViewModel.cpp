@@ -68,9 +68,7 @@ WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models:
     : WorkspaceViewModelBase(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
                              RequireServices(services)->ShowMessageDialogService(), services->FailureReporter(),
                              services->ActivityReportingService()),
-      services_(std::move(services)),
-      // Copies come back with this workspace's services.
-      studyViewModelInfo_(StudyViewModelForms::StudyViewModelInfo(services_)) {
+      services_(std::move(services)) {
     RegisterStudyViewModelTypes();
     CreateNewStudyCommand();
 }
@@ -103,9 +101,10 @@ void WorkspaceViewModel::RepairDefaultSettings(const Models::DefaultSettingsMode
     }
 }
 
-const Vantel::AppShell::Services::WorkspaceFileInfo<WorkspaceViewModel::StudyViewModel>&
-WorkspaceViewModel::StudyViewModelInfo() const {
-    return studyViewModelInfo_;
+// Copies are made with this workspace's services.
+std::shared_ptr<WorkspaceViewModel::StudyViewModel> WorkspaceViewModel::CopyWithoutRecords(
+    const StudyViewModel& source) {
+    return StudyViewModelForms::CopyWithoutRecords(source, services_);
 }
 
 void WorkspaceViewModel::ClearStudyResults(StudyViewModel& study) {

@@ -54,11 +54,7 @@ void DataGridLayoutManager::ApplyLayoutAsync(IDataGridLayoutHolder& study, ILayo
 
 void DataGridLayoutManager::AssignDefaultLayoutAsync(IDataGridLayoutHolder& study) {
     if (!LoadDefaultLayoutAsync()) return;
-    auto copy = std::make_shared<DataGridLayout>();
-    for (const auto& entry : defaultLayout_.ColumnLayouts())
-        copy->ColumnLayouts().Add(
-            std::make_shared<ColumnLayout>(entry->Identifier(), entry->DisplayIndex(), entry->IsVisible()));
-    study.SetDataGridLayout(std::move(copy));
+    study.SetDataGridLayout(defaultLayout_.CopyEntries());
 }
 
 void DataGridLayoutManager::SaveLayout(ILayoutGrid& grid, IDataGridLayoutHolder& study) const {

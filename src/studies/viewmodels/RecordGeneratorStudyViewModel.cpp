@@ -4,6 +4,7 @@
 
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
 #include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
+#include "Vantel/Controls/SwissEph/ViewModels/RunMemoryCheck.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/SwissEphemeris/DateTimeExceptions.h"
 
@@ -33,7 +34,7 @@ RecordGeneratorStudyViewModel::RecordGeneratorStudyViewModel(
     std::shared_ptr<RecordGenerators::Studies::RecordGeneratorStudy> study,
     const std::shared_ptr<ViewModelServices>& services, std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
     : GeneratorStudyViewModel(study, services), recordStudy_(std::move(study)),
-      fixedCoordinateOrigin_(fixedCoordinateOrigin) {
+      fixedCoordinateOrigin_(fixedCoordinateOrigin), availableMemory_(services->AvailableMemory()) {
     // The model rebuilds its body table when the kind of origin changes.
     if (fixedCoordinateOrigin_) recordStudy_->SetCoordinateOrigin(*fixedCoordinateOrigin_);
     interval_ = recordStudy_->Interval;
@@ -121,7 +122,21 @@ void RecordGeneratorStudyViewModel::RunMetricPlaneGate(const MetricRows& items, 
 
 // ---- the run ----------------------------------------------------------------
 
+bool RecordGeneratorStudyViewModel::ConfirmRunSize() {
+    const auto question = RunMemoryCheck::Question(recordStudy_->ExpectedRecordCount(), recordStudy_->CellsPerRecord(),
+                                                   Model().Records.size(), availableMemory_());
+    if (!question) return true;
+    return Services().ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
+                                                                     DialogOwner::MainWindow()) ==
+           MessageDialogs::Services::MessageDialogResponse::Yes;
+}
+
 void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
+    // Declined, the study stays as it was: nothing is locked, cleared or announced.
+    if (!ConfirmRunSize()) {
+        done();
+        return;
+    }
     SetIsLocked(true);
     SetIsRunning(true);
     // The records of the last run are about to go; whatever this run ends

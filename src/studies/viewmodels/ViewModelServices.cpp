@@ -2,6 +2,7 @@
 
 #include "Vantel/Exceptions.h"
 #include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "Vantel/SystemMemory.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -33,7 +34,8 @@ ViewModelServices::ViewModelServices(
       failureReporter_(std::move(failureReporter)),
       uiDispatcher_(std::move(uiDispatcher)),
       backgroundExecutor_(backgroundExecutor ? std::move(backgroundExecutor)
-                                             : std::make_shared<AppServices::Core::BackgroundExecutor>()) {
+                                             : std::make_shared<AppServices::Core::BackgroundExecutor>()),
+      availableMemory_(&SystemMemory::AvailableBytes) {
     if (!capabilities) throw ArgumentException("capabilities");
     capabilities_ = *capabilities;
     if (!failureReporter_) {
@@ -43,6 +45,10 @@ ViewModelServices::ViewModelServices(
         failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(showMessageDialogService_,
                                                                                         std::move(logger));
     }
+}
+
+void ViewModelServices::SetAvailableMemorySource(AvailableMemorySource source) {
+    availableMemory_ = source ? std::move(source) : AvailableMemorySource(&SystemMemory::AvailableBytes);
 }
 
 const std::shared_ptr<EphemerisStudyServices>& ViewModelServices::EphemerisServices() {

@@ -50,6 +50,8 @@ public:
     // could bring the machine down.
     static constexpr int64_t MaxRecordCount = 12'000'000;
     static constexpr int64_t MaxCellCount = 600'000'000;
+    // The most records of `cellsPerRecord` cells one run may make.
+    static int64_t AllowedRecordCount(size_t cellsPerRecord);
 
     // Queues the run on a Swiss Ephemeris worker. The records come sorted by
     // Julian day. The generator must outlive the returned future. Throws at

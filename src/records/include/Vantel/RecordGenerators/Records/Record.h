@@ -66,8 +66,14 @@ public:
 
     // The bytes the record's block occupies, for measuring.
     std::size_t BlockSize() const;
+    // The bytes of a block of `cellCount` cells whose texts (the cells' and
+    // an unknown type's name) take `textBytes` bytes: what BlockSize() gives
+    // for such a record, and what estimates of a run's memory start from.
+    static std::size_t BlockSizeFor(std::size_t cellCount, std::size_t textBytes);
     // How many record blocks are alive in the whole process.
     static std::size_t LiveBlockCount();
+    // How many record blocks the process has made so far, whether alive or not.
+    static std::size_t MadeBlockCount();
 
 private:
     struct Block;

@@ -104,6 +104,11 @@ public:
     void ValidateStoredSettings() override;
 
     SwissEphemeris::LocalDateTime FirstInstant() const;
+    // About how many records a run of the present settings makes, before it
+    // runs; not finite when the interval is below 1.
+    double ExpectedRecordCount() const;
+    // How many cells each record of a run holds.
+    virtual std::size_t CellsPerRecord() const { return 0; }
 
 protected:
     virtual std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) = 0;
@@ -127,11 +132,26 @@ public:
     std::vector<SwissEphemeris::EphemerisMetric> Metrics;
 
     std::string DefaultName() const override { return "Ephemeris"; }
+    std::size_t CellsPerRecord() const override { return Bodies.size() * Factories::EphemerisRecordFactory::CellsPerBody; }
     // Also removes the dropped bodies' cells from the stored records, so that
     // the columns and the cells keep lining up.
     int DropUnofferedBodies() override;
 
+    // A study of the same kind with this one's id, name and settings but none
+    // of its records, which are not even looked at: copying a study costs the
+    // same whatever it holds.
+    std::shared_ptr<EphemeridesStudy> CopyWithoutRecords() const;
+
 protected:
+    // An empty study of this one's kind. A kind derived from this class gives
+    // its own, or its studies cannot be copied.
+    virtual std::shared_ptr<EphemeridesStudy> NewOfKind(std::string name,
+                                                        std::optional<SwissEphemeris::Location> location,
+                                                        SwissEphemeris::ZodiacSystem zodiacSystem,
+                                                        SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                                                        SwissEphemeris::ReferencePlane referencePlane,
+                                                        SwissEphemeris::LocalDateTime startDateTime,
+                                                        SwissEphemeris::LocalDateTime endDateTime) const;
     std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
     std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
                                               SwissEphemeris::LocalDateTime firstInstant,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,8 @@ namespace Ulzo::Models {
 // An ephemerides study whose origin is fixed by its kind: the origin given to
 // the constructor is ignored, so a study can never be of another origin than
 // the kind it is stored and shown as, and each kind runs its own generator.
-template <Vantel::SwissEphemeris::CoordinateOrigin Origin, class TGenerator>
+// `TStudy` is the kind itself, which a copy is made as.
+template <Vantel::SwissEphemeris::CoordinateOrigin Origin, class TGenerator, class TStudy>
 class FixedOriginEphemeridesStudy : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
 public:
     static constexpr Vantel::SwissEphemeris::CoordinateOrigin KindOrigin = Origin;
@@ -25,6 +27,15 @@ public:
                            endDateTime) {}
 
 protected:
+    std::shared_ptr<Vantel::RecordGenerators::Studies::EphemeridesStudy> NewOfKind(
+        std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
+        Vantel::SwissEphemeris::ZodiacSystem zodiacSystem, Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin,
+        Vantel::SwissEphemeris::ReferencePlane referencePlane, Vantel::SwissEphemeris::LocalDateTime startDateTime,
+        Vantel::SwissEphemeris::LocalDateTime endDateTime) const override {
+        return std::make_shared<TStudy>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
+                                        referencePlane, startDateTime, endDateTime);
+    }
+
     std::vector<Vantel::RecordGenerators::Records::Record> RunGenerator(
         Vantel::SwissEphemeris::Ephemeris& ephemeris, Vantel::SwissEphemeris::LocalDateTime firstInstant,
         std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
@@ -38,7 +49,8 @@ protected:
 
 class GeocentricEphemeridesStudy final
     : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Geocentric,
-                                         Vantel::RecordGenerators::Base::GeocentricEphemerisRecordGenerator> {
+                                         Vantel::RecordGenerators::Base::GeocentricEphemerisRecordGenerator,
+                                         GeocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
     std::string DefaultName() const override { return "Geocentric Ephemeris"; }
@@ -46,7 +58,8 @@ public:
 
 class TopocentricEphemeridesStudy final
     : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Topocentric,
-                                         Vantel::RecordGenerators::Base::TopocentricEphemerisRecordGenerator> {
+                                         Vantel::RecordGenerators::Base::TopocentricEphemerisRecordGenerator,
+                                         TopocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
     std::string DefaultName() const override { return "Topocentric Ephemeris"; }
@@ -54,7 +67,8 @@ public:
 
 class HeliocentricEphemeridesStudy final
     : public FixedOriginEphemeridesStudy<Vantel::SwissEphemeris::CoordinateOrigin::Heliocentric,
-                                         Vantel::RecordGenerators::Base::HeliocentricEphemerisRecordGenerator> {
+                                         Vantel::RecordGenerators::Base::HeliocentricEphemerisRecordGenerator,
+                                         HeliocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
     std::string DefaultName() const override { return "Heliocentric Ephemeris"; }

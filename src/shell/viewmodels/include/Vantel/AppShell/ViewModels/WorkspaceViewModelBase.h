@@ -12,7 +12,6 @@
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
 #include "Vantel/AppShell/Models/Workspace.h"
-#include "Vantel/AppShell/Services/WorkspaceRepositoryBase.h"
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
 #include "Vantel/Controls/SwissEph/ViewModels/StudyViewModel.h"
@@ -139,8 +138,10 @@ public:
     }
 
 protected:
-    // How a study is written and read back when it is copied.
-    virtual const Services::WorkspaceFileInfo<StudyViewModel>& StudyViewModelInfo() const = 0;
+    // A new study of the source's kind with its settings, grid layout and
+    // name but none of its records, whose number must not matter: a copy
+    // never stalls the window, whatever the source holds.
+    virtual std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source) = 0;
     // Removes the generated records of one study.
     virtual void ClearStudyResults(StudyViewModel& study) = 0;
     virtual void RefreshStudyCommands() {
@@ -166,11 +167,8 @@ protected:
         if (!source || RefuseWhileRunning(*source, "copying")) return;
         std::shared_ptr<StudyViewModel> copy;
         try {
-            const auto& info = StudyViewModelInfo();
-            copy = info.Read(info.Write(*source));
-            if (!copy) throw ArgumentException("Value cannot be null. (Parameter 'newStudyViewModel')");
+            copy = CopyWithoutRecords(*source);
             AssignNewId(*copy);
-            ClearStudyResults(*copy);
         } catch (...) {
             FailureReporter().ReportAsync(std::current_exception(), "copying the study",
                                           Controls::SwissEph::DialogOwner::MainWindow());

@@ -34,9 +34,10 @@ public:
     static std::shared_ptr<StudyViewModel> FromLegacyEntry(const JsonConverters::LegacyStudyEntry& entry,
                                                            const std::shared_ptr<ViewModelServices>& services);
 
-    // The study object form, read back with the given services.
-    static Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModel> StudyViewModelInfo(
-        std::shared_ptr<ViewModelServices> services);
+    // A study of the source's kind with its settings, a grid layout equal to
+    // its own and its name, over the given services; none of its records.
+    static std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source,
+                                                              const std::shared_ptr<ViewModelServices>& services);
 
     // A whole file of the older layout; none for the JSON literal null.
     static std::shared_ptr<WorkspaceViewModel> ReadLegacyWorkspace(std::string_view content,

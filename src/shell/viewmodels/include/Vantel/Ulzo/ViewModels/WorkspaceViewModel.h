@@ -52,7 +52,7 @@ public:
     static constexpr const char* NotAWorkspace = "The file is not an Ulzo workspace: it holds no ";
 
 protected:
-    const Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModel>& StudyViewModelInfo() const override;
+    std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source) override;
     void ClearStudyResults(StudyViewModel& study) override;
     void RefreshStudyCommands() override;
     void AssignNewId(StudyViewModel& copy) override;
@@ -65,7 +65,6 @@ private:
     void CreateNewStudyCommand();
 
     std::shared_ptr<ViewModelServices> services_;
-    Vantel::AppShell::Services::WorkspaceFileInfo<StudyViewModel> studyViewModelInfo_;
     std::unique_ptr<CommandManagers::NewStudyCommandManager> newStudyCommandManager_;
     std::unique_ptr<Vantel::Library::Commands::RelayCommand> newStudyCmd_;
 };

@@ -18,6 +18,13 @@ public:
 
     ColumnLayoutCollection& ColumnLayouts() const { return *columnLayouts_; }
     const std::shared_ptr<ColumnLayoutCollection>& ColumnLayoutsPtr() const { return columnLayouts_; }
+    // A layout of its own whose entries equal these: the two then change apart.
+    std::shared_ptr<DataGridLayout> CopyEntries() const {
+        auto copy = std::make_shared<DataGridLayout>();
+        for (const auto& entry : *columnLayouts_)
+            copy->ColumnLayouts().Add(entry ? std::make_shared<ColumnLayout>(*entry) : nullptr);
+        return copy;
+    }
     // No collection installs an empty one, so the layout is never without one.
     void SetColumnLayouts(std::shared_ptr<ColumnLayoutCollection> value) {
         columnLayouts_ = value ? std::move(value) : std::make_shared<ColumnLayoutCollection>();

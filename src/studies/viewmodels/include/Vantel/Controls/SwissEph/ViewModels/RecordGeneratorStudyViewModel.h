@@ -68,6 +68,9 @@ protected:
 
 private:
     struct Run;
+    // False when the run's records might not fit in memory and the user
+    // chose not to run it.
+    bool ConfirmRunSize();
     void ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
     void CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start);
     void EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
@@ -77,6 +80,7 @@ private:
     int interval_ = 0;
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::TimeUnit>> timeUnitChoice_;
     bool isApplyingMetricPlaneGate_ = false;
+    ViewModelServices::AvailableMemorySource availableMemory_;
     Library::EventSource<> recordColumnsChanged_;
     Library::EventSource<> metricSelectionsChanged_;
 };

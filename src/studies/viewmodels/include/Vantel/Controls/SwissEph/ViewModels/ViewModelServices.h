@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ public:
     using SelectableBodiesPresetManagerPtr =
         std::shared_ptr<Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>;
     using Provider = std::function<std::shared_ptr<ViewModelServices>()>;
+    // The bytes of memory the machine has available now; none when unknown.
+    using AvailableMemorySource = std::function<std::optional<std::uint64_t>()>;
 
     static constexpr const char* FailureReporterCategory = "Vantel.MessageDialogs.Services.OperationFailureReporter";
 
@@ -57,6 +60,10 @@ public:
     const auto& FailureReporter() const { return failureReporter_; }
     const auto& UiDispatcher() const { return uiDispatcher_; }
     const auto& BackgroundExecutor() const { return backgroundExecutor_; }
+    // What a run weighs its size against: the system's own figure unless
+    // another source was set before the study was made.
+    const AvailableMemorySource& AvailableMemory() const { return availableMemory_; }
+    void SetAvailableMemorySource(AvailableMemorySource source);
 
     // Built on first use, then the same object for every study.
     const std::shared_ptr<EphemerisStudyServices>& EphemerisServices();
@@ -80,6 +87,7 @@ private:
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher_;
     std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor_;
     std::shared_ptr<EphemerisStudyServices> ephemerisServices_;
+    AvailableMemorySource availableMemory_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,27 @@
+#include "Vantel/RecordGenerators/Records/RecordMemoryEstimate.h"
+
+#include <cmath>
+
+#include "Vantel/RecordGenerators/Records/Record.h"
+
+namespace Vantel::RecordGenerators::Records {
+
+namespace {
+
+constexpr std::size_t SlabAlignment = 8;
+// The generator's list with its spare tenth, the study's list, the grid's collection.
+constexpr double ReferencesPerRecord = 1.1 + 1 + 1;
+
+}  // namespace
+
+std::size_t RecordMemoryEstimate::BlockBytes(std::size_t cellsPerRecord) {
+    const auto textBytes =
+        static_cast<std::size_t>(std::ceil(static_cast<double>(cellsPerRecord) * TypicalCellTextBytes));
+    return (Record::BlockSizeFor(cellsPerRecord, textBytes) + SlabAlignment - 1) / SlabAlignment * SlabAlignment;
+}
+
+double RecordMemoryEstimate::BytesPerRecord(std::size_t cellsPerRecord) {
+    return static_cast<double>(BlockBytes(cellsPerRecord)) + ReferencesPerRecord * sizeof(Record);
+}
+
+}  // namespace Vantel::RecordGenerators::Records
