@@ -92,6 +92,14 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDat
           cellsTextSize, [&](std::size_t index) { return std::string_view(recordMetrics[index]); });
 }
 
+Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+               std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds) {
+    Build(dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(), [&](std::size_t index) {
+        const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
+        return cellTexts.substr(start, cellEnds[index] - start);
+    });
+}
+
 template <class CellAt>
 void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime,
                    RecordType recordType, std::string_view recordTypeName, std::size_t cellCount,

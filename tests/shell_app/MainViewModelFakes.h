@@ -65,6 +65,8 @@ struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspace
 
     std::string activeFilePath;
     std::function<std::shared_ptr<FakeWorkspace>(const std::string&)> open;
+    // When set, reading gives this as the build step instead of a workspace.
+    std::function<std::shared_ptr<FakeWorkspace>()> build;
     std::function<void(const std::string&)> save;  // throws to fail
     std::vector<std::string> saves;                // committed saves, in order
     int newWorkspaces = 0;
@@ -88,7 +90,8 @@ struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspace
         prepared.Commit();
     }
     Opened ReadWorkspace(const std::string& filePath) override {
-        return {open ? open(filePath) : std::make_shared<FakeWorkspace>(), filePath, false};
+        if (build) return {nullptr, filePath, false, build};
+        return {open ? open(filePath) : std::make_shared<FakeWorkspace>(), filePath, false, {}};
     }
     void AdoptWorkspace(const Opened& opened) override { activeFilePath = opened.FilePath; }
     PreparedSave PrepareSave(const std::string& filePath, FakeWorkspace&) override {

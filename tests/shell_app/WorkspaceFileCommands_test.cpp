@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "MainViewModelFakes.h"
+#include "Vantel/Exceptions.h"
 
 using namespace ShellAppTests;
 using Vantel::AppShell::ShellPlatform;
@@ -258,6 +259,31 @@ TEST_F(WorkspaceFileCommandsTest, AnExternalRequestWhileBusyIsRefusedNamingTheFi
     Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
     background.Settle();
     EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
+}
+
+// The worker reads plain data; the view models are made back on the UI thread.
+TEST_F(WorkspaceFileCommandsTest, AnOpenedWorkspaceIsBuiltOnTheUiThread) {
+    auto opened = std::make_shared<FakeWorkspace>("Moon");
+    std::thread::id builder;
+    repository->build = [&] {
+        builder = std::this_thread::get_id();
+        return opened;
+    };
+    Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
+    background.Settle();
+    EXPECT_EQ(builder, std::this_thread::get_id());
+    EXPECT_EQ(Main().WorkspaceViewModel(), opened);
+    EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
+
+    // A workspace that cannot be built is a failed open.
+    repository->build = []() -> std::shared_ptr<FakeWorkspace> { throw Vantel::InvalidDataException("no view model"); };
+    Main().OpenWorkspaceFileAsync("/data/Sun.ulzo");
+    background.Settle();
+    EXPECT_EQ(Main().WorkspaceViewModel(), opened);
+    EXPECT_EQ(activity->statuses.back(), "idle Load Failed");
+    EXPECT_EQ(reporter->reports.size(), 1u);
+    EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
+    EXPECT_FALSE(opened->IsLocked());
 }
 
 TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceIsLockedAndBusy) {

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
 #include "Vantel/Ulzo/JsonConverters/LegacyWorkspaceLayout.h"
 #include "Vantel/Ulzo/JsonConverters/WorkspaceDocumentInfo.h"
+#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
 
 // The smallest workspace and study view models the repository can work with:
 // they hold what the file is built from and nothing else.
@@ -18,6 +20,8 @@ struct FakeStudyViewModel final : Vantel::Controls::SwissEph::Services::IDataGri
     void SetDataGridLayout(Layout value) override { layout = std::move(value); }
 
     std::shared_ptr<Vantel::RecordGenerators::Studies::Study> Study;
+    // The thread that made it: view models are made where the window lives.
+    std::thread::id MadeOn = std::this_thread::get_id();
     Layout layout = std::make_shared<Vantel::PresentationServices::Services::DataGridLayout>();
 };
 
@@ -38,24 +42,27 @@ public:
 
 protected:
     std::string ProductName() const override { return "Ulzo"; }
-    const Vantel::AppShell::Services::WorkspaceFileInfo<Ulzo::Models::WorkspaceDocument>& DocumentInfo()
+    const Vantel::AppShell::Services::WorkspaceDocumentFileInfo<Ulzo::Models::WorkspaceDocument>& DocumentInfo()
         const override {
         return Ulzo::JsonConverters::WorkspaceDocumentInfo();
     }
-    const Vantel::AppShell::Services::WorkspaceFileInfo<FakeWorkspace>& LegacyWorkspaceInfo() const override {
-        static const Vantel::AppShell::Services::WorkspaceFileInfo<FakeWorkspace> info{
-            [](std::string_view content) -> std::shared_ptr<FakeWorkspace> {
-                auto read = Ulzo::JsonConverters::LegacyWorkspaceLayout::Read(content);
-                if (!read) return nullptr;
-                auto workspace = std::make_shared<FakeWorkspace>(FakeWorkspace{read->Workspace, read->DefaultSettingsModel, {}});
-                for (auto& entry : read->StudyViewModels) {
-                    auto studyViewModel = std::make_shared<FakeStudyViewModel>(entry.Study);
-                    if (entry.Layout) studyViewModel->SetDataGridLayout(entry.Layout);
-                    workspace->Studies.push_back(studyViewModel);
-                }
-                return workspace;
-            },
-            {}};
+    const Vantel::AppShell::Services::LegacyWorkspaceFileInfo<FakeWorkspace>& LegacyWorkspaceInfo() const override {
+        static const Vantel::AppShell::Services::LegacyWorkspaceFileInfo<FakeWorkspace> info{
+            [](Vantel::Infrastructure::FileChunkReader& file) -> std::function<std::shared_ptr<FakeWorkspace>()> {
+                std::shared_ptr<const Ulzo::JsonConverters::LegacyWorkspaceContent> read =
+                    Ulzo::JsonConverters::WorkspaceFileReader::ReadLegacy(file);
+                if (!read) return {};
+                return [read] {
+                    auto workspace =
+                        std::make_shared<FakeWorkspace>(FakeWorkspace{read->Workspace, read->DefaultSettingsModel, {}});
+                    for (auto& entry : read->StudyViewModels) {
+                        auto studyViewModel = std::make_shared<FakeStudyViewModel>(entry.Study);
+                        if (entry.Layout) studyViewModel->SetDataGridLayout(entry.Layout);
+                        workspace->Studies.push_back(studyViewModel);
+                    }
+                    return workspace;
+                };
+            }};
         return info;
     }
     std::shared_ptr<FakeWorkspace> CreateNewWorkspace() override {

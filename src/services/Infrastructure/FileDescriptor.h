@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <utility>
 
@@ -29,10 +32,16 @@ public:
     // reached the file.
     int Close() { return fd_ >= 0 ? ::close(std::exchange(fd_, -1)) : 0; }
     void Reset() { Close(); }
+    // Hands the descriptor over; it is no longer closed here.
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
 };
+
+// Opens for reading without blocking on a FIFO and checks that a regular
+// file was opened; `info` receives its status.
+FileDescriptor OpenRegularFileForReading(const std::filesystem::path& path, struct stat& info);
 
 // Writes the whole buffer, resuming after interruptions and partial writes;
 // returns 0 or the errno.

@@ -13,6 +13,7 @@ namespace Vantel::Infrastructure {
 
 namespace fs = std::filesystem;
 using Detail::FileDescriptor;
+using Detail::OpenRegularFileForReading;
 
 namespace Detail {
 int WriteAll(int fd, const char* data, std::size_t size) {
@@ -27,12 +28,7 @@ int WriteAll(int fd, const char* data, std::size_t size) {
     }
     return 0;
 }
-}  // namespace Detail
 
-namespace {
-
-// Opens for reading without blocking on a FIFO and checks that a regular
-// file was opened.
 FileDescriptor OpenRegularFileForReading(const fs::path& path, struct stat& info) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.IsOpen()) FileSystem::ThrowError("cannot open the file", path, errno);
@@ -40,8 +36,8 @@ FileDescriptor OpenRegularFileForReading(const fs::path& path, struct stat& info
     if (!S_ISREG(info.st_mode)) FileSystem::ThrowError("not a regular file", path, ENOTSUP);
     return file;
 }
+}  // namespace Detail
 
-}  // namespace
 
 void FileSystem::ThrowError(const std::string& what, const fs::path& path, int error) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));

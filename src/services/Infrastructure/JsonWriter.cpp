@@ -1,5 +1,6 @@
 #include "Vantel/Infrastructure/JsonWriter.h"
 
+#include <array>
 #include <cmath>
 
 #include "Vantel/Exceptions.h"
@@ -52,6 +53,21 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
+// The bytes a string can hold as they are: printable ASCII except the
+// characters escaped on purpose.
+constexpr auto PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = true;
+    for (const char c : std::string_view("\\\"&'+<>`")) plain[static_cast<unsigned char>(c)] = false;
+    return plain;
+}();
+
+void JsonWriter::Flush() {
+    if (!sink_ || text_.empty()) return;
+    sink_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+}
+
 void JsonWriter::NewLine(std::size_t depth) {
     text_ += '\n';
     text_.append(depth * 2, ' ');
@@ -85,6 +101,7 @@ void JsonWriter::EndContainer(char close) {
     open_.pop_back();
     if (indented_ && hadItems) NewLine(open_.size());
     text_ += close;
+    FlushWhenFull();
 }
 
 void JsonWriter::EndObject() { EndContainer('}'); }
@@ -151,9 +168,15 @@ void JsonWriter::WriteValue(const nlohmann::ordered_json& value) {
     }
 }
 
+// Most of a text is plain ASCII: it is copied in runs, and only the rest
+// goes character by character.
 void JsonWriter::AppendEscaped(std::string_view value) {
     text_ += '"';
     for (std::size_t at = 0; at < value.size();) {
+        const std::size_t runStart = at;
+        while (at < value.size() && PlainBytes[static_cast<unsigned char>(value[at])]) ++at;
+        text_.append(value.substr(runStart, at - runStart));
+        if (at == value.size()) break;
         const std::uint32_t c = DecodeUtf8(value, at);
         switch (c) {
             case '\\': text_ += "\\\\"; continue;

@@ -16,7 +16,10 @@ constexpr std::string_view NotAWorkspace = "The file is not an Ulzo workspace: i
 }  // namespace
 
 std::shared_ptr<LegacyWorkspaceContent> LegacyWorkspaceLayout::Read(std::string_view content) {
-    const Json root = UlzoJsonSerializerContext::Parse(content);
+    return ReadValue(UlzoJsonSerializerContext::Parse(content));
+}
+
+std::shared_ptr<LegacyWorkspaceContent> LegacyWorkspaceLayout::ReadValue(const Json& root, std::vector<SeparateRecords>* records) {
     if (root.is_null()) return nullptr;
     if (!root.is_object()) throw JsonException("The workspace file does not hold a JSON object.");
 
@@ -32,7 +35,9 @@ std::shared_ptr<LegacyWorkspaceContent> LegacyWorkspaceLayout::Read(std::string_
             hasStudies = !item.is_null();
             if (!hasStudies) continue;
             if (!item.is_array()) throw JsonException("The JSON value of \"StudyViewModels\" is not an array.");
-            for (const Json& element : item) workspace->StudyViewModels.push_back(ReadStudy(element));
+            for (std::size_t index = 0; index < item.size(); ++index)
+                workspace->StudyViewModels.push_back(
+                    ReadStudy(item[index], records && index < records->size() ? &(*records)[index] : nullptr));
         }
     }
     if (!workspace->Workspace) throw JsonException(std::string(NotAWorkspace) + "Workspace.");
@@ -40,7 +45,7 @@ std::shared_ptr<LegacyWorkspaceContent> LegacyWorkspaceLayout::Read(std::string_
     return workspace;
 }
 
-LegacyStudyEntry LegacyWorkspaceLayout::ReadStudy(const Json& value) {
+LegacyStudyEntry LegacyWorkspaceLayout::ReadStudy(const Json& value, SeparateRecords* records) {
     if (!value.is_object()) throw JsonException("A study of the workspace file is not a JSON object.");
     const auto first = value.begin();
     if (first == value.end() || first.key() != StudyTypePolymorphism::DiscriminatorMember || !first->is_string())
@@ -54,7 +59,7 @@ LegacyStudyEntry LegacyWorkspaceLayout::ReadStudy(const Json& value) {
     // settings and records come only from there.
     for (const auto& [member, item] : value.items()) {
         if (member == entry.Kind->Discriminator && !item.is_null()) {
-            entry.Study = UlzoJsonSerializerContext::ReadStudyOfType(item, entry.Kind->Discriminator);
+            entry.Study = UlzoJsonSerializerContext::ReadStudyOfType(item, entry.Kind->Discriminator, records);
         } else if (member == "DataGridLayout") {
             entry.Layout = UlzoJsonSerializerContext::ReadLayout(item);
         }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileCharacters.h"
 #include "Vantel/Infrastructure/IOException.h"
 #include "Vantel/Infrastructure/JsonTypeInfo.h"
 
@@ -82,6 +83,14 @@ private:
 std::optional<int> TryReadSchemaVersion(std::string_view content) {
     VersionScanner scanner;
     nlohmann::json::sax_parse(content, &scanner);
+    return scanner.Version;
+}
+
+std::optional<int> TryReadSchemaVersion(Infrastructure::FileChunkReader& file) {
+    file.Seek(0);
+    FileCharacters characters(file);
+    VersionScanner scanner;
+    nlohmann::json::sax_parse(characters.begin(), characters.end(), &scanner);
     return scanner.Version;
 }
 

@@ -1,6 +1,7 @@
 #include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
 
 #include <algorithm>
+#include <sstream>
 #include <typeindex>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Vantel/SwissEphemeris/JsonConverters/StrictJson.h"
 #include "Vantel/Ulzo/JsonConverters/JsonValueForms.h"
 #include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
+#include "JsonMemberRules.h"
 
 namespace Ulzo::JsonConverters {
 
@@ -28,8 +30,6 @@ using Vantel::SwissEphemeris::JsonConverters::BodyJsonConverter;
 using Vantel::SwissEphemeris::JsonConverters::DateTimeUTCJsonConverter;
 
 namespace {
-
-constexpr int MaxDepth = 64;
 
 void RequireObject(const Json& value, std::string_view what) {
     if (!value.is_object()) throw JsonException("The JSON value of " + std::string(what) + " is not an object.");
@@ -104,11 +104,10 @@ std::vector<T> ReadArray(const Json& value, std::string_view member, auto readEl
 
 namespace {
 
-// Builds the parsed value as the library's own builder does, refusing deep
-// nesting and a member named twice in one object, where either value could be
-// the one meant. (The library's callback parser would do the checks too, but
-// it rescans a whole array at the end of each of its objects: minutes for a
-// study with a few hundred thousand records.)
+// Builds the parsed value as the library's own builder does, under the
+// files' member rules. (The library's callback parser would check them too,
+// but it rescans a whole array at the end of each of its objects: minutes for
+// a study with a few hundred thousand records.)
 class CheckedBuilder {
 public:
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
@@ -124,30 +123,23 @@ public:
     bool binary(Json::binary_t& value) { return dom_.binary(value); }
 
     bool start_object(std::size_t size) {
-        Enter();
-        objectStarts_.push_back(names_.size());
+        rules_.StartObject();
         return dom_.start_object(size);
     }
     bool key(Json::string_t& name) {
-        ++nameCount_;
-        const auto first = names_.begin() + static_cast<std::ptrdiff_t>(objectStarts_.back());
-        if (std::find(first, names_.end(), name) != names_.end())
-            throw Vantel::AppShell::Services::DuplicateMemberException(name, nameCount_);
-        names_.push_back(name);
+        rules_.Key(name);
         return dom_.key(name);
     }
     bool end_object() {
-        names_.resize(objectStarts_.back());
-        objectStarts_.pop_back();
-        --depth_;
+        rules_.EndObject();
         return dom_.end_object();
     }
     bool start_array(std::size_t size) {
-        Enter();
+        rules_.StartArray();
         return dom_.start_array(size);
     }
     bool end_array() {
-        --depth_;
+        rules_.EndArray();
         return dom_.end_array();
     }
     // Passed on as the library raised it, so a parse error stays one.
@@ -157,16 +149,8 @@ public:
     }
 
 private:
-    void Enter() {
-        if (++depth_ > MaxDepth) throw JsonException("The JSON text is nested too deeply.");
-    }
-
     Dom dom_;
-    int depth_ = 0;
-    // The member names of the objects being read, innermost last.
-    std::vector<std::string> names_;
-    std::vector<std::size_t> objectStarts_;
-    std::size_t nameCount_ = 0;
+    JsonMemberRules rules_;
 };
 
 }  // namespace
@@ -258,10 +242,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Workspace> UlzoJsonSerializerContext:
 
 void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Record& record) {
     writer.StartObject();
-    writer.WritePropertyName("DateTimeUtc");
-    Json utc;
-    DateTimeUTCJsonConverter::Write(utc, record.DateTimeUtc());
-    writer.WriteValue(utc);
+    // The converter's text form, without a parsed value per record.
+    WriteText(writer, "DateTimeUtc", record.DateTimeUtc().ToString());
     WriteText(writer, "DateTime", JsonValueForms::FormatDateTime(record.DateTime()));
     WriteCode(writer, "RecordType", record.Type());
     WriteText(writer, "RecordTypeName", record.RecordTypeName());
@@ -372,16 +354,17 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     writer.EndObject();
 }
 
-std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::ReadStudy(const Json& value) {
+std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::ReadStudy(const Json& value,
+                                                                                      SeparateRecords* records) {
     RequireObject(value, "a study");
     const auto first = value.begin();
     if (first == value.end() || first.key() != StudyTypePolymorphism::DiscriminatorMember)
         throw JsonException("A study object must begin with its \"$type\" member.");
-    return ReadStudyOfType(value, RequireString(first.value(), "$type"));
+    return ReadStudyOfType(value, RequireString(first.value(), "$type"), records);
 }
 
 std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::ReadStudyOfType(
-    const Json& value, std::string_view discriminator) {
+    const Json& value, std::string_view discriminator, SeparateRecords* separateRecords) {
     const auto* kind = StudyTypePolymorphism::FindByDiscriminator(discriminator);
     if (!kind) throw JsonException("The study type \"" + std::string(discriminator) + "\" is not known.");
     RequireObject(value, "a study");
@@ -412,6 +395,9 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->Interval = ReadInt32(item, member);
         } else if (member == "TimeUnit") {
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
+        } else if (member == "Records" && separateRecords && separateRecords->ReadApart) {
+            if (separateRecords->Error) std::rethrow_exception(separateRecords->Error);
+            study->Records = std::move(separateRecords->Records);
         } else if (member == "Records") {
             study->Records = ReadArray<Record>(item, member, [](const Json& record) { return ReadRecord(record); });
         } else if (member == "Id") {
@@ -425,7 +411,13 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
 // ---- The workspace document ----
 
 std::string UlzoJsonSerializerContext::WriteDocument(const Models::WorkspaceDocument& document) {
-    JsonWriter writer(true);
+    std::ostringstream text;
+    WriteDocument(document, text);
+    return std::move(text).str();
+}
+
+void UlzoJsonSerializerContext::WriteDocument(const Models::WorkspaceDocument& document, std::ostream& stream) {
+    JsonWriter writer(stream, true);
     writer.StartObject();
     WriteCode(writer, "SchemaVersion", document.SchemaVersion);
     writer.WritePropertyName("Workspace");
@@ -449,41 +441,50 @@ std::string UlzoJsonSerializerContext::WriteDocument(const Models::WorkspaceDocu
     }
     writer.EndObject();
     writer.EndObject();
-    return writer.Text();
+    writer.Flush();
 }
 
 std::shared_ptr<Models::WorkspaceDocument> UlzoJsonSerializerContext::ReadDocument(std::string_view text) {
-    const Json root = Parse(text);
+    return ReadDocumentValue(Parse(text));
+}
+
+std::shared_ptr<Models::WorkspaceDocument> UlzoJsonSerializerContext::ReadDocumentValue(const Json& root) {
     if (root.is_null()) return nullptr;
     RequireObject(root, "the workspace file");
     auto document = std::make_shared<Models::WorkspaceDocument>();
-    for (const auto& [member, item] : root.items()) {
-        if (member == "SchemaVersion") {
-            document->SchemaVersion = ReadInt32(item, member);
-        } else if (member == "Workspace") {
-            document->Workspace = ReadWorkspace(item);
-            if (!document->Workspace) throw JsonException("The workspace file holds a null \"Workspace\".");
-        } else if (member == "DefaultSettings") {
-            document->DefaultSettings = ReadDefaultSettings(item);
-        } else if (member == "Studies") {
-            RequireArray(item, member);
-            document->Studies.clear();
-            document->Studies.reserve(item.size());
-            for (const Json& study : item) {
-                if (study.is_null()) throw JsonException("The workspace file holds a null study.");
-                document->Studies.push_back(ReadStudy(study));
-            }
-        } else if (member == "StudyLayouts") {
-            RequireObject(item, "\"StudyLayouts\"");
-            Vantel::AppShell::Models::StudyLayoutMap layouts;
-            for (const auto& [id, layout] : item.items()) {
-                auto read = ReadLayout(layout);
-                if (read) layouts.Set(JsonValueForms::ParseGuid(id, "StudyLayouts"), std::move(read));
-            }
-            document->StudyLayouts = std::move(layouts);
-        }
-    }
+    for (const auto& [member, item] : root.items()) ReadDocumentMember(*document, member, item);
     return document;
+}
+
+std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::ReadStudyElement(const Json& value,
+                                                                                             SeparateRecords* records) {
+    if (value.is_null()) throw JsonException("The workspace file holds a null study.");
+    return ReadStudy(value, records);
+}
+
+void UlzoJsonSerializerContext::ReadDocumentMember(Models::WorkspaceDocument& document, std::string_view member,
+                                                   const Json& item) {
+    if (member == "SchemaVersion") {
+        document.SchemaVersion = ReadInt32(item, member);
+    } else if (member == "Workspace") {
+        document.Workspace = ReadWorkspace(item);
+        if (!document.Workspace) throw JsonException("The workspace file holds a null \"Workspace\".");
+    } else if (member == "DefaultSettings") {
+        document.DefaultSettings = ReadDefaultSettings(item);
+    } else if (member == "Studies") {
+        RequireArray(item, member);
+        document.Studies.clear();
+        document.Studies.reserve(item.size());
+        for (const Json& study : item) document.Studies.push_back(ReadStudyElement(study));
+    } else if (member == "StudyLayouts") {
+        RequireObject(item, "\"StudyLayouts\"");
+        Vantel::AppShell::Models::StudyLayoutMap layouts;
+        for (const auto& [id, layout] : item.items()) {
+            auto read = ReadLayout(layout);
+            if (read) layouts.Set(JsonValueForms::ParseGuid(id, "StudyLayouts"), std::move(read));
+        }
+        document.StudyLayouts = std::move(layouts);
+    }
 }
 
 }  // namespace Ulzo::JsonConverters

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Vantel/Exceptions.h"
+#include "Vantel/Infrastructure/FileChunkReader.h"
 #include "Vantel/Infrastructure/FileErrorText.h"
 #include "Vantel/SwissEphemeris/JsonConverters/JsonReadException.h"
 
@@ -21,14 +22,27 @@ constexpr std::size_t NotFound = std::string_view::npos;
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != NotFound; }
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Line and column, both from 1, of a byte offset; columns count characters,
-// not the bytes of their UTF-8 encoding.
-std::string Place(std::string_view content, std::size_t offset) {
-    offset = std::min(offset, content.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const auto byte = static_cast<unsigned char>(content[i]);
+// A stretch of a file's text around a fault: where it begins in the file,
+// the line and column at its start, and the size of the whole file. For a
+// text held whole, the stretch is all of it.
+struct Excerpt {
+    std::string_view Text;
+    std::uintmax_t Start = 0;
+    std::size_t Line = 1;
+    std::size_t Column = 1;
+    std::uintmax_t FileSize = 0;
+
+    static Excerpt Whole(std::string_view content) { return {content, 0, 1, 1, content.size()}; }
+    std::size_t IndexOf(std::uintmax_t offset) const {
+        return static_cast<std::size_t>(std::min<std::uintmax_t>(offset - std::min(offset, Start), Text.size()));
+    }
+};
+
+// Moves a line and column (both from 1) over text; columns count
+// characters, not the bytes of their UTF-8 encoding.
+void Advance(std::string_view text, std::size_t& line, std::size_t& column) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (byte == '\n') {
             ++line;
             column = 1;
@@ -36,6 +50,13 @@ std::string Place(std::string_view content, std::size_t offset) {
             ++column;
         }
     }
+}
+
+// Line and column of a byte offset.
+std::string Place(const Excerpt& excerpt, std::uintmax_t offset) {
+    std::size_t line = excerpt.Line;
+    std::size_t column = excerpt.Column;
+    Advance(excerpt.Text.substr(0, excerpt.IndexOf(offset)), line, column);
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
@@ -55,9 +76,22 @@ std::size_t OffsetOfMemberName(std::string_view content, std::size_t ordinal) {
     return NotFound;
 }
 
-char PreviousNonSpace(std::string_view content, std::size_t offset) {
-    while (offset > 0) {
-        const char c = content[--offset];
+// Where the quote opening a string that ends just before `end` stands: the
+// last quote before its closing one that no backslash escapes.
+std::size_t OpeningQuoteBefore(std::string_view text, std::size_t end) {
+    if (end < 2) return NotFound;
+    for (std::size_t i = end - 1; i-- > 0;) {
+        if (text[i] != '"') continue;
+        std::size_t backslashes = 0;
+        while (backslashes < i && text[i - 1 - backslashes] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return i;
+    }
+    return NotFound;
+}
+
+char PreviousNonSpace(std::string_view content, std::size_t index) {
+    while (index > 0) {
+        const char c = content[--index];
         if (!IsJsonSpace(c)) return c;
     }
     return '\0';
@@ -65,24 +99,66 @@ char PreviousNonSpace(std::string_view content, std::size_t offset) {
 
 // The library names what it met in its own terms; the user is told what is
 // wrong with the text at that place.
-std::string ParseProblem(std::string_view what, std::string_view content, std::size_t offset) {
-    if (offset >= content.size()) return "the file ends too early";
+std::string ParseProblem(std::string_view what, const Excerpt& excerpt, std::uintmax_t offset) {
+    if (offset >= excerpt.FileSize) return "the file ends too early";
     if (Contains(what, "ill-formed UTF-8")) return "the text is not valid UTF-8";
     if (Contains(what, "control character")) return "a text value holds a line break or another control character";
     if (Contains(what, "backslash") || Contains(what, "\\u") || Contains(what, "surrogate"))
         return "a text value holds an escape sequence that is not allowed";
     if (Contains(what, "expected end of input")) return "more text follows the end of the data";
-    const char c = content[offset];
+    const std::string_view content = excerpt.Text;
+    const std::size_t index = excerpt.IndexOf(offset);
+    if (index >= content.size()) return "a character was not expected here";
+    const char c = content[index];
     if (c == '/') return "comments are not allowed";
-    if ((c == '}' || c == ']') && PreviousNonSpace(content, offset) == ',') return "a comma is followed by no value";
+    if ((c == '}' || c == ']') && PreviousNonSpace(content, index) == ',') return "a comma is followed by no value";
     if (Contains(what, "invalid literal")) {
-        std::size_t start = offset;
+        std::size_t start = index;
         while (start > 0 && std::isalpha(static_cast<unsigned char>(content[start - 1]))) --start;
-        if (start < offset)
-            return "\"" + std::string(content.substr(start, offset - start)) + "\" is not a value (true, false or null)";
+        if (start < index)
+            return "\"" + std::string(content.substr(start, index - start)) + "\" is not a value (true, false or null)";
     }
     if (c > ' ' && c < 0x7F) return "\"" + std::string(1, c) + "\" was not expected here";
     return "a character was not expected here";
+}
+
+std::string DuplicateProblem(const DuplicateMemberException& duplicate) {
+    return "the member \"" + duplicate.Name() + "\" appears twice in one object";
+}
+
+// How much of the file before a fault is kept to describe it.
+constexpr std::uintmax_t ExcerptBytes = 4096;
+
+// The file's text from `start` up to `end`, with the line and column at
+// `start`, read piece by piece.
+Excerpt ReadExcerpt(Infrastructure::FileChunkReader& file, std::uintmax_t start, std::uintmax_t end, std::string& text) {
+    Excerpt excerpt;
+    excerpt.FileSize = file.Size();
+    excerpt.Start = start;
+    file.Seek(0);
+    std::uintmax_t position = 0;
+    for (std::string_view chunk = file.Next(); !chunk.empty() && position < end; chunk = file.Next()) {
+        const std::uintmax_t chunkEnd = position + chunk.size();
+        if (position < start) {
+            const auto before = static_cast<std::size_t>(std::min(chunkEnd, start) - position);
+            Advance(chunk.substr(0, before), excerpt.Line, excerpt.Column);
+        }
+        if (chunkEnd > start) {
+            const auto from = static_cast<std::size_t>(std::max(position, start) - position);
+            const auto to = static_cast<std::size_t>(std::min(chunkEnd, end) - position);
+            text.append(chunk.substr(from, to - from));
+        }
+        position = chunkEnd;
+    }
+    excerpt.Text = text;
+    return excerpt;
+}
+
+bool HoldsOnlySpace(Infrastructure::FileChunkReader& file) {
+    file.Seek(0);
+    for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next())
+        if (chunk.find_first_not_of(" \t\r\n") != NotFound) return false;
+    return true;
 }
 
 std::string KindName(std::string_view libraryName) {
@@ -111,6 +187,13 @@ std::string KindProblem(std::string_view what) {
     return "a value is " + KindName(got) + " where " + KindName(wanted) + " is expected";
 }
 
+// The rest: the converters' own refusals are already written for the user.
+std::string DescribeOtherError(const std::exception& error) {
+    if (dynamic_cast<const SwissEphemeris::JsonConverters::JsonReadException*>(&error)) return error.what();
+    if (dynamic_cast<const nlohmann::json::exception*>(&error)) return KindProblem(error.what());
+    return error.what();
+}
+
 // The problem follows the sentence that names the file, as a sentence of its own.
 std::string AsSentence(std::string text) {
     if (text.empty()) return text;
@@ -119,7 +202,8 @@ std::string AsSentence(std::string text) {
     return " " + text;
 }
 
-[[noreturn]] void ThrowFailure(const std::string& prefix, std::string_view content) {
+template <class Describe>
+[[noreturn]] void ThrowFailure(const std::string& prefix, Describe describe) {
     try {
         throw;
     } catch (const std::system_error& error) {
@@ -130,7 +214,7 @@ std::string AsSentence(std::string text) {
         std::throw_with_nested(Infrastructure::IOException(prefix + AsSentence(problem), error.code()));
     } catch (const std::exception& error) {
         std::throw_with_nested(
-            InvalidDataException(prefix + AsSentence(WorkspaceFileProblems::DescribeReadError(error, content))));
+            InvalidDataException(prefix + AsSentence(describe(error))));
     }
 }
 
@@ -140,25 +224,54 @@ std::string WorkspaceFileProblems::DescribeReadError(const std::exception& error
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
         if (content.find_first_not_of(" \t\r\n") == NotFound) return "the file is empty";
         const std::size_t offset = parse->byte == 0 ? 0 : parse->byte - 1;
-        return Place(content, offset) + ": " + ParseProblem(parse->what(), content, offset);
+        const Excerpt whole = Excerpt::Whole(content);
+        return Place(whole, offset) + ": " + ParseProblem(parse->what(), whole, offset);
     }
     if (const auto* duplicate = dynamic_cast<const DuplicateMemberException*>(&error)) {
-        const std::string problem = "the member \"" + duplicate->Name() + "\" appears twice in one object";
         const std::size_t offset = OffsetOfMemberName(content, duplicate->KeyOrdinal());
-        return offset == NotFound ? problem : Place(content, offset) + ": " + problem;
+        return offset == NotFound ? DuplicateProblem(*duplicate)
+                                  : Place(Excerpt::Whole(content), offset) + ": " + DuplicateProblem(*duplicate);
     }
-    // The converters' own refusals are already written for the user.
-    if (dynamic_cast<const SwissEphemeris::JsonConverters::JsonReadException*>(&error)) return error.what();
-    if (dynamic_cast<const nlohmann::json::exception*>(&error)) return KindProblem(error.what());
-    return error.what();
+    return DescribeOtherError(error);
+}
+
+std::string WorkspaceFileProblems::DescribeReadErrorInFile(const std::exception& error, const std::string& filePath) {
+    const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error);
+    const auto* duplicate = dynamic_cast<const DuplicateMemberException*>(&error);
+    if (!parse && !(duplicate && duplicate->NameEnd() > 0)) return DescribeReadError(error, {});
+    try {
+        Infrastructure::FileChunkReader file(filePath);
+        std::string text;
+        if (parse) {
+            if (HoldsOnlySpace(file)) return "the file is empty";
+            const std::uintmax_t offset = parse->byte == 0 ? 0 : parse->byte - 1;
+            const Excerpt excerpt =
+                ReadExcerpt(file, offset - std::min(offset, ExcerptBytes), std::min(offset + 1, file.Size()), text);
+            return Place(excerpt, offset) + ": " + ParseProblem(parse->what(), excerpt, offset);
+        }
+        const std::uintmax_t end = duplicate->NameEnd();
+        const Excerpt excerpt = ReadExcerpt(file, end - std::min(end, ExcerptBytes), end, text);
+        const std::size_t quote = OpeningQuoteBefore(excerpt.Text, excerpt.Text.size());
+        if (quote != NotFound) return Place(excerpt, excerpt.Start + quote) + ": " + DuplicateProblem(*duplicate);
+    } catch (const std::exception&) {
+        // The file cannot be read again: the problem is told without its place.
+    }
+    return parse ? std::string("the text is not valid JSON") : DuplicateProblem(*duplicate);
 }
 
 void WorkspaceFileProblems::ThrowOpenFailure(const std::string& filePath, std::string_view content) {
-    ThrowFailure("The workspace file \"" + filePath + "\" could not be opened.", content);
+    ThrowFailure("The workspace file \"" + filePath + "\" could not be opened.",
+                 [&](const std::exception& error) { return DescribeReadError(error, content); });
+}
+
+void WorkspaceFileProblems::ThrowOpenFailureOfFile(const std::string& filePath) {
+    ThrowFailure("The workspace file \"" + filePath + "\" could not be opened.",
+                 [&](const std::exception& error) { return DescribeReadErrorInFile(error, filePath); });
 }
 
 void WorkspaceFileProblems::ThrowSaveFailure(const std::string& filePath) {
-    ThrowFailure("The workspace could not be saved to \"" + filePath + "\".", {});
+    ThrowFailure("The workspace could not be saved to \"" + filePath + "\".",
+                 [](const std::exception& error) { return DescribeReadError(error, {}); });
 }
 
 }  // namespace Vantel::AppShell::Services

@@ -64,13 +64,11 @@ std::shared_ptr<StudyViewModelForms::StudyViewModel> StudyViewModelForms::CopyWi
     return copy;
 }
 
-std::shared_ptr<WorkspaceViewModel> StudyViewModelForms::ReadLegacyWorkspace(
-    std::string_view content, const std::shared_ptr<ViewModelServices>& services) {
-    const auto stored = JsonConverters::LegacyWorkspaceLayout::Read(content);
-    if (!stored) return nullptr;
+std::shared_ptr<WorkspaceViewModel> StudyViewModelForms::FromLegacyContent(
+    const JsonConverters::LegacyWorkspaceContent& stored, const std::shared_ptr<ViewModelServices>& services) {
     auto studyViewModels = std::make_shared<WorkspaceViewModel::StudyViewModelCollection>();
-    for (const auto& entry : stored->StudyViewModels) studyViewModels->Add(FromLegacyEntry(entry, services));
-    return std::make_shared<WorkspaceViewModel>(stored->Workspace, stored->DefaultSettingsModel, std::move(studyViewModels),
+    for (const auto& entry : stored.StudyViewModels) studyViewModels->Add(FromLegacyEntry(entry, services));
+    return std::make_shared<WorkspaceViewModel>(stored.Workspace, stored.DefaultSettingsModel, std::move(studyViewModels),
                                                 services);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Vantel/Infrastructure/DeploymentSettings.h"
 #include "Vantel/Ulzo/JsonConverters/WorkspaceDocumentInfo.h"
+#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
 #include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
 #include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
 
@@ -16,16 +17,16 @@ WorkspaceRepository::WorkspaceRepository(std::shared_ptr<Interfaces::IDefaultSet
                                          std::shared_ptr<ViewModelServices> viewModelServices)
     : defaultSettingsService_(std::move(defaultSettingsService)), services_(std::move(viewModelServices)) {
     if (!defaultSettingsService_) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'defaultSettingsService')");
-    // Opens build view models on a worker, so the catalog must know them first.
+    // The catalog must know the view models before any study is read.
     ViewModels::RegisterStudyViewModelTypes();
-    // Only reading is used: saving always writes the current layout. The
-    // studies get this repository's services, which in the application are
-    // the ambient ones the older layout's readers took.
-    legacyWorkspaceInfo_.Read = [this](std::string_view content) {
-        return StudyViewModelForms::ReadLegacyWorkspace(content, Services());
-    };
-    legacyWorkspaceInfo_.Write = [](const WorkspaceViewModel&) -> std::string {
-        throw Vantel::NotSupportedException("Workspaces are saved in the current layout only.");
+    // Saving always writes the current layout. The studies get this
+    // repository's services, which in the application are the ambient ones
+    // the older layout's readers took.
+    legacyWorkspaceInfo_.Read = [this](Vantel::Infrastructure::FileChunkReader& file) {
+        std::function<std::shared_ptr<WorkspaceViewModel>()> build;
+        std::shared_ptr<const JsonConverters::LegacyWorkspaceContent> stored = JsonConverters::WorkspaceFileReader::ReadLegacy(file);
+        if (stored) build = [this, stored] { return StudyViewModelForms::FromLegacyContent(*stored, Services()); };
+        return build;
     };
 }
 
@@ -37,11 +38,13 @@ std::shared_ptr<WorkspaceRepository::ViewModelServices> WorkspaceRepository::Ser
 
 std::string WorkspaceRepository::ProductName() const { return Vantel::Infrastructure::ProductIdentity::ProductName; }
 
-const Vantel::AppShell::Services::WorkspaceFileInfo<Models::WorkspaceDocument>& WorkspaceRepository::DocumentInfo() const {
+const Vantel::AppShell::Services::WorkspaceDocumentFileInfo<Models::WorkspaceDocument>& WorkspaceRepository::DocumentInfo()
+    const {
     return JsonConverters::WorkspaceDocumentInfo();
 }
 
-const Vantel::AppShell::Services::WorkspaceFileInfo<WorkspaceViewModel>& WorkspaceRepository::LegacyWorkspaceInfo() const {
+const Vantel::AppShell::Services::LegacyWorkspaceFileInfo<WorkspaceViewModel>& WorkspaceRepository::LegacyWorkspaceInfo()
+    const {
     return legacyWorkspaceInfo_;
 }
 

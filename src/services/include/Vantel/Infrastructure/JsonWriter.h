@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,16 @@ namespace Vantel::Infrastructure {
 //   and "{}".
 // A double that is not finite, or text that is not UTF-8, cannot be written
 // (ArgumentException).
+//
+// Given a stream, the writer hands its text over in pieces of about
+// FlushBytes, so a large document never lies whole in memory; Flush passes
+// on the rest, and a stream that fails is reported by the stream itself.
 class JsonWriter {
 public:
+    static constexpr std::size_t FlushBytes = std::size_t{1} << 20;
+
     explicit JsonWriter(bool indented = false) : indented_(indented) {}
+    JsonWriter(std::ostream& sink, bool indented) : indented_(indented), sink_(&sink) { text_.reserve(FlushBytes + 4096); }
 
     void StartObject();
     void EndObject();
@@ -41,13 +49,19 @@ public:
     // A parsed value as it stands, members in the order it keeps.
     void WriteValue(const nlohmann::ordered_json& value);
 
+    // Everything written so far; only what has not been handed to the stream yet, with one.
     const std::string& Text() const { return text_; }
+    // Hands the text held so far to the stream.
+    void Flush();
 
 private:
     void BeforeValue();
     void EndContainer(char close);
     void NewLine(std::size_t depth);
     void AppendEscaped(std::string_view value);
+    void FlushWhenFull() {
+        if (sink_ && text_.size() >= FlushBytes) Flush();
+    }
 
     struct Container {
         bool HasItems = false;
@@ -56,6 +70,7 @@ private:
     bool afterPropertyName_ = false;
     std::vector<Container> open_;
     std::string text_;
+    std::ostream* sink_ = nullptr;
 };
 
 }  // namespace Vantel::Infrastructure

@@ -51,6 +51,9 @@ public:
     // Stores all five as given; used when a workspace file is read.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
            std::string_view recordTypeName, const std::vector<std::string>& recordMetrics);
+    // The same with the cells as one text, as the file reader collects them.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+           std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
     Record(const Record& other) noexcept;
     Record(Record&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     Record& operator=(const Record& other) noexcept;

@@ -350,8 +350,9 @@ protected:
             {"application/json"});
     }
 
-    // Reads and builds the workspace on a worker; it becomes the current one
-    // back on the UI thread. The current workspace stays locked meanwhile.
+    // Reads the file into plain data on a worker; back on the UI thread its
+    // view models are built and it becomes the current workspace. The current
+    // workspace stays locked meanwhile.
     void OpenWorkspaceCoreAsync(const std::string& filePath, bool fromRecentFiles, Done done) {
         activityReportingService_->ActivityUnderway("Loading Workspace");
         workspace_->SetIsLocked(true);
@@ -360,6 +361,13 @@ protected:
         const auto finish = [this, alive = alive_, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
             if (!*alive) return;
             SetIsBusy(false);
+            if (!error && !opened->Workspace && opened->Build) {
+                try {
+                    opened->Workspace = opened->Build();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
             if (error)
                 FinishFailedOpen(error, filePath, fromRecentFiles);
             else

@@ -9,10 +9,15 @@ namespace Vantel::AppShell::Services::Interfaces {
 // A workspace read from its file but not yet the current one.
 template <class TWorkspace>
 struct OpenedWorkspace {
+    // None until Build has made it, unless the reader made it at once.
     std::shared_ptr<TWorkspace> Workspace;
     std::string FilePath;
     // A file without "SchemaVersion"; saving over it keeps it as ".bak".
     bool ReadInLegacyLayout = false;
+    // Makes the workspace and its study view models from what was read, on
+    // the thread that owns view models (the UI thread). Throws, naming the
+    // file, for what only the view models refuse.
+    std::function<std::shared_ptr<TWorkspace>()> Build;
 };
 
 // A save split by thread. Write puts the file in place and may run on a
@@ -42,7 +47,8 @@ public:
     virtual void SaveWorkspace(const std::string& filePath, TWorkspace& workspace) = 0;
 
     // The steps of the calls above for a caller that keeps its own thread
-    // free. Reading changes nothing and may run on a worker; adopting makes
+    // free. Reading changes nothing and may run on a worker: it gives plain
+    // data and the Build step, which runs on the UI thread; adopting makes
     // the file the active one.
     virtual OpenedWorkspace<TWorkspace> ReadWorkspace(const std::string& filePath) = 0;
     virtual void AdoptWorkspace(const OpenedWorkspace<TWorkspace>& opened) = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "Vantel/Infrastructure/FileChunkReader.h"
+
 namespace Vantel::AppShell::Services {
 
 // Finds the layout version of a workspace file without reading the rest: the
@@ -15,5 +17,7 @@ namespace Vantel::AppShell::Services {
 // Throws nlohmann::json::parse_error for empty content and for malformed JSON
 // met before the decision, and JsonException for nesting deeper than 64.
 std::optional<int> TryReadSchemaVersion(std::string_view content);
+// The same for a file, read from its start piece by piece.
+std::optional<int> TryReadSchemaVersion(Infrastructure::FileChunkReader& file);
 
 }  // namespace Vantel::AppShell::Services

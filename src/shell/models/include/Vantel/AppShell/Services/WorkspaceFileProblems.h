@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,19 +13,23 @@ namespace Vantel::AppShell::Services {
 // A member named twice in one object of a workspace file. Reading refuses it
 // rather than keeping either value, since the file does not say which one is
 // meant. `KeyOrdinal` counts the member names of the file up to this one
-// (the first is 1), so the problem can be placed in the text.
+// (the first is 1), so the problem can be placed in the text; a reader of a
+// file that knows where the name ends gives `NameEnd` (0 when unknown).
 class DuplicateMemberException : public Infrastructure::JsonException {
 public:
-    DuplicateMemberException(std::string name, std::size_t keyOrdinal)
+    DuplicateMemberException(std::string name, std::size_t keyOrdinal, std::uintmax_t nameEnd = 0)
         : JsonException("The member \"" + name + "\" appears twice in one object."),
           name_(std::move(name)),
-          keyOrdinal_(keyOrdinal) {}
+          keyOrdinal_(keyOrdinal),
+          nameEnd_(nameEnd) {}
     const std::string& Name() const { return name_; }
     std::size_t KeyOrdinal() const { return keyOrdinal_; }
+    std::uintmax_t NameEnd() const { return nameEnd_; }
 
 private:
     std::string name_;
     std::size_t keyOrdinal_;
+    std::uintmax_t nameEnd_;
 };
 
 // Puts what went wrong with a workspace file into words for the user: a
@@ -36,11 +41,16 @@ class WorkspaceFileProblems {
 public:
     // The problem alone, for an error raised while `content` was read.
     static std::string DescribeReadError(const std::exception& error, std::string_view content);
+    // The same for an error raised while a file was read piece by piece: the
+    // file is read again, a piece at a time, as far as the place of the fault.
+    static std::string DescribeReadErrorInFile(const std::exception& error, const std::string& filePath);
 
     // Call from a catch block. File-system failures become IOException (with
     // their code, so a missing file is still known as one); the rest
     // InvalidDataException. `content` is what was read of the file, if any.
     [[noreturn]] static void ThrowOpenFailure(const std::string& filePath, std::string_view content);
+    // The same when the file was read piece by piece.
+    [[noreturn]] static void ThrowOpenFailureOfFile(const std::string& filePath);
     [[noreturn]] static void ThrowSaveFailure(const std::string& filePath);
 };
 

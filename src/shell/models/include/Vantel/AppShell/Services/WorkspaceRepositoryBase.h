@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -13,10 +15,12 @@
 #include "Vantel/AppShell/Services/IWorkspaceRepository.h"
 #include "Vantel/AppShell/Services/SchemaVersionScan.h"
 #include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
+#include "Vantel/AppShell/Services/WorkspaceRecordCap.h"
 #include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/Guid.h"
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
+#include "Vantel/Infrastructure/FileChunkReader.h"
 #include "Vantel/Infrastructure/FileSystem.h"
 #include "Vantel/PresentationServices/Services/DataGridLayout.h"
 
@@ -29,6 +33,27 @@ struct WorkspaceFileInfo {
     // anything it does not accept.
     std::function<std::shared_ptr<T>(std::string_view content)> Read;
     std::function<std::string(const T& value)> Write;
+};
+
+// How the workspace document is read from a file and written to one, both
+// piece by piece: neither the file's text nor a parsed tree of its records
+// is ever held whole.
+template <class TDocument>
+struct WorkspaceDocumentFileInfo {
+    // Reads from the file's start. Gives none for a file holding only the
+    // JSON literal null; throws for anything it does not accept.
+    std::function<std::shared_ptr<TDocument>(Infrastructure::FileChunkReader& file)> Read;
+    std::function<void(const TDocument& document, std::ostream& stream)> Write;
+    // Records and cells in a study of the document, for the cap.
+    std::function<std::pair<std::int64_t, std::int64_t>(const TDocument& document, std::size_t study)> CountRecords;
+};
+
+// Reads a file of the older layout into plain data on a worker, and gives
+// the step that builds the workspace from it on the UI thread; an empty step
+// for a file holding only null.
+template <class TWorkspace>
+struct LegacyWorkspaceFileInfo {
+    std::function<std::function<std::shared_ptr<TWorkspace>()>(Infrastructure::FileChunkReader& file)> Read;
 };
 
 // The file work of workspaces, independent of the application's classes:
@@ -45,9 +70,6 @@ public:
     using StudyViewModels = std::vector<std::shared_ptr<TStudyViewModel>>;
 
     static constexpr int SupportedSchemaVersion = 2;
-    // Files are read whole into memory; a larger one is refused rather than
-    // exhausting it.
-    static constexpr std::uintmax_t MaxFileBytes = 512ull * 1024 * 1024;
     // Saving over a file of the older layout keeps the old file beside it
     // under this suffix, for the earlier versions that cannot read the new one.
     static constexpr const char* LegacyBackupSuffix = ".bak";
@@ -63,6 +85,7 @@ public:
 
     std::shared_ptr<TWorkspace> OpenWorkspace(const std::string& filePath) override {
         auto opened = ReadWorkspace(filePath);
+        opened.Workspace = opened.Build();
         AdoptWorkspace(opened);
         return opened.Workspace;
     }
@@ -74,16 +97,17 @@ public:
         SaveWorkspaceInternal(filePath, workspace);
     }
 
+    // Reads the file into plain data, piece by piece; the view models are
+    // made by the returned Build, on the thread that owns them.
     Interfaces::OpenedWorkspace<TWorkspace> ReadWorkspace(const std::string& filePath) override {
-        std::string content;
         try {
-            content = Infrastructure::FileSystem::ReadWholeFile(filePath, MaxFileBytes);
-            const auto version = TryReadSchemaVersion(content);
-            Interfaces::OpenedWorkspace<TWorkspace> opened{nullptr, filePath, !version};
-            opened.Workspace = version ? OpenVersionedWorkspace(content, *version) : OpenLegacyWorkspace(content);
+            Infrastructure::FileChunkReader file(filePath);
+            const auto version = TryReadSchemaVersion(file);
+            Interfaces::OpenedWorkspace<TWorkspace> opened{nullptr, filePath, !version, {}};
+            opened.Build = version ? ReadVersionedWorkspace(file, *version, filePath) : ReadLegacyWorkspace(file, filePath);
             return opened;
         } catch (...) {
-            WorkspaceFileProblems::ThrowOpenFailure(filePath, content);
+            WorkspaceFileProblems::ThrowOpenFailureOfFile(filePath);
         }
     }
 
@@ -108,10 +132,13 @@ public:
         Interfaces::PreparedWorkspaceSave save;
         save.Write = [filePath, document, keepLegacyFile, info] {
             try {
+                // Refused before anything is written: a file that could not be
+                // opened again would only seem to keep the work.
+                RequireWithinCap(*document, *info);
                 if (keepLegacyFile && Infrastructure::FileSystem::HoldsFile(filePath))
                     Infrastructure::AtomicFileWriter::CopyFileAsync(filePath, filePath + LegacyBackupSuffix);
-                Infrastructure::AtomicFileWriter::WriteAsync(
-                    filePath, [&](std::ostream& stream) { stream << info->Write(*document); });
+                Infrastructure::AtomicFileWriter::WriteAsync(filePath,
+                                                             [&](std::ostream& stream) { info->Write(*document, stream); });
             } catch (...) {
                 WorkspaceFileProblems::ThrowSaveFailure(filePath);
             }
@@ -145,9 +172,9 @@ public:
 protected:
     // The product's name goes into the message for a too-new file.
     virtual std::string ProductName() const = 0;
-    virtual const WorkspaceFileInfo<TDocument>& DocumentInfo() const = 0;
-    // Reads a file without "SchemaVersion"; only Read is used.
-    virtual const WorkspaceFileInfo<TWorkspace>& LegacyWorkspaceInfo() const = 0;
+    virtual const WorkspaceDocumentFileInfo<TDocument>& DocumentInfo() const = 0;
+    // Reads a file without "SchemaVersion".
+    virtual const LegacyWorkspaceFileInfo<TWorkspace>& LegacyWorkspaceInfo() const = 0;
     virtual std::shared_ptr<TWorkspace> CreateNewWorkspace() = 0;
     virtual std::shared_ptr<TStudyViewModel> CreateStudyViewModel(const std::shared_ptr<TStudy>& study) = 0;
     virtual std::shared_ptr<TWorkspace> CreateWorkspace(TDocument& document, StudyViewModels studyViewModels) = 0;
@@ -164,7 +191,9 @@ protected:
         return dynamic_cast<Controls::SwissEph::Services::IDataGridLayoutHolder*>(&studyViewModel);
     }
 
-    std::shared_ptr<TWorkspace> OpenVersionedWorkspace(std::string_view content, int version) {
+    using BuildStep = std::function<std::shared_ptr<TWorkspace>()>;
+
+    BuildStep ReadVersionedWorkspace(Infrastructure::FileChunkReader& file, int version, const std::string& filePath) {
         if (version > SupportedSchemaVersion) {
             const std::string product = ProductName();
             throw InvalidDataException("This workspace file uses schema version " + std::to_string(version) +
@@ -172,20 +201,33 @@ protected:
                                        std::to_string(SupportedSchemaVersion) + ". Please update " + product +
                                        " to open this file.");
         }
-        auto document = DocumentInfo().Read(content);
+        std::shared_ptr<TDocument> document = DocumentInfo().Read(file);
         if (!document) throw InvalidDataException(HoldsOnlyNull());
-        return ToViewModel(*document);
+        return [this, document, filePath] {
+            try {
+                return ToViewModel(*document);
+            } catch (...) {
+                WorkspaceFileProblems::ThrowOpenFailure(filePath, {});
+            }
+        };
     }
 
-    std::shared_ptr<TWorkspace> OpenLegacyWorkspace(std::string_view content) {
-        auto workspace = LegacyWorkspaceInfo().Read(content);
-        if (!workspace) throw InvalidDataException(HoldsOnlyNull());
-        std::unordered_set<std::string> claimedIds;
-        // A legacy study carries its own layout, so nothing is copied.
-        for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
-            ReassignIdIfAlreadyClaimed(*StudyOf(*studyViewModel), claimedIds);
-        RehydrateWorkspace(*workspace);
-        return workspace;
+    BuildStep ReadLegacyWorkspace(Infrastructure::FileChunkReader& file, const std::string& filePath) {
+        BuildStep build = LegacyWorkspaceInfo().Read(file);
+        if (!build) throw InvalidDataException(HoldsOnlyNull());
+        return [this, build = std::move(build), filePath] {
+            try {
+                auto workspace = build();
+                std::unordered_set<std::string> claimedIds;
+                // A legacy study carries its own layout, so nothing is copied.
+                for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
+                    ReassignIdIfAlreadyClaimed(*StudyOf(*studyViewModel), claimedIds);
+                RehydrateWorkspace(*workspace);
+                return workspace;
+            } catch (...) {
+                WorkspaceFileProblems::ThrowOpenFailure(filePath, {});
+            }
+        };
     }
 
     std::shared_ptr<TWorkspace> ToViewModel(TDocument& document) {
@@ -234,6 +276,17 @@ protected:
     }
 
 private:
+    static void RequireWithinCap(const TDocument& document, const WorkspaceDocumentFileInfo<TDocument>& info) {
+        const auto cap = WorkspaceRecordCap::Current();
+        for (std::size_t index = 0; index < document.Studies.size(); ++index) {
+            const auto [records, cells] = info.CountRecords(document, index);
+            if (!cap.Admits(records, cells))
+                throw WorkspaceRecordCapException("The study \"" + document.Studies[index]->Name() +
+                                                  "\" holds more records than a workspace can hold: " + cap.Describe() +
+                                                  ". Shorten its dates or lengthen its step, then run it again.");
+        }
+    }
+
     std::string HoldsOnlyNull() const { return "The file is not an " + ProductName() + " workspace: it holds only null."; }
 
     static bool IsSameFile(const std::string& a, const std::string& b) {

@@ -35,12 +35,17 @@ public:
     // model; "Workspace" and "StudyViewModels" are required (checked once the
     // whole object is read). Every failure throws; nothing partial is returned.
     static std::shared_ptr<LegacyWorkspaceContent> Read(std::string_view content);
+    // The same from the parsed top-level value; `records`, when given, holds
+    // the records of each element of "StudyViewModels" read apart, in order.
+    using SeparateRecords = UlzoJsonSerializerContext::SeparateRecords;
+    static std::shared_ptr<LegacyWorkspaceContent> ReadValue(const UlzoJsonSerializerContext::Json& root,
+                                                        std::vector<SeparateRecords>* records = nullptr);
 
     // {"$type", model member, "DataGridLayout", "Id"}.
     static void WriteStudy(Vantel::Infrastructure::JsonWriter& writer,
                            const Vantel::RecordGenerators::Studies::Study& study,
                            const Vantel::PresentationServices::Services::DataGridLayout* layout);
-    static LegacyStudyEntry ReadStudy(const UlzoJsonSerializerContext::Json& value);
+    static LegacyStudyEntry ReadStudy(const UlzoJsonSerializerContext::Json& value, SeparateRecords* records = nullptr);
 };
 
 }  // namespace Ulzo::JsonConverters

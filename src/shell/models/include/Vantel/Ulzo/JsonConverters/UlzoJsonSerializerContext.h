@@ -1,8 +1,11 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,17 +76,35 @@ public:
     // "Interval", "TimeUnit", "Location", "ZodiacSystem", "CoordinateOrigin",
     // "ReferencePlane", "StartDateTime", "EndDateTime", "Records", "Id", "Name".
     static void Write(Vantel::Infrastructure::JsonWriter& writer, const Study& study, bool withDiscriminator = true);
+    // A study's records read apart from its other members, as a file is read
+    // piece by piece. An error in them is kept and raised where "Records"
+    // stands among the members, as if they had been read in place.
+    struct SeparateRecords {
+        bool ReadApart = false;
+        std::vector<Record> Records;
+        std::exception_ptr Error;
+    };
+
     // "$type" must be the first member. The study is checked after reading:
     // unknown setting codes fail, bodies its origin does not offer are dropped.
-    static std::shared_ptr<Study> ReadStudy(const Json& value);
+    // With records read apart, the object's own "Records" only marks their place.
+    static std::shared_ptr<Study> ReadStudy(const Json& value, SeparateRecords* records = nullptr);
     // The same for an object whose class is known from its place.
-    static std::shared_ptr<Study> ReadStudyOfType(const Json& value, std::string_view discriminator);
+    static std::shared_ptr<Study> ReadStudyOfType(const Json& value, std::string_view discriminator,
+                                                  SeparateRecords* records = nullptr);
+    // An element of the file's "Studies": a study, never null.
+    static std::shared_ptr<Study> ReadStudyElement(const Json& value, SeparateRecords* records = nullptr);
 
     // The workspace file: "SchemaVersion", "Workspace", "DefaultSettings",
     // "Studies", "StudyLayouts", indented.
     static std::string WriteDocument(const Models::WorkspaceDocument& document);
+    // The same text handed to the stream in bounded pieces.
+    static void WriteDocument(const Models::WorkspaceDocument& document, std::ostream& stream);
     // A top-level null gives none.
     static std::shared_ptr<Models::WorkspaceDocument> ReadDocument(std::string_view text);
+    static std::shared_ptr<Models::WorkspaceDocument> ReadDocumentValue(const Json& root);
+    // One member of the file's top-level object into the document.
+    static void ReadDocumentMember(Models::WorkspaceDocument& document, std::string_view member, const Json& item);
 };
 
 }  // namespace Ulzo::JsonConverters

@@ -6,6 +6,6 @@
 namespace Ulzo::JsonConverters {
 
 // How the workspace file is read into and written from a document.
-const Vantel::AppShell::Services::WorkspaceFileInfo<Models::WorkspaceDocument>& WorkspaceDocumentInfo();
+const Vantel::AppShell::Services::WorkspaceDocumentFileInfo<Models::WorkspaceDocument>& WorkspaceDocumentInfo();
 
 }  // namespace Ulzo::JsonConverters

@@ -17,7 +17,8 @@ namespace Ulzo::Services {
 // The application's workspace files: the current layout and the older one,
 // the study kinds of the catalog, and new workspaces from a copy of the
 // application's default settings. Opening and saving block until done; the
-// caller runs them off the UI thread and keeps the workspace locked meanwhile.
+// caller runs them off the UI thread and keeps the workspace locked
+// meanwhile, and builds an opened workspace's view models on the UI thread.
 class WorkspaceRepository final
     : public Vantel::AppShell::Services::WorkspaceRepositoryBase<
           ViewModels::WorkspaceViewModel, Models::DefaultSettingsModel, Models::WorkspaceDocument,
@@ -36,8 +37,9 @@ public:
 
 protected:
     std::string ProductName() const override;
-    const Vantel::AppShell::Services::WorkspaceFileInfo<Models::WorkspaceDocument>& DocumentInfo() const override;
-    const Vantel::AppShell::Services::WorkspaceFileInfo<ViewModels::WorkspaceViewModel>& LegacyWorkspaceInfo() const override;
+    const Vantel::AppShell::Services::WorkspaceDocumentFileInfo<Models::WorkspaceDocument>& DocumentInfo() const override;
+    const Vantel::AppShell::Services::LegacyWorkspaceFileInfo<ViewModels::WorkspaceViewModel>& LegacyWorkspaceInfo()
+        const override;
     std::shared_ptr<ViewModels::WorkspaceViewModel> CreateNewWorkspace() override;
     std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::StudyViewModel> CreateStudyViewModel(
         const std::shared_ptr<Vantel::RecordGenerators::Studies::Study>& study) override;
@@ -57,7 +59,7 @@ private:
     std::shared_ptr<Interfaces::IDefaultSettingsService> defaultSettingsService_;
     std::mutex servicesGate_;
     std::shared_ptr<ViewModelServices> services_;
-    Vantel::AppShell::Services::WorkspaceFileInfo<ViewModels::WorkspaceViewModel> legacyWorkspaceInfo_;
+    Vantel::AppShell::Services::LegacyWorkspaceFileInfo<ViewModels::WorkspaceViewModel> legacyWorkspaceInfo_;
 };
 
 }  // namespace Ulzo::Services

@@ -39,9 +39,9 @@ public:
     static std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source,
                                                               const std::shared_ptr<ViewModelServices>& services);
 
-    // A whole file of the older layout; none for the JSON literal null.
-    static std::shared_ptr<WorkspaceViewModel> ReadLegacyWorkspace(std::string_view content,
-                                                                   const std::shared_ptr<ViewModelServices>& services);
+    // The workspace view model of a file of the older layout, once read.
+    static std::shared_ptr<WorkspaceViewModel> FromLegacyContent(const JsonConverters::LegacyWorkspaceContent& stored,
+                                                                 const std::shared_ptr<ViewModelServices>& services);
 };
 
 }  // namespace Ulzo::ViewModels
