@@ -154,3 +154,18 @@ TEST(TopocentricSpeeds, GeocentricAndHeliocentricSpeedsStayTheLibrarys) {
         }
     }
 }
+
+TEST(TopocentricSpeeds, AtTheEdgeOfABodysDataTheLibrarysSpeedsStand) {
+    // Chiron's data begin on Jan 4, 675 (TT); an hour and a half later its
+    // positions 45 minutes and more earlier cannot be had.
+    Ephemeris e =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    e.SetTopocentricLocation(kSantiago);
+    const double jd = 1967601.5 + 0.02;
+    ASSERT_ANY_THROW(DirectCalc(jd - 0.1, 15, e.BodyCalculationFlagFor(15)));
+    const BodyPosition chiron = e.GetBodyPos(15, jd, kSantiago);
+    const auto direct = DirectCalc(jd, 15, e.BodyCalculationFlagFor(15));
+    EXPECT_EQ(chiron.LongitudeSpeed, direct[3]);
+    EXPECT_EQ(chiron.DistanceSpeed, direct[5]);
+    EXPECT_STREQ(Ephemeris::ErrDesc(), "");
+}
