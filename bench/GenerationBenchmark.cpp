@@ -46,7 +46,6 @@ Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years) {
     return study;
 }
 
-Studies::EphemeridesStudy CenturyStudy() { return DailyStudy(CoordinateOrigin::Geocentric, kYears); }
 
 // The process's CPU time in seconds. Both sides run on the one worker while
 // the main thread waits, so this is their own time; on a machine shared with
