@@ -103,8 +103,8 @@ TEST(TopocentricSpeeds, EveryBodyMovesAsItsPositionsDoInEveryFrame) {
     const Frame frames[] = {{ZodiacSystem::Tropical, ReferencePlane::Ecliptic, &kSantiago},
                             {ZodiacSystem::Tropical, ReferencePlane::Equatorial, &kQuito},
                             {ZodiacSystem::Sidereal, ReferencePlane::Ecliptic, &kTromso}};
-    // Sun, Moon, Mercury, Mars, Jupiter, Pluto, Chiron, Ceres.
-    const int bodies[] = {0, 1, 2, 4, 5, 9, 15, 17};
+    // Sun, Moon, Mercury, Venus, Mars, Jupiter, Pluto, Chiron, Ceres.
+    const int bodies[] = {0, 1, 2, 3, 4, 5, 9, 15, 17};
     const double dates[] = {JulDayUtc(1803, 7, 14, 5, 17), JulDayUtc(1969, 7, 20, 20, 17),
                             JulDayUtc(2024, 4, 8, 18, 18), JulDayUtc(2250, 11, 2, 9, 41)};
     for (const auto& frame : frames) {
@@ -156,15 +156,28 @@ TEST(TopocentricSpeeds, GeocentricAndHeliocentricSpeedsStayTheLibrarys) {
 }
 
 TEST(TopocentricSpeeds, AtTheEdgeOfABodysDataTheLibrarysSpeedsStand) {
-    // Chiron's data begin on Jan 4, 675 (TT); an hour and a half later its
-    // positions 45 minutes and more earlier cannot be had.
+    // Chiron's data begin on Jan 4, 675 (TT). A quarter of an hour after the
+    // first instant it can be had, its positions earlier than that cannot.
     Ephemeris e =
         EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
     e.SetTopocentricLocation(kSantiago);
-    const double jd = 1967601.5 + 0.02;
-    ASSERT_ANY_THROW(DirectCalc(jd - 0.1, 15, e.BodyCalculationFlagFor(15)));
+    const int flags = e.BodyCalculationFlagFor(15);
+    const auto available = [&](double t) {
+        try {
+            DirectCalc(t, 15, flags);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    double before = 1967600.5;
+    double first = 1967602.5;
+    ASSERT_FALSE(available(before));
+    ASSERT_TRUE(available(first));
+    while (first - before > 1e-6) (available((before + first) / 2) ? first : before) = (before + first) / 2;
+    const double jd = first + 0.01;
     const BodyPosition chiron = e.GetBodyPos(15, jd, kSantiago);
-    const auto direct = DirectCalc(jd, 15, e.BodyCalculationFlagFor(15));
+    const auto direct = DirectCalc(jd, 15, flags);
     EXPECT_EQ(chiron.LongitudeSpeed, direct[3]);
     EXPECT_EQ(chiron.DistanceSpeed, direct[5]);
     EXPECT_STREQ(Ephemeris::ErrDesc(), "");
