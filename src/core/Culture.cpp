@@ -43,6 +43,7 @@ std::string_view PatternOfConversion(char conversion) {
 }
 
 std::mutex currentGate;
+std::shared_ptr<const Culture> current;
 
 // Calls `visit(letter, start, length)` for each run of one pattern letter
 // outside quoted text.
@@ -99,7 +100,6 @@ std::string WithSeconds(std::string_view time) {
     out.append(time.substr(*minuteEnd));
     return out;
 }
-std::shared_ptr<const Culture> current;
 
 }  // namespace
 
