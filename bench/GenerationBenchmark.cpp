@@ -31,13 +31,21 @@ std::vector<Body> TenBodies() {
     return bodies;
 }
 
-Studies::EphemeridesStudy CenturyStudy() {
-    Studies::EphemeridesStudy study("Century", Location("Greenwich", "Europe/London", 51.4769, 0, 150),
-                                    ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
-                                    MakeLocalDateTime(kFirstYear, 1, 1), MakeLocalDateTime(kFirstYear + kYears, 1, 1));
+// Topocentric runs cost more per record; a decade keeps the benchmark short.
+constexpr int kTopocentricYears = 10;
+
+const Location& Greenwich() {
+    static const Location greenwich("Greenwich", "Europe/London", 51.4769, 0, 150);
+    return greenwich;
+}
+
+Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years) {
+    Studies::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
+                                    MakeLocalDateTime(kFirstYear, 1, 1), MakeLocalDateTime(kFirstYear + years, 1, 1));
     study.Bodies = TenBodies();
     return study;
 }
+
 
 // The process's CPU time in seconds. Both sides run on the one worker while
 // the main thread waits, so this is their own time; on a machine shared with
@@ -51,8 +59,9 @@ double ProcessSeconds() {
 }
 
 // One generation; letting go of the records afterwards is not part of it.
-double TimeOneGeneration(std::size_t& records) {
-    std::optional<Studies::EphemeridesStudy> study(CenturyStudy());
+double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
+                         int years = kYears) {
+    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years));
     const double start = ProcessSeconds();
     study->GenerateRecords(nullptr, {});
     const double seconds = ProcessSeconds() - start;
@@ -61,16 +70,20 @@ double TimeOneGeneration(std::size_t& records) {
     return seconds;
 }
 
-double TimeOneBareLoop() {
+// The library alone, with its own speeds: for a topocentric study that is
+// what a record cost before the speeds were taken from the positions.
+double TimeOneBareLoop(int32_t flags = 2 | 256, int years = kYears) {
+    using Vantel::SwissEphemerisLibrary::Compute;
     const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
-    const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + kYears, 1, 1), "Europe/London").JulianDayNbr();
+    const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + years, 1, 1), "Europe/London").JulianDayNbr();
     const double start = ProcessSeconds();
     SwissEphemerisThreadPool::RunAsync([&] {
+        Compute::swe_set_topo(Greenwich().Longitude, Greenwich().Latitude, Greenwich().HeightInMetres());
         double values[6];
         char error[256];
         for (double jd = first; jd < last; jd += 1) {
             for (int body = 0; body < 10; ++body) {
-                Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(jd, body, 2 | 256, values, error);
+                Compute::swe_calc_ut_ptr(jd, body, flags, values, error);
                 benchmark::DoNotOptimize(values);
             }
         }
@@ -106,9 +119,25 @@ void GenerationOverBareLoop(benchmark::State& state) {
     state.counters["median ratio"] = pairedRatio;
 }
 
+constexpr int32_t kTopocentricFlags = 2 | 256 | 32768;
+
+void GenerateTopocentricDecade(benchmark::State& state) {
+    std::size_t records = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(TimeOneGeneration(records, CoordinateOrigin::Topocentric, kTopocentricYears));
+    }
+    state.counters["records"] = static_cast<double>(records);
+}
+
+void BareTopocentricLoop(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(TimeOneBareLoop(kTopocentricFlags, kTopocentricYears));
+}
+
 BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(GenerationOverBareLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(GenerateTopocentricDecade)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(BareTopocentricLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 
 }  // namespace
 
@@ -121,6 +150,9 @@ int main(int argc, char** argv) {
     if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
         std::printf("\nGeneration / bare library loop: %.2f of the medians, %.2f the median of paired runs\n", *ratio,
                     pairedRatio);
+    if (const auto ratio = reporter.Ratio("GenerateTopocentricDecade", "BareTopocentricLoop"))
+        std::printf("Topocentric generation / bare library loop with the library's speeds: %.2f of the medians\n",
+                    *ratio);
     SwissEphemerisThreadPool::Shutdown();
     return 0;
 }

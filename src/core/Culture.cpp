@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace Vantel {
 namespace {
@@ -44,6 +45,62 @@ std::string_view PatternOfConversion(char conversion) {
 std::mutex currentGate;
 std::shared_ptr<const Culture> current;
 
+// Calls `visit(letter, start, length)` for each run of one pattern letter
+// outside quoted text.
+template <class Visit>
+void ForEachRun(std::string_view pattern, Visit visit) {
+    for (size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\'' || c == '"') {
+            const size_t close = pattern.find(c, i + 1);
+            i = close == std::string_view::npos ? pattern.size() : close + 1;
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        visit(c, i, run);
+        i += run;
+    }
+}
+
+std::string WithFourDigitYear(std::string_view date) {
+    std::string out;
+    size_t copied = 0;
+    ForEachRun(date, [&](char letter, size_t start, size_t length) {
+        if (letter != 'y' || length >= 4) return;
+        out.append(date.substr(copied, start - copied));
+        out += "yyyy";
+        copied = start + length;
+    });
+    out.append(date.substr(copied));
+    return out;
+}
+
+// Seconds go right after the minutes, behind the same separator the hours
+// and minutes have (":" in most cultures, "." in some).
+std::string WithSeconds(std::string_view time) {
+    bool hasSeconds = false;
+    std::optional<size_t> hourEnd;
+    std::optional<size_t> minuteStart;
+    std::optional<size_t> minuteEnd;
+    ForEachRun(time, [&](char letter, size_t start, size_t length) {
+        if (letter == 's') hasSeconds = true;
+        if ((letter == 'H' || letter == 'h') && !minuteStart) hourEnd = start + length;
+        if (letter == 'm' && !minuteStart) {
+            minuteStart = start;
+            minuteEnd = start + length;
+        }
+    });
+    if (hasSeconds || !minuteEnd) return std::string(time);
+    std::string separator = ":";
+    if (hourEnd && *hourEnd < *minuteStart) separator = std::string(time.substr(*hourEnd, *minuteStart - *hourEnd));
+    std::string out(time.substr(0, *minuteEnd));
+    out += separator;
+    out += "ss";
+    out.append(time.substr(*minuteEnd));
+    return out;
+}
+
 }  // namespace
 
 std::string PatternFromStrftime(std::string_view format) {
@@ -59,6 +116,10 @@ std::string PatternFromStrftime(std::string_view format) {
         if (i < format.size()) pattern += PatternOfConversion(format[i]);
     }
     return pattern;
+}
+
+std::string Culture::GeneralDateTimePattern() const {
+    return WithFourDigitYear(ShortDatePattern) + " " + WithSeconds(LongTimePattern);
 }
 
 const Culture& Culture::Invariant() {

@@ -102,12 +102,15 @@ BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Loca
     if (IsCardinalPoint(bodyNbr)) return CalculateCardinalPointPosition(bodyNbr, julDayNbr, location);
 
     const int32_t flags = BodyCalculationFlagFor(bodyNbr);
-    Values values = CalculateBody(bodyNbr, julDayNbr, flags);
+    Values values = CalculateBody(bodyNbr, julDayNbr, PositionFlags(flags));
     const bool onSolarDisk = IsOnSolarDisk(bodyNbr, julDayNbr, flags, values);
-    if (onSolarDisk) {
-        // Light deflection near the Sun's limb makes the library's speeds jump;
-        // the undeflected speeds are the body's real motion.
-        const Values undeflected = CalculateBody(bodyNbr, julDayNbr, flags | F::NoGravitationalDeflection);
+    // Light deflection near the Sun's limb makes the speeds jump; the
+    // undeflected speeds are the body's real motion.
+    const int32_t speedFlags = onSolarDisk ? flags | F::NoGravitationalDeflection : flags;
+    if (HasDifferencedSpeeds(flags)) {
+        DifferenceSpeeds(bodyNbr, julDayNbr, speedFlags, values);
+    } else if (onSolarDisk) {
+        const Values undeflected = CalculateBody(bodyNbr, julDayNbr, speedFlags);
         values[3] = undeflected[3];
         values[4] = undeflected[4];
         values[5] = undeflected[5];
@@ -139,7 +142,9 @@ double Ephemeris::GetBodyMetric(int32_t bodyNbr, int valueIndex, double julDayNb
         const Values values{p.Longitude, p.Latitude, p.Distance, p.LongitudeSpeed, p.LatitudeSpeed, p.DistanceSpeed};
         return values[static_cast<size_t>(valueIndex)];
     }
-    Values values = CalculateBody(bodyNbr, julDayNbr, BodyCalculationFlagFor(bodyNbr));
+    const int32_t flags = BodyCalculationFlagFor(bodyNbr);
+    Values values = CalculateBody(bodyNbr, julDayNbr, PositionFlags(flags));
+    if (HasDifferencedSpeeds(flags) && valueIndex >= 3) DifferenceSpeeds(bodyNbr, julDayNbr, flags, values);
     if (IsSiderealRightAscensionFrame()) ApplySiderealRightAscensionAnchor(julDayNbr, values);
     return values[static_cast<size_t>(valueIndex)];
 }
@@ -151,7 +156,8 @@ bool Ephemeris::IsOnSolarDisk(int32_t bodyNbr, double julDayNbr, int32_t flags, 
                              julDayNbr - sunCache.JulDayNbr)) {
         return false;
     }
-    const Values sun = CalculateBody(0, julDayNbr, flags);
+    // Only the Sun's place is needed.
+    const Values sun = CalculateBody(0, julDayNbr, flags & ~F::Speed);
     sunCache = SunCache{true, flags, julDayNbr, sun[0], sun[1]};
     return SolarDisk::Contains(values[0], values[1], sun[0], sun[1], sun[2]);
 }

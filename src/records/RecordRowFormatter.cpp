@@ -34,6 +34,15 @@ void AppendMarkdownLine(std::string& out, const Cells& cells) {
     out += " |\r\n";
 }
 
+// A cell with the date pattern worked out once for all rows.
+std::string CellText(const Record& record, std::string_view columnId, std::string_view datePattern,
+                     const Culture& culture) {
+    if (columnId == RecordColumnIds::DateTime) {
+        return RecordRowFormatter::FormatDateTime(record.DateTime(), datePattern, culture);
+    }
+    return std::string(RecordRowFormatter::FieldValue(record, columnId));
+}
+
 }  // namespace
 
 std::string RecordRowFormatter::FormatDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern,
@@ -64,15 +73,13 @@ std::string_view RecordRowFormatter::FieldValue(const Record& record, std::strin
 }
 
 std::string RecordRowFormatter::GetValue(const Record& record, std::string_view columnId, const Culture& culture) {
-    if (columnId == RecordColumnIds::DateTime) {
-        return FormatDateTime(record.DateTime(), culture.GeneralDateTimePattern(), culture);
-    }
-    return std::string(FieldValue(record, columnId));
+    return CellText(record, columnId, culture.GeneralDateTimePattern(), culture);
 }
 
 std::string RecordRowFormatter::ToTabDelimited(const std::vector<std::string>& columnIds,
                                                const std::vector<std::string>& headers,
                                                const std::vector<Record>& records, const Culture& culture) {
+    const std::string datePattern = culture.GeneralDateTimePattern();
     std::string out;
     for (size_t i = 0; i < headers.size(); ++i) {
         if (i) out += '\t';
@@ -82,7 +89,7 @@ std::string RecordRowFormatter::ToTabDelimited(const std::vector<std::string>& c
     for (const Record& record : records) {
         for (size_t i = 0; i < columnIds.size(); ++i) {
             if (i) out += '\t';
-            out += GetValue(record, columnIds[i], culture);
+            out += CellText(record, columnIds[i], datePattern, culture);
         }
         out += "\r\n";
     }
@@ -92,6 +99,7 @@ std::string RecordRowFormatter::ToTabDelimited(const std::vector<std::string>& c
 std::string RecordRowFormatter::ToMarkdown(const std::vector<std::string>& columnIds,
                                            const std::vector<std::string>& headers, const std::vector<Record>& records,
                                            const Culture& culture) {
+    const std::string datePattern = culture.GeneralDateTimePattern();
     std::string out;
     std::vector<std::string> cells;
     // The header of a column takes its id from the same position.
@@ -107,7 +115,7 @@ std::string RecordRowFormatter::ToMarkdown(const std::vector<std::string>& colum
 
     for (const Record& record : records) {
         cells.clear();
-        for (const auto& id : columnIds) cells.push_back(Trim(EscapePipes(GetValue(record, id, culture))));
+        for (const auto& id : columnIds) cells.push_back(Trim(EscapePipes(CellText(record, id, datePattern, culture))));
         AppendMarkdownLine(out, cells);
     }
     return out;

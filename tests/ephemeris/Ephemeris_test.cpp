@@ -82,7 +82,8 @@ TEST(Ephemeris, TopocentricStudyKeepsLunarPointsGeocentric) {
     EXPECT_EQ(e.GetBodyPos(11, jd, kNewYork).Longitude, DirectCalc(jd, 11, geocentric)[0]);
     EXPECT_EQ(e.GetBodyPos(12, jd, kNewYork).Longitude, DirectCalc(jd, 12, geocentric)[0]);
     const double moon = e.GetBodyPos(1, jd, kNewYork).Longitude;
-    EXPECT_EQ(moon, DirectCalc(jd, 1, geocentric | F::Topocentric)[0]);
+    // Topocentric positions are asked without the library's speeds.
+    EXPECT_EQ(moon, DirectCalc(jd, 1, F::SwissEphemeris | F::Topocentric)[0]);
     EXPECT_GT(std::abs(moon - DirectCalc(jd, 1, geocentric)[0]), 0.1);  // lunar parallax is up to a degree
 }
 

@@ -196,3 +196,40 @@ TEST(RecordRowFormatter, TabDelimitedAndMarkdownRows) {
     EXPECT_EQ(RecordRowFormatter::GetValue(records[0], "DateTime", usa), "3/9/2024 2:05:07 PM");
     EXPECT_EQ(RecordRowFormatter::GetValue(records[0], "", usa), "");
 }
+
+// Copied rows carry the whole date: a locale whose own short form has a
+// two-digit year (the C locale's "%m/%d/%y") or a time without seconds still
+// gives the year with its century and the seconds.
+TEST(RecordRowFormatter, CopiedDatesKeepTheCenturyAndTheSeconds) {
+    const auto culture = [](std::string date, std::string time) {
+        Vantel::Culture c;
+        c.ShortDatePattern = std::move(date);
+        c.LongTimePattern = std::move(time);
+        return c;
+    };
+    const struct {
+        const char* name;
+        Vantel::Culture culture;
+        const char* midnight;
+        const char* afternoon;
+    } cases[] = {
+        {"en-US", culture("M/d/yyyy", "h:mm:ss tt"), "1/1/2000 12:00:00 AM", "3/9/2024 2:05:07 PM"},
+        {"de-DE", culture("dd.MM.yyyy", "HH:mm:ss"), "01.01.2000 00:00:00", "09.03.2024 14:05:07"},
+        {"C locale", Vantel::Culture::FromLocale("C"), "01/01/2000 00:00:00", "03/09/2024 14:05:07"},
+        {"short year, no seconds", culture("d.M.yy", "H.mm"), "1.1.2000 0.00.00", "9.3.2024 14.05.07"},
+        {"quoted letters", culture("yy'y' MM-dd", "'h'HH:mm"), "2000y 01-01 h00:00:00", "2024y 03-09 h14:05:07"},
+    };
+    const std::vector<std::string> ids{"DateTime", "RecordMetrics[0]"};
+    const std::vector<std::string> headers{"Date Time", "A"};
+    const std::vector<Record> records{MakeRecord({"1"}), MakeRecord({"2"}, MakeLocalDateTime(2024, 3, 9, 14, 5, 7))};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string midnight = c.midnight;
+        const std::string afternoon = c.afternoon;
+        EXPECT_EQ(RecordRowFormatter::ToTabDelimited(ids, headers, records, c.culture),
+                  "Date Time\tA\r\n" + midnight + "\t1\r\n" + afternoon + "\t2\r\n");
+        EXPECT_EQ(RecordRowFormatter::ToMarkdown(ids, headers, records, c.culture),
+                  "| Date Time    | A |\r\n| ------ | --- |\r\n| " + midnight + " | 1 |\r\n| " + afternoon + " | 2 |\r\n");
+        EXPECT_EQ(RecordRowFormatter::GetValue(records[1], "DateTime", c.culture), afternoon);
+    }
+}

@@ -84,10 +84,11 @@ TEST(MetricPlaneGate, EquatorialPlaneHoldsSignPositionOffAndRightAscensionOnUnti
     EXPECT_TRUE(longitude.IsAvailable());
     EXPECT_TRUE(longitude.IsSelected());
     EXPECT_EQ(longitude.OverriddenSelection(), false);
-    EXPECT_EQ(study.metrics, std::vector<EphemerisMetric>{EphemerisMetric::SignPosition})
-        << "held rows contribute the user's choice";
+    EXPECT_EQ(study.metrics, (std::vector<EphemerisMetric>{EphemerisMetric::Longitude, EphemerisMetric::SignPosition}))
+        << "the blocked row contributes the user's choice, the held one what it shows";
 
     study.SwitchPlane(ReferencePlane::Ecliptic);
+    EXPECT_EQ(study.metrics, std::vector<EphemerisMetric>{EphemerisMetric::SignPosition});
     EXPECT_TRUE(sign.IsAvailable());
     EXPECT_TRUE(sign.IsSelected());
     EXPECT_FALSE(sign.OverriddenSelection().has_value());

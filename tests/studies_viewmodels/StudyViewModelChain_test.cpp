@@ -139,13 +139,14 @@ TEST(StudyViewModelChain, EquatorialPlaneRenamesAndGatesTheMetrics) {
     EXPECT_EQ(order.size(), 1u);
     EXPECT_EQ(vm->Metrics().Items()[0]->Name(), "Right Asc");
     EXPECT_EQ(vm->Metrics().Items()[2]->Name(), "Declination");
-    // Sign Position was chosen: it is held off and right ascension held on,
-    // while the study keeps the user's choice.
+    // Sign Position was chosen: it is held off and right ascension held on;
+    // the study keeps the user's choice of the one and the tick of the other.
     EXPECT_FALSE(vm->Metrics().Items()[1]->IsAvailable());
     EXPECT_TRUE(vm->IsMetricTypeSelected(RecordMetricType::RightAscension));
     EXPECT_FALSE(vm->IsMetricTypeSelected(RecordMetricType::SignCoordinate));
     EXPECT_TRUE(vm->IsMetricTypeChosen(RecordMetricType::SignCoordinate));
-    EXPECT_EQ(h.study->Metrics, std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::SignPosition});
+    EXPECT_EQ(h.study->Metrics,
+              (std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition}));
     EXPECT_FALSE(vm->IsApplyingMetricPlaneGate());
 }
 

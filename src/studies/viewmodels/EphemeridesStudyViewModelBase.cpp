@@ -1,5 +1,7 @@
 #include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
 
+#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
+
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 using namespace SwissEphemeris;
@@ -26,6 +28,12 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
         // its model records that choice.
         for (const auto& row : MetricItems()) row->SetIsSelected(row->Metric() == EphemerisMetric::SignPosition);
         metrics_->UpdateModelFromSelections();
+    } else if (const auto longitude = MetricPlaneGate::Find(MetricItems(), EphemerisMetric::Longitude)) {
+        // A stored list holds the ticks the study was saved with. Held at its
+        // stored state, the longitude row is not ticked again by the gate
+        // when the user had unticked it; the gate releases it when it does
+        // not hold it.
+        longitude->Hold(longitude->IsSelected());
     }
     ApplyMetricPlaneGate();
     InitializeIsParametersDefined(ParametersAreDefined());
@@ -50,7 +58,7 @@ bool EphemeridesStudyViewModelBase::IsMetricTypeSelected(RecordMetricType type) 
 bool EphemeridesStudyViewModelBase::IsMetricTypeChosen(RecordMetricType type) const {
     const EphemerisMetric metric = ToEphemerisMetric(type);
     for (const auto& row : metrics_->Items())
-        if (row->Metric() == metric && row->OverriddenSelection().value_or(row->IsSelected())) return true;
+        if (row->Metric() == metric && KeptSelection(*row)) return true;
     return false;
 }
 

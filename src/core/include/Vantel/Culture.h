@@ -23,8 +23,11 @@ struct Culture {
     std::array<std::string, 12> AbbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-    // The "G" form: short date, a space, long time.
-    std::string GeneralDateTimePattern() const { return ShortDatePattern + " " + LongTimePattern; }
+    // The "G" form: short date, a space, long time, always with a four-digit
+    // year and with seconds. A locale's own short form may carry a two-digit
+    // year (the C locale's is 01/01/00) or a time without seconds; copied rows
+    // would then lose the century or the second they were computed for.
+    std::string GeneralDateTimePattern() const;
 
     // Culture-neutral: '.', English month names.
     static const Culture& Invariant();

@@ -78,6 +78,14 @@ private:
 
     // The library's six values for a body, failing with a readable error.
     Values CalculateBody(int32_t bodyNbr, double julDayNbr, int32_t flags);
+    // Topocentric speeds are the derivative of the positions, not the
+    // library's (EphemerisTopocentricSpeeds.cpp); such bodies are asked for
+    // their positions alone.
+    static bool HasDifferencedSpeeds(int32_t flags);
+    static int32_t PositionFlags(int32_t flags);
+    // Replaces the three speeds of `values` with those of the positions under
+    // `flags` around the instant.
+    void DifferenceSpeeds(int32_t bodyNbr, double julDayNbr, int32_t flags, Values& values);
     [[noreturn]] void ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr);
     bool IsOnSolarDisk(int32_t bodyNbr, double julDayNbr, int32_t flags, const Values& values);
     BodyPosition WithMotionNearStation(BodyPosition position, double julDayNbr, const Location& location);

@@ -15,4 +15,13 @@ public:
     virtual std::optional<bool> OverriddenSelection() const = 0;
 };
 
+// The state a study keeps for a row: what the row shows while the user can
+// tick and untick it, held or not, and the remembered choice while the gate
+// blocks it. A held row the user leaves as the gate ticked it is thus kept
+// ticked, and one the user unticked is kept unticked, so a reopened study
+// shows the ticks it was saved with.
+inline bool KeptSelection(const ISelectableMetric& row) {
+    return row.IsAvailable() ? row.IsSelected() : row.OverriddenSelection().value_or(row.IsSelected());
+}
+
 }  // namespace Vantel::Controls::SwissEph::ViewModels

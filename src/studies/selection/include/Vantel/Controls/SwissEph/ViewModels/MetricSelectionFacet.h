@@ -18,8 +18,9 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 
 // The metric selection of one study: one row per metric, the select, deselect
 // and clear-all commands, and the write-back of the user's choices into the
-// study's metric list. A row held by the plane gate contributes the user's
-// choice, not the state it is forced to show.
+// study's metric list. Each row contributes the state the study keeps for it
+// (KeptSelection): a row the gate blocks contributes the user's choice, not
+// the state it is forced to show.
 template <class TItem, class TMetric>
     requires std::derived_from<TItem, ISelectableMetric> &&
              std::derived_from<TItem, Library::Interfaces::INotifyPropertyChanged>
@@ -66,8 +67,7 @@ public:
     void UpdateModelFromSelections() {
         studyMetrics_.clear();
         for (const auto& row : items_) {
-            const auto overridden = row->OverriddenSelection();
-            if (overridden.value_or(row->IsSelected())) studyMetrics_.push_back(metricOf_(*row));
+            if (KeptSelection(*row)) studyMetrics_.push_back(metricOf_(*row));
         }
     }
 

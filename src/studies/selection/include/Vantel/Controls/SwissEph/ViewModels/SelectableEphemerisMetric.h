@@ -29,8 +29,8 @@ public:
     SwissEphemeris::EphemerisMetric Metric() const { return metric_; }
 
     bool IsHeld() const { return overriddenSelection_.has_value(); }
-    // The state the study computes: the remembered choice while held.
-    bool ChosenSelection() const { return overriddenSelection_.value_or(isSelected_); }
+    // The state the study keeps (KeptSelection).
+    bool ChosenSelection() const { return KeptSelection(*this); }
     void Hold(bool forced);
     void Release();
 
