@@ -43,6 +43,14 @@ void ClearRefusal(QWidget& field) {
     if (QToolTip::isVisible()) QToolTip::hideText();
 }
 
+void SetOwnToolTip(QWidget& field, const QString& text) {
+    if (IsRefusing(field)) {
+        field.setProperty(OwnToolTipProperty, text);
+    } else if (field.toolTip() != text) {
+        field.setToolTip(text);
+    }
+}
+
 bool IsRefusing(const QWidget& field) { return Views::HasStyleClass(&field, InputErrorClass); }
 
 }  // namespace Vantel::Controls::Input

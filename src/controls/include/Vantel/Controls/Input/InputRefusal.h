@@ -21,6 +21,9 @@ void ShowRefusal(QWidget& field, const QString& reason, QLineEdit& editor);
 void MarkRefusal(QWidget& field, const QString& reason);
 void ClearRefusal(QWidget& field);
 bool IsRefusing(const QWidget& field);
+// Sets the tooltip the field shows when it refuses nothing, without cutting
+// short a refusal on show.
+void SetOwnToolTip(QWidget& field, const QString& text);
 
 inline const QString InputErrorClass = QStringLiteral("inputError");
 
