@@ -177,14 +177,14 @@ void LocationsEditorView::BuildLayout() {
 
     auto* buttons = new QGridLayout();
     buttons->setContentsMargins(0, 7, 0, 0);
-    AddLocationButton = DialogServices::MakeRegularButton(QStringLiteral("Add"), QStringLiteral("AddLocationButton"),
+    AddLocationButton = DialogServices::MakeRegularButton(QStringLiteral("&Add"), QStringLiteral("AddLocationButton"),
                                                           QStringLiteral("AddButton"), root);
     DeleteLocationButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Delete"), QStringLiteral("DeleteLocationButton"), QStringLiteral("DeleteButton"), root);
+        QStringLiteral("De&lete"), QStringLiteral("DeleteLocationButton"), QStringLiteral("DeleteButton"), root);
     SaveLocationsButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Save"), QStringLiteral("SaveLocationsButton"), QStringLiteral("SaveButton"), root);
+        QStringLiteral("&Save"), QStringLiteral("SaveLocationsButton"), QStringLiteral("SaveButton"), root);
     CloseLocationsEditorButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Close"), QStringLiteral("CloseLocationsEditorButton"), QStringLiteral("CloseButton"), root);
+        QStringLiteral("&Close"), QStringLiteral("CloseLocationsEditorButton"), QStringLiteral("CloseButton"), root);
     auto* left = new QHBoxLayout();
     left->setSpacing(0);
     left->addWidget(AddLocationButton);
