@@ -164,8 +164,13 @@ TEST(BasicEphemerisSettingsPanel, TheLocationListAlwaysOffersTheStudysPlaceAndSa
     EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Home Town"), QStringLiteral("Paris")}));
     EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Home Town");
 
+    // A saved place of the same name is not offered twice.
+    settings.locations.Add(std::make_shared<Vantel::SwissEphemeris::Location>("Home Town", "UTC", 1.5, 2, 0));
+    EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Paris"), QStringLiteral("Home Town")}));
+
     settings.SetSelectedLocation(settings.locations[0]);
-    EXPECT_EQ(OfferedNames(panel), QStringList{QStringLiteral("Paris")}) << "the study's place is in the list now";
+    EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Paris"), QStringLiteral("Home Town")}))
+        << "the study's place is in the list now";
     EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Paris");
     panel.SetDataContext(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
@@ -136,8 +137,12 @@ std::shared_ptr<BasicEphemerisSettingsPanel::LocationItem> BasicEphemerisSetting
         if (shown || study.Name.empty()) break;
         if (SamePlace(*item->Location(), study)) shown = item;
     }
+    // A saved place of the same name stands for the study's own: two entries
+    // that read alike could not be told apart.
+    const bool named = std::any_of(sharedItems_.begin(), sharedItems_.end(),
+                                   [&study](const auto& item) { return item->Location()->Name == study.Name; });
     std::shared_ptr<LocationItem> own;
-    if (!shown && !study.Name.empty())
+    if (!shown && !named && !study.Name.empty())
         own = ownItem_ && SamePlace(*ownItem_->Location(), study)
                   ? ownItem_
                   : std::make_shared<LocationItem>(std::make_shared<SwissEphemeris::Location>(study));
