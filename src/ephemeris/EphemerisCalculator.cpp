@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "Vantel/Logging.h"
+#include "Vantel/SwissEphemeris/CalculationFailureText.h"
 #include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "Vantel/SwissEphemeris/EphemerisNotInitializedException.h"
 #include "Vantel/SwissEphemeris/ZodiacMath.h"
 #include "Vantel/SwissEphemerisLibrary/Compute.h"
 
@@ -93,7 +95,12 @@ void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
     if (auto message = EphemerisRange::TryDescribe(bodyNbr, julDayNbr + deltaT)) {
         throw EphemerisRangeException(*message);
     }
-    throw std::runtime_error(libraryText);
+    // The library's text names the folder it searched and reads as a fault of
+    // the library; the user is told what failed in plain words, the log keeps the rest.
+    Logging::GetLogger("Vantel.SwissEphemeris.Ephemeris")
+        .LogWarning("The library could not calculate body {BodyNbr} at Julian day {JulDayNbr}: {LibraryText}", bodyNbr,
+                    julDayNbr, libraryText);
+    throw EphemerisCalculationException(DescribeCalculationFailure(bodyNbr, julDayNbr, libraryText));
 }
 
 BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {

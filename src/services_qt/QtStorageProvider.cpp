@@ -1,6 +1,8 @@
 #include "Vantel/AppServices/Core/QtStorageProvider.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QUrl>
 
@@ -25,7 +27,38 @@ QStringList PatternsOf(const FilePickerFileType& fileType) {
     return patterns;
 }
 
+// The dialogs run on the UI thread only.
+QString& LastFolderUsed() {
+    static QString folder;
+    return folder;
+}
+
 }  // namespace
+
+QString QtStorageProvider::SafeFileName(const QString& suggested) {
+    static const QString Forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(suggested.size());
+    for (const QChar c : suggested) name += (Forbidden.contains(c) || c.unicode() < 0x20) ? QChar(u'-') : c;
+    const auto isTrimmed = [](QChar c) { return c.isSpace() || c == u'.' || c == u'-'; };
+    qsizetype first = 0, last = name.size();
+    while (first < last && isTrimmed(name[first])) ++first;
+    while (last > first && isTrimmed(name[last - 1])) --last;
+    name = name.mid(first, last - first);
+    return name.isEmpty() ? QStringLiteral("Records") : name;
+}
+
+QString QtStorageProvider::LastFolder() { return LastFolderUsed(); }
+
+void QtStorageProvider::RememberFolderOf(const QString& pickedPath) {
+    if (pickedPath.isEmpty()) return;
+    LastFolderUsed() = QFileInfo(pickedPath).absolutePath();
+}
+
+QString QtStorageProvider::SaveStartPath(const QString& suggested) {
+    const QString name = SafeFileName(suggested);
+    return LastFolderUsed().isEmpty() ? name : QDir(LastFolderUsed()).filePath(name);
+}
 
 QtStorageProvider::QtStorageProvider(QWidget* parent) : parent_(parent) {}
 
@@ -44,9 +77,11 @@ std::vector<PickedFile> QtStorageProvider::OpenFilePicker(const FilePickerOpenOp
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(options.AllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(options.FileTypeFilter));
+    if (!LastFolderUsed().isEmpty()) dialog.setDirectory(LastFolderUsed());
     std::vector<PickedFile> picked;
     if (dialog.exec() != QDialog::Accepted) return picked;
     for (const QUrl& url : dialog.selectedUrls()) picked.push_back(ToPickedFile(url));
+    if (!picked.empty() && picked.front().LocalPath) RememberFolderOf(QString::fromStdString(*picked.front().LocalPath));
     return picked;
 }
 
@@ -58,9 +93,13 @@ std::optional<PickedFile> QtStorageProvider::SaveFilePicker(const FilePickerSave
     QString extension = ToQString(options.DefaultExtension);
     if (extension.startsWith('.')) extension.remove(0, 1);
     dialog.setDefaultSuffix(extension);
-    dialog.selectFile(ToQString(options.SuggestedFileName));
+    // A name such as "Moon/Sun: 2000?" would be read as folders and fail to be created.
+    if (!LastFolderUsed().isEmpty()) dialog.setDirectory(LastFolderUsed());
+    dialog.selectFile(SaveStartPath(ToQString(options.SuggestedFileName)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty()) return std::nullopt;
-    return ToPickedFile(dialog.selectedUrls().constFirst());
+    PickedFile picked = ToPickedFile(dialog.selectedUrls().constFirst());
+    if (picked.LocalPath) RememberFolderOf(QString::fromStdString(*picked.LocalPath));
+    return picked;
 }
 
 }  // namespace Vantel::AppServices::Core

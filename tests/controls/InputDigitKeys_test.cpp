@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "InputTestSupport.h"
 #include "Vantel/Controls/Input/MaskedTimeTextBox.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
@@ -26,7 +28,10 @@ TEST_P(DigitKeyTest, ModifiersDoNotStopADigitKeyFromTypingItsDigit) {
 
     PositiveIntegerTextBox number;
     InputTests::Press(number, c.Key, c.Modifiers, c.Text);
-    EXPECT_EQ(number.text(), c.Digit) << "positive-integer box";
+    // The box takes other characters too (a commit refuses them), but never
+    // turns a key into a digit it does not stand for.
+    if (!c.Digit.isEmpty()) EXPECT_EQ(number.text(), c.Digit) << "positive-integer box";
+    else EXPECT_FALSE(number.text().contains(QRegularExpression(QStringLiteral("[0-9]")))) << "positive-integer box";
 
     MaskedTimeTextBox time;
     time.setText(QStringLiteral("00:00:00"));

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedDateTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -52,13 +55,43 @@ protected:
 TEST_F(MaskedDatePickerTest, TextThatIsNotADateInThePatternReturnsToTheCurrentValue) {
     picker_->SetDate(March1);
     QSignalSpy changes(picker_, &MaskedDatePicker::DateTimeChanged);
-    for (const char* typed : {"02/30/2024", "13/01/2024", "1_/01/2024", "00/00/0000"}) {
+    for (const char* typed : {"02/30/2024", "13/45/2000", "1_/01/2024", "00/00/0000"}) {
         CommitTyped(QString::fromLatin1(typed));
         EXPECT_EQ(picker_->Date(), March1) << typed;
         EXPECT_EQ(Box().text(), QStringLiteral("03/01/2024")) << typed;
+        // Said, not silent: the error look and the reason, naming the text.
+        EXPECT_TRUE(IsRefusing(*picker_)) << typed;
+        EXPECT_EQ(picker_->toolTip(), QStringLiteral("\u201C%1\u201D is not a date in the form MM/DD/YYYY. 03/01/2024 was kept.")
+                                          .arg(QString::fromLatin1(typed)));
     }
     CommitTyped(QStringLiteral("03/01/2024"));
     EXPECT_EQ(changes.count(), 0) << "the same date is not set again";
+    EXPECT_FALSE(IsRefusing(*picker_)) << "a readable date ends the refusal";
+    EXPECT_TRUE(picker_->toolTip().isEmpty());
+}
+
+TEST_F(MaskedDatePickerTest, APastedIsoDateAndADateOutsideTheRangeAreRefusedWithAReason) {
+    picker_->SetDate(March1);
+    picker_->SetDateRange(QDate(1, 1, 1), QDate(3500, 1, 1));
+    CommitTyped(QStringLiteral("01/01/3590"));
+    EXPECT_EQ(picker_->Date(), March1);
+    EXPECT_EQ(picker_->toolTip(), QStringLiteral("Dates from 01/01/0001 to 01/01/3500 can be entered. 03/01/2024 was kept."));
+    CommitTyped(QStringLiteral("01/01/3500"));
+    EXPECT_EQ(picker_->Date(), QDate(3500, 1, 1)) << "both ends can be entered";
+    EXPECT_FALSE(IsRefusing(*picker_));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("2001-02-03"));
+    Box().setFocus();
+    Box().selectAll();
+    Press(Box(), Qt::Key_V, Qt::ControlModifier);
+    Drain();
+    Enter();
+    EXPECT_EQ(picker_->Date(), QDate(3500, 1, 1));
+    EXPECT_TRUE(IsRefusing(*picker_)) << Box().text().toStdString();
+    Box().selectAll();
+    QTest::keyClicks(&Box(), QStringLiteral("0"));
+    Drain();
+    EXPECT_FALSE(IsRefusing(*picker_)) << "editing the text takes the refusal back";
 }
 
 TEST_F(MaskedDatePickerTest, ADateCommitsOnEnterAndWhenTheBoxLosesFocus) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Input/TimePickerPresenter.h"
@@ -37,13 +38,18 @@ protected:
 
 TEST_F(MaskedTimePickerTest, TextThatIsNotATimeOfDayReturnsToTheCurrentValue) {
     picker_->SetSelectedTime(QTime(8, 30, 0));
-    for (const char* typed : {"24:00:00", "12:60:00", "12:00:60", "1_:00:00"}) {
+    for (const char* typed : {"24:00:00", "25:61:99", "12:60:00", "12:00:60", "1_:00:00"}) {
         CommitTyped(QString::fromLatin1(typed));
         EXPECT_EQ(picker_->SelectedTime(), QTime(8, 30, 0)) << typed;
         EXPECT_EQ(Box().text(), QStringLiteral("08:30:00")) << typed;
+        EXPECT_TRUE(IsRefusing(*picker_)) << typed;
+        EXPECT_EQ(picker_->toolTip(),
+                  QStringLiteral("\u201C%1\u201D is not a time of day from 00:00:00 to 23:59:59. 08:30:00 was kept.")
+                      .arg(QString::fromLatin1(typed)));
     }
     CommitTyped(QStringLiteral("23:59:59"));
     EXPECT_EQ(picker_->SelectedTime(), QTime(23, 59, 59));
+    EXPECT_FALSE(IsRefusing(*picker_));
 }
 
 TEST_F(MaskedTimePickerTest, AValueWithMillisecondsIsKeptWhenItsTextIsCommittedUnchanged) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
 
 using namespace Vantel::Controls::Input;
@@ -24,27 +25,52 @@ struct CommitCase {
     QString Typed;
     std::optional<int> ExpectedNumber;
     QString ExpectedText;
+    bool Refused;
 };
 
 void PrintTo(const CommitCase& c, std::ostream* os) { *os << '"' << c.Typed.toStdString() << '"'; }
 
 class PositiveIntegerCommitTest : public testing::TestWithParam<CommitCase> {};
 
-TEST_P(PositiveIntegerCommitTest, EnterCommitsTheTextWithinTheBounds) {
+// Typed into a box holding 3, then committed with Enter. Text that is not a
+// whole number of at least 1 is refused as a whole: the box keeps 3 and says
+// why, where it used to keep the digits ("1.5" became 15).
+TEST_P(PositiveIntegerCommitTest, EnterCommitsAWholeNumberAndRefusesAnythingElse) {
     const CommitCase& c = GetParam();
     PositiveIntegerTextBox box;
-    box.setText(c.Typed);
+    box.SetNumber(3);
+    box.clear();
+    QTest::keyClicks(&box, c.Typed);
+    EXPECT_EQ(box.text(), c.Typed) << "typing puts every character in";
     EXPECT_FALSE(Press(box, Qt::Key_Return)) << "Enter goes on to the enclosing controls";
     EXPECT_EQ(box.Number(), c.ExpectedNumber);
     EXPECT_EQ(box.text(), c.ExpectedText);
+    EXPECT_EQ(IsRefusing(box), c.Refused);
+    EXPECT_EQ(box.toolTip().isEmpty(), !c.Refused) << box.toolTip().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultBounds, PositiveIntegerCommitTest,
-                         testing::Values(CommitCase{"0", 1, "1"}, CommitCase{"007", 7, "7"},
-                                         CommitCase{" 42 ", 42, "42"}, CommitCase{"+9", 9, "9"},
-                                         CommitCase{"-5", 1, "1"},
-                                         CommitCase{"99999999999", 2147483647, "2147483647"},
-                                         CommitCase{"", std::nullopt, ""}, CommitCase{"12a", std::nullopt, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    DefaultBounds, PositiveIntegerCommitTest,
+    testing::Values(CommitCase{"1.5", 3, "3", true}, CommitCase{"1e3", 3, "3", true}, CommitCase{"-5", 3, "3", true},
+                    CommitCase{"0", 3, "3", true}, CommitCase{"12a", 3, "3", true}, CommitCase{"1,000", 3, "3", true},
+                    CommitCase{"007", 7, "7", false}, CommitCase{" 42 ", 42, "42", false},
+                    CommitCase{"+9", 9, "9", false},
+                    CommitCase{"99999999999", 2147483647, "2147483647", true},
+                    CommitCase{"", std::nullopt, "", false}));
+
+TEST(PositiveIntegerTextBoxTest, TheErrorLookFollowsTheTextAndTheReasonNamesIt) {
+    PositiveIntegerTextBox box;
+    box.setToolTip(QStringLiteral("Steps between records"));
+    box.SetNumber(3);
+    QTest::keyClicks(&box, QStringLiteral(".5"));
+    EXPECT_TRUE(IsRefusing(box)) << "shown while the text is typed";
+    EXPECT_TRUE(box.toolTip().contains(QStringLiteral("3.5"))) << box.toolTip().toStdString();
+    Press(box, Qt::Key_Return);
+    EXPECT_TRUE(box.toolTip().contains(QStringLiteral("3 was kept"))) << box.toolTip().toStdString();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_FALSE(IsRefusing(box)) << "a whole number again";
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Steps between records")) << "the box's own tooltip comes back";
+}
 
 TEST(PositiveIntegerTextBoxTest, LeavingTheBoxCommitsAndRewritesTheTextEvenForTheSameNumber) {
     PositiveIntegerTextBox box;
@@ -102,7 +128,7 @@ TEST(PositiveIntegerTextBoxTest, TheNumberIsNeverBelowOneWhateverTheBounds) {
         EXPECT_EQ(box.Number(), c.Expected) << c.MinValue << ".." << c.MaxValue << " set " << c.Set;
         box.setText(QStringLiteral("-8"));
         Press(box, Qt::Key_Return);
-        EXPECT_EQ(box.Number(), 1) << c.MinValue << ".." << c.MaxValue << " typed -8";
+        EXPECT_EQ(box.Number(), c.Expected) << c.MinValue << ".." << c.MaxValue << " typed -8 is refused";
     }
 }
 
@@ -124,29 +150,30 @@ TEST(PositiveIntegerTextBoxTest, AnEmptyCommitTakesBackTheNumberOfASourceThatKee
     EXPECT_EQ(source, 4);
 }
 
-TEST(PositiveIntegerTextBoxTest, OnlyDigitsCanBeTypedOrPasted) {
-    PositiveIntegerTextBox box;
-    QTest::keyClicks(&box, QStringLiteral("1a -2"));
-    InputTests::Press(box, Qt::Key_3, Qt::KeypadModifier, QStringLiteral("3"));
-    EXPECT_EQ(box.text(), QStringLiteral("123"));
-
-    QInputMethodEvent composed;
-    composed.setCommitString(QStringLiteral("x4"));
-    QApplication::sendEvent(&box, &composed);
-    EXPECT_EQ(box.text(), QStringLiteral("123"));
-
-    QGuiApplication::clipboard()->setText(QStringLiteral("a4 b-5"));
-    box.selectAll();
-    Press(box, Qt::Key_V, Qt::ControlModifier);
-    Drain();
-    EXPECT_EQ(box.text(), QStringLiteral("45")) << "the paste replaces the selection with its digits";
+TEST(PositiveIntegerTextBoxTest, APasteGoesInWholeOrNotAtAll) {
+    struct PasteCase {
+        QString Clipboard;
+        QString ExpectedText;
+    };
+    for (const PasteCase& c : std::vector<PasteCase>{{"1.5", "12"}, {"-5", "12"}, {"1e3", "12"}, {"a4 b-5", "12"},
+                                                     {" 45 ", "45"}}) {
+        PositiveIntegerTextBox box;
+        box.SetNumber(12);
+        QGuiApplication::clipboard()->setText(c.Clipboard);
+        box.selectAll();
+        Press(box, Qt::Key_V, Qt::ControlModifier);
+        Drain();
+        EXPECT_EQ(box.text(), c.ExpectedText) << c.Clipboard.toStdString();
+        EXPECT_EQ(IsRefusing(box), c.ExpectedText == QStringLiteral("12")) << c.Clipboard.toStdString();
+        EXPECT_EQ(box.Number(), 12) << "a paste is not a commit";
+    }
 }
 
-TEST(PositiveIntegerTextBoxTest, TheContextMenuPastesDigitsOnly) {
+TEST(PositiveIntegerTextBoxTest, TheContextMenuPastesAWholeNumber) {
     QWidget window;
     auto* box = new PositiveIntegerTextBox(&window);
     InputTests::ShowActive(window);
-    QGuiApplication::clipboard()->setText(QStringLiteral("x6y7"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("67"));
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(box, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -7,8 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
+#include <vector>
 
 #include "LocationsEditorFakes.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
 #include "Vantel/DialogServices/ThemedIcon.h"
 #include "Vantel/Dialogs/SwissEph/LocationsEditorView.h"
@@ -143,12 +146,36 @@ TEST_F(LocationsEditorViewTest, NumericCellsTakeOnlyNumbersWithinRange) {
     auto* model = Grid()->model();
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "-12.05");
     EXPECT_FALSE(model->setData(model->index(0, 1), "north"));
-    EXPECT_TRUE(model->setData(model->index(0, 1), "95"));
+    EXPECT_FALSE(model->setData(model->index(0, 1), "95"));
     EXPECT_EQ(row.Latitude(), -12.05);
     EXPECT_TRUE(model->setData(model->index(0, 3), "1e3"));
     EXPECT_EQ(row.Height(), 1000);
     EXPECT_EQ(model->data(model->index(0, 3)).toString(), "1000");
     EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Height (feet)");
+}
+
+// A refused cell used to go back without a word.
+TEST_F(LocationsEditorViewTest, ARefusedCellSaysWhyUntilAValueIsTaken) {
+    Open();
+    for (const auto& [column, typed, reason] :
+         std::vector<std::tuple<int, QString, QString>>{{1, "95", "is not a latitude from -90 to 90"},
+                                                        {2, "-181", "is not a longitude from -180 to 180"},
+                                                        {3, "abc", "is not a number"}}) {
+        QLineEdit* editor = TypeInto(0, column, typed);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        EXPECT_TRUE(Vantel::Controls::Input::IsRefusing(*Grid())) << typed.toStdString();
+        EXPECT_TRUE(Grid()->toolTip().contains(reason)) << Grid()->toolTip().toStdString();
+        EXPECT_TRUE(Grid()->toolTip().contains(typed)) << Grid()->toolTip().toStdString();
+    }
+    EXPECT_EQ(view_->Editor()->Locations()[0]->Latitude(), -12.05);
+    QLineEdit* editor = TypeInto(0, 1, QStringLiteral("45"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(Vantel::Controls::Input::IsRefusing(*Grid()));
+    EXPECT_EQ(view_->Editor()->Locations()[0]->Latitude(), 45);
 }
 
 TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -57,7 +58,7 @@ TEST_P(MessageDialogTypes, TypeFixesIconButtonsAndAnswers) {
         EXPECT_FALSE(dialog.windowIcon().isNull());
         EXPECT_EQ(ButtonTexts(dialog), expected.Buttons);
         for (const QPushButton* button : dialog.ButtonsStackPanel()->findChildren<QPushButton*>())
-            EXPECT_EQ(button->accessibleName(), button->text() + "Button");
+            EXPECT_EQ(button->accessibleName(), QString(button->text()).remove(u'&') + "Button");
 
         // Closed from the title bar: the type's close answer stands.
         dialog.show();
@@ -78,15 +79,15 @@ TEST_P(MessageDialogTypes, TypeFixesIconButtonsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, MessageDialogTypes,
     testing::Values(
-        TypeCase{MessageDialogType::Error, "ErrorImage", "ErrorDialogGeometry", {"Ok"}, Response::Ok, Response::Ok,
+        TypeCase{MessageDialogType::Error, "ErrorImage", "ErrorDialogGeometry", {"&Ok"}, Response::Ok, Response::Ok,
                  Response::Ok},
-        TypeCase{MessageDialogType::Ok, "InformationImage", "InformationDialogGeometry", {"Ok"}, Response::Ok,
+        TypeCase{MessageDialogType::Ok, "InformationImage", "InformationDialogGeometry", {"&Ok"}, Response::Ok,
                  Response::Ok, Response::Ok},
-        TypeCase{MessageDialogType::OkCancel, "InformationImage", "InformationDialogGeometry", {"Ok", "Cancel"},
+        TypeCase{MessageDialogType::OkCancel, "InformationImage", "InformationDialogGeometry", {"&Ok", "&Cancel"},
                  Response::Cancel, Response::Ok, Response::Cancel},
-        TypeCase{MessageDialogType::YesNo, "QuestionImage", "QuestionDialogGeometry", {"Yes", "No"}, Response::No,
+        TypeCase{MessageDialogType::YesNo, "QuestionImage", "QuestionDialogGeometry", {"&Yes", "&No"}, Response::No,
                  Response::Yes, Response::No},
-        TypeCase{MessageDialogType::YesNoCancel, "QuestionImage", "QuestionDialogGeometry", {"Yes", "No", "Cancel"},
+        TypeCase{MessageDialogType::YesNoCancel, "QuestionImage", "QuestionDialogGeometry", {"&Yes", "&No", "&Cancel"},
                  Response::Cancel, Response::Yes, Response::Cancel}));
 
 TEST(MessageDialog, ClickedButtonSetsItsAnswerAndCloses) {
@@ -95,6 +96,18 @@ TEST(MessageDialog, ClickedButtonSetsItsAnswerAndCloses) {
     dialog.findChild<QPushButton*>("NoButton")->click();
     EXPECT_EQ(dialog.Response(), Response::No);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(MessageDialog, EachAnswerHasAnAccessKey) {
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Y, Response::Yes}, {Qt::Key_N, Response::No}, {Qt::Key_C, Response::Cancel}}) {
+        MessageDialog dialog("Title", "Message", MessageDialogType::YesNoCancel);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000)) << "key " << key;
+        EXPECT_EQ(dialog.Response(), answer) << "key " << key;
+    }
 }
 
 TEST(MessageDialog, TypeOutsideTheEnumerationIsRefused) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "EphemerisTestSupport.h"
+#include "Vantel/SwissEphemeris/CalculationFailureText.h"
 #include "Vantel/SwissEphemeris/ZodiacMath.h"
 
 using namespace Vantel::SwissEphemeris;
@@ -258,4 +259,24 @@ TEST(Ephemeris, OnTheSolarDiskSpeedsComeWithoutLightDeflection) {
     // Heliocentric positions are never tested against the disk.
     Ephemeris helio = EphemerisFactory::Build(Z::Tropical, O::Heliocentric, P::Ecliptic);
     EXPECT_EQ(helio.GetBodyPos(2, transit, kNewYork).LongitudeSpeed, DirectCalc(transit, 2, 266)[3]);
+}
+
+// Beyond the last data file the library fails with its own text, which names
+// the folder it searched; a user reads the body, the date and the file.
+TEST(Ephemeris, ACalculationFailureIsDescribedInPlainWords) {
+    Ephemeris e = EphemerisFactory::Build(Z::Tropical, O::Geocentric, P::Ecliptic);
+    const double year3650 = 2451545.0 + 1650 * 365.2425;
+    try {
+        e.GetBodyPos(1, year3650, kNewYork);
+        FAIL() << "the Moon in 3650 has no data file";
+    } catch (const EphemerisCalculationException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("The position of Moon on 3649-12-31 could not be calculated"), std::string::npos) << message;
+        EXPECT_NE(message.find("the data file sepl_36.se1 is missing"), std::string::npos) << message;
+        EXPECT_EQ(message.find('/'), std::string::npos) << "no folder path: " << message;
+    }
+    EXPECT_EQ(MissingDataFileIn("SwissEph file 'sepl_36.se1' not found in PATH '/opt/x/'"), "sepl_36.se1");
+    EXPECT_EQ(MissingDataFileIn("illegal planet number 30000."), "");
+    EXPECT_EQ(DescribeCalculationFailure(30000, 2451545.0, "illegal planet number 30000."),
+              "The position of body 30000 on 2000-01-01 could not be calculated. The details are in the log file.");
 }

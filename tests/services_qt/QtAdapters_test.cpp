@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Vantel/AppServices/Core/ActivityReportingService.h"
 #include "Vantel/AppServices/Core/ClipboardService.h"
@@ -107,4 +112,30 @@ TEST(QtStorageProviderTest, ACancelledPickerGivesNothing) {
     EXPECT_TRUE(provider.OpenFilePicker({"Open Workspace", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}, false}).empty());
     cancelSoon();
     EXPECT_FALSE(provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}}));
+}
+
+TEST(QtStorageProviderTest, ASuggestedNameBecomesAFileNameAndTheDialogOpensInTheLastFolderUsed) {
+    for (const auto& [suggested, expected] : std::vector<std::pair<QString, QString>>{
+             {"Moon/Sun: 2000?", "Moon-Sun- 2000"}, {"a\\b*c\"d<e>f|g", "a-b-c-d-e-f-g"}, {"  Plain name  ", "Plain name"},
+             {"...", "Records"}, {"", "Records"}, {"Line\nbreak", "Line-break"}})
+        EXPECT_EQ(QtStorageProvider::SafeFileName(suggested), expected) << suggested.toStdString();
+
+    // The export of a study named "Moon/Sun: 2000?" used to aim at a folder
+    // "Moon" that does not exist.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtStorageProvider::RememberFolderOf(folder.filePath(QStringLiteral("earlier.csv")));
+    QtStorageProvider provider(nullptr);
+    QString shownFolder;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    const auto picked =
+        provider.SaveFilePicker({"Export Records", "Moon/Sun: 2000?", ".csv", {{"CSV Files", {"*.csv"}, {}, {}}}});
+    ASSERT_TRUE(picked && picked->LocalPath);
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(QString::fromStdString(*picked->LocalPath), QDir(folder.path()).absoluteFilePath(QStringLiteral("Moon-Sun- 2000.csv")));
 }

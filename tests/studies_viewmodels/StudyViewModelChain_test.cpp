@@ -41,27 +41,50 @@ TEST(StudyViewModelChain, StudyLoadedWithRecordsOpensLockedAndRunComplete) {
     EXPECT_EQ(vm->RecordCount(), "1,234");
 }
 
-TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodies) {
+TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
+    using Vantel::Controls::SwissEph::ViewModels::RunSetting;
     struct Case {
         const char* name;
         std::function<void(TestStudyViewModel&)> change;
+        RunSetting setting;
+        const char* reason;
     };
     const std::vector<Case> cases{
-        {"interval 0", [](TestStudyViewModel& vm) { vm.SetInterval(0); }},
-        {"start equals end", [](TestStudyViewModel& vm) { vm.SetEndDateTime(vm.StartDateTime()); }},
-        {"start after end", [](TestStudyViewModel& vm) { vm.SetStartDateTime(vm.EndDateTime() + SE::Ticks(1)); }},
-        {"no body", [](TestStudyViewModel& vm) { vm.Bodies().ClearAllCmd().Execute(std::any(std::vector<std::shared_ptr<Vantel::Controls::Contracts::Interfaces::ISelectableItem>>(vm.Bodies().Items().begin(), vm.Bodies().Items().end()))); }},
+        {"interval 0", [](TestStudyViewModel& vm) { vm.SetInterval(0); }, RunSetting::Interval,
+         "Enter an interval of 1 or more."},
+        {"start equals end", [](TestStudyViewModel& vm) { vm.SetEndDateTime(vm.StartDateTime()); }, RunSetting::EndDate,
+         "The end must be after the start."},
+        {"start after end", [](TestStudyViewModel& vm) { vm.SetStartDateTime(vm.EndDateTime() + SE::Ticks(1)); },
+         RunSetting::EndDate, "The end must be after the start."},
+        {"no body", [](TestStudyViewModel& vm) { vm.Bodies().ClearAllCmd().Execute(std::any(std::vector<std::shared_ptr<Vantel::Controls::Contracts::Interfaces::ISelectableItem>>(vm.Bodies().Items().begin(), vm.Bodies().Items().end()))); },
+         RunSetting::Bodies, "Choose at least one body."},
+        // Beyond the supported range the data files run out part way through a run.
+        {"range beyond 3500",
+         [](TestStudyViewModel& vm) {
+             vm.SetEndDateTime(SE::MakeLocalDateTime(3700, 1, 1));
+             vm.SetStartDateTime(SE::MakeLocalDateTime(3590, 1, 1));
+         },
+         RunSetting::StartDate, "The start date must lie between "},
+        {"end beyond 3500", [](TestStudyViewModel& vm) { vm.SetEndDateTime(SE::MakeLocalDateTime(3500, 1, 2)); },
+         RunSetting::EndDate, "The end date must lie between "},
     };
     for (const auto& c : cases) {
         Harness h;
         auto vm = h.Make();
+        EXPECT_EQ(vm->RunBlockedReason(), "") << c.name;
         int generateChanges = 0;
+        int blockChanges = 0;
         vm->GenerateCmd().SubscribeCanExecuteChanged([&] { ++generateChanges; });
+        vm->SubscribePropertyChanged([&](std::string_view name) { blockChanges += name == "RunBlock"; });
         c.change(*vm);
         EXPECT_FALSE(vm->IsParametersDefined()) << c.name;
         EXPECT_FALSE(vm->GenerateCmd().CanExecute({})) << c.name;
         EXPECT_GT(generateChanges, 0) << c.name;
+        EXPECT_GT(blockChanges, 0) << c.name;
         EXPECT_TRUE(vm->IsDirty()) << c.name;
+        ASSERT_TRUE(vm->CurrentRunBlock()) << c.name;
+        EXPECT_EQ(vm->CurrentRunBlock()->Setting, c.setting) << c.name;
+        EXPECT_TRUE(vm->RunBlockedReason().starts_with(c.reason)) << c.name << ": " << vm->RunBlockedReason();
     }
 }
 

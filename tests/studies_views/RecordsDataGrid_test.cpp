@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 
 #include "StudyViewsTestSupport.h"
@@ -317,4 +320,39 @@ TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
     grid->SetColumnVisible(static_cast<std::size_t>(last), false);
     QApplication::processEvents();
     EXPECT_EQ(header->height(), oneLine) << "and shrinks back when that column goes";
+}
+
+// Tab moves between cells, as in any table; Ctrl+Tab and Ctrl+Shift+Tab are
+// the keyboard's way out, where the grid used to keep them for its cells.
+TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid.get());
+    layout->addWidget(after);
+    QWidget::setTabOrder(before, grid.get());
+    QWidget::setTabOrder(grid.get(), after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focusGridAt = [&](int column) {
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->setCurrentIndex(grid->Records().index(0, column));
+    };
+
+    focusGridAt(0);
+    QTest::keyClick(grid.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid.get());
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+
+    QTest::keyClick(grid.get(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    focusGridAt(1);
+    QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    layout->removeWidget(grid.get());
+    grid->setParent(nullptr);
 }

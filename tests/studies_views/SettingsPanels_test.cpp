@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -85,6 +86,7 @@ public:
     void SetInterval(int value) override { interval = value; OnPropertyChanged("Interval"); }
     EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
     Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+    std::optional<ViewModels::RunBlock> CurrentRunBlock() const override { return block; }
 
     void Lock(bool value) { locked = value; OnPropertyChanged("IsLocked"); }
 
@@ -102,6 +104,7 @@ public:
     LocalDateTime end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1));
     Ticks startTime{};
     int interval = 3;
+    std::optional<ViewModels::RunBlock> block;
 
 private:
     EnumChoiceFacet<ZodiacSystem> zodiac_{[this] { return zodiac; }, [this](ZodiacSystem v) { zodiac = v; }};
@@ -132,6 +135,46 @@ TEST(BasicEphemerisSettingsPanel, ShowsTheStudysOwnLocationAndWritesChoicesThrou
     panel.SetDataContext(nullptr);
 }
 
+namespace {
+
+QStringList OfferedNames(BasicEphemerisSettingsPanel& panel) {
+    auto* combo = panel.LocationDropdown()->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    QStringList names;
+    for (int i = 0; combo && i < combo->count(); ++i) names << combo->itemText(i);
+    return names;
+}
+
+}  // namespace
+
+// The study's place used to be missing from the list: with no saved place
+// the list did not open, and once places were saved it could not be chosen
+// again.
+TEST(BasicEphemerisSettingsPanel, TheLocationListAlwaysOffersTheStudysPlaceAndSaysWherePlacesAreAdded) {
+    FakeSettings settings;
+    settings.locations.Clear();
+    BasicEphemerisSettingsPanel panel;
+    panel.SetDataContext(&settings);
+    EXPECT_EQ(OfferedNames(panel), QStringList{QStringLiteral("Home Town")});
+    EXPECT_TRUE(panel.LocationDropdown()->toolTip().contains(QStringLiteral("Edit > Locations")));
+    ASSERT_TRUE(panel.LocationDropdown()->SelectedItem());
+    panel.LocationDropdown()->SetSelectedItem(panel.LocationDropdown()->SelectedItem());
+    EXPECT_FALSE(settings.selected) << "the study's own place is no new choice";
+
+    settings.locations.Add(std::make_shared<Vantel::SwissEphemeris::Location>("Paris", "Europe/Paris", 48.85, 2.35, 0));
+    EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Home Town"), QStringLiteral("Paris")}));
+    EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Home Town");
+
+    // A saved place of the same name is not offered twice.
+    settings.locations.Add(std::make_shared<Vantel::SwissEphemeris::Location>("Home Town", "UTC", 1.5, 2, 0));
+    EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Paris"), QStringLiteral("Home Town")}));
+
+    settings.SetSelectedLocation(settings.locations[0]);
+    EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Paris"), QStringLiteral("Home Town")}))
+        << "the study's place is in the list now";
+    EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Paris");
+    panel.SetDataContext(nullptr);
+}
+
 TEST(BasicEphemerisSettingsPanel, LocksEveryEditorWithTheStudyAndHidesAFixedOrigin) {
     FakeSettings settings({CoordinateOrigin::Heliocentric});
     BasicEphemerisSettingsPanel panel;
@@ -156,6 +199,29 @@ TEST(EphemerisDateRangePanel, ANewDateKeepsTheStudysTimeOfDay) {
     box->setText(QLocale::c().toString(QDate(2024, 5, 6), panel.EndDatePicker()->ShortDateFormat()));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(settings.end, LocalDateTimeConversions::FromDate(QDate(2024, 5, 6)) + evening);
+    panel.SetDataContext(nullptr);
+}
+
+TEST(EphemerisDateRangePanel, TheFieldThatKeepsTheStudyFromRunningSaysWhyAndDatesStayInRange) {
+    FakeSettings settings;
+    EphemerisDateRangePanel panel;
+    panel.SetDataContext(&settings);
+    settings.block = ViewModels::RunBlock{ViewModels::RunSetting::EndDate, "The end must be after the start."};
+    settings.SetEndDateTime(settings.start);
+    EXPECT_EQ(panel.EndDatePicker()->toolTip(), QStringLiteral("The end must be after the start."));
+    EXPECT_EQ(panel.StartDatePicker()->toolTip(), QString());
+    settings.block = ViewModels::RunBlock{ViewModels::RunSetting::Interval, "Enter an interval of 1 or more."};
+    settings.SetInterval(0);
+    EXPECT_EQ(panel.EndDatePicker()->toolTip(), QString());
+    EXPECT_EQ(panel.IntervalNumericTextBox()->toolTip(), QStringLiteral("Enter an interval of 1 or more."));
+
+    // Past the last supported date the data files run out part way through a run.
+    const auto before = settings.end;
+    auto* box = panel.EndDatePicker()->MaskedTextBox();
+    box->setText(QLocale::c().toString(QDate(3590, 1, 1), panel.EndDatePicker()->ShortDateFormat()));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(settings.end, before);
+    EXPECT_TRUE(panel.EndDatePicker()->toolTip().contains(QStringLiteral("can be entered")));
     panel.SetDataContext(nullptr);
 }
 

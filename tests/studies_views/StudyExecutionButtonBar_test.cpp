@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include "StudyViewsTestSupport.h"
 #include "Vantel/Controls/Contracts/Interfaces/IRecordsExportHost.h"
@@ -22,9 +24,9 @@ namespace {
 class FakeStudy : public Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel,
                   public Vantel::Library::ObservableObject {
 public:
-    RelayCommand generate{[](const std::any&) {}, [this](const std::any&) { return definesParameters && !running; }};
+    RelayCommand generate{[this](const std::any&) { ++runs; }, [this](const std::any&) { return definesParameters && !running; }};
     RelayCommand cancel{[](const std::any&) {}, [this](const std::any&) { return running; }};
-    RelayCommand unlock{[](const std::any&) {}, [this](const std::any&) { return locked && !running; }};
+    RelayCommand unlock{[this](const std::any&) { ++unlocks; }, [this](const std::any&) { return locked && !running; }};
     Vantel::Library::Commands::ICommand& GenerateCmd() override { return generate; }
     Vantel::Library::Commands::ICommand& CancelGenerationCmd() override { return cancel; }
     Vantel::Library::Commands::ICommand& UnlockStudyCmd() override { return unlock; }
@@ -32,6 +34,7 @@ public:
     bool IsRunning() const override { return running; }
     bool IsRunComplete() const override { return complete; }
     int PercentComplete() const override { return 40; }
+    std::string RunBlockedReason() const override { return definesParameters ? "" : "Choose at least one body."; }
     Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
 
     void Set(bool isLocked, bool isRunning, bool isComplete) {
@@ -42,6 +45,7 @@ public:
         OnPropertyChanged("IsLocked");
     }
     bool definesParameters = true, locked = false, running = false, complete = false;
+    int runs = 0, unlocks = 0;
 };
 
 class ExportHost : public QWidget, public Vantel::Controls::Contracts::Interfaces::IRecordsExportHost {
@@ -92,6 +96,40 @@ TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) 
     study.Set(false, false, false);
     EXPECT_FALSE(bar.RunButton()->isEnabled());
     bar.SetDataContext(nullptr);
+}
+
+TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKeys) {
+    StudyViewsTest::AmbientScope services;
+    FakeStudy study;
+    ExportHost host;
+    auto* bar = new StudyExecutionButtonBar(&host);
+    bar->SetDataContext(&study);
+    const auto named = [](QPushButton* button, const char* key) {
+        return button->toolTip().contains(QStringLiteral("(%1)").arg(QString::fromLatin1(key)));
+    };
+    EXPECT_TRUE(named(bar->RunButton(), "F5")) << bar->RunButton()->toolTip().toStdString();
+    EXPECT_TRUE(named(bar->ExportButton(), "Ctrl+E"));
+    EXPECT_TRUE(named(bar->UnlockButton(), "Ctrl+U"));
+
+    study.definesParameters = false;
+    study.Set(false, false, false);
+    EXPECT_TRUE(bar->RunButton()->toolTip().startsWith(QStringLiteral("Choose at least one body.")));
+    study.definesParameters = true;
+    study.Set(false, false, false);
+    EXPECT_FALSE(bar->RunButton()->toolTip().contains(QStringLiteral("body")));
+
+    host.show();
+    host.activateWindow();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    QTest::keyClick(&host, Qt::Key_F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return study.runs == 1; }, 1000));
+    study.Set(true, false, true);
+    QTest::keyClick(&host, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.exports == 1; }, 1000));
+    QTest::keyClick(&host, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return study.unlocks == 1; }, 1000));
+    bar->SetDataContext(nullptr);
 }
 
 TEST(StudyExecutionButtonBar, TheFindDateReachesTheGridBothWays) {

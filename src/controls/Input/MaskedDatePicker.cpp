@@ -35,6 +35,7 @@ void MaskedDatePicker::AttachContentPart(QWidget& root) {
     calendar_ = root.findChild<QCalendarWidget*>(QStringLiteral("PART_Calendar"));
     if (!calendar_) return;
     calendar_->setSelectionMode(QCalendarWidget::SingleSelection);
+    if (firstDate_.isValid() || lastDate_.isValid()) SetDateRange(firstDate_, lastDate_);
     // A date is chosen by a click or by Enter; moving through the month with
     // the arrow keys only browses.
     calendarConnections_.push_back(connect(calendar_, &QCalendarWidget::clicked, this,
@@ -117,15 +118,44 @@ void MaskedDatePicker::CommitText() {
     const QString text = box->text();
     if (!text.isEmpty() && ContainsAnyDigit(text)) {
         const auto read = ParseDateExact(text, EffectiveFormat());
-        if (read && read != Date()) {
+        if (read && IsWithinRange(*read) && read != Date()) {
             SetDate(read);
         } else {
             UpdateTextFromDateTime();
+            if (!read || !IsWithinRange(*read)) RefuseText(text, read.has_value());
         }
         return;
     }
     SetDateTime(std::nullopt);
     TakeTheSourcesValue();
+}
+
+void MaskedDatePicker::SetDateRange(const QDate& first, const QDate& last) {
+    firstDate_ = first;
+    lastDate_ = last;
+    if (calendar_)
+        calendar_->setDateRange(first.isValid() ? first : QDate(1, 1, 1), last.isValid() ? last : QDate(9999, 12, 31));
+}
+
+bool MaskedDatePicker::IsWithinRange(const QDate& date) const {
+    return (!firstDate_.isValid() || date >= firstDate_) && (!lastDate_.isValid() || date <= lastDate_);
+}
+
+void MaskedDatePicker::RefuseText(const QString& text, bool outOfRange) {
+    const QString format = EffectiveFormat();
+    QString reason;
+    if (!outOfRange) {
+        reason = QStringLiteral("\u201C%1\u201D is not a date in the form %2.").arg(text, format.toUpper());
+    } else if (firstDate_.isValid() && lastDate_.isValid()) {
+        reason = QStringLiteral("Dates from %1 to %2 can be entered.")
+                     .arg(FormatDate(firstDate_, format), FormatDate(lastDate_, format));
+    } else if (firstDate_.isValid()) {
+        reason = QStringLiteral("Dates from %1 on can be entered.").arg(FormatDate(firstDate_, format));
+    } else {
+        reason = QStringLiteral("Dates up to %1 can be entered.").arg(FormatDate(lastDate_, format));
+    }
+    if (const auto kept = Date()) reason += QStringLiteral(" %1 was kept.").arg(FormatDate(*kept, format));
+    Refuse(reason);
 }
 
 void MaskedDatePicker::TakeTheSourcesValue() {

@@ -12,6 +12,7 @@
 
 #include "ChevronTurn.h"
 #include "EntryFrameTransition.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
 #include "Vantel/Controls/Input/Primitives/Popup.h"
@@ -55,6 +56,12 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
     if (textBox_) {
         setFocusProxy(textBox_);
         textBox_->installEventFilter(this);
+        // An edit by the user takes back a refusal; the picker's own rewrites do not.
+        partConnections_.push_back(connect(textBox_, &QLineEdit::textChanged, this, [this] {
+            if (updatingText_ || !IsRefusing(*this)) return;
+            ClearRefusal(*this);
+            update();
+        }));
     }
     if (dropDownButton_) {
         partConnections_.push_back(
@@ -142,8 +149,18 @@ void MaskedPickerBase::ClosePopup() {
     if (popup_) popup_->Close();
 }
 
+void MaskedPickerBase::Refuse(const QString& reason) {
+    ShowRefusal(*this, reason);
+    update();
+}
+
 void MaskedPickerBase::UpdateTextGuarded(const std::function<void()>& update) {
     if (updatingText_) return;
+    // A value set or taken back ends a refusal; a commit that refuses shows its own after this.
+    if (IsRefusing(*this)) {
+        ClearRefusal(*this);
+        this->update();
+    }
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
@@ -181,8 +198,9 @@ void MaskedPickerBase::SelectAllDeferred() {
 void MaskedPickerBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool focusWithin = textBox_ && textBox_->hasFocus();
-    Views::PaintEntryFrame(
-        painter, rect(), frameTransition_->Follow(Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin)));
+    Views::EntryFrameLook look = Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin);
+    if (IsRefusing(*this) && isEnabled()) look.Stroke = Views::ThemeColorOr("SystemFillColorCritical", Qt::red);
+    Views::PaintEntryFrame(painter, rect(), frameTransition_->Follow(look));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
         Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());

@@ -85,6 +85,11 @@ void MaskedTimePicker::CommitText() {
             SetSelectedTime(read);
         } else {
             UpdateTextFromSelectedTime();
+            if (!read) {
+                QString reason = QStringLiteral("\u201C%1\u201D is not a time of day from 00:00:00 to 23:59:59.").arg(text);
+                if (selectedTime_) reason += QStringLiteral(" %1 was kept.").arg(FormatTimeOfDay(*selectedTime_));
+                Refuse(reason);
+            }
         }
         return;
     }

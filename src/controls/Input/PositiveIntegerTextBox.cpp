@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
@@ -11,31 +10,34 @@
 
 #include "DigitKey.h"
 #include "EditContextMenu.h"
-#include "TextEntryKeys.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/Primitives/Dispatch.h"
-#include "Vantel/Controls/Input/Utilities/InputKey.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 
-using Utilities::InputKey;
-
 PositiveIntegerTextBox::PositiveIntegerTextBox(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("PositiveIntegerTextBoxControl"));
     Views::SetStyleClasses(this, QStringLiteral("regularTextBox"));
-    // A drop would insert text past the digit filter.
+    // A drop would insert text that no paste check has seen.
     setAcceptDrops(false);
+    connect(this, &QLineEdit::textEdited, this, [this] { OnTextEdited(); });
 }
 
 void PositiveIntegerTextBox::SetNumber(std::optional<int> value) {
     value = CoerceNumber(value);
     if (value == number_) return;
     number_ = value;
-    setText(integerValueConverter_
-                .Convert(number_ ? QVariant(*number_) : QVariant(), QMetaType::fromType<QString>(), {}, QLocale::c())
-                .toString());
+    ClearRefusal(*this);
+    setText(Shown(number_));
     binding_.UpdateSource(number_);
     emit NumberChanged();
+}
+
+QString PositiveIntegerTextBox::Shown(const std::optional<int>& number) const {
+    return integerValueConverter_
+        .Convert(number ? QVariant(*number) : QVariant(), QMetaType::fromType<QString>(), {}, QLocale::c())
+        .toString();
 }
 
 void PositiveIntegerTextBox::BindNumber(NumberBinding binding) {
@@ -67,13 +69,44 @@ std::optional<int> PositiveIntegerTextBox::CoerceNumber(std::optional<int> value
 }
 
 void PositiveIntegerTextBox::CommitText() {
-    if (const auto entry = TryParseEntry(text())) {
-        SetNumber(*entry);
-    } else {
+    const QString entered = text();
+    if (entered.isEmpty()) {
+        ClearRefusal(*this);
         SetNumber(std::nullopt);
         TakeTheSourcesValue();
+        SyncTextToNumber();
+        return;
     }
+    if (!IsWholePositiveNumber(entered)) {
+        // The number stays; the text goes back to it and the box says why.
+        SyncTextToNumber();
+        Refuse(number_ ? QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more; %2 was kept.")
+                             .arg(entered.trimmed(), Shown(number_))
+                       : QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more.").arg(entered.trimmed()));
+        return;
+    }
+    const int entry = *TryParseEntry(entered);
+    const bool beyondInt = !ValueConverters::IntegerValueConverter::TryParse(entered);
+    ClearRefusal(*this);
+    SetNumber(entry);
     SyncTextToNumber();
+    if (number_ && (*number_ != entry || beyondInt)) {
+        const bool tooLarge = beyondInt || entry > *number_;
+        Refuse(QStringLiteral("%1 is %2 allowed here, %3.")
+                   .arg(entered.trimmed(), tooLarge ? QStringLiteral("more than the most") : QStringLiteral("less than the least"),
+                        Shown(number_)));
+    }
+}
+
+void PositiveIntegerTextBox::Refuse(const QString& reason) { ShowRefusal(*this, reason); }
+
+void PositiveIntegerTextBox::OnTextEdited() {
+    const QString entered = text();
+    if (entered.isEmpty() || IsWholePositiveNumber(entered)) {
+        ClearRefusal(*this);
+        return;
+    }
+    MarkRefusal(*this, QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more.").arg(entered.trimmed()));
 }
 
 void PositiveIntegerTextBox::TakeTheSourcesValue() {
@@ -86,8 +119,13 @@ std::optional<int> PositiveIntegerTextBox::TryParseEntry(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     if (const auto number = ValueConverters::IntegerValueConverter::TryParse(text)) return number;
     // Digits beyond the int's range ask for the largest number there is.
-    if (IsAllDigits(text)) return std::numeric_limits<int>::max();
+    if (IsAllDigits(text.trimmed())) return std::numeric_limits<int>::max();
     return std::nullopt;
+}
+
+bool PositiveIntegerTextBox::IsWholePositiveNumber(const QString& text) {
+    const auto number = TryParseEntry(text);
+    return number && *number >= 1;
 }
 
 void PositiveIntegerTextBox::SyncTextToNumber() {
@@ -98,13 +136,14 @@ void PositiveIntegerTextBox::SyncTextToNumber() {
 }
 
 bool PositiveIntegerTextBox::IsAllDigits(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 void PositiveIntegerTextBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        PasteDigitsOnlyAsync();
+        PasteNumberOnlyAsync();
         return;
     }
     // Modifiers held with a digit key are not looked at: where the digits
@@ -112,16 +151,6 @@ void PositiveIntegerTextBox::keyPressEvent(QKeyEvent* event) {
     if (const auto digit = DigitOfKey(*event)) {
         insert(QString(*digit));
         event->accept();
-        return;
-    }
-    if (TypesText(*event)) {
-        // The line edit inserts a key's text itself; only texts of digits get
-        // that far.
-        if (InputElement_OnKeyDown(*event) || !IsAllDigits(event->text())) {
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -133,21 +162,8 @@ bool PositiveIntegerTextBox::InputElement_OnKeyDown(QKeyEvent& event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Committed, and left to the enclosing controls (a dialog's default button).
         CommitText();
-        return false;
     }
-    if (InputKey::IsNavigationKey(key) || key == Qt::Key_Backspace || key == Qt::Key_Delete ||
-        InputKey::IsNumericKey(key)) {
-        return false;
-    }
-    return true;
-}
-
-void PositiveIntegerTextBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (!IsAllDigits(event->commitString())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
+    return false;
 }
 
 void PositiveIntegerTextBox::focusOutEvent(QFocusEvent* event) {
@@ -157,17 +173,25 @@ void PositiveIntegerTextBox::focusOutEvent(QFocusEvent* event) {
 
 void PositiveIntegerTextBox::contextMenuEvent(QContextMenuEvent* event) {
     EditMenuActions actions;
-    actions.Paste = [this] { PasteDigitsOnlyAsync(); };
+    actions.Paste = [this] { PasteNumberOnlyAsync(); };
     QMenu* menu = CreateEditContextMenu(*this, actions);
     menu->popup(event->globalPos());
 }
 
-void PositiveIntegerTextBox::PasteDigitsOnlyAsync() {
+// A pasted text goes in whole or not at all: its digits alone would be
+// another number.
+void PositiveIntegerTextBox::PasteNumberOnlyAsync() {
     Primitives::Post(*this, [this] {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard) return;
-        const QString digits = InputKey::KeepDigits(clipboard->text());
-        if (!digits.isEmpty()) insert(digits);
+        const QString pasted = clipboard->text().trimmed();
+        if (pasted.isEmpty()) return;
+        if (!IsAllDigits(pasted)) {
+            Refuse(QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more, so it was not pasted.")
+                       .arg(pasted.left(40)));
+            return;
+        }
+        insert(pasted);
     });
 }
 

@@ -80,8 +80,9 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     SetDialogTitle(title);
     SetMessage(message);
 
-    const QString ok = QStringLiteral("Ok"), cancel = QStringLiteral("Cancel");
-    const QString yes = QStringLiteral("Yes"), no = QStringLiteral("No");
+    // Each answer can be given with Alt and its underlined letter.
+    const QString ok = QStringLiteral("&Ok"), cancel = QStringLiteral("&Cancel");
+    const QString yes = QStringLiteral("&Yes"), no = QStringLiteral("&No");
     switch (type) {
     case MessageDialogType::Error:
         errorImage_->setVisible(true);
@@ -187,7 +188,7 @@ void MessageDialog::AddButton(const QString& text, MessageDialogResponse respons
     button->setAutoDefault(false);
     button->setDefault(isDefault);
     if (isCancel) cancelButton_ = button;
-    SetAutomationId(button, text + QStringLiteral("Button"));
+    SetAutomationId(button, QString(text).remove(u'&') + QStringLiteral("Button"));
     SetStyleClasses(button, QStringLiteral("regularButton"));
     connect(button, &QPushButton::clicked, this, [this, response] {
         response_ = response;

@@ -36,7 +36,7 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
         longitude->Hold(longitude->IsSelected());
     }
     ApplyMetricPlaneGate();
-    InitializeIsParametersDefined(ParametersAreDefined());
+    InitializeRunRule();
     propertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
     bodies_->Activate();
     metrics_->Activate();
@@ -44,8 +44,10 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     InitializeCoordinateOrigins();
 }
 
-bool EphemeridesStudyViewModelBase::ParametersAreDefined() const {
-    return RecordGeneratorStudyViewModel::ParametersAreDefined() && !ephemeridesStudy_->Bodies.empty();
+std::optional<RunBlock> EphemeridesStudyViewModelBase::RunBlocked() const {
+    if (auto block = RecordGeneratorStudyViewModel::RunBlocked()) return block;
+    if (ephemeridesStudy_->Bodies.empty()) return RunBlock{RunSetting::Bodies, "Choose at least one body."};
+    return std::nullopt;
 }
 
 bool EphemeridesStudyViewModelBase::IsMetricTypeSelected(RecordMetricType type) const {
@@ -105,7 +107,7 @@ RecordGeneratorStudyViewModel::MetricRows EphemeridesStudyViewModelBase::MetricI
 }
 
 void EphemeridesStudyViewModelBase::OnBodySelectionsChanged() {
-    SetIsParametersDefined(ParametersAreDefined());
+    RefreshRunRule();
     MarkDirty();
     ApplyMetricPlaneGate();
     RaiseRecordColumnsChanged();

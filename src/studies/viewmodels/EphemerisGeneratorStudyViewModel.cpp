@@ -3,7 +3,10 @@
 #include "Vantel/AppServices/Core/PresetCommandSet.h"
 #include "Vantel/Controls/SwissEph/CommandManagers/EphemerisPresetCommandManager.h"
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "Vantel/Culture.h"
 #include "Vantel/Exceptions.h"
+#include "Vantel/Library/Localization.h"
+#include "Vantel/SwissEphemeris/DateBounds.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -156,8 +159,36 @@ void EphemerisGeneratorStudyViewModel::SetEndDateTime(LocalDateTime value) {
         MarkDirty();
 }
 
-bool EphemerisGeneratorStudyViewModel::ParametersAreDefined() const {
-    return study_->StartDateTime < study_->EndDateTime;
+std::optional<RunBlock> EphemerisGeneratorStudyViewModel::RunBlocked() const {
+    // The library's data files end not long after the last supported date; a
+    // run beyond it would fail part way with the library's own words.
+    static const LocalDateTime first = MakeLocalDateTime(DateBounds::MinYear, 1, 1);
+    static const LocalDateTime last = MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
+    const auto within = [](LocalDateTime value) { return value >= first && value <= last; };
+    const auto range = [] {
+        const std::string& pattern = Library::Localization::ShortDateFormat();
+        return FormatDateTime(DateBounds::MinYear, 1, 1, 0, 0, 0, pattern, *Culture::Current()) + " and " +
+               FormatDateTime(DateBounds::MaxYear, 1, 1, 0, 0, 0, pattern, *Culture::Current());
+    };
+    if (!within(study_->StartDateTime))
+        return RunBlock{RunSetting::StartDate, "The start date must lie between " + range() + "."};
+    if (!within(study_->EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end date must lie between " + range() + "."};
+    if (!(study_->StartDateTime < study_->EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end must be after the start."};
+    return std::nullopt;
+}
+
+void EphemerisGeneratorStudyViewModel::RefreshRunRule() {
+    // The reason goes first, so whoever reacts to the run rule reads it new.
+    const auto block = RunBlocked();
+    SetProperty(runBlock_, block, "RunBlock");
+    SetIsParametersDefined(!block);
+}
+
+void EphemerisGeneratorStudyViewModel::InitializeRunRule() {
+    runBlock_ = RunBlocked();
+    InitializeIsParametersDefined(!runBlock_);
 }
 
 std::vector<SwissEphemeris::CoordinateOrigin> EphemerisGeneratorStudyViewModel::GetCoordinateOrigins() const {
@@ -243,7 +274,7 @@ void EphemerisGeneratorStudyViewModel::OnReferencePlaneChanged() { referencePlan
 void EphemerisGeneratorStudyViewModel::OnOwnPropertyChanged(std::string_view name) {
     if (name == "IsLocked") {
         unlockStudyCmd_->NotifyCanExecuteChanged();
-        SetIsParametersDefined(ParametersAreDefined());
+        RefreshRunRule();
     } else if (name == "IsParametersDefined") {
         generateCmd_->NotifyCanExecuteChanged();
     } else if (name == "IsRunComplete") {
@@ -253,9 +284,9 @@ void EphemerisGeneratorStudyViewModel::OnOwnPropertyChanged(std::string_view nam
         generateCmd_->NotifyCanExecuteChanged();
         cancelGenerationCmd_->NotifyCanExecuteChanged();
         unlockStudyCmd_->NotifyCanExecuteChanged();
-    } else if (name == "IsDirty" || name == "PercentComplete") {
+    } else if (name == "IsDirty" || name == "PercentComplete" || name == "RunBlock") {
     } else {
-        SetIsParametersDefined(ParametersAreDefined());
+        RefreshRunRule();
     }
 }
 

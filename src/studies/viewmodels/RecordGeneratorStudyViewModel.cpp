@@ -62,7 +62,7 @@ void RecordGeneratorStudyViewModel::SetInterval(int value) {
     if (!SetProperty(interval_, value, "Interval")) return;
     recordStudy_->Interval = value;
     MarkDirty();
-    SetIsParametersDefined(ParametersAreDefined());
+    RefreshRunRule();
 }
 
 SwissEphemeris::TimeUnit RecordGeneratorStudyViewModel::TimeUnit() const { return recordStudy_->TimeUnit; }
@@ -90,8 +90,10 @@ std::vector<SwissEphemeris::CoordinateOrigin> RecordGeneratorStudyViewModel::Get
     return EphemerisGeneratorStudyViewModel::GetCoordinateOrigins();
 }
 
-bool RecordGeneratorStudyViewModel::ParametersAreDefined() const {
-    return GeneratorStudyViewModel::ParametersAreDefined() && recordStudy_->Interval > 0;
+std::optional<RunBlock> RecordGeneratorStudyViewModel::RunBlocked() const {
+    if (auto block = GeneratorStudyViewModel::RunBlocked()) return block;
+    if (recordStudy_->Interval <= 0) return RunBlock{RunSetting::Interval, "Enter an interval of 1 or more."};
+    return std::nullopt;
 }
 
 EphemerisMetric RecordGeneratorStudyViewModel::ToEphemerisMetric(RecordMetricType type) {

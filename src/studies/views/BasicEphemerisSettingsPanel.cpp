@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "Vantel/Controls/Input/Dropdown.h"
 #include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
@@ -76,6 +77,8 @@ void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
         // Showing the study's own value is no choice of the user's.
         if (readingStudy_) return;
         auto item = std::dynamic_pointer_cast<const LocationItem>(location_->SelectedItem());
+        // The study's own place is where the study already is.
+        if (item && item == ownItem_) return;
         ISettings::LocationPtr chosen = item ? item->Location() : nullptr;
         if (chosen != settings_->SelectedLocation()) settings_->SetSelectedLocation(std::move(chosen));
     });
@@ -93,31 +96,75 @@ void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
     ReadStudy();
 }
 
+namespace {
+
+bool SamePlace(const SwissEphemeris::Location& a, const SwissEphemeris::Location& b) {
+    return a.Name == b.Name && a.TimeZoneId == b.TimeZoneId && a.Latitude == b.Latitude &&
+           a.Longitude == b.Longitude && a.Height == b.Height;
+}
+
+const QString PlacesAreAddedHint = QStringLiteral("Places are added in Edit > Locations.");
+
+}  // namespace
+
 void BasicEphemerisSettingsPanel::ReadLocations() {
     std::map<const SwissEphemeris::Location*, std::shared_ptr<LocationItem>> kept;
-    std::vector<Input::Dropdown::NamedItemPtr> items;
+    sharedItems_.clear();
     for (const auto& location : settings_->Locations()) {
         if (!location) continue;
         auto found = locationItems_.find(location.get());
         auto item = found != locationItems_.end() ? found->second : std::make_shared<LocationItem>(location);
         kept[location.get()] = item;
-        items.push_back(item);
+        sharedItems_.push_back(item);
     }
     locationItems_ = std::move(kept);
-    // A new list may drop the shown selection; the study's is put back.
-    readingStudy_ = true;
-    location_->SetItems(std::move(items));
-    readingStudy_ = false;
+    // Without a saved place the list would hold the study's place alone; the
+    // field says where more come from.
+    location_->setToolTip(sharedItems_.empty() ? QStringLiteral("No places are saved yet. ") + PlacesAreAddedHint
+                                               : PlacesAreAddedHint);
+    OfferLocations(true);
     ReadStudy();
+}
+
+std::shared_ptr<BasicEphemerisSettingsPanel::LocationItem> BasicEphemerisSettingsPanel::OfferLocations(bool listChanged) {
+    const auto& study = settings_->Location();
+    std::shared_ptr<LocationItem> shown;
+    if (const auto& selected = settings_->SelectedLocation()) {
+        const auto found = locationItems_.find(selected.get());
+        if (found != locationItems_.end()) shown = found->second;
+    }
+    for (const auto& item : sharedItems_) {
+        if (shown || study.Name.empty()) break;
+        if (SamePlace(*item->Location(), study)) shown = item;
+    }
+    // A saved place of the same name stands for the study's own: two entries
+    // that read alike could not be told apart.
+    const bool named = std::any_of(sharedItems_.begin(), sharedItems_.end(),
+                                   [&study](const auto& item) { return item->Location()->Name == study.Name; });
+    std::shared_ptr<LocationItem> own;
+    if (!shown && !named && !study.Name.empty())
+        own = ownItem_ && SamePlace(*ownItem_->Location(), study)
+                  ? ownItem_
+                  : std::make_shared<LocationItem>(std::make_shared<SwissEphemeris::Location>(study));
+    if (listChanged || own != ownItem_) {
+        ownItem_ = own;
+        std::vector<Input::Dropdown::NamedItemPtr> items;
+        if (ownItem_) items.push_back(ownItem_);
+        items.insert(items.end(), sharedItems_.begin(), sharedItems_.end());
+        // A new list may drop the shown selection; the study's is put back.
+        readingStudy_ = true;
+        location_->SetItems(std::move(items));
+        readingStudy_ = false;
+    }
+    return shown ? shown : ownItem_;
 }
 
 void BasicEphemerisSettingsPanel::ReadStudy() {
     if (!settings_) return;
     const bool locked = settings_->IsLocked();
-    const auto& selected = settings_->SelectedLocation();
-    const auto found = selected ? locationItems_.find(selected.get()) : locationItems_.end();
+    const auto shown = OfferLocations(false);
     readingStudy_ = true;
-    location_->SetSelectedItem(found != locationItems_.end() ? found->second : nullptr);
+    location_->SetSelectedItem(shown);
     readingStudy_ = false;
     // The study's own location, which need not be in the shared list.
     location_->SetText(QString::fromStdString(settings_->Location().Name));

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "Vantel/Controls/Input/Dropdown.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Input/MaskedDatePicker.h"
 #include "Vantel/Controls/Input/MaskedTimePicker.h"
 #include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
@@ -11,6 +12,7 @@
 #include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Library/Localization.h"
+#include "Vantel/SwissEphemeris/DateBounds.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -29,6 +31,9 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     endDate_ = new Input::MaskedDatePicker(this);
     Views::SetAutomationId(endDate_, QStringLiteral("EndDatePicker"));
     endDate_->SetShortDateFormat(dateFormat);
+    // Past the supported dates the data files run out part way through a run.
+    for (auto* picker : {startDate_, endDate_})
+        picker->SetDateRange(QDate(SwissEphemeris::DateBounds::MinYear, 1, 1), QDate(SwissEphemeris::DateBounds::MaxYear, 1, 1));
     interval_ = new Input::PositiveIntegerTextBox(this);
     Views::SetAutomationId(interval_, QStringLiteral("IntervalTextBox"));
     interval_->setProperty("elementName", QStringLiteral("IntervalNumericTextBox"));
@@ -99,6 +104,19 @@ void EphemerisDateRangePanel::ReadStudy() {
     const auto startTime = Convert::ToTime(settings_->StartTime());
     if (startTime_->SelectedTime() != startTime) startTime_->SetSelectedTime(startTime);
     if (interval_->Number() != settings_->Interval()) interval_->SetNumber(settings_->Interval());
+    ShowRunBlock();
+}
+
+// The field that keeps the study from running says why, as the Run button does.
+void EphemerisDateRangePanel::ShowRunBlock() {
+    using ViewModels::RunSetting;
+    const auto block = settings_->CurrentRunBlock();
+    const auto reasonFor = [&block](RunSetting setting) {
+        return block && block->Setting == setting ? QString::fromStdString(block->Reason) : QString();
+    };
+    Input::SetOwnToolTip(*startDate_, reasonFor(RunSetting::StartDate));
+    Input::SetOwnToolTip(*endDate_, reasonFor(RunSetting::EndDate));
+    Input::SetOwnToolTip(*interval_, reasonFor(RunSetting::Interval));
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidgetAction>
 
@@ -45,6 +46,18 @@ QIcon CopyIcon(const QWidget* host) {
 }
 
 }  // namespace
+
+void RecordsDataGrid::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+        const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        // The widget's own focus chain, past the grid's cell navigation.
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    RecordsDataGridBase::keyPressEvent(event);
+}
 
 RecordsDataGrid::RecordsDataGrid(QWidget* parent) : RecordsDataGridBase(parent) {
     setObjectName(QStringLiteral("RecordsDataGridControl"));

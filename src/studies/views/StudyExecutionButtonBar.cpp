@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 
 #include "Vantel/Controls/Contracts/Interfaces/IRecordsExportHost.h"
@@ -15,6 +16,10 @@
 namespace Vantel::Controls::SwissEph {
 
 namespace {
+
+QString ToolTipWithShortcut(const QString& purpose, const QKeySequence& keys) {
+    return purpose + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')';
+}
 
 QPushButton* MakeButton(const QString& name, const QString& text, const QString& styleClass, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -33,6 +38,12 @@ QWidget* WithLeftMargin(QWidget* element) {
     layout->addWidget(element);
     element->setProperty("marginFrame", QVariant::fromValue(static_cast<QObject*>(frame)));
     return frame;
+}
+
+// The key shows in the button's tooltip, since a push button has no place for it.
+void GiveShortcut(QPushButton* button, const QKeySequence& keys, const QString& purpose) {
+    button->setShortcut(keys);
+    button->setToolTip(ToolTipWithShortcut(purpose, keys));
 }
 
 void SetShown(QWidget* element, bool shown) {
@@ -78,6 +89,10 @@ StudyExecutionButtonBar::StudyExecutionButtonBar(QWidget* parent) : QWidget(pare
     right->addWidget(WithLeftMargin(exportButton_));
     right->addWidget(WithLeftMargin(unlockButton_));
     grid->addLayout(right, 0, 1, Qt::AlignRight);
+
+    GiveShortcut(runButton_, RunShortcut, QStringLiteral("Run the study"));
+    GiveShortcut(exportButton_, ExportShortcut, QStringLiteral("Export the shown records to a CSV file"));
+    GiveShortcut(unlockButton_, UnlockShortcut, QStringLiteral("Unlock the study to change its settings"));
 
     runBinding_ = new CommandButtonBinding(runButton_, [this] { return study_ && !study_->IsLocked(); });
     cancelBinding_ = new CommandButtonBinding(cancelButton_);
@@ -147,6 +162,10 @@ void StudyExecutionButtonBar::Refresh() {
     const bool isRunComplete = study_ && study_->IsRunComplete();
     SetShown(runButton_, !isRunComplete);
     runBinding_->Refresh();
+    // A Run that cannot start says which setting it waits for.
+    const QString blocked = study_ ? QString::fromStdString(study_->RunBlockedReason()) : QString();
+    const QString runToolTip = ToolTipWithShortcut(QStringLiteral("Run the study"), RunShortcut);
+    runButton_->setToolTip(blocked.isEmpty() ? runToolTip : blocked + u'\n' + runToolTip);
     SetShown(cancelButton_, isRunning);
     cancelBinding_->Refresh();
     SetShown(progress_, isRunning);

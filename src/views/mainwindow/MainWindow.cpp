@@ -74,6 +74,10 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     if (logger_) dragReorder_->SetLogger(*logger_);
     keyboardReorder_ = std::make_unique<ListBoxKeyboardReorder<StudyPtr>>(
         studiesListBox_, [this](int from, int to) { MoveStudy(from, to); });
+    // The window would hand its first focus to the first button of the
+    // toolbar, which then wears its focus look from start-up; the studies
+    // list is where the keyboard starts.
+    studiesListBox_->setFocus(Qt::OtherFocusReason);
 
     const QIcon icon = Vantel::DialogServices::IconHelper::CreateWindowIconFromAsset(QString::fromLatin1(IconAsset));
     if (!icon.isNull()) setWindowIcon(icon);

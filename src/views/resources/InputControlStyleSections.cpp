@@ -107,6 +107,9 @@ QLineEdit[class~="readOnlyTextBox"]:hover, QLineEdit[class~="readOnlyTextBox"]:f
 QLineEdit[class~="regularTextBox"]:disabled, QLineEdit[class~="readOnlyTextBox"]:disabled {
         background-color: @ControlFillColorDisabled; border: 1px solid @ControlStrokeColorDisabled;
         color: @TextFillColorDisabled; padding: 0px 6px; }
+QLineEdit[class~="regularTextBox"][class~="inputError"] { border: 1px solid @SystemFillColorCritical; padding: 0px 6px; }
+QLineEdit[class~="regularTextBox"][class~="inputError"]:focus { border: 2px solid @SystemFillColorCritical;
+        padding: 0px 5px; }
 )";
 
 constexpr std::string_view TitleLabelRules = R"(

@@ -81,9 +81,9 @@ void DefaultSettingsEditorView::InitializeComponent() {
     buttons->setSpacing(0);
     buttons->addStretch(1);
     SaveButton =
-        MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SaveButton"), QStringLiteral("SaveButton"), root);
+        MakeRegularButton(QStringLiteral("&Save"), QStringLiteral("SaveButton"), QStringLiteral("SaveButton"), root);
     CloseButton =
-        MakeRegularButton(QStringLiteral("Close"), QStringLiteral("CloseButton"), QStringLiteral("CloseButton"), root);
+        MakeRegularButton(QStringLiteral("&Close"), QStringLiteral("CloseButton"), QStringLiteral("CloseButton"), root);
     buttons->addSpacing(ButtonGap);
     buttons->addWidget(SaveButton);
     buttons->addSpacing(ButtonGap);

@@ -181,7 +181,8 @@ void EphemeridesStudyView::Bind() {
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
     StudyExecutionButtonBar->SetDataContext(study);
     subscriptions_.Add(*study, [this](std::string_view name) {
-        if (name != "Name" && name != "IsLocked" && name != "IsRunComplete" && name != "RecordCount") return;
+        if (name != "Name" && name != "IsLocked" && name != "IsRunComplete" && name != "RecordCount" && name != "RunBlock")
+            return;
         QMetaObject::invokeMethod(
             this, [this] { ReadStudy(); }, Qt::AutoConnection);
     });
@@ -223,6 +224,11 @@ void EphemeridesStudyView::ReadStudy() {
     // The metrics list is deliberately left unlocked: metrics can be chosen
     // on a locked study, whose grid shows or hides their columns.
     BodiesListBox->SetIsLocked(study_->IsLocked());
+    // An empty choice of bodies keeps the study from running; the list says so, as Run does.
+    const auto block = study_->CurrentRunBlock();
+    const bool noBody = block && block->Setting == Vantel::Controls::SwissEph::ViewModels::RunSetting::Bodies;
+    const QString bodiesTip = noBody ? QString::fromStdString(block->Reason) : QString();
+    if (BodiesListBox->toolTip() != bodiesTip) BodiesListBox->setToolTip(bodiesTip);
     RecordStats->SetIsRunComplete(study_->IsRunComplete());
     RecordStats->SetRecordCount(QString::fromStdString(study_->RecordCount()));
 }

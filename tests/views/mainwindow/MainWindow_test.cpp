@@ -174,6 +174,18 @@ TEST_F(MainWindowTest, TheToolbarKeepsItsOrderSizesAndOneTabStop) {
     EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("OpenDefaultSettingsEditorButton"));
 }
 
+// The first toolbar button used to take the window's first focus and show
+// its focus look from start-up.
+TEST_F(MainWindowTest, TheKeyboardStartsInTheStudiesListNotOnTheToolbar) {
+    Start();
+    Window().show();
+    QApplication::setActiveWindow(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), Find<QPushButton>("NewWorkspaceButton"));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QListView>("StudiesListBox"));
+}
+
 TEST_F(MainWindowTest, TheLampsAndTheThemeSwitchFollowTheViewModel) {
     Start();
     auto* saved = Find<Vantel::Controls::Views::StatusIndicator>("ChangesAreSavedIndicator");

@@ -44,9 +44,9 @@ void NameDataEntryDialog::BuildLayout() {
     buttons->setContentsMargins(0, 10, 0, 0);
     buttons->setSpacing(0);
     buttons->addStretch();
-    cancelButton_ = DialogServices::MakeRegularButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
+    cancelButton_ = DialogServices::MakeRegularButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"),
                                                       QStringLiteral("CancelButton"), root);
-    submitButton_ = DialogServices::MakeRegularButton(QStringLiteral("Save"), QStringLiteral("SubmitButton"),
+    submitButton_ = DialogServices::MakeRegularButton(QStringLiteral("&Save"), QStringLiteral("SubmitButton"),
                                                       QStringLiteral("SaveButton"), root);
     submitButton_->setDefault(true);
     submitButton_->setEnabled(false);

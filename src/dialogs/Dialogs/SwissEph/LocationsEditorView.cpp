@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cmath>
 #include <optional>
 
 #include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/Input/InputRefusal.h"
 #include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/CommandBinding.h"
@@ -61,12 +63,24 @@ std::optional<double> ReadNumber(const QVariant& value) {
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-template <void (ViewModels::ObservableGeoItem::*Setter)(double)>
+template <void (ViewModels::ObservableGeoItem::*Setter)(double), bool (*IsValid)(double)>
 bool SetNumber(ObservableLocation& row, const QVariant& value) {
     const auto number = ReadNumber(value);
-    if (!number) return false;
+    if (!number || !IsValid(*number)) return false;
     (row.*Setter)(*number);
     return true;
+}
+
+bool IsFinite(double value) { return std::isfinite(value); }
+
+// Why a cell turned a text down, in the words of its column.
+QString RefusalOf(int column, const QString& text) {
+    const QString shown = text.trimmed().left(40);
+    switch (column) {
+    case 1: return QStringLiteral("\u201C%1\u201D is not a latitude from -90 to 90; the cell kept its value.").arg(shown);
+    case 2: return QStringLiteral("\u201C%1\u201D is not a longitude from -180 to 180; the cell kept its value.").arg(shown);
+    default: return QStringLiteral("\u201C%1\u201D is not a number; the cell kept its value.").arg(shown);
+    }
 }
 
 std::vector<RowColumn<ObservableLocation>> LocationColumns() {
@@ -78,11 +92,11 @@ std::vector<RowColumn<ObservableLocation>> LocationColumns() {
              return true;
          }},
         {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return NumberText(row.Latitude()); },
-         SetNumber<&ObservableLocation::SetLatitude>},
+         SetNumber<&ObservableLocation::SetLatitude, &ObservableLocation::IsValidLatitude>},
         {QStringLiteral("Longitude"), [](const ObservableLocation& row) { return NumberText(row.Longitude()); },
-         SetNumber<&ObservableLocation::SetLongitude>},
+         SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>},
         {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
-         SetNumber<&ObservableLocation::SetHeight>},
+         SetNumber<&ObservableLocation::SetHeight, &IsFinite>},
     };
 }
 
@@ -98,6 +112,24 @@ public:
         if (editor && index.column() < editorNames_.size()) SetAutomationId(editor, editorNames_[index.column()]);
         if (editor) editor->setFont(WithPixelSize(editor->font(), CellFontPixels));
         return editor;
+    }
+
+    // A value the row turns down leaves the cell as it was; the grid says why
+    // until a value is taken.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const auto* box = qobject_cast<QLineEdit*>(editor);
+        if (!box) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const bool taken = model->setData(index, box->text(), Qt::EditRole);
+        auto* grid = qobject_cast<QWidget*>(parent());
+        if (!grid) return;
+        if (taken) {
+            Controls::Input::ClearRefusal(*grid);
+        } else {
+            Controls::Input::ShowRefusal(*grid, RefusalOf(index.column(), box->text()));
+        }
     }
 
 private:
@@ -177,14 +209,14 @@ void LocationsEditorView::BuildLayout() {
 
     auto* buttons = new QGridLayout();
     buttons->setContentsMargins(0, 7, 0, 0);
-    AddLocationButton = DialogServices::MakeRegularButton(QStringLiteral("Add"), QStringLiteral("AddLocationButton"),
+    AddLocationButton = DialogServices::MakeRegularButton(QStringLiteral("&Add"), QStringLiteral("AddLocationButton"),
                                                           QStringLiteral("AddButton"), root);
     DeleteLocationButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Delete"), QStringLiteral("DeleteLocationButton"), QStringLiteral("DeleteButton"), root);
+        QStringLiteral("De&lete"), QStringLiteral("DeleteLocationButton"), QStringLiteral("DeleteButton"), root);
     SaveLocationsButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Save"), QStringLiteral("SaveLocationsButton"), QStringLiteral("SaveButton"), root);
+        QStringLiteral("&Save"), QStringLiteral("SaveLocationsButton"), QStringLiteral("SaveButton"), root);
     CloseLocationsEditorButton = DialogServices::MakeRegularButton(
-        QStringLiteral("Close"), QStringLiteral("CloseLocationsEditorButton"), QStringLiteral("CloseButton"), root);
+        QStringLiteral("&Close"), QStringLiteral("CloseLocationsEditorButton"), QStringLiteral("CloseButton"), root);
     auto* left = new QHBoxLayout();
     left->setSpacing(0);
     left->addWidget(AddLocationButton);

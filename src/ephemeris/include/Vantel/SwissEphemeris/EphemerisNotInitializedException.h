@@ -17,4 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The library could not calculate a position; the message is in plain words
+// (the body, the date, a missing data file) and the library's text is logged.
+class EphemerisCalculationException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace Vantel::SwissEphemeris

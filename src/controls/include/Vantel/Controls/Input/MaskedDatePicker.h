@@ -16,7 +16,9 @@ namespace Vantel::Controls::Input {
 // Date entry: a masked box for typing a date in the culture's short pattern
 // and a drop-down calendar. The text is committed on Enter and when the box
 // loses focus; a text that is not a date in the pattern returns to the
-// current value, a blank one clears it (unless the bound source keeps a date).
+// current value and says why (see MaskedPickerBase::Refuse), as does a date
+// outside the picker's range; a blank one clears the value (unless the bound
+// source keeps a date).
 // The value is a date-time of which the picker edits the date only: a new
 // date, typed or picked, keeps the time of day (and time spec) of the value
 // it replaces, and starts at midnight when there was none.
@@ -53,6 +55,10 @@ public:
     QString ShortDateFormat() const { return shortDateFormat_; }
     void SetShortDateFormat(const QString& format);
 
+    // The dates that can be typed or picked, both ends included; an invalid
+    // end leaves that side open.
+    void SetDateRange(const QDate& first, const QDate& last);
+
     QCalendarWidget* Calendar() const;
 
 signals:
@@ -71,9 +77,13 @@ private:
     void UpdateTextFromDateTime();
     void TakeTheSourcesValue();
     void OnCalendarSelectedDatesChanged(const QDate& date);
+    bool IsWithinRange(const QDate& date) const;
+    void RefuseText(const QString& text, bool outOfRange);
 
     std::optional<QDateTime> dateTime_;
     QString shortDateFormat_;
+    QDate firstDate_;
+    QDate lastDate_;
     DateBinding binding_;
     QPointer<QCalendarWidget> calendar_;
     std::vector<QMetaObject::Connection> calendarConnections_;

@@ -91,6 +91,10 @@ protected:
     // Alt+Down, which opens the popup before the box could take it as Down.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The committed text was turned down and has gone back to the value: the
+    // frame takes the error colour and the reason shows as a tooltip until the
+    // text is edited or a value is set (see ShowRefusal).
+    void Refuse(const QString& reason);
     bool IsPopupOpen() const;
     void ClosePopup();
     // Runs `update` unless an update of the text is already underway, so that

@@ -8,11 +8,15 @@
 
 namespace Vantel::Controls::Input {
 
-// Entry for whole numbers of at least 1 (a study's interval): only digits can
-// be typed or pasted, and the number is committed on Enter and when the box
-// loses focus, kept within [max(MinValue, 1), MaxValue]. Typing alone never
-// changes Number; the text follows Number whenever Number changes. Carries
-// the style class "regularTextBox".
+// Entry for whole numbers of at least 1 (a study's interval). The number is
+// committed on Enter and when the box loses focus, kept within
+// [max(MinValue, 1), MaxValue]. Text that is not such a number is refused as
+// a whole, never cut down to its digits (which would turn "1.5" into 15): the
+// box shows its error look while it holds such text, and a commit of it keeps
+// the number and says why (see ShowRefusal). A paste that is not all digits
+// is refused the same way. Typing alone never changes Number; the text
+// follows Number whenever Number changes. Carries the style class
+// "regularTextBox".
 class PositiveIntegerTextBox : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(std::optional<int> Number READ Number WRITE SetNumber NOTIFY NumberChanged)
@@ -43,7 +47,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -54,11 +57,17 @@ private:
     void CommitText();
     void TakeTheSourcesValue();
     static std::optional<int> TryParseEntry(const QString& text);
+    // A whole number of at least 1, as typed (white space and a plus sign allowed).
+    static bool IsWholePositiveNumber(const QString& text);
+    // The error look follows the text as it is edited, without a pop-up.
+    void OnTextEdited();
+    void Refuse(const QString& reason);
     void SyncTextToNumber();
     static bool IsAllDigits(const QString& text);
+    QString Shown(const std::optional<int>& number) const;
     // Returns whether the key was handled (kept from the box).
     bool InputElement_OnKeyDown(QKeyEvent& event);
-    void PasteDigitsOnlyAsync();
+    void PasteNumberOnlyAsync();
 
     std::optional<int> number_;
     int minValue_ = 1;

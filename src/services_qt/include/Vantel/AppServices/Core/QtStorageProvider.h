@@ -9,7 +9,9 @@
 
 namespace Vantel::AppServices::Core {
 
-// The Qt file dialogs, modal to the main window.
+// The Qt file dialogs, modal to the main window. Each opens in the folder a
+// file was last picked in (this session), and a save dialog proposes a name
+// a file can have, whatever the suggestion holds.
 class QtStorageProvider final : public IStorageProvider {
 public:
     explicit QtStorageProvider(QWidget* parent);
@@ -19,6 +21,16 @@ public:
 
     // "CSV Files (*.csv)" per file type; MIME types stand in when a type has no patterns.
     static QStringList NameFilters(const std::vector<FilePickerFileType>& fileTypes);
+
+    // The suggestion with the characters a file name cannot hold (path
+    // separators, : * ? " < > | and control characters) turned into '-', and
+    // without leading or trailing blanks, dots and dashes; "Records" when
+    // nothing is left. "Moon/Sun: 2000?" becomes "Moon-Sun- 2000".
+    static QString SafeFileName(const QString& suggested);
+    // Where a save dialog starts: the safe name in the last folder used.
+    static QString SaveStartPath(const QString& suggested);
+    static QString LastFolder();
+    static void RememberFolderOf(const QString& pickedPath);
 
 private:
     QPointer<QWidget> parent_;

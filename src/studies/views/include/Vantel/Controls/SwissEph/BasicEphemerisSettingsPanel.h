@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,10 @@ private:
     class LocationItem;
     void ReadLocations();
     void ReadStudy();
+    // The shared places, led by the study's own place when the list does not
+    // hold it, so the study's place can always be chosen again. Returns the
+    // item that shows the study's place.
+    std::shared_ptr<LocationItem> OfferLocations(bool listChanged);
 
     ISettings* settings_ = nullptr;
     PropertySubscriptions subscriptions_;
@@ -53,6 +58,8 @@ private:
     // One item per shared location, so the selection keeps its identity when
     // the list is read again.
     std::map<const SwissEphemeris::Location*, std::shared_ptr<LocationItem>> locationItems_;
+    std::vector<std::shared_ptr<LocationItem>> sharedItems_;
+    std::shared_ptr<LocationItem> ownItem_;
     Input::Dropdown* location_;
     Views::PresetsFlyoutMenu* presets_;
     Input::Dropdown* zodiac_;

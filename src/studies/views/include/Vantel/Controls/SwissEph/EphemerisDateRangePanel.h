@@ -36,6 +36,7 @@ public:
 
 private:
     void ReadStudy();
+    void ShowRunBlock();
 
     ISettings* settings_ = nullptr;
     PropertySubscriptions subscriptions_;

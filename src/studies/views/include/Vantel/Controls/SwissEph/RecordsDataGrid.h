@@ -32,6 +32,11 @@ public:
     void OnColumnSelectionMenuOpened();
     void OnColumnSelectionMenuClosed();
 
+protected:
+    // Tab and Shift+Tab move between cells as in any table; Ctrl+Tab and
+    // Ctrl+Shift+Tab move the focus out of the grid, forward and back.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void SaveLayoutReporting();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,6 +28,12 @@ class StudyExecutionButtonBar : public QWidget {
 public:
     using IStudyResultsViewModel = Contracts::Interfaces::IStudyResultsViewModel;
     using ISearchableRecordsGrid = Contracts::Interfaces::ISearchableRecordsGrid;
+
+    // The keys of the window that press Run, Export and Unlock of the study
+    // shown; each button names its key in its tooltip.
+    inline static const QKeySequence RunShortcut{Qt::Key_F5};
+    inline static const QKeySequence ExportShortcut{Qt::CTRL | Qt::Key_E};
+    inline static const QKeySequence UnlockShortcut{Qt::CTRL | Qt::Key_U};
 
     explicit StudyExecutionButtonBar(QWidget* parent = nullptr);
     ~StudyExecutionButtonBar() override;

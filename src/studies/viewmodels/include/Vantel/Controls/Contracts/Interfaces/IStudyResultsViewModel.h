@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Vantel/Library/Commands/ICommand.h"
 #include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
 
@@ -17,6 +19,9 @@ public:
     virtual bool IsRunning() const = 0;
     virtual bool IsRunComplete() const = 0;
     virtual int PercentComplete() const = 0;
+    // Why Run is not offered, in a few words; empty when it is (or when the
+    // only reason is a run in progress or a locked study).
+    virtual std::string RunBlockedReason() const { return {}; }
     virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
 };
 

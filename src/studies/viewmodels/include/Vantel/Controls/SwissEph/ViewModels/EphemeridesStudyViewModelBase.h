@@ -26,7 +26,7 @@ public:
 
     // Start before end, a positive interval and at least one body; metrics,
     // location, time unit and lock state take no part.
-    bool ParametersAreDefined() const override;
+    std::optional<RunBlock> RunBlocked() const override;
 
     // Whether the metric of that record column is shown checked.
     bool IsMetricTypeSelected(RecordGenerators::Factories::RecordMetricType type) const;

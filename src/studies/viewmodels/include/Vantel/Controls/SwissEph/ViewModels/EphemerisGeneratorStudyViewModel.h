@@ -10,6 +10,7 @@
 #include "Vantel/Cancellation.h"
 #include "Vantel/Controls/Contracts/Interfaces/IStudyResultsViewModel.h"
 #include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
+#include "Vantel/Controls/SwissEph/ViewModels/RunBlock.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EnumChoiceFacet.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EphemerisStudyServices.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EventArguments/GenerationEventArgs.h"
@@ -119,7 +120,13 @@ public:
     void UnsubscribeGenerationStopped(Library::SubscriptionId id);
 
     // Whether a run could start from the current settings.
-    virtual bool ParametersAreDefined() const;
+    bool ParametersAreDefined() const { return !RunBlocked(); }
+    // The first setting that keeps the study from running, in the order the
+    // settings are read: the dates, then what the derived studies add.
+    virtual std::optional<RunBlock> RunBlocked() const;
+    // As last worked out, so views can show it; announced as "RunBlock".
+    std::optional<RunBlock> CurrentRunBlock() const override { return runBlock_; }
+    std::string RunBlockedReason() const override { return runBlock_ ? runBlock_->Reason : std::string(); }
     virtual bool CanExecuteGenerateCmd() const = 0;
     // The origins the origin facet offers.
     virtual std::vector<SwissEphemeris::CoordinateOrigin> GetCoordinateOrigins() const;
@@ -137,6 +144,11 @@ protected:
     // the error, if any.
     virtual void ExportResultsToCsv(const std::string& filePath, const ExportColumns& columns,
                                     std::function<void(std::exception_ptr)> done) = 0;
+
+    // Works out again whether the study can run, and why not.
+    void RefreshRunRule();
+    // The same, for construction, when nobody listens yet.
+    void InitializeRunRule();
 
     void NotifyGenerationStarted();
     void NotifyGenerationStopped();
@@ -172,6 +184,7 @@ private:
     std::shared_ptr<LocationCollection> locations_;
     LocationPtr location_;
     LocationPtr selectedLocation_;
+    std::optional<RunBlock> runBlock_;
     bool isRunning_ = false;
     bool isRunComplete_ = false;
     int percentComplete_ = 0;

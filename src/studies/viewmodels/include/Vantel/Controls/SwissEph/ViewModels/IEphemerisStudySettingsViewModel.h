@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
 #include "Vantel/Controls/Contracts/Interfaces/IPresetCommands.h"
 #include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EnumChoiceFacet.h"
+#include "Vantel/Controls/SwissEph/ViewModels/RunBlock.h"
 #include "Vantel/Library/Collections/ObservableCollection.h"
 #include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
 #include "Vantel/SwissEphemeris/LocalDateTime.h"
@@ -40,6 +42,8 @@ public:
     virtual int Interval() const = 0;
     virtual void SetInterval(int value) = 0;
     virtual EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() = 0;
+    // The setting that keeps the study from running and why; announced as "RunBlock".
+    virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
     virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
 };
 

@@ -40,7 +40,7 @@ public:
     // True only while the plane gate itself changes metric selections.
     bool IsApplyingMetricPlaneGate() const { return isApplyingMetricPlaneGate_; }
 
-    bool ParametersAreDefined() const override;
+    std::optional<RunBlock> RunBlocked() const override;
     bool CanExecuteGenerateCmd() const override { return IsParametersDefined() && !IsRunning(); }
 
     // Raised after the body selection changed: the grid rebuilds its columns.

@@ -1,0 +1,56 @@
+#include "Vantel/Controls/Input/InputRefusal.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+#include <QVariant>
+
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+
+namespace Vantel::Controls::Input {
+
+namespace {
+
+// The tooltip the field had before it refused anything.
+constexpr const char* OwnToolTipProperty = "refusalOwnToolTip";
+
+}  // namespace
+
+void MarkRefusal(QWidget& field, const QString& reason) {
+    if (!IsRefusing(field)) field.setProperty(OwnToolTipProperty, field.toolTip());
+    Primitives::AddStyleClass(field, InputErrorClass);
+    field.setToolTip(reason);
+}
+
+void ShowRefusal(QWidget& field, const QString& reason) {
+    MarkRefusal(field, reason);
+    if (field.isVisible()) QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), reason, &field);
+}
+
+void ShowRefusal(QWidget& field, const QString& reason, QLineEdit& editor) {
+    const bool wasRefusing = IsRefusing(field);
+    ShowRefusal(field, reason);
+    if (wasRefusing) return;
+    QObject::connect(&editor, &QLineEdit::textEdited, &field, [&field] { ClearRefusal(field); },
+                     Qt::SingleShotConnection);
+}
+
+void ClearRefusal(QWidget& field) {
+    if (!IsRefusing(field)) return;
+    Primitives::RemoveStyleClass(field, InputErrorClass);
+    field.setToolTip(field.property(OwnToolTipProperty).toString());
+    field.setProperty(OwnToolTipProperty, QVariant());
+    if (QToolTip::isVisible()) QToolTip::hideText();
+}
+
+void SetOwnToolTip(QWidget& field, const QString& text) {
+    if (IsRefusing(field)) {
+        field.setProperty(OwnToolTipProperty, text);
+    } else if (field.toolTip() != text) {
+        field.setToolTip(text);
+    }
+}
+
+bool IsRefusing(const QWidget& field) { return Views::HasStyleClass(&field, InputErrorClass); }
+
+}  // namespace Vantel::Controls::Input

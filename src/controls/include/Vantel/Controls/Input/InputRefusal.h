@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace Vantel::Controls::Input {
+
+// A field that turned down what was typed or pasted says so instead of
+// quietly going back: it takes the style class "inputError" (its frame in the
+// critical colour) and shows the reason as its tooltip, at once beside the
+// field and again whenever the pointer rests on it. The field's own tooltip
+// comes back when the refusal is cleared.
+void ShowRefusal(QWidget& field, const QString& reason);
+// Clears the refusal when `editor`'s text is next edited by the user; the
+// field may be the editor itself or the control around it.
+void ShowRefusal(QWidget& field, const QString& reason, QLineEdit& editor);
+// The look and the tooltip alone, without the pop-up: for text that is
+// still being typed.
+void MarkRefusal(QWidget& field, const QString& reason);
+void ClearRefusal(QWidget& field);
+bool IsRefusing(const QWidget& field);
+// Sets the tooltip the field shows when it refuses nothing, without cutting
+// short a refusal on show.
+void SetOwnToolTip(QWidget& field, const QString& text);
+
+inline const QString InputErrorClass = QStringLiteral("inputError");
+
+}  // namespace Vantel::Controls::Input

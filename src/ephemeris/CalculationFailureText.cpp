@@ -1,0 +1,56 @@
+#include "Vantel/SwissEphemeris/CalculationFailureText.h"
+
+#include <cmath>
+
+#include "DateTimeText.h"
+#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+
+namespace Vantel::SwissEphemeris {
+
+namespace {
+
+std::string BodyName(int32_t bodyNbr) {
+    for (const auto catalogue : {GeoEphemerisBodies::Catalogue(), HelioEphemerisBodies::Catalogue()})
+        for (const auto& row : catalogue)
+            if (row.Nbr == bodyNbr) return std::string(row.Name);
+    return "body " + std::to_string(bodyNbr);
+}
+
+std::string DateOf(double julDayNbr) {
+    if (!std::isfinite(julDayNbr)) return "an unknown date";
+    try {
+        const DateTimeUTC date(julDayNbr);
+        std::string text;
+        DateTimeText::AppendPadded(text, date.Year(), 4);
+        text += '-';
+        DateTimeText::AppendPadded(text, date.Month(), 2);
+        text += '-';
+        DateTimeText::AppendPadded(text, date.Day(), 2);
+        return text;
+    } catch (const std::exception&) {
+        return "Julian day " + std::to_string(julDayNbr);
+    }
+}
+
+}  // namespace
+
+std::string MissingDataFileIn(std::string_view libraryText) {
+    // The library writes: SwissEph file 'semo_36.se1' not found in PATH '...'
+    constexpr std::string_view Opening = "file '";
+    const auto start = libraryText.find(Opening);
+    if (start == std::string_view::npos || libraryText.find("not found") == std::string_view::npos) return {};
+    const auto nameStart = start + Opening.size();
+    const auto end = libraryText.find('\'', nameStart);
+    if (end == std::string_view::npos) return {};
+    return std::string(libraryText.substr(nameStart, end - nameStart));
+}
+
+std::string DescribeCalculationFailure(int32_t bodyNbr, double julDayNbr, std::string_view libraryText) {
+    std::string text = "The position of " + BodyName(bodyNbr) + " on " + DateOf(julDayNbr) + " could not be calculated";
+    const std::string file = MissingDataFileIn(libraryText);
+    if (file.empty()) return text + ". The details are in the log file.";
+    return text + ": the data file " + file + " is missing from the application's Ephemerides folder.";
+}
+
+}  // namespace Vantel::SwissEphemeris
