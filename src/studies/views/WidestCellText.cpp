@@ -1,6 +1,5 @@
 #include "Vantel/Controls/SwissEph/WidestCellText.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +16,7 @@ int In64ths(qreal pixels) { return static_cast<int>(std::lround(pixels * Sixty4t
 }  // namespace
 
 FontCellTextMeasure::FontCellTextMeasure(const QFont& font) : font_(font), metrics_(font) {
-    const QFontMetricsF exact(font);
+    const QFontMetricsF& exact = metrics_;
     const int zero = In64ths(exact.horizontalAdvance(QLatin1Char('0')));
     for (char digit = '0'; digit <= '9'; ++digit) {
         const int excess = In64ths(exact.horizontalAdvance(QLatin1Char(digit))) - zero;
@@ -31,7 +30,9 @@ FontCellTextMeasure::FontCellTextMeasure(const QFont& font) : font_(font), metri
 }
 
 int FontCellTextMeasure::Shape(std::string_view text) const {
-    return metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Whole pixels as the style sizes a cell's text: the laid-out width rounded up.
+    return static_cast<int>(
+        std::ceil(metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
 }
 
 bool WidestCellText::HasForm(std::string_view text, std::string_view key) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace Vantel::Controls::SwissEph {
 class CellTextMeasure {
 public:
     virtual ~CellTextMeasure() = default;
-    // The width of a UTF-8 text, in pixels, as it is drawn.
+    // The width of a UTF-8 text, in whole pixels, as a cell's text is sized.
     virtual int Shape(std::string_view text) const = 0;
     // Every digit has the same advance, so texts of one form are equally wide.
     virtual bool DigitsAlike() const = 0;
@@ -37,7 +37,7 @@ public:
 
 private:
     QFont font_;
-    QFontMetrics metrics_;
+    QFontMetricsF metrics_;
     std::array<int, 10> excess_{};
     bool digitsAlike_ = true;
 };
