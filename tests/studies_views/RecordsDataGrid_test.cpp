@@ -337,8 +337,10 @@ TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewThousandAtATime) 
     for (int row = 0; row < Rows; ++row)
         batch.push_back(RecordAt(2024, 1, 1, 0, {row == WideRow ? "-1234567.8901234567" : "12.34567", "1.5"}));
     records->AddRange(batch);
-    EXPECT_LT(grid->columnWidth(1), needed(WideRow, 1)) << "the first turn measures only the first rows";
-    for (int turn = 0; turn < 10 && grid->columnWidth(1) < needed(WideRow, 1); ++turn) QApplication::processEvents();
+    EXPECT_FALSE(grid->HasMeasuredEveryCell()) << "the first turn measures only the first rows";
+    EXPECT_LT(grid->columnWidth(1), needed(WideRow, 1));
+    for (int turn = 0; turn < 10 && !grid->HasMeasuredEveryCell(); ++turn) QApplication::processEvents();
+    ASSERT_TRUE(grid->HasMeasuredEveryCell());
     EXPECT_EQ(grid->columnWidth(1), needed(WideRow, 1)) << "the widest cell decides";
     EXPECT_EQ(grid->columnWidth(2), RecordColumnDefinition{}.MinWidth) << "a column of narrow cells keeps its own width";
 

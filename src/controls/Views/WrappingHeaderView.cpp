@@ -23,8 +23,6 @@ WrappingHeaderView::WrappingHeaderView(QWidget* parent) : QHeaderView(Qt::Horizo
         updateGeometry();
         emit geometriesChanged();
     });
-    // Sections added or taken away move the others' logical indexes.
-    connect(this, &QHeaderView::sectionCountChanged, this, [this] { ForgetSectionSizes(); });
 }
 
 void WrappingHeaderView::setModel(QAbstractItemModel* model) {

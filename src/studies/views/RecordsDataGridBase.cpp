@@ -144,7 +144,7 @@ void RecordsDataGridBase::FitColumnsToCells() {
     for (const ColumnFit& fit : columnFits_) first = std::min(first, fit.measuredRows);
     if (first >= rows) return;
     // About a millisecond of reading cells; a small arrival is measured whole at once.
-    constexpr int CellsPerTurn = 1 << 17;
+    constexpr int CellsPerTurn = 1 << 15;
     constexpr int LeastRowsPerTurn = 256;
     const int last = std::min(rows, first + std::max(LeastRowsPerTurn, CellsPerTurn / std::max(columns, 1))) - 1;
 
@@ -171,6 +171,12 @@ void RecordsDataGridBase::FitColumnsToCells() {
         if (horizontalHeader()->sectionSize(column) < width) horizontalHeader()->resizeSection(column, width);
     }
     if (last + 1 < rows) FitColumnsToCellsLater();
+}
+
+bool RecordsDataGridBase::HasMeasuredEveryCell() const {
+    const int rows = records_->rowCount();
+    if (columnFits_.size() < static_cast<std::size_t>(records_->columnCount())) return rows == 0;
+    return std::ranges::all_of(columnFits_, [rows](const ColumnFit& fit) { return fit.measuredRows >= rows; });
 }
 
 void RecordsDataGridBase::FitColumnsToCellsLater() {

@@ -25,6 +25,9 @@ public:
 protected:
     // A section's size, worked out once for its text, font and width: the
     // table asks for every section's size each time any section is resized.
+    // A size kept for a logical index is used only while that section still
+    // has the text and width it was worked out for, so sections added or
+    // taken away before it cannot lend it another's size.
     QSize sectionSizeFromContents(int logicalIndex) const override;
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     void changeEvent(QEvent* event) override;

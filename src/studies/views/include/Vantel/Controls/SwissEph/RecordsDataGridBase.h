@@ -87,6 +87,10 @@ public:
     bool IsColumnVisible(std::size_t column) const override;
     void SetColumnVisible(std::size_t column, bool visible) override;
 
+    // Every cell shown has been measured for its column's width; a large
+    // arrival is measured over a few turns of the event loop.
+    bool HasMeasuredEveryCell() const;
+
     // The visible columns' logical indexes in display order.
     std::vector<int> VisibleColumnsInDisplayOrder() const;
     QString ColumnHeader(int column) const;
