@@ -23,7 +23,7 @@ RecordColumnDefinition RecordColumnDefinition::DateTime() {
     return column;
 }
 
-RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) { cellFont_.setPixelSize(12); }
 
 RecordsTableModel::~RecordsTableModel() { Detach(); }
 
@@ -69,13 +69,14 @@ void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
         break;
     case CollectionChangeAction::Reset:
         // A batch appended in one go is announced as a reset; rows already
-        // shown stay where they are and only the new ones are inserted.
+        // shown stay where they are and only the new ones are inserted. The
+        // rows shown are left alone: a list's other resets empty it, and
+        // announcing them as changed would repaint every visible cell for
+        // each batch of a long run.
         if (count > shownRows_) {
             beginInsertRows({}, shownRows_, count - 1);
-            const int before = shownRows_;
             shownRows_ = count;
             endInsertRows();
-            if (before > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(before - 1, columnsLast));
         } else {
             beginResetModel();
             shownRows_ = count;
@@ -125,11 +126,8 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(std::string(RecordRowFormatter::FieldValue(*record, column.Identifier)));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (column.AlignsRight() ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::FontRole: {
-        QFont font;
-        font.setPixelSize(12);
-        return font;
-    }
+    case Qt::FontRole:
+        return cellFont_;
     default:
         return {};
     }
