@@ -69,14 +69,13 @@ void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
         break;
     case CollectionChangeAction::Reset:
         // A batch appended in one go is announced as a reset; rows already
-        // shown stay where they are and only the new ones are inserted. The
-        // rows shown are left alone: a list's other resets empty it, and
-        // announcing them as changed would repaint every visible cell for
-        // each batch of a long run.
+        // shown stay where they are and only the new ones are inserted.
         if (count > shownRows_) {
             beginInsertRows({}, shownRows_, count - 1);
+            const int before = shownRows_;
             shownRows_ = count;
             endInsertRows();
+            if (before > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(before - 1, columnsLast));
         } else {
             beginResetModel();
             shownRows_ = count;
