@@ -1,12 +1,18 @@
-// The longest UI-thread stall while a run's 1,000,000 records reach the
-// records grid the way the application hands them over: the study view
-// model's Run command generates on the worker (here the study hands back
-// records made beforehand, so the measurement is of the hand-over, not of
-// the library), then the view model adds them to the grid's collection one
-// batch per turn of the Qt event queue. Offscreen. The anchor is a plain
-// QTableView over a model that only counts its rows, given the same batches
-// through the same queue. A timer ticking on the UI thread measures the
-// stall: the longest gap between two ticks. The ratio is printed at the end.
+// The longest UI-thread stall while a study's 1,000,000 records reach the
+// records grid, in the two ways the application hands them over:
+// - RecordsGrid: a run. The study view model's Run command generates on the
+//   worker (here the study hands back records made beforehand, so the
+//   measurement is of the hand-over, not of the library), then the view
+//   model adds them to the grid's collection one batch per turn of the Qt
+//   event queue. Anchor: PlainTableView, a plain QTableView over a model
+//   that only counts its rows, given the same batches through the same queue.
+// - RecordsGridAfterOpen: an opened workspace. The study view model already
+//   holds the records when the grid is made, given its columns, bound and
+//   shown in one turn; the stall runs until the grid has measured every cell
+//   for its column widths. Anchor: PlainTableViewAfterOpen, the plain view
+//   made and shown over a million rows in one turn.
+// Offscreen. A timer ticking on the UI thread measures the stall: the longest
+// gap between two ticks. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -17,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "MillionRecords.h"
 #include "RatioReporter.h"
@@ -117,6 +124,18 @@ void ShowAndSettle(QWidget& view) {
     QApplication::processEvents();
 }
 
+// A grid with the date-time column and fifty metric columns, as a study of
+// ten bodies shows them.
+void AddColumns(RecordsDataGrid& grid) {
+    grid.Records().AppendColumn(RecordColumnDefinition::DateTime());
+    for (int cell = 0; cell < 50; ++cell) {
+        RecordColumnDefinition column;
+        column.Identifier = Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell);
+        column.Header = QStringLiteral("Cell %1").arg(cell);
+        grid.Records().AppendColumn(std::move(column));
+    }
+}
+
 void RecordsGrid(benchmark::State& state) {
     MillionRecords();
     StudyViewsTest::AmbientScope ambient;  // the grid's clipboard and failure reporter
@@ -126,21 +145,41 @@ void RecordsGrid(benchmark::State& state) {
         auto viewModel =
             std::make_unique<MillionRecordViewModel>(std::make_shared<MillionRecordStudy>(), services.services);
         RecordsDataGrid grid;
-        grid.Records().AppendColumn(RecordColumnDefinition::DateTime());
-        for (int cell = 0; cell < 50; ++cell) {
-            RecordColumnDefinition column;
-            column.Identifier = Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell);
-            column.Header = QStringLiteral("Cell %1").arg(cell);
-            grid.Records().AppendColumn(std::move(column));
-        }
+        AddColumns(grid);
         grid.SetItemsSource(viewModel->RecordsPtr());
         ShowAndSettle(grid);
         viewModel->GenerateCmd().Execute({});
-        stall = LongestStallMs([&] { return !viewModel->IsRunning(); });
+        stall = LongestStallMs([&] { return !viewModel->IsRunning() && grid.HasMeasuredEveryCell(); });
         if (grid.Records().rowCount() != kRecords) state.SkipWithError("the grid did not receive every record");
         state.SetIterationTime(stall / 1000);
         // Letting go of the records is not part of their arrival.
         grid.SetItemsSource(nullptr);
+        viewModel.reset();
+    }
+    state.counters["stall ms"] = stall;
+}
+
+void RecordsGridAfterOpen(benchmark::State& state) {
+    StudyViewsTest::AmbientScope ambient;
+    QtServices services;
+    double stall = 0;
+    for (auto _ : state) {
+        // As a workspace file is read: the study holds its records before its view model is made.
+        auto study = std::make_shared<MillionRecordStudy>();
+        study->Records = MillionRecords();
+        auto viewModel = std::make_unique<MillionRecordViewModel>(study, services.services);
+        std::unique_ptr<RecordsDataGrid> grid;
+        services.dispatcher->Post([&] {
+            grid = std::make_unique<RecordsDataGrid>();
+            AddColumns(*grid);
+            grid->SetItemsSource(viewModel->RecordsPtr());
+            grid->resize(1200, 800);
+            grid->show();
+        });
+        stall = LongestStallMs([&] { return grid && grid->HasMeasuredEveryCell(); });
+        if (grid->Records().rowCount() != kRecords) state.SkipWithError("the grid did not show every record");
+        state.SetIterationTime(stall / 1000);
+        grid.reset();
         viewModel.reset();
     }
     state.counters["stall ms"] = stall;
@@ -166,8 +205,32 @@ void PlainTableView(benchmark::State& state) {
     state.counters["stall ms"] = stall;
 }
 
+void PlainTableViewAfterOpen(benchmark::State& state) {
+    QtServices services;
+    double stall = 0;
+    for (auto _ : state) {
+        std::unique_ptr<IndexOnlyModel> model;
+        std::unique_ptr<QTableView> view;
+        services.dispatcher->Post([&] {
+            model = std::make_unique<IndexOnlyModel>();
+            model->Append(kRecords);
+            view = std::make_unique<QTableView>();
+            view->setModel(model.get());
+            view->resize(1200, 800);
+            view->show();
+        });
+        stall = LongestStallMs([&] { return view != nullptr; });
+        state.SetIterationTime(stall / 1000);
+        view.reset();
+        model.reset();
+    }
+    state.counters["stall ms"] = stall;
+}
+
 BENCHMARK(RecordsGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(PlainTableView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(RecordsGridAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(PlainTableViewAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 
@@ -178,6 +241,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("RecordsGrid", "PlainTableView"))
-        std::printf("\nLongest stall, records grid / plain table view: %.2f\n", *ratio);
+        std::printf("\nLongest stall while a run arrives, records grid / plain table view: %.2f\n", *ratio);
+    if (const auto ratio = reporter.Ratio("RecordsGridAfterOpen", "PlainTableViewAfterOpen"))
+        std::printf("Longest stall after an open, records grid / plain table view: %.2f\n", *ratio);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <functional>
 
 #include "StudyViewsTestSupport.h"
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
@@ -355,4 +357,74 @@ TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     EXPECT_EQ(QApplication::focusWidget(), before);
     layout->removeWidget(grid.get());
     grid->setParent(nullptr);
+}
+
+TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewThousandAtATime) {
+    auto needed = [&](int row, int column) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid.get());
+        option.widget = grid.get();
+        const QModelIndex index = grid->model()->index(row, column);
+        return grid->itemDelegateForIndex(index)->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0);
+    };
+    // One wide text deep in a large batch: a spread of rows would miss it.
+    constexpr int Rows = 100'000;
+    constexpr int WideRow = 77'777;
+    std::vector<Record> batch;
+    batch.reserve(Rows);
+    for (int row = 0; row < Rows; ++row)
+        batch.push_back(RecordAt(2024, 1, 1, 0, {row == WideRow ? "-1234567.8901234567" : "12.34567", "1.5"}));
+    records->AddRange(batch);
+    EXPECT_FALSE(grid->HasMeasuredEveryCell()) << "the first turn measures only the first rows";
+    EXPECT_LT(grid->columnWidth(1), needed(WideRow, 1));
+    for (int turn = 0; turn < 10 && !grid->HasMeasuredEveryCell(); ++turn) QApplication::processEvents();
+    ASSERT_TRUE(grid->HasMeasuredEveryCell());
+    EXPECT_EQ(grid->columnWidth(1), needed(WideRow, 1)) << "the widest cell decides";
+    EXPECT_EQ(grid->columnWidth(2), RecordColumnDefinition{}.MinWidth) << "a column of narrow cells keeps its own width";
+
+    // A later, narrower batch leaves the column as wide as it is.
+    const int wide = grid->columnWidth(1);
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"1", "2"})});
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(1), wide);
+}
+
+TEST_F(RecordsGridTest, AHeaderSectionIsSizedOncePerTextWidthFontAndStyle) {
+    grid->resize(800, 200);
+    grid->show();
+    QApplication::processEvents();
+    auto* header = qobject_cast<Vantel::Controls::Views::WrappingHeaderView*>(grid->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    auto hintsAfter = [&](const std::function<void()>& change) {
+        const int before = header->SectionSizesMeasured();
+        change();
+        QApplication::processEvents();
+        // The table asks again and again, as it does on every layout.
+        for (int ask = 0; ask < 3; ++ask) {
+            header->sizeHint();
+            for (int section = 0; section < header->count(); ++section) header->sectionSizeHint(section);
+        }
+        return header->SectionSizesMeasured() - before;
+    };
+    EXPECT_EQ(hintsAfter([] {}), 0) << "nothing changed";
+    EXPECT_EQ(hintsAfter([&] { header->resizeSection(2, header->sectionSize(2) + 30); }), 1) << "one section resized";
+
+    const int shortWord = header->sectionSizeHint(1);
+    EXPECT_EQ(hintsAfter([&] {
+        grid->Records().Column(1).Header = QStringLiteral("Sun Longitude");
+        emit grid->Records().headerDataChanged(Qt::Horizontal, 1, 1);
+    }), 1) << "one header text changed";
+    EXPECT_GT(header->sectionSizeHint(1), shortWord);
+
+    const int plain = header->sectionSizeHint(1);
+    QFont larger = header->font();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    EXPECT_GE(hintsAfter([&] { header->setFont(larger); }), header->count()) << "a new font";
+    EXPECT_GT(header->sectionSizeHint(1), plain);
+
+    const int unpadded = header->sectionSizeHint(1);
+    EXPECT_GE(hintsAfter([&] { grid->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 5px 30px; }")); }),
+              header->count())
+        << "a new style, as a theme brings";
+    EXPECT_GT(header->sectionSizeHint(1), unpadded);
 }

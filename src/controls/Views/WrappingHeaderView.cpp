@@ -1,5 +1,6 @@
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -24,6 +25,17 @@ WrappingHeaderView::WrappingHeaderView(QWidget* parent) : QHeaderView(Qt::Horizo
     });
 }
 
+void WrappingHeaderView::setModel(QAbstractItemModel* model) {
+    ForgetSectionSizes();
+    QHeaderView::setModel(model);
+}
+
+void WrappingHeaderView::changeEvent(QEvent* event) {
+    // A theme comes as a new style sheet, which may change the font or the padding.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) ForgetSectionSizes();
+    QHeaderView::changeEvent(event);
+}
+
 QString WrappingHeaderView::SectionText(int logicalIndex) const {
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
 }
@@ -38,8 +50,19 @@ int WrappingHeaderView::LabelWidth(int logicalIndex) const {
 }
 
 QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const {
-    const QSize single = QHeaderView::sectionSizeFromContents(logicalIndex);
     const QString text = SectionText(logicalIndex);
+    const int width = sectionSize(logicalIndex);
+    if (logicalIndex < 0) return MeasureSection(logicalIndex, text);
+    const auto at = static_cast<std::size_t>(logicalIndex);
+    if (at >= sectionSizes_.size()) sectionSizes_.resize(at + 1);
+    SectionSize& known = sectionSizes_[at];
+    if (known.width != width || known.text != text) known = {text, width, MeasureSection(logicalIndex, text)};
+    return known.size;
+}
+
+QSize WrappingHeaderView::MeasureSection(int logicalIndex, const QString& text) const {
+    ++measured_;
+    const QSize single = QHeaderView::sectionSizeFromContents(logicalIndex);
     if (text.isEmpty()) return single;
     const QFontMetrics metrics = fontMetrics();
     // What surrounds the text: padding, frame, and any indicator.

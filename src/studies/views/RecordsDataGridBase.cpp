@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,10 +20,12 @@
 #include "Vantel/Controls/Views/WrappingHeaderView.h"
 #include "Vantel/Culture.h"
 #include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
 #include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
 
 namespace Vantel::Controls::SwissEph {
 
+using RecordGenerators::Records::RecordColumnIds;
 using RecordGenerators::Records::RecordRowFormatter;
 namespace Dialogs = MessageDialogs::Services;
 
@@ -95,22 +98,27 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     // that, and wraps its header otherwise.
     connect(records_, &QAbstractItemModel::columnsInserted, this,
             [this, header](const QModelIndex&, int first, int last) {
-        cellWidths_.insert(cellWidths_.begin() + first, static_cast<std::size_t>(last - first + 1), 0);
+        columnFits_.insert(columnFits_.begin() + first, static_cast<std::size_t>(last - first + 1), ColumnFit{});
         for (int column = first; column <= last; ++column) {
             const auto [least, most] = ColumnWidthRange(column);
             header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
         }
         // A column added to rows already shown (a metric chosen after the run) is measured over them.
-        FitColumnsToCells(0, records_->rowCount() - 1, first, last);
+        FitColumnsToCells();
     });
     connect(records_, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        cellWidths_.erase(cellWidths_.begin() + first, cellWidths_.begin() + last + 1);
+        columnFits_.erase(columnFits_.begin() + first, columnFits_.begin() + last + 1);
     });
-    connect(records_, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { FitColumnsToCells(first, last); });
+    connect(records_, &QAbstractItemModel::rowsInserted, this, [this] { FitColumnsToCells(); });
+    connect(records_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        // The rows after the removed ones move up; a column keeps its width.
+        for (ColumnFit& fit : columnFits_)
+            if (fit.measuredRows > first) fit.measuredRows -= std::min(fit.measuredRows, last + 1) - first;
+    });
     connect(records_, &QAbstractItemModel::modelReset, this, [this] {
-        cellWidths_.assign(static_cast<std::size_t>(records_->columnCount()), 0);
-        FitColumnsToCells(0, records_->rowCount() - 1);
+        columnFits_.clear();
+        columnFits_.resize(static_cast<std::size_t>(records_->columnCount()));
+        FitColumnsToCells();
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;
@@ -123,47 +131,129 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
 std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
     const auto& definition = records_->Column(column);
     const auto at = static_cast<std::size_t>(column);
-    const int cells = at < cellWidths_.size() ? cellWidths_[at] : 0;
+    const int cells = at < columnFits_.size() ? columnFits_[at].width : 0;
     const int least = std::max({definition.MinWidth, horizontalHeader()->sectionSizeHint(column), cells});
     return {least, std::max(least, definition.MaxWidth)};
 }
 
-void RecordsDataGridBase::FitColumnsToCells(int first, int last, int firstColumn, int lastColumn) {
-    if (first > last) return;
-    cellWidths_.resize(static_cast<std::size_t>(records_->columnCount()), 0);
-    // Every row of a small arrival is measured; a large one by rows spread
-    // over it (the texts of a column share one format), so a batch of any
-    // size costs about the same.
-    constexpr int MeasuredRows = 256;
-    const int step = std::max(1, (last - first + 1 + MeasuredRows - 1) / MeasuredRows);
+void RecordsDataGridBase::FitColumnsToCells() {
+    const int rows = records_->rowCount();
+    const int columns = records_->columnCount();
+    columnFits_.resize(static_cast<std::size_t>(columns));
+    int first = rows;
+    for (const ColumnFit& fit : columnFits_) first = std::min(first, fit.measuredRows);
+    if (first >= rows) return;
+    // About a millisecond of reading cells; a small arrival is measured whole at once.
+    constexpr int CellsPerTurn = 1 << 15;
+    constexpr int LeastRowsPerTurn = 256;
+    const int last = std::min(rows, first + std::max(LeastRowsPerTurn, CellsPerTurn / std::max(columns, 1))) - 1;
+
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QFontMetrics metrics(option.font);
-    const int gridLine = showGrid() ? 1 : 0;
-    if (lastColumn < 0) lastColumn = records_->columnCount() - 1;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        int& widest = cellWidths_[static_cast<std::size_t>(column)];
-        const int before = widest;
-        QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
-        // What the style adds around a cell's text, found once from the
-        // first row; the texts themselves are measured in the cell font.
-        const QModelIndex firstIndex = records_->index(first, column);
-        const int ownSize = itemDelegate()->sizeHint(option, firstIndex).width();
-        const int extra = ownSize - metrics.horizontalAdvance(firstIndex.data(Qt::DisplayRole).toString());
-        // Asking a delegate costs more, so fewer of its rows are asked.
-        constexpr int DelegateRows = 16;
-        const int rowStep = delegate ? std::max(step, (last - first + DelegateRows) / DelegateRows) : step;
-        for (int row = first;; row = std::min(row + rowStep, last)) {
-            const QModelIndex index = records_->index(row, column);
-            // A column drawn by a delegate of its own writes its own text: asked whole.
-            const int width = delegate ? delegate->sizeHint(option, index).width()
-                                       : extra + metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-            widest = std::max(widest, width + gridLine);
-            if (row == last) break;
-        }
-        if (widest > before && horizontalHeader()->sectionSize(column) < widest)
-            horizontalHeader()->resizeSection(column, widest);
+    // The texts are measured in the font the cells are drawn in.
+    if (const QVariant font = records_->index(first, 0).data(Qt::FontRole); font.isValid())
+        option.font = qvariant_cast<QFont>(font).resolve(option.font);
+    if (!cellMeasure_ || cellMeasure_->Font() != option.font) {
+        cellMeasure_ = std::make_unique<FontCellTextMeasure>(option.font);
+        for (ColumnFit& fit : columnFits_) fit.texts.ForgetForms();
     }
+    MeasureCellTexts(first, last);
+    const int gridLine = showGrid() ? 1 : 0;
+    for (int column = 0; column < columns; ++column) {
+        ColumnFit& fit = columnFits_[static_cast<std::size_t>(column)];
+        if (fit.measuredRows > last) continue;
+        const int from = std::max(first, fit.measuredRows);
+        fit.measuredRows = last + 1;
+        const int width = gridLine + (itemDelegateForColumn(column) ? DelegateCellsWidth(column, from, last, option)
+                                                                    : CellTextsWidth(column, from, option));
+        if (width <= fit.width) continue;
+        fit.width = width;
+        if (horizontalHeader()->sectionSize(column) < width) horizontalHeader()->resizeSection(column, width);
+    }
+    if (last + 1 < rows) FitColumnsToCellsLater();
+}
+
+bool RecordsDataGridBase::HasMeasuredEveryCell() const {
+    const int rows = records_->rowCount();
+    if (columnFits_.size() < static_cast<std::size_t>(records_->columnCount())) return rows == 0;
+    return std::ranges::all_of(columnFits_, [rows](const ColumnFit& fit) { return fit.measuredRows >= rows; });
+}
+
+void RecordsDataGridBase::FitColumnsToCellsLater() {
+    if (fitQueued_) return;
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            FitColumnsToCells();
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordsDataGridBase::MeasureCellTexts(int first, int last) {
+    // The texts are read from the records as the model gives them, without a
+    // QString each: a cell's own text, or the formatted value of the others.
+    struct Source {
+        WidestCellText* texts;
+        int from;
+        bool typeName;
+        int cellIndex;
+        const std::string* identifier;
+    };
+    std::vector<Source> sources;
+    for (int column = 0; column < records_->columnCount(); ++column) {
+        ColumnFit& fit = columnFits_[static_cast<std::size_t>(column)];
+        if (fit.measuredRows > last || itemDelegateForColumn(column)) continue;
+        const std::string& identifier = records_->Column(column).Identifier;
+        Source source{&fit.texts, std::max(first, fit.measuredRows), identifier == RecordColumnIds::RecordTypeName, -1,
+                      &identifier};
+        if (source.typeName || !RecordColumnIds::TryParseMetricIndex(identifier, source.cellIndex))
+            source.cellIndex = -1;
+        sources.push_back(source);
+    }
+    const Culture& culture = *Culture::Current();
+    for (int row = first; row <= last; ++row) {
+        const Record* record = records_->RecordAt(row);
+        if (!record) continue;
+        const auto cells = record->RecordMetrics();
+        for (const Source& source : sources) {
+            if (row < source.from) continue;
+            if (source.typeName) {
+                source.texts->Add(record->RecordTypeName(), *cellMeasure_);
+            } else if (source.cellIndex >= 0) {
+                const auto at = static_cast<std::size_t>(source.cellIndex);
+                source.texts->Add(at < cells.size() ? cells[at] : std::string_view(), *cellMeasure_);
+            } else {
+                source.texts->Add(RecordRowFormatter::GetValue(*record, *source.identifier, culture), *cellMeasure_);
+            }
+        }
+    }
+}
+
+int RecordsDataGridBase::CellTextsWidth(int column, int first, const QStyleOptionViewItem& option) {
+    ColumnFit& fit = columnFits_[static_cast<std::size_t>(column)];
+    if (fit.padding >= 0) return fit.padding + fit.texts.Width();
+    const QModelIndex index = records_->index(first, column);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int padding = itemDelegate()->sizeHint(option, index).width() - cellMeasure_->Shape(text.toStdString());
+    // An empty text leaves out what the style puts around a text.
+    if (!text.isEmpty()) fit.padding = padding;
+    return padding + fit.texts.Width();
+}
+
+int RecordsDataGridBase::DelegateCellsWidth(int column, int first, int last, const QStyleOptionViewItem& option) const {
+    // A column drawn by a delegate of its own writes its own text, which only
+    // the delegate can measure: it is asked for rows spread over the range.
+    QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
+    constexpr int DelegateRows = 16;
+    const int step = std::max(1, (last - first + DelegateRows) / DelegateRows);
+    int widest = 0;
+    for (int row = first;; row = std::min(row + step, last)) {
+        widest = std::max(widest, delegate->sizeHint(option, records_->index(row, column)).width());
+        if (row == last) break;
+    }
+    return widest;
 }
 
 RecordsDataGridBase::~RecordsDataGridBase() {
@@ -193,7 +283,8 @@ void RecordsDataGridBase::RefreshCopyCommands() {
 
 const RecordsDataGridBase::Record* RecordsDataGridBase::SelectedRecord() const {
     const auto current = selectionModel()->currentIndex();
-    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {})) return records_->RecordAt(current.row());
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
+        return records_->RecordAt(current.row());
     const auto rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? nullptr : records_->RecordAt(rows.first().row());
 }
@@ -285,8 +376,9 @@ void RecordsDataGridBase::ScrollToNearestRecord(std::optional<QDate> searchDate)
         if (!record) continue;
         const std::int64_t ticks = record->DateTime().time_since_epoch().count();
         // Unsigned, so dates at the ends of the range cannot overflow.
-        const std::uint64_t distance = ticks >= target ? static_cast<std::uint64_t>(ticks) - static_cast<std::uint64_t>(target)
-                                                       : static_cast<std::uint64_t>(target) - static_cast<std::uint64_t>(ticks);
+        const std::uint64_t distance = ticks >= target
+                                           ? static_cast<std::uint64_t>(ticks) - static_cast<std::uint64_t>(target)
+                                           : static_cast<std::uint64_t>(target) - static_cast<std::uint64_t>(ticks);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = row;
@@ -301,6 +393,13 @@ void RecordsDataGridBase::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     const auto current = selectionModel()->currentIndex();
     if (current.isValid() && SelectedRecord()) Views::DataGridScrolling::CenterOnRow(*this, current.row());
+}
+
+void RecordsDataGridBase::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // A new style may put more or less around a cell's text.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        for (ColumnFit& fit : columnFits_) fit.padding = -1;
 }
 
 std::size_t RecordsDataGridBase::ColumnCount() const { return static_cast<std::size_t>(records_->columnCount()); }

@@ -23,7 +23,7 @@ RecordColumnDefinition RecordColumnDefinition::DateTime() {
     return column;
 }
 
-RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) { cellFont_.setPixelSize(12); }
 
 RecordsTableModel::~RecordsTableModel() { Detach(); }
 
@@ -125,11 +125,8 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(std::string(RecordRowFormatter::FieldValue(*record, column.Identifier)));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (column.AlignsRight() ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::FontRole: {
-        QFont font;
-        font.setPixelSize(12);
-        return font;
-    }
+    case Qt::FontRole:
+        return cellFont_;
     default:
         return {};
     }

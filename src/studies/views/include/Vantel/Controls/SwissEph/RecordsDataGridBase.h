@@ -12,6 +12,7 @@
 #include "Vantel/Controls/Contracts/Interfaces/ISearchableRecordsGrid.h"
 #include "Vantel/Controls/SwissEph/RecordsTableModel.h"
 #include "Vantel/Controls/SwissEph/Services/ILayoutGrid.h"
+#include "Vantel/Controls/SwissEph/WidestCellText.h"
 #include "Vantel/Library/Commands/AsyncRelayCommand.h"
 #include "Vantel/Library/Commands/RelayCommand.h"
 #include "Vantel/Logging.h"
@@ -86,6 +87,10 @@ public:
     bool IsColumnVisible(std::size_t column) const override;
     void SetColumnVisible(std::size_t column, bool visible) override;
 
+    // Every cell shown has been measured for its column's width; a large
+    // arrival is measured over a few turns of the event loop.
+    bool HasMeasuredEveryCell() const;
+
     // The visible columns' logical indexes in display order.
     std::vector<int> VisibleColumnsInDisplayOrder() const;
     QString ColumnHeader(int column) const;
@@ -102,15 +107,36 @@ protected:
     bool IsMovingColumns() const { return movingColumns_ > 0; }
     void MoveColumnsGuarded(const std::function<void()>& move);
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What is known of one column's cells.
+    struct ColumnFit {
+        WidestCellText texts;
+        // The widest cell measured so far, grid line included.
+        int width = 0;
+        // The rows from the first whose cells have been measured.
+        int measuredRows = 0;
+        // What the style adds around a cell's text; negative until measured.
+        int padding = -1;
+    };
+
     // The least and most width of a column: its own range, raised to what its
     // header and the widest of its cells measured so far need.
     std::pair<int, int> ColumnWidthRange(int column) const;
-    // Measures the cells of rows first to last (a spread of them for a large
-    // range) in the given columns (all by default) and widens those whose
-    // cells need more room.
-    void FitColumnsToCells(int first, int last, int firstColumn = 0, int lastColumn = -1);
+    // Measures the next rows whose cells are not measured yet, a bounded
+    // number of cells at a time, widening the columns whose cells need more
+    // room; the rest follow on later turns of the event loop, so a million
+    // rows arriving at once never hold the window up.
+    void FitColumnsToCells();
+    void FitColumnsToCellsLater();
+    // Adds the texts of rows first to last to the columns not drawn by a
+    // delegate of their own, each from its first row not measured yet.
+    void MeasureCellTexts(int first, int last);
+    // The width of a column's widest text so far with what the style puts around it.
+    int CellTextsWidth(int column, int first, const QStyleOptionViewItem& option);
+    // The widest of a spread of a delegate-drawn column's cells in rows first to last.
+    int DelegateCellsWidth(int column, int first, int last, const QStyleOptionViewItem& option) const;
     void CopyRecords(bool asMarkdown);
     void OnItemsChanged();
     void RefreshCopyCommands();
@@ -129,8 +155,10 @@ private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
     Logging::Logger logger_;
     int movingColumns_ = 0;
-    // Per column, the widest cell measured so far, grid line included.
-    std::vector<int> cellWidths_;
+    std::vector<ColumnFit> columnFits_;
+    // The font the cells are drawn in, and its measure.
+    std::unique_ptr<FontCellTextMeasure> cellMeasure_;
+    bool fitQueued_ = false;
 };
 
 }  // namespace Vantel::Controls::SwissEph

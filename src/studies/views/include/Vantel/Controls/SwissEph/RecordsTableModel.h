@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include "Vantel/Library/Collections/ObservableCollection.h"
 #include "Vantel/RecordGenerators/Records/Record.h"
@@ -80,6 +81,8 @@ private:
     Library::SubscriptionId subscription_ = 0;
     int shownRows_ = 0;
     std::vector<RecordColumnDefinition> columns_;
+    // Asked for every cell painted, so made once.
+    QFont cellFont_;
 };
 
 }  // namespace Vantel::Controls::SwissEph
