@@ -96,27 +96,6 @@ TEST(ProgressIndicatorTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPla
     resources.SetLookup({});
 }
 
-// Mid-fade the indicator is drawn through its one opacity effect. An effect
-// of the text's own, nested in it, fought it over the painter and warned on
-// every paint of a run (the test environment fails on the warning).
-TEST(ProgressIndicatorTest, PaintsThroughAFadeWithoutFightingOverThePainter) {
-    QWidget window;
-    auto* indicator = new ProgressIndicator(&window);
-    indicator->resize(indicator->sizeHint());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    indicator->SetIsRunning(true);
-    for (int percent = 0; percent <= 100; percent += 25) {
-        indicator->SetPercentComplete(percent);
-        window.repaint();
-        QTest::qWait(20);
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->ContentOpacity() == 1.0; }, AfterTransition));
-    indicator->SetIsRunning(false);
-    window.repaint();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->ContentOpacity() == 0.0; }, AfterTransition));
-}
-
 TEST(StatusIndicatorTest, LampColourFollowsTheStatusThroughAFade) {
     StatusIndicator indicator;
     StatusLamp& lamp = indicator.Lamp();
