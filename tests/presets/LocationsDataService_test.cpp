@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "PresetsTestSupport.h"
@@ -150,4 +151,20 @@ TEST_F(LocationsDataServiceTest, AnUnreadableFileIsBackedUpAndReplacedByTheCalle
     service.SaveAsync({Place("Paris")});
     EXPECT_EQ(ReadFile(file.string() + ".bak"), "[{\"Name\": 5}]");
     EXPECT_EQ(OnDisk(), Names{"Paris"});
+}
+
+// At start-up the file is read on a worker; the list the window binds to is
+// filled only by the step handed back, on its own thread.
+TEST_F(LocationsDataServiceTest, AReadOnAWorkerLeavesTheListToTheStepItHandsBack) {
+    WriteElsewhere({Place("Paris"), Place("Lyon")});
+    int changes = 0;
+    service.Items().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    std::function<void()> fill;
+    std::thread([&] { fill = service.ReadForLoad(); }).join();
+    EXPECT_TRUE(service.Items().Empty());
+    EXPECT_EQ(changes, 0);
+    fill();
+    EXPECT_EQ(NamesOf(Items()), (Names{"Paris", "Lyon"}));
+    service.SaveAsync({Place("Paris")});
+    EXPECT_EQ(OnDisk(), Names{"Paris"}) << "the read is the base of the next merge";
 }

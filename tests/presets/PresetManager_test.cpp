@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <thread>
 
 #include "PresetsTestSupport.h"
 
@@ -376,4 +378,25 @@ TEST_F(PresetManagerTest, ALoadIsDoneOnceButAFailedOneIsTriedAgain) {
     loading.LoadAsync();
     EXPECT_EQ(faulty->loads, 2);
     EXPECT_EQ(Listed(loading), Names{"A"});
+}
+
+// At start-up the file is read on a worker; the collection the window binds
+// to is filled, sorted, only by the step handed back, on its own thread.
+TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack) {
+    StoreElsewhere({Ephemeris("B"), Default("A")});
+    PresetManager<EphemerisPreset> reading(storage, prompt, log.first, notifier);
+    int changes = 0;
+    reading.Presets().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    std::function<void()> fill;
+    std::thread([&] { fill = reading.ReadForLoad(); }).join();
+    EXPECT_TRUE(reading.Presets().Empty());
+    EXPECT_EQ(changes, 0);
+    fill();
+    Names names;
+    for (const auto& preset : reading.Presets()) names.push_back(preset->Name());
+    EXPECT_EQ(names, (Names{"A", "B"}));
+    reading.LoadAsync();
+    EXPECT_EQ(reading.Presets().Count(), 2u) << "loaded once";
+    reading.AddPresetAsync(Ephemeris("C"));
+    EXPECT_EQ(Stored(), (Names{"A*", "B", "C"}));
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include <chrono>
+#include <thread>
 
 #include "ServicesTestSupport.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 
 using namespace Vantel::AppServices::Core;
 using ServicesTest::ReadFile;
@@ -16,58 +18,86 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
+// The test's thread plays the UI thread: the dispatcher's queue runs when the
+// test settles, and only then may the list change.
 class RecentFilesManagerTest : public testing::Test {
 protected:
+    ~RecentFilesManagerTest() override { executor->Shutdown(); }
+
+    std::unique_ptr<RecentFilesManager> Make() {
+        return std::make_unique<RecentFilesManager>(dataService, executor, dispatcher);
+    }
+
+    // Runs the dispatcher's queue until no work is left on either side.
+    void Settle() {
+        for (;;) {
+            const bool idle = executor->RunningCount() == 0;
+            const std::size_t ran = dispatcher->RunPending();
+            if (idle && ran == 0) return;
+            if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void Add(RecentFilesManager& manager, const std::string& path) {
+        manager.AddOrUpdateAsync(path, nullptr);
+        Settle();
+    }
+
     Paths Listed(RecentFilesManager& manager) {
         Paths paths;
         for (const auto& item : manager.RecentFilePaths()) paths.push_back(item.FilePath());
         return paths;
     }
     Paths Stored() {
-        RecentFilesManager reader(dataService);
-        reader.LoadAsync();
-        return Listed(reader);
+        auto reader = Make();
+        reader->LoadAsync(nullptr);
+        Settle();
+        return Listed(*reader);
     }
 
     TempFolder dataHome;
     Vantel::Infrastructure::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "RecentFiles.json";
+    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
+    std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
 };
 
 }  // namespace
 
 TEST_F(RecentFilesManagerTest, TheFileIsAnIndentedArrayOfFilePathObjectsNewestFirst) {
-    RecentFilesManager manager(dataService);
-    manager.AddOrUpdateAsync("/work/a.ulzo");
-    manager.AddOrUpdateAsync("/work/b.ulzo");
+    auto manager = Make();
+    Add(*manager, "/work/a.ulzo");
+    Add(*manager, "/work/b.ulzo");
     EXPECT_EQ(ReadFile(file), "[\n  {\n    \"FilePath\": \"/work/b.ulzo\"\n  },\n  {\n    \"FilePath\": \"/work/a.ulzo\"\n  }\n]");
 }
 
 TEST_F(RecentFilesManagerTest, AddingMovesAnEntryToTheTopAndKeepsAtMostSeven) {
-    RecentFilesManager manager(dataService);
-    for (const char* name : {"1", "2", "3", "4", "5"}) manager.AddOrUpdateAsync(std::string("/w/") + name);
-    manager.AddOrUpdateAsync("/w/3");
-    EXPECT_EQ(Listed(manager), (Paths{"/w/3", "/w/5", "/w/4", "/w/2", "/w/1"}));
+    auto manager = Make();
+    for (const char* name : {"1", "2", "3", "4", "5"}) Add(*manager, std::string("/w/") + name);
+    Add(*manager, "/w/3");
+    EXPECT_EQ(Listed(*manager), (Paths{"/w/3", "/w/5", "/w/4", "/w/2", "/w/1"}));
 
-    for (const char* name : {"6", "7", "8"}) manager.AddOrUpdateAsync(std::string("/w/") + name);
+    for (const char* name : {"6", "7", "8"}) Add(*manager, std::string("/w/") + name);
     const Paths expected{"/w/8", "/w/7", "/w/6", "/w/3", "/w/5", "/w/4", "/w/2"};
-    EXPECT_EQ(Listed(manager), expected);
+    EXPECT_EQ(Listed(*manager), expected);
     EXPECT_EQ(Stored(), expected);
 
-    manager.AddOrUpdateAsync("/W/8");
-    EXPECT_EQ(Listed(manager).front(), "/W/8");
-    EXPECT_EQ(Listed(manager).at(1), "/w/8") << "paths that differ in case are two entries";
+    Add(*manager, "/W/8");
+    EXPECT_EQ(Listed(*manager).front(), "/W/8");
+    EXPECT_EQ(Listed(*manager).at(1), "/w/8") << "paths that differ in case are two entries";
 }
 
 TEST_F(RecentFilesManagerTest, RemovingRewritesTheFileEvenWhenNothingWasRemoved) {
-    RecentFilesManager manager(dataService);
-    manager.AddOrUpdateAsync("/w/a");
-    manager.AddOrUpdateAsync("/w/b");
-    manager.RemoveAsync("/w/a");
+    auto manager = Make();
+    Add(*manager, "/w/a");
+    Add(*manager, "/w/b");
+    manager->RemoveAsync("/w/a", nullptr);
+    Settle();
     EXPECT_EQ(Stored(), Paths{"/w/b"});
 
     WriteFile(file, "[]");
-    manager.RemoveAsync("/w/missing");
+    manager->RemoveAsync("/w/missing", nullptr);
+    Settle();
     EXPECT_EQ(Stored(), Paths{"/w/b"});
 }
 
@@ -75,29 +105,74 @@ TEST_F(RecentFilesManagerTest, EntriesThatAreNoUsablePathAreDroppedOnLoad) {
     fs::create_directories(file.parent_path());
     WriteFile(file, R"([{"FilePath":"/w/kept"},{"FilePath":""},null,{"FilePath":null},{},{"FilePath":"relative/x.ulzo"},
                        {"FilePath":"/w/also kept","Extra":1}])");
-    RecentFilesManager manager(dataService);
-    manager.LoadAsync();
-    EXPECT_EQ(Listed(manager), (Paths{"/w/kept", "/w/also kept"}));
-    manager.AddOrUpdateAsync("/w/new");
+    auto manager = Make();
+    manager->LoadAsync(nullptr);
+    Settle();
+    EXPECT_EQ(Listed(*manager), (Paths{"/w/kept", "/w/also kept"}));
+    Add(*manager, "/w/new");
     EXPECT_EQ(Stored(), (Paths{"/w/new", "/w/kept", "/w/also kept"}));
 }
 
-TEST_F(RecentFilesManagerTest, ConcurrentLoadsFillTheListOnceAndChangesWaitForTheLoad) {
+// The File menu is rebuilt from the list's changes, so the list may change
+// only on the thread that owns it, however long the read takes.
+TEST_F(RecentFilesManagerTest, TheFileIsReadOnAWorkerAndTheListFilledOnlyOnTheOwningThread) {
     fs::create_directories(file.parent_path());
     WriteFile(file, R"([{"FilePath":"/w/a"},{"FilePath":"/w/b"}])");
-    RecentFilesManager manager(dataService);
-    int resets = 0;
-    manager.RecentFilePaths().SubscribeCollectionChanged([&](const auto& change) {
-        resets += change.Action == Vantel::Library::Collections::CollectionChangeAction::Reset;
-    });
-    auto first = std::async(std::launch::async, [&] { manager.LoadAsync(); });
-    auto second = std::async(std::launch::async, [&] { manager.LoadAsync(); });
-    first.get();
-    second.get();
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(Listed(manager), (Paths{"/w/a", "/w/b"}));
+    auto manager = Make();
+    std::vector<std::thread::id> changedOn;
+    manager->RecentFilePaths().SubscribeCollectionChanged(
+        [&](const auto&) { changedOn.push_back(std::this_thread::get_id()); });
+    std::vector<std::exception_ptr> outcomes;
+    manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
+    manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
+    while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(manager->RecentFilePaths().Empty()) << "read, but not yet handed over";
+    EXPECT_TRUE(outcomes.empty());
 
-    RecentFilesManager adder(dataService);
-    adder.AddOrUpdateAsync("/w/c");
-    EXPECT_EQ(Stored(), (Paths{"/w/c", "/w/a", "/w/b"})) << "an add before any load keeps the file's entries";
+    Settle();
+    EXPECT_EQ(Listed(*manager), (Paths{"/w/a", "/w/b"}));
+    ASSERT_EQ(outcomes.size(), 2u) << "both callers learn of the one load";
+    EXPECT_EQ(outcomes[0], nullptr);
+    EXPECT_FALSE(changedOn.empty());
+    for (const auto& thread : changedOn) EXPECT_EQ(thread, std::this_thread::get_id());
+
+    const auto before = changedOn.size();
+    manager->LoadAsync(nullptr);
+    Settle();
+    EXPECT_EQ(changedOn.size(), before) << "the file is read once";
+}
+
+TEST_F(RecentFilesManagerTest, ChangesMadeBeforeTheLoadEndedKeepTheFilesEntriesAndLandInOrder) {
+    fs::create_directories(file.parent_path());
+    WriteFile(file, R"([{"FilePath":"/w/a"},{"FilePath":"/w/b"}])");
+    auto manager = Make();
+    manager->LoadAsync(nullptr);
+    for (const char* name : {"/w/c", "/w/d", "/w/e", "/w/f"}) manager->AddOrUpdateAsync(name, nullptr);
+    manager->RemoveAsync("/w/a", nullptr);
+    Settle();
+    const Paths expected{"/w/f", "/w/e", "/w/d", "/w/c", "/w/b"};
+    EXPECT_EQ(Listed(*manager), expected);
+    EXPECT_EQ(Stored(), expected) << "the last change is the one on disk";
+}
+
+TEST_F(RecentFilesManagerTest, AFailedSaveReachesTheCallerOnTheOwningThreadAndTheListKeepsTheChange) {
+    auto manager = Make();
+    manager->LoadAsync(nullptr);
+    Settle();
+    fs::create_directories(file);  // nothing can be written in its place
+    std::exception_ptr outcome;
+    bool told = false;
+    std::thread::id toldOn;
+    manager->AddOrUpdateAsync("/w/a", [&](std::exception_ptr error) {
+        outcome = error;
+        told = true;
+        toldOn = std::this_thread::get_id();
+    });
+    EXPECT_EQ(Listed(*manager), Paths{"/w/a"});
+    EXPECT_FALSE(told) << "the write runs on a worker";
+    Settle();
+    ASSERT_TRUE(told);
+    EXPECT_NE(outcome, nullptr);
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+    EXPECT_EQ(Listed(*manager), Paths{"/w/a"});
 }

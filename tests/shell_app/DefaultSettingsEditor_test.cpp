@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <thread>
 
 #include "ShellAppFakes.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 #include "Vantel/Ulzo/ViewModels/DefaultSettingsEditorViewModel.h"
 
 using namespace ShellAppTests;
@@ -27,6 +30,17 @@ struct InterruptedSettingsService final : Vantel::AppShell::Services::Interfaces
     }
 };
 
+// Notes the thread that writes the file.
+struct ThreadNotingSettingsService final : Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<Model> {
+    std::shared_ptr<FakeSettingsService<Model>> inner;
+    std::thread::id savedOn;
+    std::shared_ptr<Model> GetSettings() override { return inner->GetSettings(); }
+    void SaveAsync() override {
+        savedOn = std::this_thread::get_id();
+        inner->SaveAsync();
+    }
+};
+
 struct FakeWorkspace final {
     std::shared_ptr<Model> defaults = std::make_shared<Model>();
     bool dirty = false;
@@ -41,11 +55,13 @@ class DefaultSettingsEditorViewModel final
                                                                               FakeWorkspace> {
 public:
     DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> service, std::shared_ptr<FakeWorkspace> workspace,
-                                   std::shared_ptr<DialogService> dialogs, std::shared_ptr<FailureReporter> reporter)
+                                   std::shared_ptr<DialogService> dialogs, std::shared_ptr<FailureReporter> reporter,
+                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
+                                   std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
         : DefaultSettingsEditorViewModelBase(
               std::move(service), std::move(workspace), std::move(dialogs),
               [](std::shared_ptr<Model> model) { return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(model); },
-              std::move(reporter)) {}
+              std::move(reporter), std::move(executor), std::move(dispatcher)) {}
 };
 
 class DefaultSettingsEditorTest : public ::testing::Test {
@@ -194,7 +210,8 @@ TEST_F(DefaultSettingsEditorTest, CloseAnswersDecideWhetherTheEditorCloses) {
         {{MessageDialogResponse::Cancel}, false, 1, 0, 7},
         {{}, false, 1, 0, 7},  // the question closed without a button
         {{MessageDialogResponse::Yes}, false, 1, 1, 8},
-        {{MessageDialogResponse::Yes, MessageDialogResponse::Cancel}, true, 2, 0, 7},
+        // A failed save keeps the editor open with the edits, asked once.
+        {{MessageDialogResponse::Yes, MessageDialogResponse::Yes}, true, 1, 0, 7},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -217,6 +234,7 @@ TEST_F(DefaultSettingsEditorTest, CloseAnswersDecideWhetherTheEditorCloses) {
         EXPECT_EQ(questions, cases[i].expectedQuestions);
         EXPECT_EQ(CloseRequests(), cases[i].expectedCloses);
         EXPECT_EQ(service->settings->Interval, cases[i].expectedInterval);
+        if (cases[i].failSave) EXPECT_EQ(Editor().ApplicationSettings().Interval(), 8) << "the edits are kept";
         EXPECT_FALSE(Editor().CloseCommand().IsRunning());
     }
 }
@@ -241,5 +259,42 @@ TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
         EXPECT_TRUE(dialogs->shown.empty());
         EXPECT_EQ(closes, failSave ? 0 : 1);
         EXPECT_FALSE(subject.CloseCommand().IsRunning());
+    }
+}
+
+// The file is written on a worker while Save runs; the outcome is taken on the
+// editor's thread, and a close answered Yes waits for it: a failed write keeps
+// the editor open with its edits, without asking again.
+TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTheOutcome) {
+    for (const bool failSave : {false, true}) {
+        SCOPED_TRACE(failSave);
+        service->failSave = failSave;
+        service->settings->Interval = 7;
+        dialogs->shown.clear();
+        dialogs->answers = {MessageDialogResponse::Yes, MessageDialogResponse::Yes};
+        auto executor = std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+        auto dispatcher = std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+        auto noting = std::make_shared<ThreadNotingSettingsService>();
+        noting->inner = service;
+        DefaultSettingsEditorViewModel subject(noting, workspace, dialogs, reporter, executor, dispatcher);
+        int closes = 0;
+        subject.SubscribeCloseRequested([&] { ++closes; });
+        subject.ApplicationSettings().SetInterval(8);
+
+        subject.CloseCommand().Execute(std::any(&window));
+        EXPECT_TRUE(subject.SaveCommand().IsRunning());
+        EXPECT_TRUE(subject.CloseCommand().IsRunning());
+        executor->Shutdown();  // the write has ended; its outcome waits in the queue
+        EXPECT_NE(noting->savedOn, std::this_thread::get_id());
+        EXPECT_EQ(closes, 0);
+
+        dispatcher->RunPending();
+        EXPECT_FALSE(subject.SaveCommand().IsRunning());
+        EXPECT_FALSE(subject.CloseCommand().IsRunning());
+        EXPECT_EQ(closes, failSave ? 0 : 1);
+        EXPECT_EQ(dialogs->shown.size(), 1u) << "asked once";
+        EXPECT_EQ(subject.IsDirty(), failSave);
+        EXPECT_EQ(subject.ApplicationSettings().Interval(), 8);
+        EXPECT_EQ(service->settings->Interval, failSave ? 7 : 8);
     }
 }

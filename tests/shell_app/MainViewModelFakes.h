@@ -134,14 +134,14 @@ struct FakeRecentFiles final : Vantel::AppServices::Core::IRecentFilesManager {
     std::vector<std::string> calls;
     bool fail = false;
     Vantel::AppServices::Core::RecentFilesCollection& RecentFilePaths() override { return paths; }
-    void LoadAsync() override {}
-    void AddOrUpdateAsync(const std::string& filePath) override { Call("add " + filePath); }
-    void RemoveAsync(const std::string& filePath) override { Call("remove " + filePath); }
+    void LoadAsync(Completion then) override { then(nullptr); }
+    void AddOrUpdateAsync(const std::string& filePath, Completion then) override { Call("add " + filePath, then); }
+    void RemoveAsync(const std::string& filePath, Completion then) override { Call("remove " + filePath, then); }
 
 private:
-    void Call(std::string call) {
+    void Call(std::string call, const Completion& then) {
         calls.push_back(std::move(call));
-        if (fail) throw std::runtime_error("The recent files list is locked.");
+        then(fail ? std::make_exception_ptr(std::runtime_error("The recent files list is locked.")) : nullptr);
     }
 };
 

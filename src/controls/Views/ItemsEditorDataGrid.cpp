@@ -174,6 +174,9 @@ void ItemsEditorDataGrid::OpenCell(int row, int visibleColumn) {
     if (!index.isValid()) return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+    // A row added by Tab is opened by the Tab and again by the addition's
+    // own notice; the cell is open once.
+    if (IsEditing() && indexWidget(index)) return;
     QTableView::edit(index);
 }
 

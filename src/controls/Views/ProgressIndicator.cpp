@@ -50,9 +50,6 @@ ProgressIndicator::ProgressIndicator(QWidget* parent)
         QFont font = label->font();
         font.setPixelSize(TextPixelSize);
         label->setFont(font);
-        auto* labelOpacity = new QGraphicsOpacityEffect(label);
-        labelOpacity->setOpacity(TextOpacity);
-        label->setGraphicsEffect(labelOpacity);
         textLayout->addWidget(label);
     }
     number_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -107,7 +104,10 @@ void ProgressIndicator::ApplyThemeColors() {
     }
     bar_->setStyleSheet(barStyle);
 
-    const auto text = resources.FindColor(QStringLiteral("TextFillColorPrimary"));
+    // The text's own opacity is in its colour: an opacity effect of its own
+    // would nest inside the fade's, and nested effects fight over one painter.
+    auto text = resources.FindColor(QStringLiteral("TextFillColorPrimary"));
+    if (text) text->setAlphaF(text->alphaF() * TextOpacity);
     const QString labelStyle = text ? QStringLiteral("color: %1;").arg(text->name(QColor::HexArgb)) : QString();
     number_->setStyleSheet(labelStyle);
     percentSign_->setStyleSheet(labelStyle);

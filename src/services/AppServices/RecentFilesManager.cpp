@@ -1,5 +1,6 @@
 #include "Vantel/AppServices/Core/RecentFilesManager.h"
 
+#include "Vantel/Exceptions.h"
 #include "Vantel/Infrastructure/FileSystem.h"
 #include "Vantel/Infrastructure/IOException.h"
 
@@ -37,22 +38,82 @@ JsonTypeInfo<FilePathItemList> ApplicationServicesJsonSerializerContext::ListFil
             2};
 }
 
-RecentFilesManager::RecentFilesManager(Infrastructure::IAppDataService& dataService, Logging::Logger logger)
-    : store_(dataService.ProductFolder() / "RecentFiles.json", ApplicationServicesJsonSerializerContext::ListFilePathItem(),
-             std::move(logger), MaxFileBytes) {}
+// What the workers touch: the file and the order of its writes. Shared with
+// them, so a write still running when the manager goes finds it alive.
+struct RecentFilesManager::FileSide {
+    FileSide(std::filesystem::path path, Logging::Logger logger)
+        : store(std::move(path), ApplicationServicesJsonSerializerContext::ListFilePathItem(), std::move(logger),
+                MaxFileBytes) {}
 
-void RecentFilesManager::LoadAsync() {
-    load_.Run([this] { RunLoad(); });
+    Infrastructure::JsonFileStore<FilePathItemList> store;
+    std::mutex writeGate;
+    std::uint64_t written = 0;
+
+    // The paths are opened later, so only whole absolute paths are kept.
+    std::vector<FilePathItem> Read() {
+        std::vector<FilePathItem> usable;
+        const std::optional<FilePathItemList> items = store.LoadAsync();
+        if (!items) return usable;
+        for (const auto& item : *items)
+            if (item && Infrastructure::PathSafety::IsUsableAbsolutePath(item->FilePath())) usable.push_back(*item);
+        return usable;
+    }
+
+    // Saves run side by side on workers; a snapshot older than one already
+    // written is dropped, so the file ends with the newest list.
+    void Write(const FilePathItemList& items, std::uint64_t sequence) {
+        std::lock_guard lock(writeGate);
+        if (sequence < written) return;
+        store.SaveAsync(items);
+        written = sequence;
+    }
+};
+
+RecentFilesManager::RecentFilesManager(Infrastructure::IAppDataService& dataService,
+                                       std::shared_ptr<BackgroundExecutor> executor,
+                                       std::shared_ptr<IUiDispatcher> dispatcher, Logging::Logger logger)
+    : file_(std::make_shared<FileSide>(dataService.ProductFolder() / "RecentFiles.json", std::move(logger))),
+      executor_(std::move(executor)),
+      dispatcher_(std::move(dispatcher)) {
+    if (!executor_) throw ArgumentException("executor");
+    if (!dispatcher_) throw ArgumentException("dispatcher");
 }
 
-void RecentFilesManager::RunLoad() {
-    const std::optional<FilePathItemList> items = store_.LoadAsync();
-    recentFilePaths_.Clear();
-    if (!items) return;
-    for (const auto& item : *items) {
-        // The paths are opened later, so only whole absolute paths are kept.
-        if (item && Infrastructure::PathSafety::IsUsableAbsolutePath(item->FilePath())) recentFilePaths_.Add(*item);
+RecentFilesManager::~RecentFilesManager() { *alive_ = false; }
+
+void RecentFilesManager::LoadAsync(Completion then) {
+    if (loaded_) {
+        if (then) then(nullptr);
+        return;
     }
+    waitingForLoad_.push_back(std::move(then));
+    if (loading_) return;
+    loading_ = true;
+    auto read = std::make_shared<std::vector<FilePathItem>>();
+    try {
+        executor_->Run([file = file_, read] { *read = file->Read(); }, dispatcher_,
+                       [this, alive = alive_, read](std::exception_ptr error) {
+                           if (!*alive) return;
+                           if (!error && !loaded_) Fill(*read);
+                           FinishLoad(error);
+                       });
+    } catch (...) {
+        FinishLoad(std::current_exception());
+    }
+}
+
+void RecentFilesManager::Fill(const std::vector<FilePathItem>& items) {
+    loaded_ = true;
+    recentFilePaths_.Clear();
+    for (const FilePathItem& item : items) recentFilePaths_.Add(item);
+}
+
+void RecentFilesManager::FinishLoad(std::exception_ptr error) {
+    loading_ = false;
+    std::vector<Completion> waiting;
+    waiting.swap(waitingForLoad_);
+    for (const Completion& then : waiting)
+        if (then) then(error);
 }
 
 std::optional<std::size_t> RecentFilesManager::IndexOf(const std::string& filePath) const {
@@ -62,24 +123,41 @@ std::optional<std::size_t> RecentFilesManager::IndexOf(const std::string& filePa
     return std::nullopt;
 }
 
-void RecentFilesManager::AddOrUpdateAsync(const std::string& filePath) {
-    LoadAsync();
-    if (const auto index = IndexOf(filePath)) recentFilePaths_.RemoveAt(*index);
-    recentFilePaths_.Insert(0, FilePathItem(filePath));
-    while (recentFilePaths_.Count() > MaximumCount) recentFilePaths_.RemoveAt(recentFilePaths_.Count() - 1);
-    Save();
+void RecentFilesManager::AddOrUpdateAsync(const std::string& filePath, Completion then) {
+    LoadAsync([this, filePath, then = std::move(then)](std::exception_ptr error) {
+        if (error) {
+            if (then) then(error);
+            return;
+        }
+        if (const auto index = IndexOf(filePath)) recentFilePaths_.RemoveAt(*index);
+        recentFilePaths_.Insert(0, FilePathItem(filePath));
+        while (recentFilePaths_.Count() > MaximumCount) recentFilePaths_.RemoveAt(recentFilePaths_.Count() - 1);
+        Save(then);
+    });
 }
 
-void RecentFilesManager::RemoveAsync(const std::string& filePath) {
-    LoadAsync();
-    if (const auto index = IndexOf(filePath)) recentFilePaths_.RemoveAt(*index);
-    Save();
+void RecentFilesManager::RemoveAsync(const std::string& filePath, Completion then) {
+    LoadAsync([this, filePath, then = std::move(then)](std::exception_ptr error) {
+        if (error) {
+            if (then) then(error);
+            return;
+        }
+        if (const auto index = IndexOf(filePath)) recentFilePaths_.RemoveAt(*index);
+        Save(then);
+    });
 }
 
-void RecentFilesManager::Save() {
+void RecentFilesManager::Save(Completion then) {
     FilePathItemList items;
     for (const FilePathItem& item : recentFilePaths_) items.emplace_back(item);
-    store_.SaveAsync(items);
+    try {
+        executor_->Run([file = file_, items = std::move(items), sequence = ++lastSave_] { file->Write(items, sequence); },
+                       dispatcher_, [then](std::exception_ptr error) {
+                           if (then) then(error);
+                       });
+    } catch (...) {
+        if (then) then(std::current_exception());
+    }
 }
 
 }  // namespace Vantel::AppServices::Core

@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, TheFileMenuReadsItsItemsWithTheirAccessKeys) {
 TEST_F(MainWindowTest, RecentFilesHoldTheSevenNewestVerbatimAndFollowTheLock) {
     Start();
     auto& recent = Main().RecentFilesManager();
-    for (int i = 1; i <= 7; ++i) recent.AddOrUpdateAsync((folder / ("w" + std::to_string(i) + ".ulzo")).string());
-    recent.AddOrUpdateAsync((folder / "a_b&c.ulzo").string());
+    for (int i = 1; i <= 7; ++i) recent.AddOrUpdateAsync((folder / ("w" + std::to_string(i) + ".ulzo")).string(), nullptr);
+    recent.AddOrUpdateAsync((folder / "a_b&c.ulzo").string(), nullptr);
 
     QMenu* menu = Window().RecentFilesMenu();
     const auto entries = menu->actions();

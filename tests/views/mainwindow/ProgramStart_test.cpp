@@ -1,3 +1,6 @@
+#include <QThread>
+#include <fstream>
+
 #include "MainWindowTestSupport.h"
 
 TEST_F(MainWindowTest, AWorkspaceNamedOnTheCommandLineOpensOnceStartupHasSettled) {
@@ -43,4 +46,24 @@ TEST_F(MainWindowTest, MissingEphemerisFilesAreReportedAndTheApplicationRunsOn) 
     EXPECT_TRUE(Window().isVisible());
     AddGeocentricStudy();
     EXPECT_EQ(Workspace().StudyViewModels().Count(), 1u);
+}
+
+// The recent files are read on a worker at start-up; the File menu is built
+// from them on the UI thread. Built on the worker, every entry made a Qt
+// warning (a child for a parent of another thread), which fails the test.
+TEST_F(MainWindowTest, AStartWithRecentFilesListsThemInTheFileMenu) {
+    const auto product = folder / "AppData" / "Ulzo";
+    std::filesystem::create_directories(product);
+    const std::string first = (folder / "First.ulzo").string();
+    const std::string second = (folder / "Second.ulzo").string();
+    std::ofstream(product / "RecentFiles.json")
+        << R"([{"FilePath":")" << first << R"("},{"FilePath":")" << second << R"("}])";
+    DialogCloser closer;
+    Start();
+    QMenu* menu = Window().RecentFilesMenu();
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), first);
+    EXPECT_EQ(menu->actions()[1]->text().toStdString(), second);
+    for (QAction* entry : menu->actions()) EXPECT_EQ(entry->thread(), QThread::currentThread());
+    EXPECT_TRUE(closer.titles.empty());
 }

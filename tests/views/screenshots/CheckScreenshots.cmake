@@ -4,6 +4,13 @@ execute_process(COMMAND "${PROGRAM}" "${OUTPUT}" RESULT_VARIABLE result OUTPUT_Q
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "The screenshots command failed (${result}):\n${errors}")
 endif()
+# Drawing every window in both themes paints through every effect the
+# windows use; a painter that another painter holds is a fault.
+string(REGEX MATCHALL "[^\n]*(Painter not active|painted by one painter)[^\n]*" painterWarnings "${errors}")
+if(painterWarnings)
+  list(REMOVE_DUPLICATES painterWarnings)
+  message(FATAL_ERROR "The windows printed painter warnings:\n${painterWarnings}")
+endif()
 set(scenes main-running about-box locations-editor default-settings-editor)
 foreach(kind topocentric heliocentric geocentric)
   foreach(stage before-run after-run)

@@ -170,25 +170,42 @@ void App::InitializeApplicationAsync() {
 
     if (dataCheck_) WarmUpEphemerisThreadPoolAsync();
 
-    // The loads run side by side on workers. They fill collections that
-    // nothing shows before the start-up data gate opens: the editors that
-    // show them wait for the gate. Each load is tried even when another
-    // failed; the first failure to arrive is the one reported.
-    const std::vector<std::function<void()>> loads = {
-        [locations] { locations->LoadAsync(); }, [ephemerisPresets] { ephemerisPresets->LoadAsync(); },
-        [bodyPresets] { bodyPresets->LoadAsync(); }, [recentFiles] { recentFiles->LoadAsync(); }};
+    // The loads run side by side. Each reads and parses its file on a worker
+    // and hands back the step that fills its collection, which runs here, on
+    // the UI thread that owns the collections the window binds to (the
+    // recent files do the same inside their manager). Nothing shows them
+    // before the start-up data gate opens. Each load is tried even when
+    // another failed; the first failure to arrive is the one reported.
+    using Read = std::function<std::function<void()>()>;
+    const std::vector<Read> reads = {[locations] { return locations->ReadForLoad(); },
+                                     [ephemerisPresets] { return ephemerisPresets->ReadForLoad(); },
+                                     [bodyPresets] { return bodyPresets->ReadForLoad(); }};
     struct Settling {
         std::size_t remaining;
         std::exception_ptr firstFailure;
     };
-    auto settling = std::make_shared<Settling>(Settling{loads.size(), nullptr});
-    for (const auto& load : loads) {
-        executor->Run(load, dispatcher, [this, alive = alive_, settling](std::exception_ptr error) {
-            if (!*alive) return;
-            if (error && !settling->firstFailure) settling->firstFailure = error;
-            if (--settling->remaining == 0) ContinueAfterLoads(settling->firstFailure);
-        });
+    auto settling = std::make_shared<Settling>(Settling{reads.size() + 1, nullptr});
+    const auto settle = [this, alive = alive_, settling](std::exception_ptr error) {
+        if (!*alive) return;
+        if (error && !settling->firstFailure) settling->firstFailure = error;
+        if (--settling->remaining == 0) ContinueAfterLoads(settling->firstFailure);
+    };
+    for (const Read& read : reads) {
+        auto fill = std::make_shared<std::function<void()>>();
+        executor->Run([read, fill] { *fill = read(); }, dispatcher,
+                      [alive = alive_, fill, settle](std::exception_ptr error) {
+                          if (!*alive) return;
+                          if (!error) {
+                              try {
+                                  (*fill)();
+                              } catch (...) {
+                                  error = std::current_exception();
+                              }
+                          }
+                          settle(error);
+                      });
     }
+    recentFiles->LoadAsync(settle);
     SurfaceUpdateStatusAsync();
 }
 

@@ -136,7 +136,8 @@ void AddReferenceData(ServiceContainer& c) {
         [](ServiceContainer&) { return std::make_shared<AppServices::SwissEph::ReferenceData::LocationsExchangeService>(); });
     c.AddSingleton<AppServices::Core::IRecentFilesManager>([](ServiceContainer& c) {
         return std::make_shared<AppServices::Core::RecentFilesManager>(
-            *Get<IAppDataService>(c), Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
+            *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Get<AppServices::Core::IUiDispatcher>(c), Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
     });
     c.AddSingleton<Infrastructure::IThemeSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Infrastructure::ThemeSettingsService>(
@@ -237,7 +238,8 @@ void AddShellViewModels(ServiceContainer& c) {
         return std::make_shared<ViewModels::DefaultSettingsEditorViewModel>(
             Get<Services::Interfaces::IDefaultSettingsService>(c), Get<ViewModels::MainViewModel>(c)->WorkspaceViewModel(),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
-            Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c));
+            Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
+            Get<AppServices::Core::BackgroundExecutor>(c), Get<AppServices::Core::IUiDispatcher>(c));
     });
     c.AddSingleton<EditorFactory>([](ServiceContainer& c) {
         return std::make_shared<EditorFactory>([weak = Weak(c)] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -73,7 +74,29 @@ public:
     Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
 
     void LoadAsync() override {
-        load_.Run([this] { LoadCoreAsync(); });
+        load_.Run([this] { ReadForLoad()(); });
+    }
+
+    // The read runs on any thread and changes nothing that is shown; the step
+    // it returns fills the collection, on the UI thread. A read that failed
+    // leaves the manager unloaded, so the next load tries again.
+    std::function<void()> ReadForLoad() override {
+        {
+            std::lock_guard lock(collectionGate_);
+            if (loaded_) return [] {};
+        }
+        PresetList stored = DistinctPresets(storage_->LoadAsync());
+        PresetStates state = DescribePresets(stored);
+        return [this, stored = std::move(stored), state = std::move(state)] {
+            {
+                std::lock_guard lock(collectionGate_);
+                if (loaded_) return;
+                loaded_ = true;
+                Assign(stored);
+                lastStoredState_ = state;
+            }
+            SortPresets();
+        };
     }
 
     PresetPtr GetDefaultPreset() override {
@@ -246,16 +269,6 @@ private:
         return distinct;
     }
 
-    void LoadCoreAsync() {
-        const PresetList stored = DistinctPresets(storage_->LoadAsync());
-        {
-            std::lock_guard lock(collectionGate_);
-            Assign(stored);
-            lastStoredState_ = DescribePresets(stored);
-        }
-        SortPresets();
-    }
-
     // Stable, so presets of equal names keep their order. Observers see a
     // reset and one addition per preset, also when nothing moved.
     void SortPresets() {
@@ -370,6 +383,7 @@ private:
     // collection) runs instead of deadlocking the UI thread.
     std::recursive_mutex saveGate_;
     std::optional<PresetStates> lastStoredState_;
+    bool loaded_ = false;
 };
 
 }  // namespace Vantel::AppServices::Core

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,9 @@ struct CollectionChange {
 // to the thread of the view that shows it. A handler may change the list while
 // it is the only collection handler; with several, a change from inside one
 // would leave the others reading a list that no longer matches what they were
-// told, so it fails.
+// told, so it fails. Debug builds hold the list to its thread: once something
+// subscribes, a change from any thread but the first subscriber's stops the
+// program where it is made.
 template <class T>
 class ObservableCollection : public Interfaces::INotifyPropertyChanged {
 public:
@@ -39,10 +43,12 @@ public:
     ObservableCollection& operator=(const ObservableCollection&) = delete;
 
     SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
+        NoteBoundThread();
         return propertyChanged_.Subscribe(std::move(handler));
     }
     void UnsubscribePropertyChanged(SubscriptionId id) override { propertyChanged_.Unsubscribe(id); }
     SubscriptionId SubscribeCollectionChanged(CollectionChangedHandler handler) {
+        NoteBoundThread();
         return collectionChanged_.Subscribe(std::move(handler));
     }
     void UnsubscribeCollectionChanged(SubscriptionId id) { collectionChanged_.Unsubscribe(id); }
@@ -102,6 +108,8 @@ public:
 
 protected:
     void CheckReentrancy() const {
+        assert((boundThread_ == std::thread::id() || boundThread_ == std::this_thread::get_id()) &&
+               "A collection a view is bound to changes on the view's thread only");
         if (notifying_ > 0 && collectionChanged_.HandlerCount() > 1)
             throw InvalidOperationException("The collection cannot be changed while it reports a change.");
     }
@@ -123,10 +131,15 @@ protected:
     }
 
 private:
+    void NoteBoundThread() {
+        if (boundThread_ == std::thread::id()) boundThread_ = std::this_thread::get_id();
+    }
+
     std::vector<T> items_;
     EventSource<std::string_view> propertyChanged_;
     EventSource<const CollectionChange&> collectionChanged_;
     int notifying_ = 0;
+    std::thread::id boundThread_;
 };
 
 }  // namespace Vantel::Library::Collections

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,16 @@ public:
 
     virtual ~ICollectionDataService() = default;
     virtual Library::Collections::ObservableCollection<std::shared_ptr<T>>& Items() = 0;
-    // Reads the file into Items once; later calls return at once.
+    // Reads the file into Items once; later calls return at once. On the
+    // thread that owns Items.
     virtual void LoadAsync() = 0;
+    // LoadAsync in two halves, for a caller that reads on a worker: the read
+    // (any thread) parses the file and touches nothing that is shown; the
+    // step it returns fills Items, later, on the thread that owns Items. A
+    // service that reads no file may keep this default.
+    virtual std::function<void()> ReadForLoad() {
+        return [this] { LoadAsync(); };
+    }
     // Writes the items, merged with what changed on disk, and returns the
     // list written, which Items then holds. On the thread that owns Items.
     virtual ItemList SaveAsync(const ItemList& items) = 0;

@@ -43,22 +43,34 @@ public:
     Library::Collections::ObservableCollection<std::shared_ptr<T>>& Items() override { return items_; }
 
     // A failed load counts as a load: the list stays as far as it got.
-    void LoadAsync() override {
-        std::lock_guard lock(loadGate_);
-        if (loaded_) return;
-        struct MarkLoaded {
-            bool& loaded;
-            ~MarkLoaded() { loaded = true; }
-        } mark{loaded_};
-        const std::optional<ItemList> stored = store_.LoadAsync();
-        if (!stored) return;
-        items_.Clear();
-        for (const auto& item : *stored) {
-            if (!item) continue;
-            UpgradeItem(*item);
-            items_.Add(item);
+    void LoadAsync() override { ReadForLoad()(); }
+
+    std::function<void()> ReadForLoad() override {
+        std::optional<ItemList> stored;
+        {
+            std::lock_guard lock(loadGate_);
+            if (loaded_) return [] {};
         }
-        baseCounts_ = CountByValue(ItemList(items_.begin(), items_.end()));
+        try {
+            stored = store_.LoadAsync();
+            if (stored) {
+                std::erase(*stored, nullptr);
+                for (const auto& item : *stored) UpgradeItem(*item);
+            }
+        } catch (...) {
+            std::lock_guard lock(loadGate_);
+            loaded_ = true;
+            throw;
+        }
+        ContentCounts counts = stored ? CountByValue(*stored) : ContentCounts{};
+        return [this, stored = std::move(stored), counts = std::move(counts)] {
+            std::lock_guard lock(loadGate_);
+            if (loaded_) return;
+            loaded_ = true;
+            if (!stored) return;
+            Assign(*stored);
+            baseCounts_ = counts;
+        };
     }
 
     ItemList SaveAsync(const ItemList& items) override {

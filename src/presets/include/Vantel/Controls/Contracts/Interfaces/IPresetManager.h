@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,15 @@ public:
     virtual void RenamePreset(const std::string& newName, const PresetPtr& preset) = 0;
     // The preset carries the name of the one it replaces and the new settings.
     virtual void ReplacePreset(PresetPtr preset) = 0;
+    // Reads the file into the collection once. On the UI thread.
     virtual void LoadAsync() = 0;
+    // LoadAsync in two halves, for a caller that reads on a worker: the read
+    // (any thread) touches nothing that is shown; the step it returns fills
+    // the collection, later, on the UI thread. A manager that reads no file
+    // may keep this default.
+    virtual std::function<void()> ReadForLoad() {
+        return [this] { LoadAsync(); };
+    }
 };
 
 }  // namespace Vantel::Controls::Contracts::Interfaces

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <any>
+#include <exception>
 #include <optional>
 #include <string>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppShell/Services/IDefaultSettingsService.h"
 #include "Vantel/AppShell/ViewModels/WorkspaceViewModelBase.h"
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
@@ -24,7 +29,9 @@ namespace Vantel::AppShell::ViewModels {
 // The default-settings editor: the application side and the workspace side,
 // Save, Close and the unsaved-changes question. The window passes itself
 // (a QWidget*) as the parameter of both commands. The workspace needs only
-// DefaultSettingsModel() and SetIsDirty(bool).
+// DefaultSettingsModel() and SetIsDirty(bool). Given an executor, the file is
+// written on one of its workers and the outcome taken on the UI thread; Save
+// runs until then. Without one the write happens in the call.
 template <class TSettings, class TSettingsViewModel, class TWorkspace = WorkspaceViewModelBase<TSettings>>
 class DefaultSettingsEditorViewModelBase : public Library::ObservableObject, public DialogServices::ICloseRequester {
 public:
@@ -39,6 +46,7 @@ public:
     static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
 
     ~DefaultSettingsEditorViewModelBase() override {
+        *alive_ = false;
         applicationSettings_->UnsubscribePropertyChanged(applicationSubscription_);
         workspaceSettings_->UnsubscribePropertyChanged(workspaceSubscription_);
         if (pendingCloseSubscription_) saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
@@ -63,8 +71,12 @@ protected:
     DefaultSettingsEditorViewModelBase(std::shared_ptr<SettingsService> settingsService,
                                        std::shared_ptr<Workspace> workspace,
                                        std::shared_ptr<DialogService> dialogService, const SideFactory& createSide,
-                                       std::shared_ptr<FailureReporter> failureReporter = nullptr)
-        : settingsService_(Require(std::move(settingsService), "settingsService")),
+                                       std::shared_ptr<FailureReporter> failureReporter = nullptr,
+                                       std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr,
+                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+        : executor_(std::move(executor)),
+          dispatcher_(std::move(dispatcher)),
+          settingsService_(Require(std::move(settingsService), "settingsService")),
           dialogService_(Require(std::move(dialogService), "dialogService")),
           workspace_(Require(std::move(workspace), "workspace")),
           failureReporter_(failureReporter ? std::move(failureReporter)
@@ -79,8 +91,11 @@ protected:
         };
         applicationSubscription_ = applicationSettings_->SubscribePropertyChanged(follow);
         workspaceSubscription_ = workspaceSettings_->SubscribePropertyChanged(follow);
-        saveCommand_ = std::make_unique<Library::Commands::AsyncRelayCommand>(
-            [this](const std::any& window) { ExecuteSave(OwnerOf(window)); },
+        if (executor_ && !dispatcher_) throw ArgumentException("dispatcher");
+        saveCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
+            [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
+                ExecuteSave(OwnerOf(window), std::move(done));
+            },
             [this](const std::any&) { return IsDirty(); });
         closeCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
             [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
@@ -100,59 +115,78 @@ private:
         return Controls::SwissEph::DialogOwner::MainWindow();
     }
 
-    void ExecuteSave(QWidget* owner) {
+    void ExecuteSave(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
         // The workspace side first: it only changes objects in memory, and a
         // failed file write below must not take it back.
         if (workspaceSettings_->IsDirty()) {
             workspaceSettings_->SaveChanges();
             workspace_->SetIsDirty(true);
         }
-        if (applicationSettings_->IsDirty()) {
-            applicationSettings_->SaveChanges();
-            try {
-                settingsService_->SaveAsync();
-            } catch (...) {
+        if (!applicationSettings_->IsDirty()) {
+            done();
+            saveCommand_->NotifyCanExecuteChanged();
+            return;
+        }
+        applicationSettings_->SaveChanges();
+        const auto finish = [this, alive = alive_, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
+            if (!*alive) return;
+            if (error) {
                 // The held defaults go back to what the file has; the edits
                 // stay in the working copy, so the side is dirty again.
                 applicationSettings_->RestoreFromBackup();
                 applicationSettings_->MarkDirty();
-                failureReporter_->ReportAsync(std::current_exception(), std::string(SaveOperation), owner);
+                failureReporter_->ReportAsync(error, std::string(SaveOperation), owner.data());
             }
+            done();
+            saveCommand_->NotifyCanExecuteChanged();
+        };
+        try {
+            if (!executor_) {
+                settingsService_->SaveAsync();
+                return finish(nullptr);
+            }
+            executor_->Run([service = settingsService_] { service->SaveAsync(); }, dispatcher_, finish);
+        } catch (...) {
+            finish(std::current_exception());
         }
-        saveCommand_->NotifyCanExecuteChanged();
     }
 
     void ExecuteClose(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
-        if (saveCommand_->IsRunning()) {
-            // A save is under way (the window was closed from a dialog's
-            // event loop): close once it ended, and only if it left nothing
-            // unsaved; a failed save keeps the editor open without asking.
-            pendingCloseSubscription_ = saveCommand_->SubscribeCanExecuteChanged([this, done] {
-                if (saveCommand_->IsRunning() || !pendingCloseSubscription_) return;
-                saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
-                pendingCloseSubscription_.reset();
-                const bool close = !IsDirty();
-                if (close) RaiseCloseRequested();
-                done();
-            });
-            return;
-        }
-        struct Finish {
-            Library::Commands::AsyncRelayCommand::Completion done;
-            ~Finish() { done(); }
-        } finish{std::move(done)};
-        while (IsDirty()) {
+        // A save is under way (the window was closed from a dialog's event
+        // loop, or the save runs on a worker): close once it ended.
+        if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
+        if (IsDirty()) {
             const auto answer = dialogService_->ShowYesNoCancelDialogAsync(
                 std::string(UnsavedChangesTitle), std::string(UnsavedChangesQuestion), owner);
-            if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return;
-            if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) break;
-            saveCommand_->Execute(owner ? std::any(owner) : std::any());
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
+                saveCommand_->Execute(owner ? std::any(owner) : std::any());
+                if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
+                // A failed save was reported; the editor stays open with the
+                // edits rather than asking the same question again.
+                if (IsDirty()) return done();
+            }
         }
         RaiseCloseRequested();
+        done();
+    }
+
+    // Closes only if the save left nothing unsaved; a failed save keeps the
+    // editor open without asking again.
+    void CloseAfterSave(Library::Commands::AsyncRelayCommand::Completion done) {
+        pendingCloseSubscription_ = saveCommand_->SubscribeCanExecuteChanged([this, done] {
+            if (saveCommand_->IsRunning() || !pendingCloseSubscription_) return;
+            saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
+            pendingCloseSubscription_.reset();
+            if (!IsDirty()) RaiseCloseRequested();
+            done();
+        });
     }
 
     void RaiseCloseRequested() { closeRequested_.Raise(); }
 
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> executor_;
+    std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher_;
     std::shared_ptr<SettingsService> settingsService_;
     std::shared_ptr<DialogService> dialogService_;
     std::shared_ptr<Workspace> workspace_;
@@ -165,6 +199,7 @@ private:
     std::unique_ptr<Library::Commands::AsyncRelayCommand> saveCommand_;
     std::unique_ptr<Library::Commands::AsyncRelayCommand> closeCommand_;
     Library::EventSource<> closeRequested_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Vantel::AppShell::ViewModels

@@ -408,8 +408,9 @@ protected:
                                if (error) return fail(error);
                                commit();
                                workspace->ResetIsDirty();
-                               TryUpdateRecentFilesAsync(
-                                   [&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+                               TryUpdateRecentFilesAsync([&](auto then) {
+                                   recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then));
+                               });
                                SetIsBusy(false);
                                workspace->SetIsLocked(false);
                                activityReportingService_->SetIdleState("Save Complete");
@@ -420,11 +421,17 @@ protected:
         }
     }
 
-    void TryUpdateRecentFilesAsync(const std::function<void()>& update) {
+    // The list's file is written on a worker; a failure is reported when it
+    // comes back, and the open or save it follows stays done.
+    void TryUpdateRecentFilesAsync(
+        const std::function<void(IRecentFilesManager::Completion)>& update) {
+        const IRecentFilesManager::Completion report = [this, alive = alive_](std::exception_ptr error) {
+            if (error && *alive) Report(error, "updating the recent files list");
+        };
         try {
-            update();
+            update(report);
         } catch (...) {
-            Report(std::current_exception(), "updating the recent files list");
+            report(std::current_exception());
         }
     }
 
@@ -474,7 +481,8 @@ private:
         activityReportingService_->SetIdleState("Load Failed");
         if (fromRecentFiles && IsMissingFile(error)) {
             logger_.LogInformation("Recent workspace file no longer exists: {FilePath}", filePath);
-            TryUpdateRecentFilesAsync([&] { recentFilesManager_->RemoveAsync(filePath); });
+            TryUpdateRecentFilesAsync(
+                [&](auto then) { recentFilesManager_->RemoveAsync(filePath, std::move(then)); });
             messageDialogService_->ShowInfoDialogAsync(
                 "Operation Cancelled",
                 "The selected workspace no longer exists at that location. The file path will be removed from "
@@ -495,7 +503,8 @@ private:
         SetWorkspaceViewModel(opened.Workspace);
         if (!workspace_->StudyViewModels().Empty())
             workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
-        TryUpdateRecentFilesAsync([&] { recentFilesManager_->AddOrUpdateAsync(filePath); });
+        TryUpdateRecentFilesAsync(
+            [&](auto then) { recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then)); });
         workspace_->SetIsLocked(false);
         activityReportingService_->SetIdleState("Load Complete");
     }
