@@ -1,4 +1,4 @@
-#include "StepRangePlan.h"
+#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "RangedRun.h"
-#include "StepRangePlan.h"
+#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
 
 #include "Vantel/Exceptions.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
