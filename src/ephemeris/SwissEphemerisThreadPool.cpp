@@ -19,6 +19,7 @@ namespace Vantel::SwissEphemeris {
 namespace {
 
 using WorkItem = SwissEphemerisThreadPool::WorkItem;
+using Batch = std::deque<WorkItem>;
 
 constexpr const char* kNoUsableWorker =
     "No SwissEphemerisThreadPool worker could prepare its thread, so the work cannot run. See the log for the error.";
@@ -41,7 +42,9 @@ struct PoolState {
 
     std::mutex queueGate;  // guards everything below but the atomics
     std::condition_variable queueChanged;
-    std::deque<WorkItem> queue;
+    // Waiting batches, served in turn one item at a time: a run split into
+    // many items then holds back work queued after it by one item at most.
+    std::deque<Batch> queue;
     bool queueOpen = false;
     bool initialized = false;  // workers and queue exist
     bool noUsableWorker = false;
@@ -82,6 +85,17 @@ void Cancel(WorkItem& item) {
     item.Fail(std::make_exception_ptr(OperationCanceledException()));
 }
 
+// The first item of the first waiting batch; the rest of that batch waits
+// behind the other batches.
+WorkItem TakeNext(std::deque<Batch>& queue) {
+    Batch batch = std::move(queue.front());
+    queue.pop_front();
+    WorkItem item = std::move(batch.front());
+    batch.pop_front();
+    if (!batch.empty()) queue.push_back(std::move(batch));
+    return item;
+}
+
 void Execute(PoolState& state, WorkItem& item) {
     if (item.Token.IsCancellationRequested()) {
         Cancel(item);  // never ran, so the library needs no reset
@@ -113,15 +127,17 @@ void PrepareThread(PoolState& state) {
 
 // With no worker left to serve the queue, waiting items would never finish.
 void GiveUpOnQueue(PoolState& state) {
-    std::deque<WorkItem> abandoned;
+    std::deque<Batch> abandoned;
     {
         std::lock_guard lock(state.queueGate);
         state.noUsableWorker = true;
         abandoned.swap(state.queue);
     }
-    for (auto& item : abandoned) {
-        item.Run = nullptr;
-        item.Fail(std::make_exception_ptr(InvalidOperationException(kNoUsableWorker)));
+    for (auto& batch : abandoned) {
+        for (auto& item : batch) {
+            item.Run = nullptr;
+            item.Fail(std::make_exception_ptr(InvalidOperationException(kNoUsableWorker)));
+        }
     }
 }
 
@@ -143,8 +159,7 @@ void WorkerLoop(PoolState& state, int index) {
             std::unique_lock lock(state.queueGate);
             state.queueChanged.wait(lock, [&] { return !state.queue.empty() || !state.queueOpen; });
             if (!state.queueOpen) break;
-            item = std::move(state.queue.front());
-            state.queue.pop_front();
+            item = TakeNext(state.queue);
         }
         Execute(state, item);
     }
@@ -155,7 +170,7 @@ void WorkerLoop(PoolState& state, int index) {
 // items still queued complete as cancelled without running.
 void StopWorkers(PoolState& state) {
     std::lock_guard initializationLock(state.initializationGate);
-    std::deque<WorkItem> pending;
+    std::deque<Batch> pending;
     {
         std::lock_guard lock(state.queueGate);
         state.queueOpen = false;
@@ -167,7 +182,9 @@ void StopWorkers(PoolState& state) {
         if (worker.joinable()) worker.join();
     }
     state.workers.clear();
-    for (auto& item : pending) Cancel(item);  // they never ran
+    for (auto& batch : pending) {
+        for (auto& item : batch) Cancel(item);  // they never ran
+    }
 }
 
 PoolState::~PoolState() { StopWorkers(*this); }
@@ -217,9 +234,28 @@ bool SwissEphemerisThreadPool::IsInitialized() {
     return state.initialized;
 }
 
-void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
+int SwissEphemerisThreadPool::WorkerCount() {
     PoolState& state = State();
-    if (item.Token.IsCancellationRequested()) throw OperationCanceledException();
+    std::lock_guard lock(state.queueGate);
+    return state.initialized ? state.workerCount : 0;
+}
+
+void SwissEphemerisThreadPool::RunBatch(std::vector<WorkItem> items) {
+    if (items.empty()) return;
+    Enqueue(Batch(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end())));
+}
+
+void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
+    Batch batch;
+    batch.push_back(std::move(item));
+    Enqueue(std::move(batch));
+}
+
+void SwissEphemerisThreadPool::Enqueue(std::deque<WorkItem> batch) {
+    PoolState& state = State();
+    for (const auto& item : batch) {
+        if (item.Token.IsCancellationRequested()) throw OperationCanceledException();
+    }
 
     std::unique_lock lock(state.queueGate);
     if (!state.initialized &&
@@ -228,9 +264,14 @@ void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
             "SwissEphemerisThreadPool initialization timed out. Ensure InitializeAsync() is called at startup.");
     }
     if (state.noUsableWorker) throw InvalidOperationException(kNoUsableWorker);
-    state.queue.push_back(std::move(item));
+    const bool several = batch.size() > 1;
+    state.queue.push_back(std::move(batch));
     lock.unlock();
-    state.queueChanged.notify_one();
+    if (several) {
+        state.queueChanged.notify_all();
+    } else {
+        state.queueChanged.notify_one();
+    }
 }
 
 void SwissEphemerisThreadPool::Shutdown() { StopWorkers(State()); }

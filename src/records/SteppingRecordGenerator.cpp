@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include "RangedRun.h"
+#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
 
 #include "Vantel/Exceptions.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
@@ -65,6 +70,59 @@ std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeU
     }
 }
 
+// How many steps come before the end: the first k whose instant is at or past
+// it, found by halving, as the instants rise with k. Months and years are
+// uneven, so no division gives it. Stops looking at `atMost`.
+int64_t StepsBefore(const DateTimeUTC& end, const DateTimeUTC& t0, int interval, TimeUnit unit, int64_t atMost) {
+    const auto pastEnd = [&](int64_t k) {
+        const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
+        return !instant || instant->JulianDayNbr() >= end.JulianDayNbr();
+    };
+    if (pastEnd(0)) return 0;
+    int64_t before = 0;  // not past the end
+    int64_t past = 1;
+    while (!pastEnd(past)) {
+        before = past;
+        if (past >= atMost) return atMost;
+        past = std::min(past * 2, atMost);
+    }
+    while (past - before > 1) {
+        const int64_t middle = before + (past - before) / 2;
+        (pastEnd(middle) ? past : before) = middle;
+    }
+    return past;
+}
+
+// The cells of every body at each instant, through the range's own factory:
+// its text buffers are reused from record to record.
+class EphemerisStepRecorder final : public StepRecorder {
+public:
+    EphemerisStepRecorder(SwissEphemeris::Ephemeris& calculator, const std::vector<SwissEphemeris::Body>& bodies,
+                          const SwissEphemeris::Location& location, Records::RecordType type,
+                          Factories::EphemerisRecordFactory factory)
+        : calculator_(calculator), bodies_(bodies), location_(location), type_(type), factory_(std::move(factory)) {
+        positions_.reserve(bodies_.size());
+    }
+
+    void Add(const DateTimeUTC& instant, std::vector<Record>& records) override {
+        positions_.clear();
+        for (const auto& body : bodies_) {
+            positions_.push_back(calculator_.GetBodyPos(body.Nbr(), instant.JulianDayNbr(), location_));
+        }
+        records.push_back(factory_.BuildRecord(instant, location_.TimeZoneId, type_, positions_));
+    }
+
+private:
+    SwissEphemeris::Ephemeris& calculator_;
+    const std::vector<SwissEphemeris::Body>& bodies_;
+    const SwissEphemeris::Location& location_;
+    const Records::RecordType type_;
+    Factories::EphemerisRecordFactory factory_;
+    std::vector<SwissEphemeris::BodyPosition> positions_;
+};
+
+std::atomic<int64_t> stepsPerRangeForTesting{0};
+
 }  // namespace
 
 RecordGeneratorBase::RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
@@ -107,57 +165,66 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
                                         " a study can hold with its bodies. Choose a longer interval or a shorter "
                                         "date range.");
     }
-    const size_t capacity = std::max<size_t>(16, static_cast<size_t>(expected * 1.1));
 
-    return SwissEphemeris::SwissEphemerisThreadPool::RunAsync(
-        [this, interval, unit, capacity, progress = std::move(progress), token] {
-            std::vector<Record> records;
-            records.reserve(capacity);
-            GenerateRecords(interval, unit, progress, token, records);
-            std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-                const double x = a.DateTimeUtc().JulianDayNbr();
-                const double y = b.DateTimeUtc().JulianDayNbr();
-                if (std::isnan(x)) return !std::isnan(y);
-                return x < y;
-            });
-            return records;
-        },
-        token);
-}
-
-void SteppingRecordGeneratorBase::ConfigureGenerationThread() {
-    // The observer is a setting of the worker's library state, which the pool
-    // resets after the run.
-    if (ephemeris_.GetCoordinateOrigin() == SwissEphemeris::CoordinateOrigin::Topocentric) {
-        ephemeris_.SetTopocentricLocation(location_);
-    }
-}
-
-void SteppingRecordGeneratorBase::GenerateRecords(int interval, TimeUnit unit, const ProgressSink& progress,
-                                                  const CancellationToken& token, std::vector<Record>& records) {
-    ConfigureGenerationThread();
-    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
+    // Counted here only to plan the ranges and the progress; each range still
+    // stops at the end by itself.
+    const int64_t steps = StepsBefore(end_, SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit),
+                                      interval, unit, 2 * allowed);
     OnGenerationStarting();
+    const std::vector<Detail::StepRange> ranges =
+        Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
+                               RangesPerWorker, stepsPerRangeForTesting.load());
 
-    const double startJd = t0.JulianDayNbr();
-    const double total = end_.JulianDayNbr() - startJd;
-    int lastPercent = -1;
-    for (int64_t k = 0;; ++k) {
+    auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token);
+    std::vector<SwissEphemeris::SwissEphemerisThreadPool::WorkItem> items;
+    items.reserve(ranges.size());
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        items.push_back({[this, run, i, range = ranges[i], interval, unit] {
+                             // Walked first, so the range lets go of the generator before the
+                             // run can complete.
+                             std::vector<Record> records = WalkRange(range, interval, unit, *run);
+                             run->Complete(i, std::move(records));
+                         },
+                         [run](std::exception_ptr error) { run->Fail(error); }, token});
+    }
+    std::future<std::vector<Record>> result = run->Result();
+    SwissEphemeris::SwissEphemerisThreadPool::RunBatch(std::move(items));
+    return result;
+}
+
+std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::StepRange& range, int interval,
+                                                           TimeUnit unit, Detail::RangedRun& run) {
+    if (run.ShouldStop()) throw OperationCanceledException();
+    // The instants come from the library's date functions, so each is made on
+    // the worker, as when the run was one item.
+    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
+    // The range's own calculator: its memos change with every step.
+    SwissEphemeris::Ephemeris calculator = ephemeris_;
+    ConfigureGenerationThread(calculator);
+    const std::unique_ptr<StepRecorder> recorder = NewStepRecorder(calculator);
+
+    std::vector<Record> records;
+    records.reserve(static_cast<size_t>(std::max<int64_t>(0, std::min(range.End, run.TotalSteps()) - range.First)));
+    for (int64_t k = range.First; k < range.End; ++k) {
         const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
         if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
-        ProcessStep(*instant, records);
-        if (token.IsCancellationRequested()) {
+        recorder->Add(*instant, records);
+        if (run.ShouldStop()) {
             records.clear();
             throw OperationCanceledException();
         }
-        if (progress && total > 0) {
-            const double done = (instant->JulianDayNbr() - startJd) / total * 100;
-            const int percent = static_cast<int>(std::clamp(done, 0.0, 100.0));
-            if (percent > lastPercent) {
-                lastPercent = percent;
-                progress(percent);
-            }
-        }
+        run.StepDone();
+    }
+    return records;
+}
+
+void SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(int64_t steps) { stepsPerRangeForTesting = steps; }
+
+void SteppingRecordGeneratorBase::ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) {
+    // The observer is a setting of the worker's library state, which the pool
+    // resets after each range.
+    if (calculator.GetCoordinateOrigin() == SwissEphemeris::CoordinateOrigin::Topocentric) {
+        calculator.SetTopocentricLocation(location_);
     }
 }
 
@@ -166,24 +233,18 @@ void EphemerisRecordGeneratorBase::OnGenerationStarting() {
         RecordFactory = std::make_shared<Factories::EphemerisRecordFactory>(ephemeris_.GetReferencePlane());
         RecordFactory->SetupMetrics(Bodies);
     }
-    positions_.clear();
-    positions_.reserve(Bodies.size());
 }
 
 size_t EphemerisRecordGeneratorBase::CellsPerRecord() const {
     return Bodies.size() * Factories::EphemerisRecordFactory::CellsPerBody;
 }
 
-void EphemerisRecordGeneratorBase::ProcessStep(const DateTimeUTC& instant, std::vector<Record>& records) {
-    positions_.clear();
-    for (const auto& body : Bodies) {
-        positions_.push_back(ephemeris_.GetBodyPos(body.Nbr(), instant.JulianDayNbr(), location_));
-    }
-    records.push_back(RecordFactory->BuildRecord(instant, location_.TimeZoneId, RecordTypeOfRun(), positions_));
+std::unique_ptr<StepRecorder> EphemerisRecordGeneratorBase::NewStepRecorder(SwissEphemeris::Ephemeris& calculator) {
+    return std::make_unique<EphemerisStepRecorder>(calculator, Bodies, location_, RecordTypeOfRun(), *RecordFactory);
 }
 
-void HeliocentricEphemerisRecordGenerator::ConfigureGenerationThread() {
-    if (ephemeris_.GetCoordinateOrigin() != SwissEphemeris::CoordinateOrigin::Heliocentric) {
+void HeliocentricEphemerisRecordGenerator::ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) {
+    if (calculator.GetCoordinateOrigin() != SwissEphemeris::CoordinateOrigin::Heliocentric) {
         throw InvalidOperationException(
             "Heliocentric record generation requires an ephemeris constructed with CoordinateOrigin.Heliocentric; "
             "the coordinate origin cannot be changed after construction.");

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <functional>
 #include <latch>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "Vantel/Exceptions.h"
@@ -82,6 +85,51 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
     CancellationSource already;
     already.Cancel();
     EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([] {}, already.Token()), OperationCanceledException);
+}
+
+TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    std::latch started(1);
+    std::latch release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        release.wait();
+    });
+    started.wait();
+
+    std::mutex gate;
+    std::string order;
+    std::atomic<int> finished{0};
+    const auto batch = [&](std::string names) {
+        std::vector<SwissEphemerisThreadPool::WorkItem> items;
+        for (char name : names) {
+            items.push_back({[&, name] {
+                                 std::lock_guard lock(gate);
+                                 order += name;
+                                 ++finished;
+                             },
+                             [](std::exception_ptr) {}, {}});
+        }
+        SwissEphemerisThreadPool::RunBatch(std::move(items));
+    };
+    batch("aaaa");
+    auto single = SwissEphemerisThreadPool::RunAsync([&] {
+        std::lock_guard lock(gate);
+        order += 's';
+    });
+    batch("bb");
+    release.count_down();
+    single.get();
+    while (finished < 6) std::this_thread::yield();
+    EXPECT_EQ(order, "asbabaa");
+
+    // A batch with a cancelled token is refused whole.
+    CancellationSource cancel;
+    cancel.Cancel();
+    std::vector<SwissEphemerisThreadPool::WorkItem> refused;
+    refused.push_back({[] {}, [](std::exception_ptr) {}, {}});
+    refused.push_back({[] {}, [](std::exception_ptr) {}, cancel.Token()});
+    EXPECT_THROW(SwissEphemerisThreadPool::RunBatch(std::move(refused)), OperationCanceledException);
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, AFailedItemLeavesTheWorkerServingAndFreshlyReset) {

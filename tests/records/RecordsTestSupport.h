@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
 #include "Vantel/SwissEphemeris/Body.h"
 #include "Vantel/SwissEphemeris/LocalDateTime.h"
 #include "Vantel/SwissEphemeris/Location.h"
@@ -16,6 +19,22 @@ class WithWorkerPool : public ::testing::Test {
 protected:
     void SetUp() override { SwissEphemerisThreadPool::InitializeAsync(2).get(); }
     void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
+};
+
+// Runs made while it lives are split into ranges of exactly `steps` steps;
+// a very large figure keeps every run one item.
+class StepsPerRange {
+public:
+    static constexpr int64_t OneItem = int64_t{1} << 40;
+    explicit StepsPerRange(int64_t steps) { Set(steps); }
+    ~StepsPerRange() { Set(0); }
+    StepsPerRange(const StepsPerRange&) = delete;
+    StepsPerRange& operator=(const StepsPerRange&) = delete;
+
+private:
+    static void Set(int64_t steps) {
+        Vantel::RecordGenerators::Base::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(steps);
+    }
 };
 
 inline Location Utc() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 150); }

@@ -23,4 +23,18 @@ TEST_F(RecordOutputsUnchanged, CsvClipboardAndWorkspaceTextsMatchTheFilesWritten
     }
 }
 
+// A run split into ranges of seven steps, merged back, reaches the user
+// exactly as the one-item run did.
+TEST_F(RecordOutputsUnchanged, ARunSplitIntoRangesWritesTheSameBytes) {
+    TempFolder scratch;
+    const std::filesystem::path fixtures = ULZO_RECORD_OUTPUT_FIXTURES;
+    RecordsTestSupport::StepsPerRange split(7);
+    const auto outputs = RecordOutputsOfAFixedStudy::Outputs(scratch.Path());
+    ASSERT_EQ(outputs.size(), 5u);
+    for (const auto& [name, text] : outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(text, TempFolder::Read(fixtures / name));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <future>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Vantel/Cancellation.h"
 
@@ -16,7 +18,13 @@ namespace Vantel::SwissEphemeris {
 // The threads that do every calculation of the system. Each worker points the
 // library at the data folder once when it starts, and after every work item
 // closes and re-points it under one process-wide lock, so each item starts
-// from a freshly opened library. A work item is a whole generation run.
+// from a freshly opened library. A work item is a whole generation run or one
+// range of its steps.
+//
+// Waiting work is served in turn: a batch of items (RunBatch) is taken one
+// item at a time, alternating with the other waiting batches, and a single
+// RunAsync item counts as a batch of its own. Among single items that is the
+// order they came in.
 class SwissEphemerisThreadPool {
 public:
     static constexpr int MaxDefaultWorkers = 8;
@@ -28,6 +36,8 @@ public:
     // with the first preparation error.
     static std::shared_future<void> InitializeAsync(std::optional<int> workerCount = std::nullopt);
     static bool IsInitialized();
+    // The number of workers, or 0 before the pool is initialised.
+    static int WorkerCount();
 
     // Runs `work` on a worker. The future carries its result, its exception, or
     // an OperationCanceledException when `token` was cancelled before it ran.
@@ -53,8 +63,15 @@ public:
         CancellationToken Token;
     };
 
+    // Queues `items` as one batch, served in turn with the other waiting work.
+    // An item's Run completes its own result; Fail gets its exception, or an
+    // OperationCanceledException when its token fired before it ran. Throws,
+    // queueing none, when RunAsync would throw.
+    static void RunBatch(std::vector<WorkItem> items);
+
 private:
     static void Enqueue(WorkItem item);
+    static void Enqueue(std::deque<WorkItem> batch);
 };
 
 template <class Work>

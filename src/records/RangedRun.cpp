@@ -1,0 +1,92 @@
+#include "RangedRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Vantel::RecordGenerators::Base::Detail {
+
+using Records::Record;
+
+namespace {
+
+bool EarlierJulianDay(const Record& a, const Record& b) {
+    const double x = a.DateTimeUtc().JulianDayNbr();
+    const double y = b.DateTimeUtc().JulianDayNbr();
+    if (std::isnan(x)) return !std::isnan(y);
+    return x < y;
+}
+
+}  // namespace
+
+RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token)
+    : totalSteps_(totalSteps), progress_(std::move(progress)), token_(std::move(token)), parts_(rangeCount),
+      outstanding_(rangeCount) {}
+
+void RangedRun::StepDone() {
+    if (!progress_ || totalSteps_ <= 0) return;
+    // The steps finished before this one, as a single walk reports them: 0%
+    // at the first step, just under 100% at the last.
+    const int64_t before = stepsDone_.fetch_add(1, std::memory_order_relaxed);
+    const int percent = static_cast<int>(std::min<int64_t>(100, before * 100 / totalSteps_));
+    if (percent <= lastPercent_.load(std::memory_order_relaxed)) return;
+    std::lock_guard lock(progressGate_);
+    if (percent <= lastPercent_.load(std::memory_order_relaxed)) return;
+    lastPercent_.store(percent, std::memory_order_relaxed);
+    progress_(percent);
+}
+
+void RangedRun::Complete(size_t range, std::vector<Record> records) {
+    std::unique_lock lock(gate_);
+    if (!firstError_) parts_[range] = std::move(records);
+    FinishOne(lock);
+}
+
+void RangedRun::Fail(std::exception_ptr error) {
+    std::unique_lock lock(gate_);
+    if (!firstError_) firstError_ = error;
+    failed_.store(true, std::memory_order_release);
+    // A failed run's records are of no use; let them go now rather than when
+    // the last range ends.
+    parts_.clear();
+    FinishOne(lock);
+}
+
+void RangedRun::FinishOne(std::unique_lock<std::mutex>& lock) {
+    if (--outstanding_ > 0) return;
+    const std::exception_ptr error = firstError_;
+    lock.unlock();
+    if (error) {
+        result_.set_exception(error);
+        return;
+    }
+    try {
+        result_.set_value(Merged());
+    } catch (...) {
+        result_.set_exception(std::current_exception());
+    }
+}
+
+std::vector<Record> RangedRun::Merged() {
+    std::vector<Record> records;
+    if (parts_.size() == 1) {
+        records = std::move(parts_.front());
+    } else {
+        size_t total = 0;
+        for (const auto& part : parts_) total += part.size();
+        records.reserve(total);
+        for (auto& part : parts_) {
+            records.insert(records.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+            std::vector<Record>().swap(part);
+        }
+    }
+    parts_.clear();
+    // The steps rise with k, so the records come sorted; the check costs one
+    // pass and keeps the promise should a step ever go back.
+    if (!std::is_sorted(records.begin(), records.end(), EarlierJulianDay)) {
+        std::stable_sort(records.begin(), records.end(), EarlierJulianDay);
+    }
+    return records;
+}
+
+}  // namespace Vantel::RecordGenerators::Base::Detail

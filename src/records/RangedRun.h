@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <vector>
+
+#include "Vantel/Cancellation.h"
+#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+
+namespace Vantel::RecordGenerators::Base::Detail {
+
+// What the ranges of one run share: the caller's token and progress, each
+// range's records, and the run's one result. The result is set once every
+// range has completed or failed, never earlier, since a range still running
+// uses the generator the caller may destroy once the result is in.
+class RangedRun {
+public:
+    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token);
+
+    std::future<std::vector<Records::Record>> Result() { return result_.get_future(); }
+    int64_t TotalSteps() const { return totalSteps_; }
+
+    // Whether a range is to stop: the caller cancelled or another range failed.
+    bool ShouldStop() const { return failed_.load(std::memory_order_acquire) || token_.IsCancellationRequested(); }
+
+    // Counts a finished step; reports each whole percent of the run once, in
+    // rising order, whichever range's step reached it.
+    void StepDone();
+
+    // The range's records; the last range to finish merges them in order.
+    void Complete(size_t range, std::vector<Records::Record> records);
+    // The first failure is the run's; the other ranges stop at their next step.
+    void Fail(std::exception_ptr error);
+
+private:
+    void FinishOne(std::unique_lock<std::mutex>& lock);
+    std::vector<Records::Record> Merged();
+
+    const int64_t totalSteps_;
+    const ProgressSink progress_;
+    const CancellationToken token_;
+
+    std::atomic<int64_t> stepsDone_{0};
+    std::atomic<int> lastPercent_{-1};
+    std::mutex progressGate_;  // one report at a time, so they arrive in order
+
+    std::atomic<bool> failed_{false};
+    std::mutex gate_;  // guards everything below
+    std::vector<std::vector<Records::Record>> parts_;
+    size_t outstanding_;
+    std::exception_ptr firstError_;
+    std::promise<std::vector<Records::Record>> result_;
+};
+
+}  // namespace Vantel::RecordGenerators::Base::Detail

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <latch>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "RecordsTestSupport.h"
+#include "Vantel/Exceptions.h"
+#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
+#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
+#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "Vantel/SwissEphemeris/EphemerisNotInitializedException.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+using Base::Detail::PlanStepRanges;
+using Base::Detail::StepRange;
+using Export::RecordsExporterService;
+
+namespace {
+
+// Four workers, so a split run's ranges really run side by side.
+class SplitRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { SwissEphemerisThreadPool::InitializeAsync(4).get(); }
+    void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
+};
+
+Studies::EphemeridesStudy MakeStudy(CoordinateOrigin origin, Location location, std::vector<Body> bodies,
+                                    LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
+    Studies::EphemeridesStudy study("Split", std::move(location), ZodiacSystem::Tropical, origin,
+                                    ReferencePlane::Ecliptic, start, end);
+    study.Bodies = std::move(bodies);
+    study.Interval = interval;
+    study.TimeUnit = unit;
+    study.StartTime = std::chrono::duration_cast<Ticks>(
+        std::chrono::floor<std::chrono::seconds>(start - std::chrono::floor<std::chrono::days>(start)));
+    return study;
+}
+
+// The CSV carries every cell and the local time; the Julian days, compared
+// bit for bit, carry the instants.
+struct RunOutput {
+    std::string csv;
+    std::vector<uint64_t> julianDays;
+};
+
+RunOutput RunWith(Studies::EphemeridesStudy& study, int64_t stepsPerRange) {
+    StepsPerRange split(stepsPerRange);
+    study.GenerateRecords(nullptr, {});
+    RunOutput output;
+    output.csv = RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records, study.ReferencePlane);
+    for (const auto& record : study.Records)
+        output.julianDays.push_back(std::bit_cast<uint64_t>(record.DateTimeUtc().JulianDayNbr()));
+    return output;
+}
+
+Body Venus() { return Body(3, "Venus", "Ven", BodyType::Planet, true); }
+Body Chiron() { return Body(15, "Chiron", "Chi", BodyType::Asteroid, true); }
+
+}  // namespace
+
+TEST(StepRangePlan, RangesFollowEachOtherAndOnlyLargeRunsAreSplit) {
+    const struct {
+        int64_t steps;
+        int workers;
+        size_t ranges;
+    } cases[] = {
+        {0, 8, 1},
+        {8191, 8, 1},          // below twice the shortest range
+        {8192, 8, 2},
+        {1'000'000, 8, 32},    // four per worker
+        {1'000'000, 1, 4},     // one worker still takes turns with other runs
+        {1'000'000, 0, 4},     // the pool not started yet counts as one worker
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.steps) + " steps, " + std::to_string(c.workers) + " workers");
+        const auto ranges = PlanStepRanges(c.steps, c.workers, 4096, 4);
+        ASSERT_EQ(ranges.size(), c.ranges);
+        EXPECT_EQ(ranges.front().First, 0);
+        EXPECT_EQ(ranges.back().End, StepRange::Open);
+        for (size_t i = 1; i < ranges.size(); ++i) {
+            EXPECT_EQ(ranges[i].First, ranges[i - 1].End);
+            EXPECT_GE(ranges[i - 1].End - ranges[i - 1].First, 4096);
+        }
+        if (ranges.size() > 1) {
+            EXPECT_GE(c.steps - ranges.back().First, 4096);
+        }
+    }
+    const auto exact = PlanStepRanges(25, 8, 4096, 4, 10);
+    ASSERT_EQ(exact.size(), 3u);
+    EXPECT_EQ(exact[1].First, 10);
+    EXPECT_EQ(exact[1].End, 20);
+    EXPECT_EQ(exact[2].End, StepRange::Open);
+}
+
+TEST_F(SplitRunTest, SplitRunsGiveTheSameRecordsAndCsvAsOneItem) {
+    struct {
+        const char* name;
+        Studies::EphemeridesStudy study;
+        int64_t stepsPerRange;
+    } cases[] = {
+        {"geocentric, hourly across New York's change to summer time",
+         MakeStudy(CoordinateOrigin::Geocentric, NewYork(), {Sun(), Moon(), Mercury()}, MakeLocalDateTime(2024, 3, 9),
+                   MakeLocalDateTime(2024, 3, 12), 1, TimeUnit::Hours),
+         5},
+        {"topocentric, every 30 minutes across the change back",
+         MakeStudy(CoordinateOrigin::Topocentric, NewYork(), {Moon(), Sun()}, MakeLocalDateTime(2024, 11, 2, 12),
+                   MakeLocalDateTime(2024, 11, 4), 30, TimeUnit::Minutes),
+         7},
+        {"heliocentric, daily",
+         MakeStudy(CoordinateOrigin::Heliocentric, Utc(), {Mercury(), Venus()}, MakeLocalDateTime(2023, 6, 1),
+                   MakeLocalDateTime(2024, 6, 1), 1, TimeUnit::Days),
+         11},
+        {"monthly from the 31st",
+         MakeStudy(CoordinateOrigin::Geocentric, NewYork(), {Sun(), Mercury()}, MakeLocalDateTime(2000, 1, 31, 6),
+                   MakeLocalDateTime(2010, 1, 1), 1, TimeUnit::Months),
+         4},
+        {"every other year from the 29th of February",
+         MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Moon()}, MakeLocalDateTime(1904, 2, 29),
+                   MakeLocalDateTime(2100, 1, 1), 2, TimeUnit::Years),
+         3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunOutput whole = RunWith(c.study, StepsPerRange::OneItem);
+        const RunOutput split = RunWith(c.study, c.stepsPerRange);
+        ASSERT_GT(whole.julianDays.size(), static_cast<size_t>(4 * c.stepsPerRange)) << "too short to split";
+        EXPECT_EQ(split.julianDays, whole.julianDays);
+        EXPECT_EQ(split.csv, whole.csv);
+    }
+}
+
+TEST_F(SplitRunTest, ProgressRisesInWholePercentsToWhereOneItemEnds) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun()}, MakeLocalDateTime(2024, 1, 1),
+                           MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(1000), 1, TimeUnit::Hours);
+    std::vector<int> whole;
+    {
+        StepsPerRange oneItem(StepsPerRange::OneItem);
+        study.GenerateRecords([&](int percent) { whole.push_back(percent); }, {});
+    }
+    std::vector<int> split;
+    {
+        StepsPerRange ranges(37);
+        study.GenerateRecords([&](int percent) { split.push_back(percent); }, {});
+    }
+    ASSERT_EQ(whole.size(), 100u);
+    EXPECT_EQ(whole.front(), 0);
+    EXPECT_EQ(whole.back(), 99);
+    ASSERT_FALSE(split.empty());
+    EXPECT_TRUE(std::adjacent_find(split.begin(), split.end(), std::greater_equal<>{}) == split.end())
+        << "each percent once, rising";
+    EXPECT_EQ(split.back(), whole.back());
+}
+
+TEST_F(SplitRunTest, AFailingRangeFailsTheRunWithItsOwnErrorAndNoRecords) {
+    // Chiron's data begin on 4 January 675: the first ranges fail, the later
+    // ones would succeed.
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Chiron()}, MakeLocalDateTime(674, 11, 1),
+                           MakeLocalDateTime(675, 6, 1), 1, TimeUnit::Days);
+    for (int64_t stepsPerRange : {StepsPerRange::OneItem, int64_t{10}}) {
+        SCOPED_TRACE(stepsPerRange);
+        StepsPerRange split(stepsPerRange);
+        try {
+            study.GenerateRecords(nullptr, {});
+            FAIL() << "Chiron before 675 must fail the run";
+        } catch (const EphemerisRangeException& error) {
+            EXPECT_STREQ(error.what(), "Chiron's ephemeris begins on Jan 4, 675.");
+        }
+        EXPECT_TRUE(study.Records.empty());
+    }
+}
+
+TEST_F(SplitRunTest, CancellingASplitRunStopsEveryRange) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Moon()}, MakeLocalDateTime(1950, 1, 1),
+                           MakeLocalDateTime(2050, 1, 1), 1, TimeUnit::Hours);
+    StepsPerRange split(20'000);
+    Vantel::CancellationSource cancel;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(study.GenerateRecords([&](int percent) { if (percent >= 2) cancel.Cancel(); }, cancel.Token()),
+                 Vantel::OperationCanceledException);
+    EXPECT_TRUE(study.Records.empty());
+    // The run's result comes once every range has stopped, so the pool is
+    // free at once.
+    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 1; }).get(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+// One worker: a run started while another run's ranges wait gets its turn
+// between them instead of after them all.
+TEST(SplitRunFairness, ASecondRunStartsBeforeTheFirstRunsLastRanges) {
+    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    StepsPerRange split(50);
+    std::mutex gate;
+    std::vector<std::string> reports;
+    const auto reporter = [&](const char* run) {
+        return [&, run](int percent) {
+            std::lock_guard lock(gate);
+            reports.push_back(run + std::to_string(percent));
+        };
+    };
+    Ephemeris first = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                              ReferencePlane::Ecliptic);
+    Ephemeris second = first;
+    Base::GeocentricEphemerisRecordGenerator a(first, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                               MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(1000));
+    Base::GeocentricEphemerisRecordGenerator b(second, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                               MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(100));
+    a.Bodies = b.Bodies = {Sun()};
+
+    std::latch started(1);
+    std::latch release(1);
+    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+        started.count_down();
+        release.wait();
+    });
+    started.wait();
+    auto recordsOfA = a.GenerateAsync(1, TimeUnit::Hours, reporter("A"), {});
+    auto recordsOfB = b.GenerateAsync(1, TimeUnit::Hours, reporter("B"), {});
+    release.count_down();
+    blocker.get();
+    EXPECT_EQ(recordsOfA.get().size(), 1000u);
+    EXPECT_EQ(recordsOfB.get().size(), 100u);
+    SwissEphemerisThreadPool::Shutdown();
+
+    // A's first range (5%), B's first range, A's second, B's second, ...
+    const auto firstOfB = std::find(reports.begin(), reports.end(), "B0");
+    const auto lastOfA = std::find(reports.begin(), reports.end(), "A99");
+    ASSERT_NE(firstOfB, reports.end());
+    ASSERT_NE(lastOfA, reports.end());
+    EXPECT_EQ(firstOfB - reports.begin(), 5) << "B waited behind more than one of A's ranges";
+    EXPECT_GT(lastOfA - firstOfB, 80);
+}
