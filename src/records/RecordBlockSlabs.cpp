@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 
 namespace Vantel::RecordGenerators::Records::Detail {
@@ -33,9 +32,27 @@ struct alignas(64) Slab {
     std::size_t used = sizeof(Slab);
 };
 
+// A slab is a mapping of its own, not heap memory: unmapping the last one of
+// a study hands its pages straight back to the system. From the heap, freed
+// slabs stayed with the allocator, in the arena of the worker that made them,
+// below the slab that worker still fills; a run on another worker then took
+// as much again.
+void* MapSlab() {
+    // Twice the size, then the ends are cut off so that what is left starts
+    // on a slab boundary, where a block finds its slab's head.
+    const std::size_t span = 2 * SlabSize;
+    void* mapped = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const auto aligned = (start + SlabSize - 1) & ~(SlabSize - 1);
+    if (const std::size_t lead = aligned - start; lead > 0) ::munmap(mapped, lead);
+    if (const std::size_t tail = start + span - (aligned + SlabSize); tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + SlabSize), tail);
+    return reinterpret_cast<void*>(aligned);
+}
+
 Slab* NewSlab() {
-    void* memory = std::aligned_alloc(SlabSize, SlabSize);
-    if (!memory) throw std::bad_alloc();
+    void* memory = MapSlab();
 #ifdef MADV_HUGEPAGE
     // Only a hint: without huge pages the slab is ordinary memory.
     ::madvise(memory, SlabSize, MADV_HUGEPAGE);
@@ -46,7 +63,7 @@ Slab* NewSlab() {
 void Drop(Slab* slab) noexcept {
     if (slab && slab->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         slab->~Slab();
-        std::free(slab);
+        ::munmap(slab, SlabSize);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Vantel/Controls/SwissEph/DialogOwner.h"
 #include "Vantel/Culture.h"
 #include "Vantel/Exceptions.h"
+#include "Vantel/FreedHeap.h"
 #include "Vantel/Library/Localization.h"
 #include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
 
@@ -78,9 +80,27 @@ void GeneratorStudyViewModel::OnRunCompleteChanged() {
 
 void GeneratorStudyViewModel::ClearResults() {
     if (records_->Empty() && Model().Records.empty()) return;
+    const std::size_t released = std::max(records_->Count(), Model().Records.size());
     records_->Clear();
-    Model().Records.clear();
+    ReleaseModelRecords();
     SetRecordCount("");
+    // The grid drops its selected row with the rest without a word; the
+    // record must not stay behind in the study, holding its slab.
+    SetSelectedRecord(std::nullopt);
+    ReturnFreedHeap(released);
+}
+
+void GeneratorStudyViewModel::ReleaseModelRecords() { std::vector<Record>().swap(Model().Records); }
+
+void GeneratorStudyViewModel::ReturnFreedHeap(std::size_t releasedRecords) const {
+    if (releasedRecords < LargeRelease) return;
+    const auto& executor = Services().BackgroundExecutor();
+    if (!executor) return;
+    try {
+        executor->Run([] { ReturnFreedHeapToSystem(); });
+    } catch (const InvalidOperationException&) {
+        // Shutting down: the process is about to give everything back anyway.
+    }
 }
 
 void GeneratorStudyViewModel::UpdateStats(std::function<void()> then) {
@@ -138,12 +158,16 @@ void GeneratorStudyViewModel::CopyRecordText(const Record* record, const std::st
 
 void GeneratorStudyViewModel::Dispose(bool disposing) {
     if (disposing && !records_->Empty()) {
+        const std::size_t released = records_->Count();
         // A run still in flight owns the model's records until it ends, and
         // its cancellation leaves them empty; touching them here would race
         // with the worker that writes them.
-        if (!runCancellation_) Model().Records.clear();
+        if (!runCancellation_) ReleaseModelRecords();
         records_->Clear();
+        ReturnFreedHeap(released);
     }
+    // Nobody listens any more; the record just must not outlive the others.
+    if (disposing) selectedRecord_.Value.reset();
     EphemerisGeneratorStudyViewModel::Dispose(disposing);
 }
 

@@ -99,9 +99,11 @@ public:
         propertyChanged_.Raise("Item[]");
         RaiseCollectionChanged({CollectionChangeAction::Move, newIndex, oldIndex});
     }
+    // Gives back the list's storage as well: a list that held a large run's
+    // records may stay empty for a long time.
     void Clear() {
         CheckReentrancy();
-        items_.clear();
+        std::vector<T>().swap(items_);
         RaiseCountAndIndexer();
         RaiseCollectionChanged({CollectionChangeAction::Reset, 0, 0});
     }

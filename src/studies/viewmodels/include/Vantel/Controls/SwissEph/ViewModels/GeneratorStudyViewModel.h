@@ -62,6 +62,15 @@ protected:
     const AppServices::SwissEph::RecordStudyCapabilities& Capabilities() const { return capabilities_; }
 
 private:
+    // Fewer records than this leave too little freed heap to be worth a walk
+    // of every arena.
+    static constexpr std::size_t LargeRelease = 10'000;
+
+    // Empties the model's list, its storage included.
+    void ReleaseModelRecords();
+    // After a large study's records went: what they left in the heap goes
+    // back to the system, on a background thread.
+    void ReturnFreedHeap(std::size_t releasedRecords) const;
     void CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
                         const std::string& operation);
 

@@ -1,0 +1,238 @@
+// The process's resident memory as the records of a large study come and go
+// the way the application handles them: a workspace view model holds the
+// study, whose real study view (records grid, statistics, selection) is shown
+// offscreen; the Run command generates on a worker of the Swiss Ephemeris
+// pool and hands the records to the grid one batch per turn of the Qt event
+// queue; Unlock and Delete are answered "Yes". The study's records are made
+// by the real record factory from positions made up per step instead of
+// asking the library, so three runs of 876,600 records take seconds, not
+// minutes; the records, their blocks and the threads that make them are the
+// real ones.
+//
+// Anchor: the resident memory at start-up, with the window shown and no
+// records, measured in the same run. Figures: the memory after each of three
+// (run, unlock) cycles and after the study is deleted. Offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ViewsHarness.h"
+#include "Vantel/AppServices/Core/QtUiDispatcher.h"
+#include "Vantel/Controls/Contracts/DataContext.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
+#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+
+namespace SE = Vantel::SwissEphemeris;
+namespace VM = Vantel::Controls::SwissEph::ViewModels;
+using Vantel::RecordGenerators::Records::Record;
+
+namespace {
+
+// Hourly from 1950 to 2050.
+constexpr int kStartYear = 1950;
+constexpr int kEndYear = 2050;
+constexpr int kBodies = 10;
+constexpr int kCycles = 3;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Ten bodies, hourly. A run makes its records on a pool worker, as the real
+// generator does; their cells are those of a year of made-up positions
+// formatted once by the real factory, so a block is as large as a real one
+// and a run takes a second instead of the library's half a minute.
+class HourlyCenturyStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+public:
+    HourlyCenturyStudy()
+        : EphemeridesStudy("Century", SE::Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+                           SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic,
+                           SE::MakeLocalDateTime(kStartYear, 1, 1), SE::MakeLocalDateTime(kEndYear, 1, 1)) {
+        for (int nbr = 0; nbr < kBodies; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));
+        Interval = 1;
+        TimeUnit = SE::TimeUnit::Hours;
+    }
+
+protected:
+    std::vector<Record> RunGenerator(SE::Ephemeris&, SE::LocalDateTime,
+                                     std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
+                                     Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken token) override {
+        auto records = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
+        const auto bodies = Bodies;
+        return SE::SwissEphemerisThreadPool::RunAsync(
+                   [records, bodies, token] {
+                       const auto& cells = YearOfCells(*records, bodies);
+                       const auto& zone = SE::IanaTimeZone::Find("Etc/UTC");
+                       const SE::DateTimeUTC first(kStartYear, 1, 1, 0, 0, 0);
+                       const SE::DateTimeUTC end(kEndYear, 1, 1, 0, 0, 0);
+                       const auto steps = static_cast<std::int64_t>((end.JulianDayNbr() - first.JulianDayNbr()) * 24 + 0.5);
+                       std::vector<Record> made;
+                       made.reserve(static_cast<std::size_t>(steps));
+                       for (std::int64_t step = 0; step < steps; ++step) {
+                           const auto& sample = cells[static_cast<std::size_t>(step) % cells.size()];
+                           made.emplace_back(first.AddTime(step * 60, 0), zone,
+                                             Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, sample.texts,
+                                             sample.ends);
+                           if ((step & 0xFFFF) == 0) token.ThrowIfCancellationRequested();
+                       }
+                       return made;
+                   },
+                   token)
+            .get();
+    }
+
+private:
+    struct Cells {
+        std::string texts;
+        std::vector<std::uint32_t> ends;
+    };
+
+    // A year of hourly records' cells, from positions that change from step
+    // to step as real ones do; made once.
+    static const std::vector<Cells>& YearOfCells(Vantel::RecordGenerators::Factories::EphemerisRecordFactory& factory,
+                                                 const std::vector<SE::Body>& bodies) {
+        static const std::vector<Cells> year = [&] {
+            std::vector<Cells> made;
+            std::vector<SE::BodyPosition> positions(bodies.size());
+            const SE::DateTimeUTC first(kStartYear, 1, 1, 0, 0, 0);
+            for (int step = 0; step < 24 * 366; ++step) {
+                const double day = step / 24.0;
+                for (std::size_t b = 0; b < bodies.size(); ++b) {
+                    auto& p = positions[b];
+                    p.BodyNbr = bodies[b].Nbr();
+                    p.Longitude = std::fmod(day * (1.0 + static_cast<double>(b)) * 0.9856, 360.0);
+                    p.Latitude = std::sin(day / (7.0 + static_cast<double>(b))) * 5;
+                    p.Distance = 1 + 0.0167 * std::cos(day / 58.1);
+                    p.LongitudeSpeed = 0.9856 + 0.01 * std::sin(day);
+                }
+                const Record record = factory.BuildRecord(first, "Etc/UTC",
+                                                          Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris,
+                                                          positions);
+                Cells cells;
+                for (const auto cell : record.RecordMetrics()) {
+                    cells.texts += cell;
+                    cells.ends.push_back(static_cast<std::uint32_t>(cells.texts.size()));
+                }
+                made.push_back(std::move(cells));
+            }
+            return made;
+        }();
+        return year;
+    }
+};
+
+class HourlyCenturyViewModel final : public VM::EphemeridesStudyViewModelBase {
+public:
+    HourlyCenturyViewModel(std::shared_ptr<HourlyCenturyStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+};
+
+// Runs the event loop until `done`, then a little longer for what the last
+// step queued.
+void SettleUntil(const std::function<bool()>& done) {
+    while (!done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct Figures {
+    double startup = 0;
+    std::vector<double> afterRun;
+    std::vector<double> afterUnlock;
+    double afterDelete = 0;
+};
+Figures figures;
+
+void RunUnlockDelete(benchmark::State& state) {
+    // The application's resources and the views' ambient services, with a
+    // dispatcher posting to the Qt event queue as in the application.
+    ViewsTest::ViewsHarness h;
+    auto dispatcher = std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
+    auto services = std::make_shared<VM::ViewModelServices>(
+        h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisDefaults, h.bodyDefaults,
+        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, dispatcher, h.executor);
+    VM::ViewModelServices::AmbientProvider = [services] { return services; };
+    auto& dialogs = h.dialogs;
+    auto& executor = h.executor;
+    for (auto _ : state) {
+        auto workspace = std::make_shared<Ulzo::ViewModels::WorkspaceViewModel>("Memory", h.Defaults(), services);
+        auto study = std::make_shared<HourlyCenturyViewModel>(std::make_shared<HourlyCenturyStudy>(), services);
+        workspace->StudyViewModels().Add(study);
+        workspace->SetSelectedStudyViewModel(study);
+        {
+            Ulzo::Views::GeocentricEphemeridesStudyView view;
+            Vantel::Controls::Contracts::DataContext::Set(&view, std::static_pointer_cast<Vantel::Library::ObservableObject>(study));
+            view.resize(1400, 900);
+            view.show();
+            SettleUntil([] { return true; });
+            figures.startup = ResidentMegabytes();
+
+            for (int cycle = 0; cycle < kCycles; ++cycle) {
+                study->GenerateCmd().Execute({});
+                SettleUntil([&] { return study->IsRunComplete() && !study->IsRunning(); });
+                view.RecordsDataGrid->SelectRow(view.RecordsDataGrid->model()->rowCount() / 2);
+                SettleUntil([] { return true; });
+                figures.afterRun.push_back(ResidentMegabytes());
+                dialogs->Answers.push_back(StudyTest::Response::Yes);
+                study->UnlockStudyCmd().Execute({});
+                SettleUntil([&] { return !study->IsLocked(); });
+                figures.afterUnlock.push_back(ResidentMegabytes());
+            }
+            // The study goes with its records still in it.
+            study->GenerateCmd().Execute({});
+            SettleUntil([&] { return study->IsRunComplete() && !study->IsRunning(); });
+            dialogs->Answers.push_back(StudyTest::Response::Yes);
+            workspace->DeleteStudyCmd().Execute({});
+            study.reset();
+            Vantel::Controls::Contracts::DataContext::Set(&view, nullptr);
+        }
+        SettleUntil([&] { return workspace->StudyViewModels().Empty(); });
+        executor->CollectFinished();
+        SettleUntil([] { return true; });
+        figures.afterDelete = ResidentMegabytes();
+    }
+    state.counters["startup MB"] = figures.startup;
+    state.counters["after delete MB"] = figures.afterDelete;
+}
+
+BENCHMARK(RunUnlockDelete)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SE::EphemerisLifetime::Initialize();
+    SE::SwissEphemerisThreadPool::InitializeAsync().get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nResident memory (MB), start-up with the study view shown and no records: %.0f\n", figures.startup);
+    for (std::size_t cycle = 0; cycle < figures.afterRun.size(); ++cycle)
+        std::printf("cycle %zu: after run %.0f (records +%.0f), after unlock %.0f (+%.0f over start-up)\n", cycle + 1,
+                    figures.afterRun[cycle], figures.afterRun[cycle] - figures.startup, figures.afterUnlock[cycle],
+                    figures.afterUnlock[cycle] - figures.startup);
+    if (figures.afterRun.size() == kCycles) {
+        std::printf("after run, last cycle / first cycle: %.3f (target within 1.10)\n",
+                    figures.afterRun.back() / figures.afterRun.front());
+    }
+    std::printf("after deleting the study: %.0f, %+.0f over start-up (target <= +100)\n", figures.afterDelete,
+                figures.afterDelete - figures.startup);
+    SE::SwissEphemerisThreadPool::Shutdown();
+    return 0;
+}
