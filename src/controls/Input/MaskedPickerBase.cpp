@@ -185,7 +185,7 @@ void MaskedPickerBase::paintEvent(QPaintEvent*) {
         painter, rect(), frameTransition_->Follow(Views::EntryFrameLook::For(isEnabled(), underMouse(), focusWithin)));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
-        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
+        Views::PaintDropDownChevron(painter, strip, Views::PickerChevronColor(isEnabled()), chevronTurn_->Degrees());
     }
 }
 
