@@ -240,3 +240,9 @@ TEST_F(ItemsEditorDataGridTest, RowsAreFixedAt24AndTheHeaderNeitherMovesResizesN
     EXPECT_EQ(header->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
+
+TEST_F(ItemsEditorDataGridTest, RowsShowNoNumberColumnAndTheGridNoCornerButton) {
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
+    EXPECT_FALSE(grid->isCornerButtonEnabled());
+    EXPECT_EQ(grid->viewport()->geometry().left(), grid->frameWidth()) << "the first column starts at the frame";
+}

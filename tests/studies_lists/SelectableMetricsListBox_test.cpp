@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "ListsTestSupport.h"
@@ -136,3 +137,11 @@ TEST_F(MetricsList, FocusLostWhileTheMenuIsClosingDefersTheClear) {
 }
 
 }  // namespace
+
+TEST_F(MetricsList, TheHeaderStripIsItsLabelAndNothingAroundIt) {
+    ASSERT_TRUE(window.Show());
+    const auto* label = list->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text(), QStringLiteral("Metrics"));
+    EXPECT_EQ(label->geometry(), label->parentWidget()->contentsRect());
+}

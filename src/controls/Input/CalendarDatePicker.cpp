@@ -159,12 +159,8 @@ void CalendarDatePicker::paintEvent(QPaintEvent*) {
     }
     if (hasError_) look.Stroke = Views::ThemeColorOr("SystemFillColorCritical", Qt::red);
     Views::PaintEntryFrame(painter, rect(), frameTransition_->Follow(look));
-    painter.save();
-    // The button is drawn at 70 % while the picker is disabled.
-    if (!isEnabled()) painter.setOpacity(0.7);
-    Views::PaintDropDownChevron(painter, button_->geometry(), Views::DropDownChevronColor(isEnabled()),
+    Views::PaintDropDownChevron(painter, button_->geometry(), Views::PickerChevronColor(isEnabled()),
                                 chevronTurn_->Degrees());
-    painter.restore();
 }
 
 void CalendarDatePicker::mousePressEvent(QMouseEvent* event) {

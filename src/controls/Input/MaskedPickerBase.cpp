@@ -203,7 +203,7 @@ void MaskedPickerBase::paintEvent(QPaintEvent*) {
     Views::PaintEntryFrame(painter, rect(), frameTransition_->Follow(look));
     if (dropDownButton_) {
         const QRect strip(dropDownButton_->mapTo(this, QPoint(0, 0)), dropDownButton_->size());
-        Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
+        Views::PaintDropDownChevron(painter, strip, Views::PickerChevronColor(isEnabled()), chevronTurn_->Degrees());
     }
 }
 

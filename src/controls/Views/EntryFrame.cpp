@@ -71,3 +71,13 @@ QColor DropDownChevronColor(bool enabled) {
 }
 
 }  // namespace Vantel::Controls::Views
+
+namespace Vantel::Controls::Views {
+
+QColor PickerChevronColor(bool enabled) {
+    QColor color = ThemeColorOr("TextFillColorPrimary", Qt::black);
+    if (!enabled) color.setAlphaF(color.alphaF() * 0.7f);
+    return color;
+}
+
+}  // namespace Vantel::Controls::Views

@@ -62,6 +62,9 @@ ItemsEditorDataGrid::ItemsEditorDataGrid(QWidget* parent) : QTableView(parent) {
     setShowGrid(false);
     verticalHeader()->setDefaultSectionSize(EditorRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows carry no number and the grid no corner button.
+    verticalHeader()->setVisible(false);
+    setCornerButtonEnabled(false);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
+#include "Vantel/Controls/Views/RoundedClipFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -17,7 +18,9 @@ using Views::SetStyleClasses;
 ListFrame BuildListFrame(QWidget* owner, const QString& clipName, const QString& listName) {
     auto* outer = new QVBoxLayout(owner);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* clip = new QFrame(owner);
+    // Clips the list's scroll bar, as well as the header, to the rounded outline.
+    auto* clip = new Views::RoundedClipFrame(owner);
+    clip->SetRoundsBottomCorners(true);
     SetAutomationId(clip, clipName);
     SetStyleClasses(clip, QStringLiteral("roundedListClip"));
     outer->addWidget(clip);
@@ -28,6 +31,8 @@ ListFrame BuildListFrame(QWidget* owner, const QString& clipName, const QString&
     auto* headerBorder = new QFrame(clip);
     SetStyleClasses(headerBorder, QStringLiteral("headerBorder"));
     auto* headerGrid = new QVBoxLayout(headerBorder);
+    // The strip is the label's 26 and its bottom line, no more.
+    headerGrid->setContentsMargins(0, 0, 0, 0);
     auto* headerText = new QLabel(headerBorder);
     SetStyleClasses(headerText, QStringLiteral("listBoxHeader"));
     headerGrid->addWidget(headerText);

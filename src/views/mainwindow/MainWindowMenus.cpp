@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/CommandBinding.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 #include "Vantel/Ulzo/Views/GlyphIcon.h"
@@ -62,6 +63,9 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 recentFilesMenu_->setObjectName(name);
                 recentFilesMenu_->menuAction()->setObjectName(name);
                 recentFilesMenu_->menuAction()->setProperty("class", QStringLiteral("parentMenuItem"));
+                // Its entries wear no class of their own: they take the context
+                // entries' padding (15 before the path, 5 above and below) from the menu.
+                Vantel::Controls::Views::SetStyleClasses(recentFilesMenu_, QStringLiteral("contextMenuItem"));
                 break;
             case MenuEntryKind::Command: {
                 QAction* action = menu->addAction(header);
@@ -104,7 +108,6 @@ void MainWindow::RebuildRecentFiles() {
     for (const auto& item : mainViewModel_->RecentFilesManager().RecentFilePaths()) {
         const std::string path = item.FilePath();
         QAction* action = recentFilesMenu_->addAction(QString::fromStdString(EscapeMenuText(path)));
-        action->setProperty("class", QStringLiteral("subMenuItem"));
         Vantel::DialogServices::CommandBinding::Bind(action, mainViewModel_->OpenRecentFileCmd(), mainViewModel_,
                                                      [path] { return std::any(path); });
     }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
+#include "Vantel/Controls/Views/RoundedClipFrame.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/DialogServices/GlyphIconEngine.h"
@@ -20,6 +21,7 @@
 #include "Vantel/Ulzo/Views/GlyphIcon.h"
 #include "Vantel/Ulzo/Views/MainWindow.h"
 #include "Vantel/Ulzo/Views/StudiesListModel.h"
+#include "Vantel/Ulzo/Views/StudiesListRowDelegate.h"
 #include "Vantel/Ulzo/Views/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
@@ -61,16 +63,20 @@ QWidget* MainWindow::BuildStudiesList() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* clip = new QFrame(column);
+    auto* clip = new Vantel::Controls::Views::RoundedClipFrame(column);
+    clip->SetRoundsBottomCorners(true);
     clip->setObjectName(QStringLiteral("StudiesListClipContentControl"));
     Vantel::Controls::Views::SetStyleClasses(clip, QStringLiteral("roundedListClip"));
     auto* panel = new QVBoxLayout(clip);
-    panel->setContentsMargins(1, 1, 1, 1);
+    // The frame's own border already insets its content; a margin here would
+    // show a ring of list ground between the outline and the header.
+    panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
     auto* header = new QFrame(clip);
     header->setObjectName(QStringLiteral("StudiesListHeader"));
     Vantel::Controls::Views::SetStyleClasses(header, QStringLiteral("headerBorder"));
-    header->setFixedHeight(RowHeight);
+    // A row's height for the label, and the strip's bottom line below it.
+    header->setFixedHeight(RowHeight + 1);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     auto* headerText = new QLabel(QStringLiteral("Studies"), header);
@@ -87,6 +93,7 @@ QWidget* MainWindow::BuildStudiesList() {
     studiesListBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     studiesListBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     studiesListBox_->setIconSize(QSize(14, 14));
+    studiesListBox_->setItemDelegate(new StudiesListRowDelegate(studiesListBox_));
     studiesListBox_->setUniformItemSizes(true);
     studiesListBox_->setContextMenuPolicy(Qt::CustomContextMenu);
     studiesListBox_->installEventFilter(this);
@@ -97,6 +104,7 @@ QWidget* MainWindow::BuildStudiesList() {
 
     auto* contextMenu = new QMenu(studiesListBox_);
     contextMenu->setObjectName(QStringLiteral("StudiesListBoxContextMenu"));
+    Vantel::Controls::Views::SetStyleClasses(contextMenu, QStringLiteral("contextMenuItem"));
     QAction* copy =
         contextMenu->addAction(GlyphIcon::Create(QStringLiteral("CopyItemGeometry"), QStringLiteral("GlyphType8Color")),
                                QStringLiteral("&Copy"));

@@ -17,7 +17,7 @@ namespace {
 // hint to half of it.
 constexpr std::string_view CalendarDatePickerRules = R"(
 Vantel--Controls--Input--CalendarDatePicker QLineEdit#PART_TextBox { background: transparent; border: none;
-        padding: 0px 0px 0px 6px; max-height: 22px; }
+        padding: 0px 0px 0px 5px; max-height: 22px; }
 Vantel--Controls--Input--CalendarDatePicker QToolButton#PART_Button { background: transparent; border: none;
         min-width: 32px; max-width: 32px; max-height: 22px; }
 )";
@@ -49,9 +49,9 @@ QComboBox[class~="dropdownComboBox"] { min-height: 22px; max-height: 22px; paddi
 QComboBox[class~="dropdownComboBox"]:hover { background-color: @ControlFillColorSecondary;
         border: 1px solid @ControlStrokeColorSecondary; padding: 0px 7px; }
 QComboBox[class~="dropdownComboBox"]:focus { background-color: @ControlFillColorDefault;
-        border: 2px solid @SystemAccentColor; padding: 0px 6px; }
+        border: 2px solid @SystemAccentColor; padding: 0px 6px; min-height: 20px; max-height: 20px; }
 QComboBox[class~="dropdownComboBox"][class~="accentHold"] { background-color: @ControlFillColorDefault;
-        border: 2px solid @SystemAccentColor; padding: 0px 6px; }
+        border: 2px solid @SystemAccentColor; padding: 0px 6px; min-height: 20px; max-height: 20px; }
 QComboBox[class~="dropdownComboBox"]:disabled { background-color: @ControlFillColorDisabled;
         border: 1px solid @ControlStrokeColorDisabled; padding: 0px 7px; }
 QComboBox[class~="dropdownComboBox"]::drop-down { border: none; width: 28px; }
@@ -60,9 +60,10 @@ QComboBox[class~="dropdownComboBox"] QAbstractItemView { padding: 2px 0px; outli
 QComboBox[class~="dropdownComboBox"] QAbstractItemView::item { min-height: 26px; padding: 0px 10px;
         color: @TextFillColorPrimary; }
 QComboBox[class~="dropdownComboBox"] QAbstractItemView::item:hover { background-color: @SubtleFillColorSecondary; }
-QComboBox[class~="dropdownComboBox"] QAbstractItemView::item:selected { background-color: @SubtleFillColor;
+QComboBox[class~="dropdownComboBox"] QAbstractItemView::item:selected {
+        background-color: @SystemAccentColorLight2%60;
         color: @TextFillColorPrimary; }
-QLineEdit[class~="dropdownTextBox"] { min-height: 24px; max-height: 24px; padding: 0px 7px;
+QLineEdit[class~="dropdownTextBox"] { min-height: 24px; max-height: 24px; padding: 0px 5px;
         background: transparent; border: none; color: @TextFillColorPrimary; }
 QLineEdit[class~="dropdownTextBox"]:disabled { color: @TextFillColorDisabled; }
 )";
@@ -75,7 +76,7 @@ QLabel[class~="regularLabel"] { color: @TextFillColorPrimary%95; font-size: 11px
 
 constexpr std::string_view MaskedPickerRules = R"(
 Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox { background: transparent; border: none;
-        color: @TextFillColorPrimary; padding: 0px 0px 0px 8px; max-height: 22px; }
+        color: @TextFillColorPrimary; padding: 0px 0px 0px 6px; max-height: 22px; }
 Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox:disabled { color: @TextFillColorDisabled; }
 Vantel--Controls--Input--MaskedPickerBase QToolButton#PART_DropDownButton { background: transparent; border: none;
         min-width: 32px; max-width: 32px; max-height: 22px; }
@@ -96,20 +97,21 @@ QPushButton[class~="textBoxButton"]:disabled { background-color: @ControlFillCol
 
 constexpr std::string_view TextBoxRules = R"(
 QLineEdit[class~="regularTextBox"], QLineEdit[class~="readOnlyTextBox"] { min-height: 22px; max-height: 22px;
-        padding: 0px 6px; border-radius: 3px; background-color: @ControlFillColorDefault;
+        padding: 0px 5px; border-radius: 3px; background-color: @ControlFillColorDefault;
         color: @TextFillColorPrimary; border: 1px solid @ControlStrokeColorDefault; }
 QLineEdit[class~="regularTextBox"]:hover { background-color: @ControlFillColorSecondary;
-        border: 1px solid @ControlStrokeColorSecondary; padding: 0px 6px; }
+        border: 1px solid @ControlStrokeColorSecondary; padding: 0px 5px; }
 QLineEdit[class~="regularTextBox"]:focus { background-color: @ControlFillColorSecondary;
-        border: 2px solid @SystemAccentColor; padding: 0px 5px; }
+        border: 2px solid @SystemAccentColor; padding: 0px 4px; }
+QLineEdit[class~="readOnlyTextBox"] { qproperty-readOnly: true; }
 QLineEdit[class~="readOnlyTextBox"]:hover, QLineEdit[class~="readOnlyTextBox"]:focus {
-        background-color: @ControlFillColorDefault; border: 1px solid @ControlStrokeColorDefault; padding: 0px 6px; }
+        background-color: @ControlFillColorDefault; border: 1px solid @ControlStrokeColorDefault; padding: 0px 5px; }
 QLineEdit[class~="regularTextBox"]:disabled, QLineEdit[class~="readOnlyTextBox"]:disabled {
         background-color: @ControlFillColorDisabled; border: 1px solid @ControlStrokeColorDisabled;
-        color: @TextFillColorDisabled; padding: 0px 6px; }
-QLineEdit[class~="regularTextBox"][class~="inputError"] { border: 1px solid @SystemFillColorCritical; padding: 0px 6px; }
+        color: @TextFillColorDisabled; padding: 0px 5px; }
+QLineEdit[class~="regularTextBox"][class~="inputError"] { border: 1px solid @SystemFillColorCritical; padding: 0px 5px; }
 QLineEdit[class~="regularTextBox"][class~="inputError"]:focus { border: 2px solid @SystemFillColorCritical;
-        padding: 0px 5px; }
+        padding: 0px 4px; }
 )";
 
 constexpr std::string_view TitleLabelRules = R"(

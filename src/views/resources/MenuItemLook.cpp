@@ -14,7 +14,8 @@ namespace Ulzo::Resources {
 namespace {
 
 constexpr int ChevronWidth = 6;
-constexpr int IconGap = 8;
+// The space between an entry's icon and its text.
+constexpr int IconGap = 10;
 constexpr int ShortcutGap = 24;
 
 QString FirstClass(const QVariant& classes) {

@@ -2,7 +2,7 @@
 
 namespace Ulzo::Resources {
 
-// Menu-bar entries are 28 high with 10 on either side; a dialog's bar stands
+// The menu bar is 24 high, its entries filling it with 10 on either side; a dialog's bar stands
 // on the dialog's ground. A menu's entries are not styled here: a sheet can
 // only select the menu, so the proxy style sizes and paints each entry by its
 // own class (MenuItemLook.h). A menu bar wears the class of its items
@@ -11,8 +11,8 @@ namespace Ulzo::Resources {
 // marks the selected one, faded in beneath the tabs by TabSelectionLineFade).
 const char* MenuItemStyleRules() {
     return R"(
-QMenuBar { min-height: 28px; }
-QMenuBar::item { min-height: 28px; padding: 0px 10px 0px 10px; }
+QMenuBar { min-height: 24px; max-height: 24px; }
+QMenuBar::item { min-height: 24px; max-height: 24px; padding: 0px 10px 0px 10px; }
 QMenuBar[class~="dialogMenuItem"] { background-color: @SolidBackgroundFillColorSecondary; }
 QTabWidget[class~="regularTabControl"]::pane { border: none; background: transparent; margin: 0px; padding-top: 7px; }
 QTabWidget[class~="regularTabControl"] QTabBar::tab {

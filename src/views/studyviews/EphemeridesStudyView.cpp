@@ -17,6 +17,7 @@
 #include "Vantel/Controls/SwissEph/SelectionListBindings.h"
 #include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
 #include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
+#include "Vantel/Controls/Views/RoundedClipFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Library/Localization.h"
 
@@ -116,7 +117,7 @@ QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
     auto* rows = BareGrid(column);
     rows->setRowStretch(0, 1);
 
-    RecordsGridClipContentControl = new QWidget(column);
+    RecordsGridClipContentControl = new Vantel::Controls::Views::RoundedClipFrame(column);
     SetAutomationId(RecordsGridClipContentControl, QStringLiteral("RecordsGridClipContentControl"));
     SetStyleClasses(RecordsGridClipContentControl, QStringLiteral("roundedGridClip"));
     auto* clip = new QVBoxLayout(RecordsGridClipContentControl);

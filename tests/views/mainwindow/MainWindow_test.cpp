@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +69,11 @@ TEST_F(MainWindowTest, RecentFilesHoldTheSevenNewestVerbatimAndFollowTheLock) {
     EXPECT_EQ(entries[6]->text(), QString::fromStdString((folder / "w2.ulzo").string()));
     // Drawn as the user reads it: the doubled "&" shows as one, nothing underlined.
     EXPECT_EQ(QAction(entries[0]->text()).iconText(), QString::fromStdString((folder / "a_b&c.ulzo").string()));
+
+    // An entry is as high as its path with 5 above and below, not a command's 28.
+    menu->popup(QPoint(0, 0));
+    EXPECT_EQ(menu->actionGeometry(entries[0]).height(), menu->fontMetrics().height() + 10);
+    menu->close();
 
     Workspace().SetIsLocked(true);
     EXPECT_FALSE(menu->isEnabled());
@@ -392,4 +398,35 @@ TEST_F(MainWindowTest, ToggleThemeRecoloursTheWindowAndRemembersTheChoice) {
         return text;
     };
     EXPECT_TRUE(WaitUntil([&] { return stored().find("Light") != std::string::npos; })) << stored();
+}
+
+TEST_F(MainWindowTest, TheStudiesListsHeaderIs26OverItsLineAndANameStands8AfterItsIcon) {
+    Start();
+    AddGeocentricStudy();
+    auto* clip = Window().findChild<QFrame*>(QStringLiteral("StudiesListClipContentControl"));
+    auto* header = Window().findChild<QFrame*>(QStringLiteral("StudiesListHeader"));
+    ASSERT_TRUE(clip && header);
+    EXPECT_EQ(header->height(), 27);
+    EXPECT_EQ(header->findChild<QLabel*>()->height(), 26);
+    // The header meets the frame's outline: no ring of list ground between them.
+    EXPECT_EQ(header->geometry().topLeft(), clip->contentsRect().topLeft());
+    EXPECT_EQ(header->width(), clip->contentsRect().width());
+
+    QListView* list = Window().StudiesListBox();
+    const QImage rows = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QRgb ground = rows.pixel(row.right() - 1, row.center().y());
+    std::vector<bool> inked(static_cast<std::size_t>(row.width()), false);
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top() + 1; y < row.bottom(); ++y)
+            if (rows.pixel(x, y) != ground) inked[static_cast<std::size_t>(x - row.left())] = true;
+    // The icon's ink, then a clear gap, then the name's.
+    std::size_t x = 0;
+    while (x < inked.size() && !inked[x]) ++x;
+    const std::size_t iconLeft = x;
+    while (x < inked.size() && inked[x]) ++x;
+    while (x < inked.size() && !inked[x]) ++x;
+    ASSERT_LT(x, inked.size()) << "the name is drawn";
+    // The icon's box is 14 wide; the name's first letter has a bearing of about a pixel.
+    EXPECT_NEAR(static_cast<int>(x - iconLeft) - 14, 8, 1.5);
 }

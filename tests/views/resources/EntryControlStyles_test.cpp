@@ -7,13 +7,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
+#include "InkBounds.h"
 #include "ThemeFixture.h"
 #include "Vantel/Controls/Input/CalendarDatePicker.h"
 #include "Vantel/Controls/Input/Dropdown.h"
@@ -23,6 +26,7 @@
 #include "Vantel/Controls/Input/Primitives/Popup.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Library/Interfaces/INamedItem.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 
@@ -330,4 +334,180 @@ TEST_F(EntryControlStylesTest, AnOpenDropdownsItemsAreTwentySixHighWithTheirName
     EXPECT_GE(firstInk, 10);
     EXPECT_LE(firstInk, 12) << "the name keeps to the padding, not far beyond it";
     combo->hidePopup();
+}
+
+// Where a field's text starts, from the field's left edge: the left of its
+// ink less the left bearing of the same text drawn at x = 0.
+int TextOrigin(QWidget* control, QLineEdit* box) {
+    QImage reference(200, 40, QImage::Format_ARGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setFont(box->font());
+        painter.setPen(Qt::black);
+        painter.drawText(0, 30, box->text());
+    }
+    const int bearing = InkBounds(reference, reference.rect()).left();
+    const QImage image = control->grab().toImage();
+    const int middle = image.height() / 2;
+    int edge = 0;
+    while (edge < image.width() && qAlpha(image.pixel(edge, middle)) == 0) ++edge;
+    // Inside the frame and clear of the chevron strip at the right.
+    const QRect field(edge + 2, 5, image.width() - edge - 36, image.height() - 10);
+    return InkBounds(image, field).left() - bearing - edge;
+}
+
+// Values in a column of fields line up: the text box's text starts 8 pixels
+// in, the dropdown's 7 and the pickers' 8, with the frame's line counted.
+TEST_F(EntryControlStylesTest, EachFieldsTextStartsAtItsOwnDistanceFromTheFieldsLeftEdge) {
+    using namespace Vantel::Controls::Input;
+    struct Case {
+        const char* Name;
+        std::function<QWidget*()> Make;
+        std::function<QLineEdit*(QWidget*)> Box;
+        int Origin;
+    };
+    const std::vector<Case> cases{
+        {"text box",
+         [] {
+             auto* box = new QLineEdit(QStringLiteral("Tropical"));
+             return Classed(box, "regularTextBox");
+         },
+         [](QWidget* control) { return static_cast<QLineEdit*>(control); }, 8},
+        {"dropdown",
+         [] {
+             auto* dropdown = new Dropdown();
+             dropdown->SetText(QStringLiteral("Tropical"));
+             return static_cast<QWidget*>(dropdown);
+         },
+         [](QWidget* control) { return control->findChild<QLineEdit*>(QStringLiteral("DropdownTextBox")); }, 7},
+        {"date picker",
+         [] {
+             auto* picker = new MaskedDatePicker();
+             picker->SetDate(QDate(2000, 1, 1));
+             return static_cast<QWidget*>(picker);
+         },
+         [](QWidget* control) { return control->findChild<QLineEdit*>(QStringLiteral("PART_MaskedTextBox")); }, 8},
+        {"time picker",
+         [] {
+             auto* picker = new MaskedTimePicker();
+             picker->SetSelectedTime(QTime(12, 0));
+             return static_cast<QWidget*>(picker);
+         },
+         [](QWidget* control) { return control->findChild<QLineEdit*>(QStringLiteral("PART_MaskedTextBox")); }, 8},
+        {"calendar date picker",
+         [] {
+             auto* picker = new CalendarDatePicker();
+             picker->SetSelectedDate(QDate(2000, 1, 1));
+             return static_cast<QWidget*>(picker);
+         },
+         [](QWidget* control) { return static_cast<CalendarDatePicker*>(control)->TextBox(); }, 8},
+    };
+    for (const Case& c : cases) {
+        QWidget* control = c.Make();
+        Host host(control);
+        QLineEdit* box = c.Box(control);
+        ASSERT_NE(box, nullptr) << c.Name;
+        ASSERT_FALSE(box->text().isEmpty()) << c.Name;
+        EXPECT_EQ(TextOrigin(control, box), c.Origin) << c.Name << " \"" << box->text().toStdString() << "\"";
+    }
+}
+
+// The class is for a box that shows a value: it refuses typing, not only the
+// pointer-over and focus looks.
+TEST_F(EntryControlStylesTest, AReadOnlyTextBoxRefusesTyping) {
+    auto* box = static_cast<QLineEdit*>(Classed(new QLineEdit(QStringLiteral("Shown")), "readOnlyTextBox"));
+    Host host(box);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("typed"));
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->text(), QStringLiteral("Shown"));
+}
+
+// The wider accent frame of an open or just-closed dropdown is drawn inside
+// the box: the settings column below it must not move.
+TEST_F(EntryControlStylesTest, ADropdownKeepsItsHeightWhileOpenAndDuringTheAccentHold) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    dropdown->SetItems({std::make_shared<Zodiac>()});
+    QApplication::processEvents();
+    const int rest = combo->height();
+    EXPECT_EQ(rest, 24);
+
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_TRUE(dropdown->IsDropDownOpen());
+    EXPECT_EQ(combo->height(), rest) << "open";
+    EXPECT_EQ(dropdown->sizeHint().height(), rest) << "open";
+
+    combo->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(combo->height(), rest) << "accent hold";
+    EXPECT_EQ(dropdown->sizeHint().height(), rest) << "accent hold";
+}
+
+// The item the keyboard highlights in an open list shows the accent at 60 %
+// over the list, in both themes.
+TEST_F(EntryControlStylesTest, TheKeyboardHighlightedItemOfAnOpenDropdownShowsTheAccentAtSixtyPercent) {
+    for (const auto variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        auto* dropdown = new Vantel::Controls::Input::Dropdown();
+        Host host(dropdown);
+        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+        dropdown->SetItems({std::make_shared<Zodiac>(), std::make_shared<Zodiac>()});
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_TRUE(dropdown->IsDropDownOpen());
+
+        QAbstractItemView* list = combo->view();
+        const QImage rows = list->viewport()->grab().toImage();
+        const QRect highlighted = list->visualRect(list->model()->index(0, 0));
+        const QRect other = list->visualRect(list->model()->index(1, 0));
+        const QColor ground = rows.pixelColor(other.right() - 2, other.center().y());
+        const QColor accent = Ulzo::Resources::ColorSets::Color("SystemAccentColorLight2", variant);
+        const auto mix = [](int top, int below) { return qRound(top * 0.6 + below * 0.4); };
+        const QColor expected(mix(accent.red(), ground.red()), mix(accent.green(), ground.green()),
+                              mix(accent.blue(), ground.blue()));
+        const QColor shown = rows.pixelColor(highlighted.right() - 2, highlighted.center().y());
+        EXPECT_LE(std::max({std::abs(shown.red() - expected.red()), std::abs(shown.green() - expected.green()),
+                            std::abs(shown.blue() - expected.blue())}),
+                  2)
+            << shown.name().toStdString() << " " << expected.name().toStdString();
+        combo->hidePopup();
+    }
+}
+
+// A disabled picker keeps its chevron in the primary text colour at 0.85, its
+// button dimmed to 70 %: the chevron's contrast to the field falls to 0.7 of
+// the enabled one (less the small change of field), not to the disabled text.
+TEST_F(EntryControlStylesTest, ADisabledPickersChevronIsThePrimaryTextDimmedWithItsButton) {
+    using namespace Vantel::Controls::Input;
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> pickers{
+        {"date picker", [] { return static_cast<QWidget*>(new MaskedDatePicker()); }},
+        {"time picker", [] { return static_cast<QWidget*>(new MaskedTimePicker()); }},
+        {"calendar date picker", [] { return static_cast<QWidget*>(new CalendarDatePicker()); }},
+    };
+    const auto contrast = [](const QImage& image) {
+        const QRect strip(image.width() - 30, 4, 28, image.height() - 8);
+        const int field = qRed(image.pixel(strip.topLeft()));
+        int most = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x) most = std::max(most, field - qRed(image.pixel(x, y)));
+        return most;
+    };
+    const Look rest = Expected(State::Rest, ThemeVariant::Light);
+    const Look disabled = Expected(State::Disabled, ThemeVariant::Light);
+    const double expected = 0.7 * (qRed(disabled.Field) - qRed(rest.Text)) / double(qRed(rest.Field) - qRed(rest.Text));
+    for (const auto& [name, make] : pickers) {
+        QWidget* picker = make();
+        Host host(picker);
+        const int enabled = contrast(host.Grab());
+        ASSERT_GT(enabled, 60) << name << ": the chevron is drawn";
+        host.Enter(State::Disabled, picker);
+        EXPECT_NEAR(contrast(host.Grab()) / double(enabled), expected, 0.05) << name;
+    }
 }

@@ -11,8 +11,10 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "ThemeFixture.h"
+#include "Vantel/Controls/Views/RoundedClipFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
 
@@ -220,5 +222,39 @@ TEST_F(GridAndListStylesTest, ASplitterHandleShowsNothingButTheWindowsGround) {
         for (int y = 0; y < strip.height(); ++y)
             for (int x = 0; x < strip.width(); ++x) marked += Distance(strip.pixelColor(x, y), ground) > 2 ? 1 : 0;
         EXPECT_EQ(marked, 0) << (variant == ThemeVariant::Dark ? "dark" : "light");
+    }
+}
+
+// The records grid's frame rounds its top corners by 7 and cuts the header off
+// there, with a 1-pixel outline along the left, top and right over the grid.
+TEST_F(GridAndListStylesTest, ARoundedGridFrameClipsTheHeaderAtItsTopCornersUnderAThinOutline) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        QWidget window;
+        auto& frame = *new Vantel::Controls::Views::RoundedClipFrame(&window);
+        Vantel::Controls::Views::SetStyleClasses(&frame, QStringLiteral("roundedGridClip"));
+        auto* layout = new QVBoxLayout(&frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new QTableView(&frame);
+        Vantel::Controls::Views::SetStyleClasses(grid, QStringLiteral("displayDataGrid"));
+        grid->setModel(Rows(grid, 3, 2));
+        layout->addWidget(grid);
+        frame.resize(300, 200);
+        window.resize(300, 200);
+        window.show();
+        QApplication::processEvents();
+        const QImage image = frame.grab().toImage();
+
+        const QRgb header = Key("SystemChromeMediumColor", variant).rgb();
+        const QRgb stroke = Key("ControlStrokeColorDefault", variant).rgb();
+        const int right = image.width() - 1;
+        EXPECT_EQ(image.pixel(150, 0), stroke) << "the outline runs across the top";
+        EXPECT_EQ(image.pixel(0, 100), stroke) << "and down the left";
+        EXPECT_EQ(image.pixel(right, 100), stroke) << "and down the right";
+        EXPECT_EQ(image.pixel(150, 3), header) << "the header lies just inside it";
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(right, 0), QPoint(right - 1, 1)})
+            EXPECT_LT(qAlpha(image.pixel(corner)), 255)
+                << "the header is cut off at " << corner.x() << "," << corner.y();
+        EXPECT_NE(image.pixel(150, image.height() - 1), stroke) << "the bottom has no line";
     }
 }

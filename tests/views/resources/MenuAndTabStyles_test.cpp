@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -33,7 +34,7 @@ int Distance(const QColor& a, const QColor& b) {
 
 using MenuAndTabStylesTest = ThemeTest;
 
-TEST_F(MenuAndTabStylesTest, MenuEntriesAre28HighWith10OnEitherSide) {
+TEST_F(MenuAndTabStylesTest, TheMenuBarIs24HighAndMenuEntries28WithTheirText10In) {
     QMenuBar bar;
     QAction* file = bar.addAction(QStringLiteral("File"));
     QMenu menu;
@@ -41,7 +42,8 @@ TEST_F(MenuAndTabStylesTest, MenuEntriesAre28HighWith10OnEitherSide) {
     bar.show();
     menu.ensurePolished();
     menu.adjustSize();
-    EXPECT_EQ(bar.actionGeometry(file).height(), 28);
+    EXPECT_EQ(bar.height(), 24);
+    EXPECT_EQ(bar.actionGeometry(file).height(), 24);
     EXPECT_NEAR(bar.actionGeometry(file).width(), bar.fontMetrics().horizontalAdvance(QStringLiteral("File")) + 20, 1);
     EXPECT_EQ(menu.actionGeometry(open).height(), 28);
 }
@@ -316,6 +318,9 @@ TEST_F(MenuAndTabStylesTest, SelectingATabFadesItsAccentLineInAndTheLeftTabsOut)
         ASSERT_GT(Distance(ground, accent), 40);
 
         tabs.setCurrentIndex(1);
+        // The newly selected tab's medium face is a pixel wider: the bar
+        // takes its new width when its layout request is handled.
+        QApplication::processEvents();
         EXPECT_EQ(line(0).rgb(), accent.rgb()) << "the line fades, so it is whole at first";
         EXPECT_EQ(line(1).rgb(), ground.rgb());
         QTest::qWait(300);
@@ -349,4 +354,23 @@ TEST_F(MenuAndTabStylesTest, AnEntrysLabelIsDrawnWholeUpToItsLastLetter) {
         EXPECT_GE(shownInk.width(), labelInk.width() - 1);  // antialiasing on another ground
         menu.close();
     }
+}
+
+// A sub-menu entry's icon stands 10 pixels before its text.
+TEST_F(MenuAndTabStylesTest, AMenuEntrysTextStandsTenPixelsAfterItsIcon) {
+    QMenu menu;
+    QPixmap square(14, 14);
+    square.fill(Qt::red);
+    QAction* open = AddItem(menu, QStringLiteral("Open"), "subMenuItem");
+    open->setIcon(QIcon(square));
+    menu.popup(QPoint(0, 0));
+    const QImage image = menu.grab().toImage();
+    const QRect item = menu.actionGeometry(open);
+    const QRect row(item.left(), item.top() + 1, item.width(), item.height() - 2);
+    int iconRight = -1;
+    for (int x = row.left(); x <= row.right(); ++x)
+        if (image.pixelColor(x, row.center().y()) == QColor(Qt::red)) iconRight = x;
+    ASSERT_GE(iconRight, 0) << "the icon is drawn";
+    const QRect text = InkBounds(image, QRect(iconRight + 1, row.top(), row.right() - iconRight, row.height()));
+    EXPECT_NEAR(text.left() - iconRight - 1, 10, 1);
 }

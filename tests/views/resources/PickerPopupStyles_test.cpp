@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "ThemeFixture.h"
@@ -73,6 +75,36 @@ bool Contains(const QImage& image, const QRect& area, QRgb color) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixel(x, y) == color) return true;
     return false;
+}
+
+// Whether the area's strongest ink is the colour laid over the field: a
+// digit's thin stems may cover no pixel whole, so the strongest pixel is
+// taken as the colour at part coverage and must lie on the way to it.
+bool InkIs(const QImage& image, const QRect& area, QRgb field, QRgb color) {
+    const auto channels = [](QRgb rgb) {
+        return std::array<double, 3>{double(qRed(rgb)), double(qGreen(rgb)), double(qBlue(rgb))};
+    };
+    const auto ground = channels(field);
+    const auto towards = channels(color);
+    std::array<double, 3> strongest = ground;
+    double most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const auto pixel = channels(image.pixel(x, y));
+            double distance = 0;
+            for (int i = 0; i < 3; ++i) distance = std::max(distance, std::abs(pixel[i] - ground[i]));
+            if (distance > most) most = distance, strongest = pixel;
+        }
+    double along = 0, length = 0;
+    for (int i = 0; i < 3; ++i) {
+        along += (strongest[i] - ground[i]) * (towards[i] - ground[i]);
+        length += (towards[i] - ground[i]) * (towards[i] - ground[i]);
+    }
+    const double coverage = std::clamp(along / length, 0.0, 1.0);
+    double residual = 0;
+    for (int i = 0; i < 3; ++i)
+        residual = std::max(residual, std::abs(ground[i] + coverage * (towards[i] - ground[i]) - strongest[i]));
+    return coverage > 0.5 && residual <= 8;
 }
 
 class CalendarHost {
@@ -154,7 +186,8 @@ TEST_F(PickerPopupStylesTest, EachCalendarDayShowsTheFieldFrameAndTextOfItsState
             const int middle = cell.center().y();
             EXPECT_EQ(image.pixel(cell.left() + 4, cell.top() + 4), c.Field.In(variant));
             EXPECT_EQ(image.pixel(cell.left(), middle), (c.Frame ? *c.Frame : c.Field).In(variant));
-            EXPECT_TRUE(Contains(image, cell, c.Text.In(variant)));
+            const QRect inside = cell.adjusted(3, 3, -3, -3);
+            EXPECT_TRUE(InkIs(image, inside, c.Field.In(variant), c.Text.In(variant)));
             const Pair other = c.Text.Light == TextPrimary.Light ? TextDisabled : TextPrimary;
             EXPECT_FALSE(Contains(image, cell.adjusted(2, 2, -2, -2), other.In(variant)));
         }
@@ -187,7 +220,7 @@ TEST_F(PickerPopupStylesTest, AThemeSwitchRecoloursAShownCalendarAndTimeListAtOn
     const QRect day = host.Get().DayCellRect(QDate(2024, 3, 11));
     EXPECT_EQ(page.pixel(2, 2), ControlFillDefault.Dark) << "the week-day titles";
     EXPECT_EQ(page.pixel(day.left() + 4, day.top() + 4), SubtleFillSecondary.Dark);
-    EXPECT_TRUE(Contains(page, day, TextPrimary.Dark));
+    EXPECT_TRUE(InkIs(page, day.adjusted(3, 3, -3, -3), SubtleFillSecondary.Dark, TextPrimary.Dark));
     const QImage list = presenter.grab().toImage();
     EXPECT_TRUE(Near(list.pixel(presenter.BandRect().left() + 2, presenter.BandRect().center().y()), Band.Dark));
 }

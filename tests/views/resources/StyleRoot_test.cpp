@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -51,4 +54,30 @@ TEST_F(StyleRootTest, NoFocusRectangleIsDrawnAndTextIsWrittenAtTheControlFontSiz
     EXPECT_EQ(QApplication::font().pixelSize(), ControlContentThemeFontSize);
     EXPECT_EQ(QApplication::font().family(), StyleRoot::FontFamily());
     EXPECT_TRUE(QFontDatabase::families().contains(StyleRoot::FontFamily()));
+}
+
+// Hover, focus and selected rows are told apart from rest by weight 500 alone, and group names by
+// 600; a family without those faces rounds them to regular or bold and the cue is lost.
+TEST_F(StyleRootTest, TheApplicationFontIsInterWithItsMediumAndSemiboldFaces) {
+    if (!QFontDatabase::families().contains(QStringLiteral("Inter")))
+        GTEST_SKIP() << "The Inter font is not installed (Debian package fonts-inter; scripts/setup installs it).";
+    ASSERT_EQ(StyleRoot::FontFamily(), QStringLiteral("Inter"));
+    ASSERT_EQ(QApplication::font().family(), QStringLiteral("Inter"));
+
+    struct Face {
+        int Weight;
+        const char* Style;
+    };
+    int previousWidth = 0;
+    for (const Face face : {Face{400, "Regular"}, Face{500, "Medium"}, Face{600, "Semi Bold"}, Face{700, "Bold"}}) {
+        QLabel label(QStringLiteral("Mercury Venus"));
+        label.setStyleSheet(QStringLiteral("QLabel { font-weight: %1; }").arg(face.Weight));
+        label.ensurePolished();
+        const QFontInfo info(label.font());
+        EXPECT_EQ(info.family(), QStringLiteral("Inter")) << face.Weight;
+        EXPECT_EQ(info.styleName(), QString::fromLatin1(face.Style)) << face.Weight;
+        const int width = QFontMetrics(label.font()).horizontalAdvance(label.text());
+        EXPECT_GT(width, previousWidth) << face.Weight << " draws no wider than the lighter face";
+        previousWidth = width;
+    }
 }

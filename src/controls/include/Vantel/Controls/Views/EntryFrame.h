@@ -31,5 +31,8 @@ void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& 
 void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, double degrees);
 // The chevron's colour: the primary text colour, or the disabled one.
 QColor DropDownChevronColor(bool enabled);
+// A date or time picker's chevron: the primary text colour in every state;
+// while the picker is disabled its button, and so the chevron, is at 70 %.
+QColor PickerChevronColor(bool enabled);
 
 }  // namespace Vantel::Controls::Views
