@@ -480,4 +480,11 @@ TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadA
     dispatcher->RunPending();
     EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
     EXPECT_EQ(notifier->messages.size(), 1u);
+
+    executor->Shutdown();
+    Saving().AddPresetAsync(Ephemeris("Late"));
+    EXPECT_EQ(notifier->messages.size(), 2u) << "a save refused at exit is reported";
+    EXPECT_EQ(Listed(Saving()), (Names{"Kept", "Late", "Next"}));
+    Saving().AddPresetAsync(Ephemeris("Later"));
+    EXPECT_EQ(notifier->messages.size(), 3u) << "and does not block the next one";
 }

@@ -333,7 +333,7 @@ private:
                 work();
                 finish(nullptr);
             } else {
-                executor_->Run(std::move(work), dispatcher_, std::move(finish));
+                executor_->Run(std::move(work), dispatcher_, finish);
             }
         } catch (...) {
             finish(std::current_exception());
