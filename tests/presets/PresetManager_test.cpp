@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "PresetsTestSupport.h"
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "Vantel/AppServices/Core/ManualDispatcher.h"
 
 using namespace PresetsTest;
 using Vantel::AppServices::Core::PresetManager;
@@ -15,6 +17,8 @@ using Vantel::SwissEphemeris::ZodiacSystem;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
 using Names = std::vector<std::string>;
+using Vantel::AppServices::Core::BackgroundExecutor;
+using Vantel::AppServices::Core::ManualDispatcher;
 
 namespace {
 
@@ -399,4 +403,88 @@ TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack)
     EXPECT_EQ(reading.Presets().Count(), 2u) << "loaded once";
     reading.AddPresetAsync(Ephemeris("C"));
     EXPECT_EQ(Stored(), (Names{"A*", "B", "C"}));
+}
+
+namespace {
+
+// The manager as the application builds it: saves on workers of a real
+// executor, their outcome queued for this thread, which plays the UI thread.
+class PresetManagerOnWorkersTest : public PresetManagerTest {
+protected:
+    PresetManager<EphemerisPreset>& Saving() {
+        if (!saving) {
+            saving = std::make_unique<PresetManager<EphemerisPreset>>(faulty, prompt, log.first, notifier, executor,
+                                                                      dispatcher);
+            saving->LoadAsync();
+            saving->Presets().SubscribeCollectionChanged([this](const auto&) { changedOn.insert(std::this_thread::get_id()); });
+        }
+        return *saving;
+    }
+    // Lets the running save end; its outcome then waits in the queue.
+    void WaitForWorkers() {
+        while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    std::shared_ptr<FaultyStorage<EphemerisPreset>> faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
+    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
+    std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
+    std::set<std::thread::id> changedOn;
+    std::unique_ptr<PresetManager<EphemerisPreset>> saving;
+};
+
+}  // namespace
+
+// The second change is asked for while the first save is under way: it is
+// saved after it, from the collection as it stands then, and what the first
+// save merged in from the file reaches the collection only on its own thread.
+TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReachesTheCollectionOnItsThread) {
+    StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
+    Saving();
+    StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B"), Ephemeris("Y")});
+
+    Saving().AddPresetAsync(Ephemeris("C"));
+    Saving().AddPresetAsync(Ephemeris("D"));
+    EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "the changes show at once";
+    WaitForWorkers();
+    ASSERT_EQ(faulty->writtenOn.size(), 1u) << "the second save waits for the first";
+    EXPECT_NE(faulty->writtenOn[0], std::this_thread::get_id());
+    EXPECT_EQ(Stored(), (Names{"A", "B", "C", "Y"}));
+    EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "nothing from the worker before the queue runs";
+
+    dispatcher->RunPending();
+    EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D", "Y"}));
+    WaitForWorkers();
+    dispatcher->RunPending();
+    ASSERT_EQ(faulty->writtenOn.size(), 2u);
+    EXPECT_NE(faulty->writtenOn[1], std::this_thread::get_id());
+    EXPECT_EQ(Stored(), (Names{"A", "B", "C", "D", "Y"}));
+    EXPECT_EQ(Saving().Presets()[0]->ReferencePlane(), ReferencePlane::Equatorial) << "the edit from the file";
+    EXPECT_EQ(changedOn, std::set<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_TRUE(notifier->messages.empty());
+}
+
+TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadAndTheChangeKept) {
+    Saving();
+    faulty->failWrites = true;
+    Saving().AddPresetAsync(Ephemeris("Kept"));
+    WaitForWorkers();
+    EXPECT_TRUE(notifier->messages.empty()) << "reported from the queue, not from the worker";
+
+    dispatcher->RunPending();
+    EXPECT_EQ(notifier->messages, Names{"The preset changes could not be saved: The disk is full."});
+    EXPECT_EQ(Listed(Saving()), Names{"Kept"});
+
+    faulty->failWrites = false;
+    Saving().AddPresetAsync(Ephemeris("Next"));
+    WaitForWorkers();
+    dispatcher->RunPending();
+    EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
+    EXPECT_EQ(notifier->messages.size(), 1u);
+
+    executor->Shutdown();
+    Saving().AddPresetAsync(Ephemeris("Late"));
+    EXPECT_EQ(notifier->messages.size(), 2u) << "a save refused at exit is reported";
+    EXPECT_EQ(Listed(Saving()), (Names{"Kept", "Late", "Next"}));
+    Saving().AddPresetAsync(Ephemeris("Later"));
+    EXPECT_EQ(notifier->messages.size(), 3u) << "and does not block the next one";
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,8 @@ public:
     std::vector<std::string> messages;
 };
 
-// A storage whose writes, reads or loads can be made to fail.
+// A storage whose writes, reads or loads can be made to fail, and which notes
+// the thread of each write.
 template <class T>
 class FaultyStorage : public Vantel::AppServices::Core::Interfaces::IPresetStorage<T> {
 public:
@@ -80,6 +82,7 @@ public:
         : inner_(std::move(inner)) {}
 
     void SaveAsync(const PresetList& presets) override {
+        writtenOn.push_back(std::this_thread::get_id());
         if (failWrites) throw std::runtime_error("The disk is full.");
         inner_->SaveAsync(presets);
     }
@@ -93,10 +96,12 @@ public:
     }
     std::optional<PresetList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
     std::string ContentOf(const std::shared_ptr<T>& preset) override { return inner_->ContentOf(preset); }
+    std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) override { return inner_->CopyOf(preset); }
 
     bool failWrites = false;
     int failLoads = 0;
     int loads = 0;
+    std::vector<std::thread::id> writtenOn;
 
 private:
     std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner_;

@@ -234,7 +234,9 @@ TEST_F(DefaultSettingsEditorTest, CloseAnswersDecideWhetherTheEditorCloses) {
         EXPECT_EQ(questions, cases[i].expectedQuestions);
         EXPECT_EQ(CloseRequests(), cases[i].expectedCloses);
         EXPECT_EQ(service->settings->Interval, cases[i].expectedInterval);
-        if (cases[i].failSave) EXPECT_EQ(Editor().ApplicationSettings().Interval(), 8) << "the edits are kept";
+        if (cases[i].failSave) {
+            EXPECT_EQ(Editor().ApplicationSettings().Interval(), 8) << "the edits are kept";
+        }
         EXPECT_FALSE(Editor().CloseCommand().IsRunning());
     }
 }

@@ -163,13 +163,15 @@ void AddReferenceData(ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<SelectableBodiesPreset>(
             *Get<IAppDataService>(c), "SelectableBodiesPresets", presetFormats.ListOf<SelectableBodiesPreset>(), false,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Get<AppServices::Core::IUiDispatcher>(c));
     });
     c.AddSingleton<Controls::Contracts::Interfaces::IPresetManager<EphemerisPreset>>([&presetFormats](ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<EphemerisPreset>(
             *Get<IAppDataService>(c), "EphemerisPresets", presetFormats.ListOf<EphemerisPreset>(), true,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Get<AppServices::Core::IUiDispatcher>(c));
     });
 }
 

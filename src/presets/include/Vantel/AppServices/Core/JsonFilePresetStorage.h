@@ -42,6 +42,14 @@ public:
         return PresetContentText::WithoutDefaultFlag(Infrastructure::SerializeWith(typeInfo_, PresetList{preset}));
     }
 
+    std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) override {
+        const std::optional<PresetList> copy =
+            typeInfo_.Read(Infrastructure::JsonText::Parse(Infrastructure::SerializeWith(typeInfo_, PresetList{preset})));
+        if (!copy || copy->size() != 1 || !copy->front())
+            throw InvalidOperationException("The preset '" + preset->Name() + "' does not read back as it was written.");
+        return copy->front();
+    }
+
     const std::filesystem::path& FilePath() const override { return store_.FilePath(); }
 
 private:

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Vantel/AppServices/Core/BackgroundExecutor.h"
 #include "Vantel/AppServices/Core/CultureStringComparer.h"
+#include "Vantel/AppServices/Core/IUiDispatcher.h"
 #include "Vantel/AppServices/Core/Interfaces/IConfirmationPrompt.h"
 #include "Vantel/AppServices/Core/Interfaces/IPresetSaveErrorNotifier.h"
 #include "Vantel/AppServices/Core/Interfaces/IPresetStorage.h"
@@ -53,9 +55,15 @@ struct PresetManagerTexts {
 // object behind a key while a question is open, so delete, rename, replace
 // and set-default act on the collection's current preset of the key.
 //
+// A save reads, merges and writes on a worker of the executor, over copies
+// of the presets, and the merged result comes back to the collection on the
+// UI thread through the dispatcher; without them (tests) it runs at once.
+// Saves run one at a time: a change made while one is under way is saved
+// after it, from the collection as it is then.
+//
 // The collection lock guards the collection, the default flags and the last
-// stored state and is never held across a question, read or write; saves run
-// one at a time. Called on the UI thread, which owns the collection.
+// stored state and is never held across a question, read or write. Called on
+// the UI thread, which owns the collection.
 template <class T>
 class PresetManager final : public Controls::Contracts::Interfaces::IPresetManager<T> {
 public:
@@ -65,11 +73,17 @@ public:
     PresetManager(std::shared_ptr<Interfaces::IPresetStorage<T>> storage,
                   std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt = nullptr,
                   Logging::Logger logger = {},
-                  std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr)
+                  std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr,
+                  std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr)
         : storage_(std::move(storage)), confirmationPrompt_(std::move(confirmationPrompt)), logger_(std::move(logger)),
-          saveErrorNotifier_(std::move(saveErrorNotifier)) {
+          saveErrorNotifier_(std::move(saveErrorNotifier)), executor_(std::move(executor)),
+          dispatcher_(std::move(dispatcher)) {
         if (!storage_) throw ArgumentException("storage");
+        if (static_cast<bool>(executor_) != static_cast<bool>(dispatcher_))
+            throw ArgumentException("A save on a worker needs both the executor and the dispatcher.");
     }
+
+    ~PresetManager() override { *alive_ = false; }
 
     Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
 
@@ -253,9 +267,11 @@ private:
         for (const PresetPtr& preset : presets) presets_.Add(preset);
     }
 
-    PresetStates DescribePresets(const PresetList& presets) const {
+    PresetStates DescribePresets(const PresetList& presets) const { return Describe(*storage_, presets); }
+
+    static PresetStates Describe(Interfaces::IPresetStorage<T>& storage, const PresetList& presets) {
         PresetStates states;
-        for (const PresetPtr& preset : presets) states.Add(*preset, storage_->ContentOf(preset));
+        for (const PresetPtr& preset : presets) states.Add(*preset, storage.ContentOf(preset));
         return states;
     }
 
@@ -269,53 +285,130 @@ private:
         return distinct;
     }
 
-    // Stable, so presets of equal names keep their order. Observers see a
-    // reset and one addition per preset, also when nothing moved.
+    // Stable, so presets of equal names keep their order.
+    static void SortByName(PresetList& presets) {
+        std::stable_sort(presets.begin(), presets.end(), [](const PresetPtr& a, const PresetPtr& b) {
+            return CultureStringComparer::Compare(a->Name(), b->Name()) < 0;
+        });
+    }
+
+    // Observers see a reset and one addition per preset, also when nothing moved.
     void SortPresets() {
         std::lock_guard lock(collectionGate_);
         PresetList sorted(presets_.begin(), presets_.end());
-        std::stable_sort(sorted.begin(), sorted.end(), [](const PresetPtr& a, const PresetPtr& b) {
-            return CultureStringComparer::Compare(a->Name(), b->Name()) < 0;
-        });
+        SortByName(sorted);
         Assign(sorted);
     }
 
-    void SaveAsync() {
-        std::lock_guard gate(saveGate_);
-        bool hasStoredState;
-        {
-            std::lock_guard lock(collectionGate_);
-            hasStoredState = lastStoredState_.has_value();
+    // What a save hands its worker: copies nobody else sees, what they hold,
+    // and what this manager last read or wrote (none before the first).
+    struct SaveRequest {
+        PresetList local;
+        PresetStates localState;
+        std::optional<PresetStates> base;
+    };
+
+    // What the worker wrote, new objects, with the state it was asked to save.
+    struct SaveOutcome {
+        PresetList written;
+        PresetStates writtenState;
+        PresetStates requestedState;
+    };
+
+    void SaveGuardedAsync() {
+        if (saving_) {
+            saveAgain_ = true;
+            return;
         }
+        saving_ = true;
+        auto outcome = std::make_shared<SaveOutcome>();
+        auto finish = [this, alive = alive_, outcome](std::exception_ptr error) {
+            if (*alive) FinishSave(*outcome, error);
+        };
+        try {
+            auto work = [storage = storage_, request = TakeSaveRequest(), outcome] {
+                *outcome = MergeAndWrite(*storage, request);
+            };
+            if (!executor_) {
+                work();
+                finish(nullptr);
+            } else {
+                executor_->Run(std::move(work), dispatcher_, finish);
+            }
+        } catch (...) {
+            finish(std::current_exception());
+        }
+    }
+
+    SaveRequest TakeSaveRequest() {
+        SaveRequest request;
+        std::lock_guard lock(collectionGate_);
+        for (const PresetPtr& preset : presets_) request.local.push_back(storage_->CopyOf(preset));
+        request.localState = DescribePresets(request.local);
+        request.base = lastStoredState_;
+        return request;
+    }
+
+    // On the worker: the three-way merge against the file as it is now, then
+    // the write.
+    static SaveOutcome MergeAndWrite(Interfaces::IPresetStorage<T>& storage, const SaveRequest& request) {
         // Before anything was loaded or saved there is nothing to compare a
         // vanished file with, so a missing file merges as an empty one.
         const std::optional<PresetList> stored =
-            hasStoredState ? storage_->ReadCurrentAsync() : std::optional<PresetList>(storage_->LoadAsync());
-        if (stored) MergeStoredPresets(*stored);
-        SortPresets();
-        PresetList pending;
-        PresetStates pendingState;
+            request.base ? storage.ReadCurrentAsync() : std::optional<PresetList>(storage.LoadAsync());
+        PresetList merged = request.local;
+        if (stored) {
+            const PresetList distinct = DistinctPresets(*stored);
+            const PresetStates storedState = Describe(storage, distinct);
+            const PresetStates base = request.base.value_or(PresetStates{});
+            if (!storedState.SameAs(base))
+                merged = Merge(request.local, request.localState, distinct, storedState, base);
+        }
+        SortByName(merged);
+        SaveOutcome outcome{merged, Describe(storage, merged), request.localState};
+        storage.SaveAsync(merged);
+        return outcome;
+    }
+
+    // On the UI thread. The file now holds the outcome; the collection may
+    // have changed since the copies were taken, so the outcome merges into it
+    // as the file did, with those copies as the base: changes made meanwhile
+    // stay for the next save, and what came from the file is taken over.
+    void FinishSave(const SaveOutcome& outcome, std::exception_ptr error) {
+        if (!error) {
+            try {
+                ApplySaved(outcome);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        if (error) ReportSaveFailure(error);
+        saving_ = false;
+        if (saveAgain_) {
+            saveAgain_ = false;
+            SaveGuardedAsync();
+        }
+    }
+
+    void ApplySaved(const SaveOutcome& outcome) {
         {
             std::lock_guard lock(collectionGate_);
-            pending.assign(presets_.begin(), presets_.end());
-            pendingState = DescribePresets(pending);
+            lastStoredState_ = outcome.writtenState;
+            if (outcome.writtenState.SameAs(outcome.requestedState)) return;
+            const PresetList current(presets_.begin(), presets_.end());
+            Assign(Merge(current, DescribePresets(current), outcome.written, outcome.writtenState, outcome.requestedState));
         }
-        storage_->SaveAsync(pending);
-        std::lock_guard lock(collectionGate_);
-        lastStoredState_ = std::move(pendingState);
+        SortPresets();
     }
 
-    void SaveGuardedAsync() {
+    void ReportSaveFailure(std::exception_ptr error) {
+        std::string message = "Unknown error.";
         try {
-            SaveAsync();
-        } catch (const std::exception& error) {
-            ReportSaveFailure(std::current_exception(), error.what());
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            message = failure.what();
         } catch (...) {
-            ReportSaveFailure(std::current_exception(), "Unknown error.");
         }
-    }
-
-    void ReportSaveFailure(std::exception_ptr error, const std::string& message) {
         logger_.LogError(error, PresetManagerTexts::SaveFailedLog);
         if (!saveErrorNotifier_) return;
         try {
@@ -325,30 +418,23 @@ private:
         }
     }
 
-    void MergeStoredPresets(const PresetList& storedPresets) {
-        const PresetList stored = DistinctPresets(storedPresets);
-        PresetStates storedState = DescribePresets(stored);
-        std::lock_guard lock(collectionGate_);
-        const PresetStates base = lastStoredState_.value_or(PresetStates{});
-        if (!storedState.SameAs(base)) ApplyStoredChanges(stored, storedState, base);
-        lastStoredState_ = std::move(storedState);
-    }
-
-    void ApplyStoredChanges(const PresetList& stored, const PresetStates& storedState, const PresetStates& base) {
-        const PresetList current(presets_.begin(), presets_.end());
-        const PresetStates local = DescribePresets(current);
+    // Edits made on the local side win; the stored side's edits to presets
+    // unchanged locally are taken over; deletions and additions of either
+    // side survive. Sets the default flags of the presets it returns.
+    static PresetList Merge(const PresetList& current, const PresetStates& local, const PresetList& stored,
+                            const PresetStates& storedState, const PresetStates& base) {
         std::map<std::string, PresetPtr> storedByKey;
         for (const PresetPtr& preset : stored) storedByKey.try_emplace(PresetIdentity::BuildIdentityKey(*preset), preset);
 
         PresetList merged;
         for (const PresetPtr& preset : current) {
             const std::string key = PresetIdentity::BuildIdentityKey(*preset);
-            const std::string content = storage_->ContentOf(preset);
+            const std::string* content = local.ContentOf(key);
             const std::string* baseContent = base.ContentOf(key);
-            if (!baseContent || *baseContent != content) {
+            if (!content || !baseContent || *baseContent != *content) {
                 merged.push_back(preset);  // changed or created here
             } else if (const auto found = storedByKey.find(key); found != storedByKey.end()) {
-                merged.push_back(*storedState.ContentOf(key) == content ? preset : found->second);
+                merged.push_back(*storedState.ContentOf(key) == *content ? preset : found->second);
             } else if (preset->IsDefault() && base.DefaultOf(PresetIdentity::DefaultScopeOf(*preset)) != key) {
                 merged.push_back(preset);  // deleted elsewhere, but made the default here
             }
@@ -358,7 +444,7 @@ private:
             if (!local.HasKey(key) && !base.HasKey(key)) merged.push_back(preset);  // added elsewhere
         }
         ApplyDefaults(merged, PresetStates::ResolveDefaults(base, local, storedState));
-        Assign(merged);
+        return merged;
     }
 
     static void ApplyDefaults(const PresetList& presets, PresetStates::DefaultMap defaults) {
@@ -374,16 +460,19 @@ private:
     std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt_;
     Logging::Logger logger_;
     std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier_;
+    std::shared_ptr<BackgroundExecutor> executor_;
+    std::shared_ptr<IUiDispatcher> dispatcher_;
 
     Library::Collections::ObservableCollection<PresetPtr> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
     mutable std::recursive_mutex collectionGate_;
     Library::SharedLoad load_;
-    // Recursive so that a save started from inside a save (a handler of the
-    // collection) runs instead of deadlocking the UI thread.
-    std::recursive_mutex saveGate_;
     std::optional<PresetStates> lastStoredState_;
     bool loaded_ = false;
+    // UI thread only: one save at a time, and whether another was asked for.
+    bool saving_ = false;
+    bool saveAgain_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Vantel::AppServices::Core

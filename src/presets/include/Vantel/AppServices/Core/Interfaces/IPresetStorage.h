@@ -8,7 +8,8 @@
 namespace Vantel::AppServices::Core::Interfaces {
 
 // Where the presets of one kind are kept. Entries of a list read may be null
-// (a null in the file).
+// (a null in the file). Any one thread at a time may read and write; ContentOf
+// and CopyOf may run beside them.
 template <class T>
 class IPresetStorage {
 public:
@@ -24,6 +25,9 @@ public:
     // Equal (ordinal) for two presets exactly when they hold the same name
     // and settings, whatever their default flags.
     virtual std::string ContentOf(const std::shared_ptr<T>& preset) = 0;
+    // A new object holding what the store would keep of the preset, default
+    // flag included; nobody observes it, so another thread may own it.
+    virtual std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) = 0;
 };
 
 }  // namespace Vantel::AppServices::Core::Interfaces
