@@ -6,6 +6,7 @@
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/FocusVisibility.h"
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
 #include "Vantel/Ulzo/Resources/StyleRoot.h"
 
@@ -39,6 +40,7 @@ void AppTheme::Install() {
         emit VariantChanged(variant);
     });
     ButtonPressEffects::Install();
+    FocusVisibility::Install();
     ApplyToApplication();
     Vantel::Controls::Views::ThemeResources::Instance().NotifyChanged();
 }

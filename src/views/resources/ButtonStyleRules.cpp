@@ -7,7 +7,10 @@ namespace Ulzo::Resources {
 // pixels, so the one-and-a-half-pixel focus border is drawn at two, with a
 // pixel less padding so the caption stays where it was. The press shrink and
 // the disabled fading are the press effect's (ButtonPressEffect); a menu-item
-// button's fill fades in and out beneath it (MenuItemButtonFade).
+// button's fill fades in and out beneath it (MenuItemButtonFade). The run
+// and presets buttons' focus looks are too close to their rest to be seen, so
+// focus the keyboard gave them (FocusVisibility) also turns their border to
+// the accent.
 const char* ButtonStyleRules() {
     return R"(
 QPushButton[class~="regularButton"], QPushButton[class~="repeatButton"], QPushButton[class~="runButton"] {
@@ -59,6 +62,9 @@ QPushButton[class~="menuItemButton"] {
     margin: 0px; padding: 0px; border: none; background-color: transparent; color: @TextFillColorPrimary; text-align: left; }
 QPushButton[class~="menuItemButton"]:hover, QPushButton[class~="menuItemButton"]:focus { color: @TextFillColorPrimary; }
 QPushButton[class~="menuItemButton"]:disabled { color: @TextFillColorDisabled; }
+
+QPushButton[class~="runButton"][keyboardFocus="true"]:focus,
+QPushButton[class~="presetButton"][keyboardFocus="true"]:focus { border-color: @SystemAccentColor; }
 )";
 }
 

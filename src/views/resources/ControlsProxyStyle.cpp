@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QStyleOption>
+#include <QTableView>
 #include <algorithm>
 
 #include "CheckBoxBrushes.h"
@@ -16,7 +18,9 @@
 #include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "Vantel/Ulzo/Resources/FocusVisibility.h"
 
 namespace Ulzo::Resources {
 
@@ -28,6 +32,8 @@ constexpr double GlyphWidth = 10;
 constexpr double SubMenuChevronWidth = 6;
 constexpr double SubMenuChevronHeight = 12;
 constexpr double SubMenuChevronStroke = 1.3;
+constexpr int KeyboardFocusRingWidth = 2;
+constexpr const char* GridClasses[] = {"displayDataGrid", "editorDataGrid", "numericDataGrid"};
 
 CheckBoxInteraction BoxInteraction(QStyle::State state) {
     if (!(state & QStyle::State_Enabled)) return CheckBoxInteraction::Disabled;
@@ -57,6 +63,29 @@ QStyleOption ItemCheckOption(const QStyleOption& option) {
 
 QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
     return AppTheme::Instance().Color(CheckBoxColorKey(part, interaction));
+}
+
+// No focus rectangle anywhere, save where the keyboard brought the focus
+// into a list or a grid: there the current cell of a grid, and the current
+// row of a list when it is selected (an unselected one shows the hover fill,
+// ListRowHoverFade), wear an accent ring inside their edges. Drawn over the
+// row's content, since the row's fills are already beneath it.
+void PaintKeyboardFocusRing(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (!view || !(option.state & QStyle::State_Item) || !FocusVisibility::IsShownOn(view)) return;
+    using Vantel::Controls::Views::HasStyleClass;
+    const bool grid =
+        qobject_cast<const QTableView*>(view) && std::ranges::any_of(GridClasses, [view](const char* styleClass) {
+            return HasStyleClass(view, QString::fromLatin1(styleClass));
+        });
+    const bool list = HasStyleClass(view, QStringLiteral("listBox"));
+    if (!grid && !(list && (option.state & QStyle::State_Selected))) return;
+    const int width = KeyboardFocusRingWidth;
+    painter.save();
+    painter.setClipRegion(QRegion(option.rect) - QRegion(option.rect.adjusted(width, width, -width, -width)),
+                          Qt::IntersectClip);
+    painter.fillRect(option.rect, AppTheme::Instance().Color("SystemAccentColor"));
+    painter.restore();
 }
 
 }  // namespace
@@ -174,6 +203,7 @@ void ControlsProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
                                        const QWidget* widget) const {
     switch (element) {
         case PE_FrameFocusRect:
+            if (option && painter) PaintKeyboardFocusRing(*option, *painter, widget);
             return;
         case PE_IndicatorCheckBox:
             // A check box widget fades between its states' looks (the

@@ -7,6 +7,8 @@ namespace Ulzo::Resources {
 // the accent at 60 %. A table paints a cell's fill twice (row, then item), so
 // the selection colour is laid over the grid's ground beforehand. Heights are
 // of the box inside padding and border: the fixed header strip is 27 in all.
+// No outline is set, so the focused cell's rectangle reaches the proxy
+// style, which rings it only when the keyboard brought the focus.
 const char* GridStyleRules() {
     return R"(
 QFrame[class~="roundedGridClip"] {
@@ -15,7 +17,7 @@ QFrame[class~="roundedGridClip"] {
 QTableView[class~="displayDataGrid"], QTableView[class~="editorDataGrid"], QTableView[class~="numericDataGrid"] {
     background-color: @ContentBackgroundColor; color: @TextFillColorPrimary; border: 1px solid @ControlStrokeColorDefault;
     font-size: 12px; gridline-color: @ControlStrokeColorDefault; qproperty-showGrid: false;
-    selection-color: @TextFillColorPrimary; outline: none; }
+    selection-color: @TextFillColorPrimary; }
 QFrame[class~="roundedGridClip"] QTableView[class~="displayDataGrid"] { border: none; }
 QTableView[class~="displayDataGrid"]::item, QTableView[class~="editorDataGrid"]::item {
     border: none; border-right: 1px solid @ControlStrokeColorDefault; border-bottom: 1px solid @ControlStrokeColorDefault;

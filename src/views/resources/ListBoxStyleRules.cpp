@@ -7,6 +7,8 @@ namespace Ulzo::Resources {
 // its bottom ones. Rows are 26 high, the hovered one on the subtle fill (faded
 // in beneath the rows, ListRowHoverFade) and the selected one on the accent at
 // 60 % (faded likewise, ListRowSelectionFade); a regular list dims the others.
+// The row the keyboard reached shows the hover fill, or a ring when selected
+// (the proxy style's focus rectangle, which no outline here may hide).
 // A panel card's outline is stroked over it, faded between its states'
 // colours (PanelOutlineFade).
 const char* ListBoxStyleRules() {
@@ -21,7 +23,7 @@ QLabel[class~="listBoxHeader"], QFrame[class~="listBoxHeader"] QLabel {
     padding: 0px; qproperty-alignment: AlignCenter; background: transparent; }
 QListView[class~="listBox"] {
     background-color: @ContentBackgroundColor; color: @TextFillColorPrimary; font-size: 12px; padding: 0px;
-    border: none; outline: none; }
+    border: none; }
 QFrame[class~="roundedListClip"] QListView[class~="listBox"] { border-bottom-left-radius: 6px; border-bottom-right-radius: 6px; }
 QListView[class~="listBox"]:disabled { background-color: @ControlFillColorDisabled; color: @TextFillColorDisabled; }
 QListView[class~="listBox"]::item {

@@ -7,6 +7,7 @@
 
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "Vantel/Ulzo/Resources/FocusVisibility.h"
 
 namespace Ulzo::Resources {
 
@@ -26,19 +27,32 @@ void ListRowHoverFade::Follow(QWidget* widget) {
 }
 
 ListRowHoverFade::ListRowHoverFade(QAbstractItemView* view)
-    : QObject(view), view_(view), hovered_(this, FadeMilliseconds, [view] { view->viewport()->update(); }) {
+    : QObject(view),
+      view_(view),
+      hovered_(this, FadeMilliseconds, [view] { view->viewport()->update(); }),
+      keyboardFocused_(this, FadeMilliseconds, [view] { view->viewport()->update(); }) {
     view->viewport()->setAttribute(Qt::WA_Hover);
     view->viewport()->installEventFilter(this);
 }
 
+// Every change of the focused row or of its look repaints the list, so the
+// paint is where the row is followed.
+QPersistentModelIndex ListRowHoverFade::KeyboardFocusedRow() const {
+    if (!FocusVisibility::IsShownOn(view_)) return {};
+    return view_->currentIndex();
+}
+
 void ListRowHoverFade::Paint() {
+    keyboardFocused_.HandTo(KeyboardFocusedRow());
     const QColor fill = AppTheme::Instance().Color("SubtleFillColor");
     QPainter painter(view_->viewport());
-    hovered_.ForEachShown([&](const QPersistentModelIndex& row, double strength) {
+    const auto paintRow = [&](const QPersistentModelIndex& row, double strength) {
         if (view_->selectionModel() && view_->selectionModel()->isSelected(row)) return;
         painter.setOpacity(strength);
         painter.fillRect(view_->visualRect(row), fill);
-    });
+    };
+    hovered_.ForEachShown(paintRow);
+    keyboardFocused_.ForEachShown(paintRow);
 }
 
 bool ListRowHoverFade::eventFilter(QObject*, QEvent* event) {

@@ -12,6 +12,8 @@ namespace Ulzo::Resources {
 
 // The hover fill of a list's rows, faded in over 0.12 s as the pointer comes
 // onto a row and out again as it leaves, which a style sheet cannot animate.
+// The row the keyboard has reached (the current row while the list shows
+// keyboard focus, FocusVisibility) wears the same fill, faded the same way.
 // It is painted on the list's ground beneath the rows; a selected row shows
 // its own accent fill instead.
 class ListRowHoverFade final : public QObject {
@@ -29,10 +31,12 @@ protected:
 
 private:
     explicit ListRowHoverFade(QAbstractItemView* view);
+    QPersistentModelIndex KeyboardFocusedRow() const;
     void Paint();
 
     QAbstractItemView* view_;
     HandOverFade<QPersistentModelIndex> hovered_;
+    HandOverFade<QPersistentModelIndex> keyboardFocused_;
 };
 
 }  // namespace Ulzo::Resources

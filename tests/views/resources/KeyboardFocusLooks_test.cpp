@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ThemeFixture.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "Vantel/Ulzo/Resources/FocusVisibility.h"
+
+using namespace Ulzo::Resources;
+
+namespace {
+
+constexpr int PastTheFades = 250;
+
+QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+bool KeyboardFocusShown(const QWidget* widget) { return widget->property(FocusVisibility::Property).toBool(); }
+
+// A field, then the widget under test: Tab from the field brings the
+// keyboard's focus, a click the pointer's.
+struct Stage {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+
+    static constexpr QPoint OffEveryWindow{-1000, -1000};
+
+    explicit Stage(QWidget* target) {
+        QCursor::setPos(OffEveryWindow);  // where an earlier test may have left it over the target
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(target);
+        target->setParent(&window);
+        window.resize(260, 220);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::MouseFocusReason);
+    }
+    // The pointer is left off every window, so no later window opens hovered.
+    ~Stage() { QCursor::setPos(OffEveryWindow); }
+
+    void TabIn() {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::qWait(PastTheFades);
+    }
+    QImage Grab() { return window.grab().toImage(); }
+};
+
+QStandardItemModel* Rows(QObject* parent, int count, int columns = 1) {
+    auto* model = new QStandardItemModel(count, columns, parent);
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < columns; ++column)
+            model->setItem(row, column, new QStandardItem(QStringLiteral("Row")));
+    return model;
+}
+
+// A pixel of the item's rectangle, in the stage window's coordinates.
+QColor ItemPixel(const QImage& image, const QAbstractItemView& view, const QModelIndex& index, QPoint offset) {
+    const QRect rect = view.visualRect(index);
+    return image.pixelColor(view.viewport()->mapTo(view.window(), rect.topLeft() + offset));
+}
+
+}  // namespace
+
+using KeyboardFocusLooksTest = ThemeTest;
+
+// Focus moved by the program follows the last input; a press inside the
+// focused widget or leaving it takes the keyboard's look away.
+TEST_F(KeyboardFocusLooksTest, OnlyTheKeyboardMarksTheFocus) {
+    auto* button = new QPushButton(QStringLiteral("Go"));
+    Stage stage(button);
+    EXPECT_FALSE(KeyboardFocusShown(stage.field)) << "given by the pointer";
+
+    stage.TabIn();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(FocusVisibility::IsShownOn(button));
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_FALSE(KeyboardFocusShown(button)) << "the focus left";
+    EXPECT_TRUE(FocusVisibility::IsShownOn(stage.field));
+
+    button->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(FocusVisibility::IsShownOn(button)) << "after a key, the program's focus is the keyboard's";
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_FALSE(KeyboardFocusShown(button)) << "pressed with the pointer";
+    QTest::mouseRelease(button, Qt::LeftButton);
+    stage.field->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(KeyboardFocusShown(stage.field)) << "after a press, the program's focus is the pointer's";
+
+    QTest::keyClick(stage.field, Qt::Key_Tab);
+    EXPECT_TRUE(FocusVisibility::IsShownOn(button));
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(FocusVisibility::IsShownOn(button));
+}
+
+// The focus looks of these two differ too little from their rest to be seen,
+// so the keyboard's focus also turns their border to the accent.
+TEST_F(KeyboardFocusLooksTest, RunAndPresetsButtonsShowAnAccentBorderForTheKeyboardsFocusOnly) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const char* styleClass : {"runButton", "presetButton"}) {
+            SCOPED_TRACE(std::string(styleClass) + (variant == ThemeVariant::Dark ? " dark" : " light"));
+            auto* button = new QPushButton(QStringLiteral("Go"));
+            Vantel::Controls::Views::SetStyleClasses(button, QString::fromLatin1(styleClass));
+            Stage stage(button);
+            const auto topEdge = [&] {
+                return stage.Grab().pixelColor(button->geometry().center().x(), button->geometry().top());
+            };
+            const QColor accent = Key("SystemAccentColor", variant);
+            EXPECT_GT(Distance(topEdge(), accent), 30) << "at rest";
+
+            stage.TabIn();
+            EXPECT_LE(Distance(topEdge(), accent), 2) << "focused by Tab";
+
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(PastTheFades);  // past the press shrink
+            ASSERT_TRUE(button->hasFocus());
+            EXPECT_GT(Distance(topEdge(), accent), 30) << "focused, then clicked";
+        }
+    }
+}
+
+TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrARingWhenSelected) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        SCOPED_TRACE(variant == ThemeVariant::Dark ? "dark" : "light");
+        AppTheme::Instance().SetVariant(variant);
+        auto* list = new QListView;
+        Vantel::Controls::Views::SetStyleClasses(list, QStringLiteral("listBox"));
+        list->setModel(Rows(list, 4));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        Stage stage(list);
+        const auto row = [list](int number) { return list->model()->index(number, 0); };
+        const QColor ground = Key("ContentBackgroundColor", variant);
+        const QColor accent = Key("SystemAccentColor", variant);
+
+        stage.TabIn();
+        ASSERT_TRUE(list->hasFocus());
+        ASSERT_EQ(list->currentIndex(), row(0));
+        ASSERT_FALSE(list->selectionModel()->isSelected(row(0)));
+        QImage image = stage.Grab();
+        EXPECT_EQ(ItemPixel(image, *list, row(0), {list->width() - 20, 13}).rgb(),
+                  Key("SubtleFillColor", variant).rgb());
+        EXPECT_EQ(ItemPixel(image, *list, row(1), {list->width() - 20, 13}).rgb(), ground.rgb());
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::qWait(PastTheFades);
+        ASSERT_TRUE(list->selectionModel()->isSelected(row(1)));
+        image = stage.Grab();
+        EXPECT_EQ(ItemPixel(image, *list, row(0), {list->width() - 20, 13}).rgb(), ground.rgb()) << "left behind";
+        EXPECT_LE(Distance(ItemPixel(image, *list, row(1), {0, 13}), accent), 2) << "the selected row's ring";
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row(3)).center());
+        QTest::qWait(PastTheFades);
+        ASSERT_TRUE(list->selectionModel()->isSelected(row(3)));
+        image = stage.Grab();
+        EXPECT_GT(Distance(ItemPixel(image, *list, row(3), {0, 13}), accent), 30) << "a clicked row has no ring";
+    }
+}
+
+TEST_F(KeyboardFocusLooksTest, AGridsCurrentCellWearsARingOnlyWhenTheKeyboardBroughtTheFocus) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    auto* grid = new QTableView;
+    Vantel::Controls::Views::SetStyleClasses(grid, QStringLiteral("displayDataGrid"));
+    grid->setModel(Rows(grid, 3, 2));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Stage stage(grid);
+    const QColor accent = Key("SystemAccentColor", ThemeVariant::Light);
+    const auto cell = [grid](int row, int column) { return grid->model()->index(row, column); };
+
+    stage.TabIn();
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_EQ(grid->currentIndex(), cell(0, 0));
+    QImage image = stage.Grab();
+    EXPECT_LE(Distance(ItemPixel(image, *grid, cell(0, 0), {0, 5}), accent), 2);
+    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(0, 1), {0, 5}), accent), 30) << "only the current cell";
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    image = stage.Grab();
+    EXPECT_LE(Distance(ItemPixel(image, *grid, cell(1, 0), {0, 5}), accent), 2) << "on a selected row too";
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell(2, 1)).center());
+    image = stage.Grab();
+    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(2, 1), {0, 5}), accent), 30);
+    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(1, 0), {0, 5}), accent), 30);
+}
