@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "RatioReporter.h"
+#include "TenBodies.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
@@ -22,14 +23,6 @@ namespace {
 
 constexpr int kFirstYear = 1950;
 constexpr int kYears = 100;
-
-std::vector<Body> TenBodies() {
-    const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
-                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
-    std::vector<Body> bodies;
-    for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
-    return bodies;
-}
 
 // Topocentric runs cost more per record; a decade keeps the benchmark short.
 constexpr int kTopocentricYears = 10;

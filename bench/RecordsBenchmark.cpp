@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "RatioReporter.h"
+#include "TenBodies.h"
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
@@ -22,14 +23,6 @@ using namespace Vantel::RecordGenerators;
 namespace {
 
 constexpr double kRawBytesPerRecord = 10 * 5 * sizeof(double);
-
-std::vector<Body> TenBodies() {
-    const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
-                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
-    std::vector<Body> bodies;
-    for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
-    return bodies;
-}
 
 // Ten bodies, daily over a century: 36,525 records.
 Studies::EphemeridesStudy& CenturyStudy() {

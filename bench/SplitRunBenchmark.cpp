@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "RatioReporter.h"
+#include "TenBodies.h"
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int kRecords = 1'000'000;
 constexpr int64_t kOneItem = int64_t{1} << 40;
-
-std::vector<Body> TenBodies() {
-    const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
-                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
-    std::vector<Body> bodies;
-    for (int nbr = 0; nbr < 10; ++nbr) bodies.emplace_back(nbr, names[nbr], names[nbr], BodyType::Planet, nbr > 1);
-    return bodies;
-}
 
 std::unique_ptr<Studies::EphemeridesStudy> MillionRecordStudy() {
     const LocalDateTime start = MakeLocalDateTime(1950, 1, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 #include <thread>
 
+#include "HeldPoolWorker.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/SwissEphemeris/Ephemeris.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
@@ -64,21 +65,14 @@ TEST_F(SwissEphemerisThreadPoolTest, AtLeastOneWorkerAndNoSecondInitialization) 
 
 TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
     SwissEphemerisThreadPool::InitializeAsync(1).get();
-    std::latch started(1);
-    std::latch release(1);
-    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
-        started.count_down();
-        release.wait();
-    });
-    started.wait();
+    HeldPoolWorker worker;
 
     CancellationSource cancel;
     std::atomic<bool> ran{false};
     auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, cancel.Token());
     cancel.Cancel();
-    release.count_down();
+    worker.Release();
 
-    blocker.get();
     EXPECT_THROW(queued.get(), OperationCanceledException);
     EXPECT_FALSE(ran);
 
@@ -89,13 +83,7 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
 
 TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
     SwissEphemerisThreadPool::InitializeAsync(1).get();
-    std::latch started(1);
-    std::latch release(1);
-    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
-        started.count_down();
-        release.wait();
-    });
-    started.wait();
+    HeldPoolWorker worker;
 
     std::mutex gate;
     std::string order;
@@ -118,7 +106,7 @@ TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
         order += 's';
     });
     batch("bb");
-    release.count_down();
+    worker.Release();
     single.get();
     while (finished < 6) std::this_thread::yield();
     EXPECT_EQ(order, "asbabaa");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldPoolWorker.h"
 #include "RecordsTestSupport.h"
 #include "Vantel/Exceptions.h"
 #include "Vantel/RecordGenerators/Base/RecordGenerators.h"
@@ -214,17 +215,10 @@ TEST(SplitRunFairness, ASecondRunStartsBeforeTheFirstRunsLastRanges) {
                                                MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(100));
     a.Bodies = b.Bodies = {Sun()};
 
-    std::latch started(1);
-    std::latch release(1);
-    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
-        started.count_down();
-        release.wait();
-    });
-    started.wait();
+    HeldPoolWorker worker;
     auto recordsOfA = a.GenerateAsync(1, TimeUnit::Hours, reporter("A"), {});
     auto recordsOfB = b.GenerateAsync(1, TimeUnit::Hours, reporter("B"), {});
-    release.count_down();
-    blocker.get();
+    worker.Release();
     EXPECT_EQ(recordsOfA.get().size(), 1000u);
     EXPECT_EQ(recordsOfB.get().size(), 100u);
     SwissEphemerisThreadPool::Shutdown();
