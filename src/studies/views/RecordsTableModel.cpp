@@ -82,9 +82,16 @@ const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
 }
 
 void RecordsTableModel::AppendColumn(RecordColumnDefinition column) {
+    std::vector<RecordColumnDefinition> one;
+    one.push_back(std::move(column));
+    AppendColumns(std::move(one));
+}
+
+void RecordsTableModel::AppendColumns(std::vector<RecordColumnDefinition> columns) {
+    if (columns.empty()) return;
     const int at = columnCount();
-    beginInsertColumns({}, at, at);
-    columns_.push_back(std::move(column));
+    beginInsertColumns({}, at, at + static_cast<int>(columns.size()) - 1);
+    columns_.insert(columns_.end(), std::make_move_iterator(columns.begin()), std::make_move_iterator(columns.end()));
     endInsertColumns();
 }
 
