@@ -70,9 +70,17 @@ private:
     std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo_;
 };
 
-OpenApplication& Application() {
-    static OpenApplication application;
+// Made by the first benchmark that needs it; closed by main while the
+// QApplication still runs.
+std::unique_ptr<OpenApplication>& OpenedApplication() {
+    static std::unique_ptr<OpenApplication> application;
     return application;
+}
+
+OpenApplication& Application() {
+    auto& application = OpenedApplication();
+    if (!application) application = std::make_unique<OpenApplication>();
+    return *application;
 }
 
 // Times one change and the event loop's work after it.
@@ -119,6 +127,7 @@ int main(int argc, char** argv) {
     InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    OpenedApplication().reset();
     if (const auto ratio = reporter.Ratio("ThemeSwitch", "BarePaletteChange"))
         std::printf("\nTheme switch with %d study views / bare palette change: %.2f\n", kStudies, *ratio);
     return 0;
