@@ -61,9 +61,7 @@ public:
     OpenApplication(const OpenApplication&) = delete;
     OpenApplication& operator=(const OpenApplication&) = delete;
 
-    QAction* Action(const char* name) const {
-        return ulzo_->Window()->findChild<QAction*>(QString::fromLatin1(name));
-    }
+    QAction* Action(const char* name) const { return ulzo_->Window()->findChild<QAction*>(QString::fromLatin1(name)); }
 
 private:
     std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "ulzo-theme-switch-bench";

@@ -4,7 +4,6 @@
 #include <QStyle>
 
 #include "ButtonPressEffect.h"
-#include "VariantMarks.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/Ulzo/Resources/ColorSets.h"
@@ -12,6 +11,7 @@
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
 #include "Vantel/Ulzo/Resources/StyleRoot.h"
 #include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "VariantMarks.h"
 
 namespace Ulzo::Resources {
 

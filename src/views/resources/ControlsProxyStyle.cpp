@@ -21,7 +21,6 @@
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/FocusVisibility.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {

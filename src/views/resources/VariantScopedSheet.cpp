@@ -18,16 +18,22 @@ qsizetype SubjectEnd(const QString& selector) {
     int bracketDepth = 0;
     for (qsizetype i = 0; i < selector.size(); ++i) {
         const QChar c = selector.at(i);
-        if (c == u'[') ++bracketDepth;
-        else if (c == u']') --bracketDepth;
-        else if (bracketDepth == 0 && c.isSpace()) subjectStart = i + 1;
+        if (c == u'[')
+            ++bracketDepth;
+        else if (c == u']')
+            --bracketDepth;
+        else if (bracketDepth == 0 && c.isSpace())
+            subjectStart = i + 1;
     }
     bracketDepth = 0;
     for (qsizetype i = subjectStart; i < selector.size(); ++i) {
         const QChar c = selector.at(i);
-        if (c == u'[') ++bracketDepth;
-        else if (c == u']') --bracketDepth;
-        else if (bracketDepth == 0 && c == u':') return i;
+        if (c == u'[')
+            ++bracketDepth;
+        else if (c == u']')
+            --bracketDepth;
+        else if (bracketDepth == 0 && c == u':')
+            return i;
     }
     return selector.size();
 }
@@ -41,7 +47,8 @@ QString VariantName(ThemeVariant variant) {
 QString ScopeToVariant(const QString& sheet, ThemeVariant variant) {
     static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    const QString condition = QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(ThemeVariantProperty), VariantName(variant));
+    const QString condition =
+        QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(ThemeVariantProperty), VariantName(variant));
     const QString rules = QString(sheet).remove(comment);
     QString scoped;
     scoped.reserve(rules.size() * 5 / 4);

@@ -48,10 +48,11 @@ public:
     static const QString& ApplicationStyleSheet();
     QPalette Palette() const { return BuildPalette(Variant()); }
 
-    // Marks every widget with the current variant and sets its palette on
-    // the application, which repaints every open window; sets the style
-    // sheet the first time only, and afterwards has the style forget the
-    // looks it derived from the sheet for the old variant.
+    // Sets the current variant's palette on the application, which repaints
+    // every open window. Sets the style sheet the first time only; afterwards
+    // has the style forget what it derived from the sheet for the old variant
+    // and re-polishes the widgets on screen in the new one (hidden ones as
+    // they are shown).
     void ApplyToApplication();
 
 signals:

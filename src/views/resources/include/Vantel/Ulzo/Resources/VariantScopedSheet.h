@@ -12,10 +12,10 @@ using Vantel::DialogServices::ThemeVariant;
 
 // A style sheet that holds the rules of both theme variants, each rule limited
 // to the widgets that carry its variant's name in the ThemeVariantProperty.
-// Such a sheet is set once: a switch then marks the widgets with the new
-// variant and has the style forget what it worked out from the old one,
-// instead of setting another sheet, which would re-polish every widget,
-// hidden ones included.
+// Such a sheet is set once: a switch then has the style forget what it worked
+// out from the old variant and re-marks the widgets on screen (hidden ones as
+// they are shown), instead of setting another sheet, which would re-polish
+// every widget, hidden ones included.
 inline constexpr const char* ThemeVariantProperty = "themeVariant";
 
 // "light" or "dark", as the rules select it.
