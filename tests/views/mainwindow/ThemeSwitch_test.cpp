@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
+#include "Vantel/Controls/SwissEph/RecordStatsView.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
 
 namespace {
@@ -79,4 +80,8 @@ TEST_F(MainWindowTest, ASwitchRestylesNoWidgetAndRecoloursAHiddenStudyWhenShown)
     QApplication::processEvents();
     ASSERT_EQ(host->CurrentView(), hidden);
     EXPECT_EQ(CaptionText(*hidden).rgba(), LightCaption);
+    // Its records strip's own sheet, left at the switch, is the light one now.
+    const auto* strip = hidden->findChild<Vantel::Controls::SwissEph::RecordStatsView*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->styleSheet().contains(QStringLiteral("color: #ff14181e")));
 }
