@@ -18,7 +18,6 @@
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/DialogServices/CloseOnRequest.h"
 #include "Vantel/DialogServices/IconHelper.h"
 #include "Vantel/DialogServices/PathIcon.h"
@@ -36,7 +35,6 @@ namespace Ulzo::Views {
 using Vantel::Controls::Contracts::DataContext;
 using Vantel::Controls::Views::ListBoxDragReorder;
 using Vantel::Controls::Views::ListBoxKeyboardReorder;
-using Vantel::DialogServices::ApplicationResources;
 
 MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
                        std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent)
@@ -97,10 +95,10 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     }
     if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
 
-    connect(&ApplicationResources::Instance(), &ApplicationResources::ActualThemeVariantChanged, this,
-            [this] { ApplyTheme(); });
+    // Told once per switch, after the application has taken the new colours.
     connect(&Vantel::Controls::Views::ThemeResources::Instance(), &Vantel::Controls::Views::ThemeResources::Changed,
             this, [this] { ApplyTheme(); });
+    setStyleSheet(MainWindowStyleSheet());
     ApplyTheme();
 }
 
@@ -242,7 +240,6 @@ void MainWindow::ShowUpdateNotice() {
 }
 
 void MainWindow::ApplyTheme() {
-    setStyleSheet(MainWindowStyleSheet());
     studiesModel_->RefreshIcons();
     activityRing_->SetColor(QColor(0x00, 0x80, 0x00));
 }
