@@ -409,7 +409,7 @@ TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     grid->setParent(nullptr);
 }
 
-TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewThousandAtATime) {
+TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewMillisecondsAtATime) {
     auto needed = [&](int row, int column) {
         QStyleOptionViewItem option;
         option.initFrom(grid.get());
@@ -427,7 +427,7 @@ TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewThousandAtATime) 
     records->AddRange(batch);
     EXPECT_FALSE(grid->HasMeasuredEveryCell()) << "the first turn measures only the first rows";
     EXPECT_LT(grid->columnWidth(1), needed(WideRow, 1));
-    for (int turn = 0; turn < 10 && !grid->HasMeasuredEveryCell(); ++turn) QApplication::processEvents();
+    for (int turn = 0; turn < 10000 && !grid->HasMeasuredEveryCell(); ++turn) QApplication::processEvents();
     ASSERT_TRUE(grid->HasMeasuredEveryCell());
     EXPECT_EQ(grid->columnWidth(1), needed(WideRow, 1)) << "the widest cell decides";
     EXPECT_EQ(grid->columnWidth(2), RecordColumnDefinition{}.MinWidth) << "a column of narrow cells keeps its own width";

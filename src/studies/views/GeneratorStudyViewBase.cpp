@@ -109,7 +109,10 @@ void GeneratorStudyViewBase::showEvent(QShowEvent* event) {
 
 void GeneratorStudyViewBase::AttachToVisualTree() {
     attached_ = true;
-    if (study_) GenerateColumns();
+    // Built with the view, the columns are usually the study's already;
+    // made again they would cost the grid a second layout and header
+    // measuring as the view first shows.
+    if (study_ && !ShowsTheStudysColumns()) GenerateColumns();
     SubscribeToViewModelEvents();
 }
 
@@ -178,6 +181,23 @@ void GeneratorStudyViewBase::WriteColumnVisibility(RecordsDataGrid& grid, int co
                     "are not left with stale visibility",
                     grid.ColumnHeader(column).toStdString());
     }
+}
+
+bool GeneratorStudyViewBase::ShowsTheStudysColumns() const {
+    auto* grid = FindGrid();
+    if (!grid || !study_) return false;
+    const auto& records = grid->Records();
+    const auto spec = study_->BuildRecordMetricSpec();
+    std::size_t metric = 0;
+    for (int column = 0; column < records.columnCount(); ++column) {
+        const auto& shown = records.Column(column);
+        if (shown.Identifier == RecordColumnIds::DateTime) continue;
+        if (metric >= spec.size() || shown.Identifier != RecordColumnIds::Compose(static_cast<int>(metric)) ||
+            shown.Header != QString::fromStdString(spec[metric].Header))
+            return false;
+        ++metric;
+    }
+    return metric == spec.size();
 }
 
 void GeneratorStudyViewBase::GenerateColumns() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -152,10 +153,17 @@ void RecordsDataGridBase::FitColumnsToCells() {
     int first = rows;
     for (const ColumnFit& fit : columnFits_) first = std::min(first, fit.measuredRows);
     if (first >= rows) return;
-    // About a millisecond of reading cells; a small arrival is measured whole at once.
-    constexpr int CellsPerTurn = 1 << 15;
-    constexpr int LeastRowsPerTurn = 256;
-    const int last = std::min(rows, first + std::max(LeastRowsPerTurn, CellsPerTurn / std::max(columns, 1))) - 1;
+    // Rows are read in slices until a few milliseconds are spent: what a
+    // cell costs depends on the font (a face whose digits differ in width
+    // shapes more texts) and on how busy the machine is, so a fixed count
+    // of cells per turn held the window up for 20-30 ms in the real one.
+    constexpr int SliceCells = 1 << 12;
+    constexpr qint64 TurnBudgetNs = 6'000'000;
+    // Some rows are read however busy the machine is, so the measuring ends.
+    constexpr int LeastRowsPerTurn = 64;
+    const int sliceRows = std::max(16, SliceCells / std::max(columns, 1));
+    QElapsedTimer turn;
+    turn.start();
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -166,7 +174,12 @@ void RecordsDataGridBase::FitColumnsToCells() {
         cellMeasure_ = std::make_unique<FontCellTextMeasure>(option.font);
         for (ColumnFit& fit : columnFits_) fit.texts.ForgetForms();
     }
-    MeasureCellTexts(first, last);
+    int last = first - 1;
+    do {
+        const int sliceLast = std::min(rows, last + 1 + sliceRows) - 1;
+        MeasureCellTexts(last + 1, sliceLast);
+        last = sliceLast;
+    } while (last + 1 < rows && (last + 1 - first < LeastRowsPerTurn || turn.nsecsElapsed() < TurnBudgetNs));
     const int gridLine = showGrid() ? 1 : 0;
     for (int column = 0; column < columns; ++column) {
         ColumnFit& fit = columnFits_[static_cast<std::size_t>(column)];

@@ -67,6 +67,8 @@ public:
     void DetachFromVisualTree();
 
     void GenerateColumns();
+    // The grid already shows the study's columns, by identifier and header.
+    bool ShowsTheStudysColumns() const;
     void ApplyMetricVisibility();
     void ApplyStoredVisibility();
 
