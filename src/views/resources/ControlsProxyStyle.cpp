@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -13,6 +14,8 @@
 #include "CheckBoxBrushes.h"
 #include "ListRowHoverFade.h"
 #include "ListRowSelectionFade.h"
+#include "MenuBarItemLook.h"
+#include "MenuBarPointerEscape.h"
 #include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
 #include "MenuItemLook.h"
@@ -164,6 +167,7 @@ void PaintSubMenuChevron(const QStyleOption& option, QPainter& painter) {
 void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
+    MenuBarPointerEscape::Follow(widget);
     ListRowHoverFade::Follow(widget);
     ListRowSelectionFade::Follow(widget);
     MenuItemButtonFade::Follow(widget);
@@ -181,6 +185,11 @@ const QStyleOptionMenuItem* MenuEntry(const QStyleOption* option, const QWidget*
     return item;
 }
 
+const QStyleOptionMenuItem* BarEntry(const QStyleOption* option, const QWidget* widget) {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    return item && qobject_cast<const QMenuBar*>(widget) ? item : nullptr;
+}
+
 }  // namespace
 
 void ControlsProxyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -188,6 +197,9 @@ void ControlsProxyStyle::drawControl(ControlElement element, const QStyleOption*
     if (element == CE_MenuItem && painter)
         if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
             return PaintMenuItem(*static_cast<const QMenu*>(widget), *item, *painter);
+    if (element == CE_MenuBarItem && painter)
+        if (const QStyleOptionMenuItem* item = BarEntry(option, widget))
+            return PaintMenuBarItem(*static_cast<const QMenuBar*>(widget), *item, *painter);
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -196,6 +208,9 @@ QSize ControlsProxyStyle::sizeFromContents(ContentsType type, const QStyleOption
     if (type == CT_MenuItem)
         if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
             return MenuItemSize(*static_cast<const QMenu*>(widget), *item, contentsSize);
+    if (type == CT_MenuBarItem)
+        if (const QStyleOptionMenuItem* item = BarEntry(option, widget))
+            return MenuBarItemSize(*static_cast<const QMenuBar*>(widget), *item, contentsSize);
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
