@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ChevronTurn.h"
 #include "DropdownItemDelegate.h"
 #include "Vantel/Controls/Views/EntryFrame.h"
+#include "Vantel/Controls/Views/PopupFade.h"
 
 namespace Vantel::Controls::Input {
 
@@ -16,10 +18,11 @@ constexpr double ChevronStripWidth = 28;
 
 }  // namespace
 
-DropdownComboBox::DropdownComboBox(QWidget* parent) : QComboBox(parent) {
+DropdownComboBox::DropdownComboBox(QWidget* parent) : QComboBox(parent), chevronTurn_(new ChevronTurn(*this)) {
     setItemDelegate(new DropdownItemDelegate(this));
     // Asking for the view builds the list's pop-up window, which is then watched.
     PopupWindow()->installEventFilter(this);
+    Views::PopupFade::Follow(PopupWindow(), Views::PopupFade::ListMilliseconds);
 }
 
 QWidget* DropdownComboBox::PopupWindow() const { return view()->window(); }
@@ -29,20 +32,24 @@ bool DropdownComboBox::IsDropDownOpen() const { return PopupWindow()->isVisible(
 void DropdownComboBox::showPopup() {
     const bool wasOpen = IsDropDownOpen();
     QComboBox::showPopup();
-    update();
-    if (!wasOpen && IsDropDownOpen()) emit DropDownOpened();
+    chevronTurn_->TurnTo(IsDropDownOpen());
+    if (wasOpen || !IsDropDownOpen()) return;
+    emit DropDownOpened();
+    // The base class puts the list back to full opacity whenever the box is
+    // restyled, as it is on its first showing and by its owner on opening.
+    Views::PopupFade::Restart(PopupWindow());
 }
 
 void DropdownComboBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     QPainter painter(this);
     const QRectF strip(width() - ChevronStripWidth, 0, ChevronStripWidth, height());
-    Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsDropDownOpen());
+    Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
 }
 
 bool DropdownComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PopupWindow() && event->type() == QEvent::Hide) {
-        update();
+        chevronTurn_->TurnTo(false);
         emit DropDownClosed();
     }
     return QComboBox::eventFilter(watched, event);

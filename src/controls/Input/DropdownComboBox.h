@@ -4,8 +4,11 @@
 
 namespace Vantel::Controls::Input {
 
+class ChevronTurn;
+
 // A combo box that announces its list opening and closing, whichever way it
-// closes (a choice, Escape, a click outside).
+// closes (a choice, Escape, a click outside). Its list fades in as it opens,
+// and its chevron turns to point up while the list is open, and back.
 class DropdownComboBox final : public QComboBox {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ protected:
 
 private:
     QWidget* PopupWindow() const;
+
+    ChevronTurn* chevronTurn_;
 };
 
 }  // namespace Vantel::Controls::Input

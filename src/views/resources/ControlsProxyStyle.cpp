@@ -21,6 +21,7 @@
 #include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
+#include "Vantel/Controls/Views/PopupFade.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/FocusVisibility.h"
@@ -168,6 +169,8 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
     MenuBarPointerEscape::Follow(widget);
+    if (qobject_cast<QMenu*>(widget))
+        Vantel::Controls::Views::PopupFade::Follow(widget, Vantel::Controls::Views::PopupFade::MenuMilliseconds);
     ListRowHoverFade::Follow(widget);
     ListRowSelectionFade::Follow(widget);
     MenuItemButtonFade::Follow(widget);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -276,11 +277,39 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         dropdown->SetItems({std::make_shared<Zodiac>()});
         const double closed = ChevronMiddleRow(*combo, 28);
         combo->showPopup();
-        QApplication::processEvents();
         ASSERT_TRUE(dropdown->IsDropDownOpen());
+        // It turns from where it stood, not at once.
+        EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, just opened";
+        SettleTurn();
         EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
         combo->hidePopup();
+        SettleTurn();
+        EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, closed again";
     }
+}
+
+// Each opening starts from transparent, and the fade ends fully opaque.
+TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    dropdown->SetItems({std::make_shared<Zodiac>()});
+    QWidget* list = combo->view()->window();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Open"));
+    const auto opens = [](QWidget& popup, const std::function<void()>& open, const std::function<void()>& close,
+                          int milliseconds) {
+        for (int time = 0; time < 2; ++time) {
+            open();
+            EXPECT_EQ(popup.windowOpacity(), 0.0) << popup.metaObject()->className() << time;
+            QTest::qWait(milliseconds / 3);
+            EXPECT_GT(popup.windowOpacity(), 0.0) << time;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return popup.windowOpacity() == 1.0; }, milliseconds * 4)) << time;
+            close();
+        }
+    };
+    opens(*list, [&] { combo->showPopup(); }, [&] { combo->hidePopup(); }, 150);
+    opens(menu, [&] { menu.popup(QPoint(0, 0)); }, [&] { menu.close(); }, 100);
 }
 
 TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBothThemes) {
