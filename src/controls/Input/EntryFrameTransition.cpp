@@ -51,4 +51,6 @@ Views::EntryFrameLook EntryFrameTransition::Follow(const Views::EntryFrameLook& 
     return shown_;
 }
 
+bool EntryFrameTransition::IsMoving() const { return animation_->state() == QAbstractAnimation::Running; }
+
 }  // namespace Vantel::Controls::Input

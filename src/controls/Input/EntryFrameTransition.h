@@ -22,6 +22,8 @@ public:
     // The look to paint now on the way to `target`. The first look and any
     // change while the owner is hidden show at once.
     Views::EntryFrameLook Follow(const Views::EntryFrameLook& target);
+    // Whether a blend is under way; the look painted may differ from the target meanwhile.
+    bool IsMoving() const;
 
 private:
     QWidget& owner_;

@@ -241,6 +241,10 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
 // The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
 void SettleTurn() { QTest::qWait(250); }
 
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
 }  // namespace
 
 TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
@@ -286,6 +290,23 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         SettleTurn();
         EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, closed again";
     }
+}
+
+// Focus turns the frame to the accent from the resting look, not at once.
+TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    const QPoint edge(0, combo->height() / 2);
+    const auto shown = [&] { return QColor(combo->grab().toImage().pixel(edge)); };
+    const QColor rest = shown();
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_LE(Distance(shown(), rest), 2);
+    QTest::qWait(250);
+    const QColor focused = shown();
+    EXPECT_GT(Distance(focused, rest), 20);
+    EXPECT_LE(Distance(focused, AppTheme::Instance().Color("SystemAccentColor")), 2);
 }
 
 // Each opening starts from transparent, and the fade ends fully opaque.
