@@ -21,6 +21,7 @@
 #include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
+#include "Vantel/Controls/Input/TextBoxFieldFade.h"
 #include "Vantel/Controls/Views/PopupFade.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
@@ -169,6 +170,7 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     FollowItemClasses(widget);
     MenuBarPointerEscape::Follow(widget);
+    Vantel::Controls::Input::TextBoxFieldFade::Follow(widget);
     if (qobject_cast<QMenu*>(widget))
         Vantel::Controls::Views::PopupFade::Follow(widget, Vantel::Controls::Views::PopupFade::MenuMilliseconds);
     ListRowHoverFade::Follow(widget);

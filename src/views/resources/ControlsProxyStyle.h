@@ -12,7 +12,8 @@ namespace Ulzo::Resources {
 // sub-menu chevron, menu entries sized and painted by their own class, menus
 // wearing the style class of their items and fading in as they open,
 // menu-bar items sized and painted with their own padding, and the fades of
-// list rows, tab lines, panel outlines and menu-item buttons.
+// list rows, tab lines, panel outlines, menu-item buttons and text boxes'
+// fields.
 class ControlsProxyStyle final : public QProxyStyle {
     Q_OBJECT
 

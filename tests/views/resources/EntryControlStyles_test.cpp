@@ -309,6 +309,26 @@ TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
     EXPECT_LE(Distance(focused, AppTheme::Instance().Color("SystemAccentColor")), 2);
 }
 
+// Focus turns the frame to the accent from the resting look, not at once,
+// and the sheet draws the box again once the blend has settled.
+TEST_F(EntryControlStylesTest, ATextBoxsFrameBlendsIntoTheFocusedLook) {
+    auto* box = new Vantel::Controls::Input::PositiveIntegerTextBox();
+    Host host(box);
+    const QPoint edge(0, box->height() / 2);
+    const auto shown = [&] { return QColor(box->grab().toImage().pixel(edge)); };
+    const QImage rest = box->grab().toImage();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_LE(Distance(shown(), QColor(rest.pixel(edge))), 2);
+    EXPECT_TRUE(box->property("fieldFading").toBool());
+    QTest::qWait(250);
+    EXPECT_FALSE(box->property("fieldFading").toBool());
+    EXPECT_LE(Distance(shown(), AppTheme::Instance().Color("SystemAccentColor")), 2);
+    box->clearFocus();
+    QTest::qWait(250);
+    EXPECT_EQ(box->grab().toImage(), rest);
+}
+
 // Each opening starts from transparent, and the fade ends fully opaque.
 TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
     auto* dropdown = new Vantel::Controls::Input::Dropdown();
