@@ -121,7 +121,8 @@ TEST_F(AppTest, TheDefaultSettingsAreReadOnAWorkerAndTheStartupWorkspaceTakesThe
     app->OnMainWindowLoaded();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->OpenDefaultSettingsEditorCmd().CanExecute({}); }, 30000));
     EXPECT_EQ(main->WorkspaceViewModel()->DefaultSettingsModel()->Interval, 7);
-    EXPECT_EQ(app->ServiceProvider()->GetRequired<Ulzo::Services::Interfaces::IDefaultSettingsService>()->GetSettings()->Interval, 7);
+    const auto service = app->ServiceProvider()->GetRequired<Ulzo::Services::Interfaces::IDefaultSettingsService>();
+    EXPECT_EQ(service->GetSettings()->Interval, 7);
 }
 
 TEST_F(AppTest, WithoutAMainWindowStartupStopsAfterTheTheme) {

@@ -52,7 +52,8 @@ bool TextBoxFieldFade::eventFilter(QObject* watched, QEvent* event) {
                 QPainter painter(&box_);
                 Views::PaintEntryFrame(painter, box_.rect(), transition_->Follow(TargetLook(box_)));
                 // Restyled once this paint is over, never within it.
-                if (!transition_->IsMoving()) QMetaObject::invokeMethod(this, [this] { SetFading(false); }, Qt::QueuedConnection);
+                if (!transition_->IsMoving())
+                    QMetaObject::invokeMethod(this, [this] { SetFading(false); }, Qt::QueuedConnection);
             }
             break;
         default: break;
