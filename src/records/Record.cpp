@@ -191,4 +191,8 @@ std::size_t Record::LiveBlockCount() { return liveBlocks.load(std::memory_order_
 
 std::size_t Record::MadeBlockCount() { return madeBlocks.load(std::memory_order_relaxed); }
 
+std::size_t Record::MappedSlabCount() { return Detail::RecordBlockSlabs::MappedCount(); }
+
+void Record::StopFillingSlabOnThisThread() noexcept { Detail::RecordBlockSlabs::StopFilling(); }
+
 }  // namespace Vantel::RecordGenerators::Records

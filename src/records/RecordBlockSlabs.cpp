@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 namespace Vantel::RecordGenerators::Records::Detail {
 
@@ -51,8 +52,11 @@ void* MapSlab() {
     return reinterpret_cast<void*>(aligned);
 }
 
+std::atomic<std::size_t> mappedSlabs{0};
+
 Slab* NewSlab() {
     void* memory = MapSlab();
+    mappedSlabs.fetch_add(1, std::memory_order_relaxed);
 #ifdef MADV_HUGEPAGE
     // Only a hint: without huge pages the slab is ordinary memory.
     ::madvise(memory, SlabSize, MADV_HUGEPAGE);
@@ -64,6 +68,7 @@ void Drop(Slab* slab) noexcept {
     if (slab && slab->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         slab->~Slab();
         ::munmap(slab, SlabSize);
+        mappedSlabs.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -95,5 +100,11 @@ void* RecordBlockSlabs::TryAllocate(std::size_t size) {
 void RecordBlockSlabs::Release(void* block) noexcept {
     Drop(reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(SlabSize - 1)));
 }
+
+void RecordBlockSlabs::StopFilling() noexcept {
+    Drop(std::exchange(filler.slab, nullptr));
+}
+
+std::size_t RecordBlockSlabs::MappedCount() noexcept { return mappedSlabs.load(std::memory_order_relaxed); }
 
 }  // namespace Vantel::RecordGenerators::Records::Detail

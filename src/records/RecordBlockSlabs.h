@@ -22,6 +22,12 @@ struct RecordBlockSlabs {
     static void* TryAllocate(std::size_t size);
     // Gives back what TryAllocate returned.
     static void Release(void* block) noexcept;
+    // The calling thread stops filling its slab, which then goes back once
+    // its blocks are released: a pool worker that made a study's records
+    // must not keep a part of them mapped after the study is gone.
+    static void StopFilling() noexcept;
+    // How many slabs are mapped in the whole process.
+    static std::size_t MappedCount() noexcept;
 };
 
 }  // namespace Vantel::RecordGenerators::Records::Detail

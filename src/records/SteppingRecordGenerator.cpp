@@ -203,6 +203,11 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::StepRan
     ConfigureGenerationThread(calculator);
     const std::unique_ptr<StepRecorder> recorder = NewStepRecorder(calculator);
 
+    // The worker may idle for long after this range; what it made goes back
+    // with the study rather than staying mapped beside the worker.
+    struct StopFillingAtEnd {
+        ~StopFillingAtEnd() { Record::StopFillingSlabOnThisThread(); }
+    } stopFillingAtEnd;
     std::vector<Record> records;
     records.reserve(static_cast<size_t>(std::max<int64_t>(0, std::min(range.End, run.TotalSteps()) - range.First)));
     for (int64_t k = range.First; k < range.End; ++k) {

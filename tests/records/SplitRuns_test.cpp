@@ -23,6 +23,7 @@ using namespace RecordsTestSupport;
 using Base::Detail::PlanStepRanges;
 using Base::Detail::StepRange;
 using Export::RecordsExporterService;
+using Records::Record;
 
 namespace {
 
@@ -230,4 +231,15 @@ TEST(SplitRunFairness, ASecondRunStartsBeforeTheFirstRunsLastRanges) {
     ASSERT_NE(lastOfA, reports.end());
     EXPECT_EQ(firstOfB - reports.begin(), 5) << "B waited behind more than one of A's ranges";
     EXPECT_GT(lastOfA - firstOfB, 80);
+}
+
+TEST_F(SplitRunTest, TheWorkersKeepNoSlabOfARunOnceItsRecordsAreGone) {
+    const std::size_t before = Record::MappedSlabCount();
+    {
+        auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Moon(), Mercury()},
+                               MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 2, 1), 1, TimeUnit::Hours);
+        RunWith(study, 50);
+        ASSERT_GT(study.Records.size(), 700u);
+    }
+    EXPECT_EQ(Record::MappedSlabCount(), before) << "each worker let go of the slab it was filling";
 }

@@ -67,18 +67,27 @@ TEST(EnumItemsTest, ItemsFollowTheValuesAndShowTheirDescriptions) {
     EXPECT_EQ(Enums::GetDescription(static_cast<Sample::Unit>(42)), "42");
 }
 
-TEST(PerformantCollectionTest, AddRangeAnnouncesOnceHoweverManyItems) {
+TEST(PerformantCollectionTest, AddRangeAnnouncesOneAddOfEveryItemHoweverManyThereAre) {
     for (const std::size_t count : {std::size_t{10000}, std::size_t{0}}) {
         PerformantCollection<int> collection;
+        collection.Add(1);
         std::vector<std::string> notifications;
+        std::vector<CollectionChange> changes;
         collection.SubscribePropertyChanged([&](std::string_view name) { notifications.emplace_back(name); });
         collection.SubscribeCollectionChanged([&](const CollectionChange& change) {
-            notifications.push_back(change.Action == CollectionChangeAction::Reset ? "Reset" : "other");
+            notifications.push_back(change.Action == CollectionChangeAction::Reset ? "Reset" : "Add");
+            changes.push_back(change);
         });
         const std::vector<int> items(count, 7);
         collection.AddRange(items);
-        EXPECT_EQ(collection.Count(), count);
-        EXPECT_EQ(notifications, (std::vector<std::string>{"Count", "Item[]", "Reset"})) << count;
+        EXPECT_EQ(collection.Count(), count + 1);
+        // An empty range still announces, as a reset: listeners always heard one.
+        const char* announced = count == 0 ? "Reset" : "Add";
+        EXPECT_EQ(notifications, (std::vector<std::string>{"Count", "Item[]", announced})) << count;
+        if (count > 0) {
+            EXPECT_EQ(changes.at(0).NewStartingIndex, 1u);
+            EXPECT_EQ(changes.at(0).NewItemCount, count);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -78,16 +79,65 @@ TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
     QAbstractItemModelTester tester(&grid->Records(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(&grid->Records(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&grid->Records(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&grid->Records(), &QAbstractItemModel::dataChanged);
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
     ASSERT_EQ(inserted.count(), 2);
     EXPECT_EQ(inserted[1][1].toInt(), 1);
     EXPECT_EQ(inserted[1][2].toInt(), 2);
     EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(changed.count(), 0) << "the rows shown before a batch are not told they changed";
     EXPECT_EQ(grid->Records().index(2, 2).data().toString(), QStringLiteral("f"));
     EXPECT_EQ(grid->Records().index(2, 2).data(RecordsTableModel::RawValueRole).toString(), QStringLiteral("f"));
     records->Clear();
     EXPECT_EQ(grid->Records().rowCount(), 0);
+}
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+std::vector<Record> HourlyRecords(int first, int count) {
+    std::vector<Record> batch;
+    for (int hour = first; hour < first + count; ++hour)
+        batch.push_back(RecordAt(2024, 1, 1 + hour / 24, hour % 24, {"1", "2"}));
+    return batch;
+}
+
+}  // namespace
+
+TEST_F(RecordsGridTest, ABatchAppendedBelowTheRowsInViewRepaintsNoCellButOneInsideTheViewDoes) {
+    grid->resize(600, 300);
+    grid->show();
+    records->AddRange(HourlyRecords(0, 100));
+    QApplication::processEvents();
+    ASSERT_LT(grid->rowAt(grid->viewport()->height() - 1), 99) << "the first batch fills the view";
+    PaintCounter viewport(grid->viewport());
+    const int scrollRange = grid->verticalScrollBar()->maximum();
+
+    records->AddRange(HourlyRecords(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(viewport.paints, 0);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), scrollRange) << "the scroll bar takes the new rows";
+
+    records->Clear();
+    records->AddRange(HourlyRecords(0, 3));
+    QApplication::processEvents();
+    viewport.paints = 0;
+    records->AddRange(HourlyRecords(3, 3));
+    QApplication::processEvents();
+    EXPECT_GT(viewport.paints, 0) << "rows that arrive inside the view are drawn";
 }
 
 TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) {

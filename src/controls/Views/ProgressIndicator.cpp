@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <algorithm>
 
+#include "Vantel/Controls/Views/ThemeFollowing.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
@@ -64,8 +65,7 @@ ProgressIndicator::ProgressIndicator(QWidget* parent)
     setGraphicsEffect(opacity_);
     fade_->setDuration(FadeMilliseconds);
 
-    ApplyThemeColors();
-    connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, &ProgressIndicator::ApplyThemeColors);
+    FollowThemeWhenShown(this, [this] { ApplyThemeColors(); });
 }
 
 void ProgressIndicator::SetIsRunning(bool isRunning) {

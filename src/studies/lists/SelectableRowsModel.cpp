@@ -40,7 +40,10 @@ SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent) : QAbstrac
     Reload();
     sourceSubscription_ = source_.SubscribeCollectionChanged([this](const CollectionChange& change) {
         switch (change.Action) {
-        case CollectionChangeAction::Add: Insert(change.NewStartingIndex); break;
+        case CollectionChangeAction::Add:
+            if (change.NewItemCount == 1) Insert(change.NewStartingIndex);
+            else ResetAll();
+            break;
         case CollectionChangeAction::Remove: Remove(change.OldStartingIndex); break;
         default: ResetAll(); break;
         }

@@ -188,20 +188,23 @@ void GeneratorStudyViewBase::GenerateColumns() {
         if (records.Column(column).Identifier != RecordColumnIds::DateTime) records.RemoveColumnAt(column);
     const auto spec = study_->BuildRecordMetricSpec();
     const auto states = ReadMetricStates(spec);
+    std::vector<RecordColumnDefinition> definitions;
+    definitions.reserve(spec.size());
     for (std::size_t i = 0; i < spec.size(); ++i) {
-        const auto& entry = spec[i];
-        const bool isSign = entry.Type == RecordMetricType::SignCoordinate;
-        RecordColumnDefinition definition;
+        const bool isSign = spec[i].Type == RecordMetricType::SignCoordinate;
+        RecordColumnDefinition& definition = definitions.emplace_back();
         definition.Identifier = RecordColumnIds::Compose(static_cast<int>(i));
-        definition.Header = QString::fromStdString(entry.Header);
+        definition.Header = QString::fromStdString(spec[i].Header);
         definition.MinWidth = isSign ? 80 : 95;
         definition.MaxWidth = isSign ? 100 : 125;
         definition.CellClass = isSign ? QStringLiteral("regularCell") : QStringLiteral("cellAlignRight");
-        records.AppendColumn(std::move(definition));
-        const auto column = static_cast<std::size_t>(records.columnCount() - 1);
-        const auto& state = states.at(entry.Type);
-        grid->SetColumnVisible(column,
-                               RecordColumnPlaneGate::Resolve(*grid, column, IsAvailable(entry), state.IsChosen, state.IsSelected));
+    }
+    const auto first = static_cast<std::size_t>(records.columnCount());
+    records.AppendColumns(std::move(definitions));
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        const auto& state = states.at(spec[i].Type);
+        grid->SetColumnVisible(first + i, RecordColumnPlaneGate::Resolve(*grid, first + i, IsAvailable(spec[i]),
+                                                                        state.IsChosen, state.IsSelected));
     }
     lastMetricStates_ = states;
 }

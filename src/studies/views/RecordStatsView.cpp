@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 
 #include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "Vantel/Controls/Views/ThemeFollowing.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
@@ -36,9 +37,7 @@ QString EventStatsStyles(const QPalette& palette) {
 
 RecordStatsView::RecordStatsView(QWidget* parent) : QWidget(parent) {
     Views::SetAutomationId(this, QStringLiteral("RecordStatsControl"));
-    setStyleSheet(EventStatsStyles(palette()));
-    connect(&Views::ThemeResources::Instance(), &Views::ThemeResources::Changed, this,
-            [this] { setStyleSheet(EventStatsStyles(palette())); });
+    Views::FollowThemeWhenShown(this, [this] { setStyleSheet(EventStatsStyles(palette())); });
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* border = new QFrame(this);

@@ -109,6 +109,8 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     connect(records_, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
         columnFits_.erase(columnFits_.begin() + first, columnFits_.begin() + last + 1);
     });
+    disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &RecordsDataGridBase::OnRowCountChanged);
     connect(records_, &QAbstractItemModel::rowsInserted, this, [this] { FitColumnsToCells(); });
     connect(records_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
         // The rows after the removed ones move up; a column keeps its width.
@@ -134,6 +136,13 @@ std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
     const int cells = at < columnFits_.size() ? columnFits_[at].width : 0;
     const int least = std::max({definition.MinWidth, horizontalHeader()->sectionSizeHint(column), cells});
     return {least, std::max(least, definition.MaxWidth)};
+}
+
+void RecordsDataGridBase::OnRowCountChanged(int oldCount, int newCount) {
+    if (oldCount > 0 && newCount > oldCount && rowViewportPosition(oldCount) >= viewport()->height())
+        updateGeometries();
+    else
+        rowCountChanged(oldCount, newCount);
 }
 
 void RecordsDataGridBase::FitColumnsToCells() {

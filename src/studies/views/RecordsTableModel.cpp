@@ -51,7 +51,7 @@ void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
     switch (change.Action) {
     case CollectionChangeAction::Add: {
         const int row = static_cast<int>(change.NewStartingIndex);
-        beginInsertRows({}, row, row);
+        beginInsertRows({}, row, row + static_cast<int>(change.NewItemCount) - 1);
         shownRows_ = count;
         endInsertRows();
         break;
@@ -68,19 +68,9 @@ void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
         if (count > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(count - 1, columnsLast));
         break;
     case CollectionChangeAction::Reset:
-        // A batch appended in one go is announced as a reset; rows already
-        // shown stay where they are and only the new ones are inserted.
-        if (count > shownRows_) {
-            beginInsertRows({}, shownRows_, count - 1);
-            const int before = shownRows_;
-            shownRows_ = count;
-            endInsertRows();
-            if (before > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(before - 1, columnsLast));
-        } else {
-            beginResetModel();
-            shownRows_ = count;
-            endResetModel();
-        }
+        beginResetModel();
+        shownRows_ = count;
+        endResetModel();
         break;
     }
     emit ItemsChanged();
@@ -92,9 +82,16 @@ const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
 }
 
 void RecordsTableModel::AppendColumn(RecordColumnDefinition column) {
+    std::vector<RecordColumnDefinition> one;
+    one.push_back(std::move(column));
+    AppendColumns(std::move(one));
+}
+
+void RecordsTableModel::AppendColumns(std::vector<RecordColumnDefinition> columns) {
+    if (columns.empty()) return;
     const int at = columnCount();
-    beginInsertColumns({}, at, at);
-    columns_.push_back(std::move(column));
+    beginInsertColumns({}, at, at + static_cast<int>(columns.size()) - 1);
+    columns_.insert(columns_.end(), std::make_move_iterator(columns.begin()), std::make_move_iterator(columns.end()));
     endInsertColumns();
 }
 

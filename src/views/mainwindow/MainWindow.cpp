@@ -18,7 +18,6 @@
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
 #include "Vantel/DialogServices/CloseOnRequest.h"
 #include "Vantel/DialogServices/DialogEntrance.h"
 #include "Vantel/DialogServices/IconHelper.h"
@@ -37,7 +36,6 @@ namespace Ulzo::Views {
 using Vantel::Controls::Contracts::DataContext;
 using Vantel::Controls::Views::ListBoxDragReorder;
 using Vantel::Controls::Views::ListBoxKeyboardReorder;
-using Vantel::DialogServices::ApplicationResources;
 
 MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
                        std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent)
@@ -105,10 +103,10 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     }
     if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
 
-    connect(&ApplicationResources::Instance(), &ApplicationResources::ActualThemeVariantChanged, this,
-            [this] { ApplyTheme(); });
+    // Told once per switch, after the application has taken the new colours.
     connect(&Vantel::Controls::Views::ThemeResources::Instance(), &Vantel::Controls::Views::ThemeResources::Changed,
             this, [this] { ApplyTheme(); });
+    setStyleSheet(MainWindowStyleSheet());
     ApplyTheme();
 }
 
@@ -250,7 +248,6 @@ void MainWindow::ShowUpdateNotice() {
 }
 
 void MainWindow::ApplyTheme() {
-    setStyleSheet(MainWindowStyleSheet());
     studiesModel_->RefreshIcons();
     activityRing_->SetColor(QColor(0x00, 0x80, 0x00));
 }

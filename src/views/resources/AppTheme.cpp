@@ -1,6 +1,7 @@
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 
 #include <QApplication>
+#include <QStyle>
 
 #include "ButtonPressEffect.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
@@ -9,6 +10,8 @@
 #include "Vantel/Ulzo/Resources/FocusVisibility.h"
 #include "Vantel/Ulzo/Resources/IconGeometries.h"
 #include "Vantel/Ulzo/Resources/StyleRoot.h"
+#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "VariantMarks.h"
 
 namespace Ulzo::Resources {
 
@@ -59,7 +62,19 @@ void AppTheme::ApplyToApplication() {
     StyleRoot::InstallOnApplication();
     const ThemeVariant variant = Variant();
     QApplication::setPalette(BuildPalette(variant));
-    application->setStyleSheet(BuildStyleSheet(variant));
+    if (application->styleSheet() != ApplicationStyleSheet()) {
+        // Every widget is polished, and so marked, in the variant in force.
+        application->setStyleSheet(ApplicationStyleSheet());
+        VariantMarks::Install();
+        return;
+    }
+    // The sheet's style keeps, per widget, the rules it matched and the looks
+    // it drew from them; unpolishing the application drops all of that, so
+    // each widget matches the rules of its variant anew when it next paints.
+    QStyle* style = QApplication::style();
+    style->unpolish(application);
+    style->polish(application);
+    VariantMarks::RefreshShown(variant);
 }
 
 }  // namespace Ulzo::Resources

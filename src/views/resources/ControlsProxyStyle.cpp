@@ -26,6 +26,7 @@
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/FocusVisibility.h"
+#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 
@@ -168,6 +169,9 @@ void PaintSubMenuChevron(const QStyleOption& option, QPainter& painter) {
 
 void ControlsProxyStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
+    // The style sheet matches its rules right after this, and picks those of
+    // the variant the widget is marked with.
+    MarkVariant(*widget, AppTheme::Instance().Variant());
     FollowItemClasses(widget);
     MenuBarPointerEscape::Follow(widget);
     Vantel::Controls::Input::TextBoxFieldFade::Follow(widget);

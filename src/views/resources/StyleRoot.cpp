@@ -64,6 +64,15 @@ std::size_t RankOf(std::string_view name) {
     return static_cast<std::size_t>(std::ranges::find(Order, name) - std::begin(Order));
 }
 
+// Once the application has a style sheet, its style is the sheet's own, which
+// wraps (and owns) the style it was given; setting the proxy again would
+// replace that and re-polish every widget.
+bool ProxyStyleInForce() {
+    QStyle* style = QApplication::style();
+    return qobject_cast<ControlsProxyStyle*>(style) ||
+           style->findChild<ControlsProxyStyle*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 std::span<const std::string_view> StyleRoot::SectionOrder() { return Order; }
@@ -89,7 +98,7 @@ QString StyleRoot::FontFamily() {
 
 void StyleRoot::InstallOnApplication() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (!qobject_cast<ControlsProxyStyle*>(QApplication::style())) QApplication::setStyle(new ControlsProxyStyle());
+    if (!ProxyStyleInForce()) QApplication::setStyle(new ControlsProxyStyle());
     const QFont current = QApplication::font();
     if (current.pixelSize() == ControlContentThemeFontSize && current.family() == FontFamily()) return;
     QFont font(FontFamily());

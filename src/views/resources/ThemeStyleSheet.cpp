@@ -2,6 +2,7 @@
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/ColorTokens.h"
 #include "Vantel/Ulzo/Resources/StyleRoot.h"
+#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 
@@ -33,6 +34,12 @@ QToolTip { background-color: @SystemChromeHighColor; color: @TextFillColorPrimar
 QString AppTheme::BuildStyleSheet(ThemeVariant variant) {
     return ResolveColorTokens(QString::fromLatin1(Template).trimmed() + StyleRoot::Rules(), variant) +
            ControlStyleSections(variant);
+}
+
+const QString& AppTheme::ApplicationStyleSheet() {
+    static const QString sheet = ScopeToVariant(BuildStyleSheet(ThemeVariant::Light), ThemeVariant::Light) +
+                                 ScopeToVariant(BuildStyleSheet(ThemeVariant::Dark), ThemeVariant::Dark);
+    return sheet;
 }
 
 }  // namespace Ulzo::Resources

@@ -87,6 +87,24 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
     return true;
 }
 
+// Starts the real application as a user starts it, its file pickers answered
+// by `picker`, and lets its start-up settle; null if the shared data it loads
+// on workers never arrives.
+inline std::unique_ptr<Ulzo::Views::UlzoApplication> StartApplication(Ulzo::Composition::App::Options options,
+                                                                      std::shared_ptr<ScriptedStorageProvider> picker) {
+    auto ulzo = std::make_unique<Ulzo::Views::UlzoApplication>(
+        std::move(options), [picker](Vantel::AppShell::ServiceContainer& services) {
+            using Factory = Vantel::AppServices::Core::ShowWindowServiceBase::StorageProviderFactory;
+            services.AddInstance<Factory>(std::make_shared<Factory>([picker] { return picker; }));
+        });
+    ulzo->Start();
+    ulzo->App().OnMainWindowLoaded();
+    const auto gate = ulzo->App().ServiceProvider()->GetRequired<Vantel::Infrastructure::StartupDataGate>();
+    if (!WaitUntil([&] { return gate->IsOpen(); })) return nullptr;
+    QApplication::processEvents();
+    return ulzo;
+}
+
 // The real application, started as a user starts it, over a fresh data folder
 // of its own.
 class MainWindowTest : public ::testing::Test {
@@ -114,17 +132,8 @@ protected:
 
     // Starts the application and lets its start-up settle.
     void Start(Ulzo::Composition::App::Options options) {
-        ulzo = std::make_unique<Ulzo::Views::UlzoApplication>(
-            std::move(options), [picker = picker](Vantel::AppShell::ServiceContainer& services) {
-                using Factory = Vantel::AppServices::Core::ShowWindowServiceBase::StorageProviderFactory;
-                services.AddInstance<Factory>(std::make_shared<Factory>([picker] { return picker; }));
-            });
-        ulzo->Start();
-        ulzo->App().OnMainWindowLoaded();
-        // The shared data loads on workers; the tests start from a settled window.
-        const auto gate = ulzo->App().ServiceProvider()->GetRequired<Vantel::Infrastructure::StartupDataGate>();
-        ASSERT_TRUE(WaitUntil([&] { return gate->IsOpen(); }));
-        QApplication::processEvents();
+        ulzo = StartApplication(std::move(options), picker);
+        ASSERT_TRUE(ulzo) << "the shared data did not load";
     }
     void Start() { Start(Options()); }
 

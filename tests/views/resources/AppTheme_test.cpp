@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QWidget>
 
 #include "ThemeFixture.h"
+#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
 
 using namespace Ulzo::Resources;
 
@@ -82,10 +84,36 @@ TEST_F(AppThemeTest, MenusTakeThePopUpColoursAndHighlightTheItemUnderThePointer)
     }
 }
 
-TEST_F(AppThemeTest, StyleSheetNamesOnlyColoursOfTheVariant) {
-    const QString dark = AppTheme::BuildStyleSheet(ThemeVariant::Dark);
-    EXPECT_FALSE(dark.contains(QLatin1Char('@')));
-    EXPECT_TRUE(dark.contains(QStringLiteral("#ff15181f")));
-    EXPECT_FALSE(dark.contains(QStringLiteral("#ffffffff")));
-    EXPECT_EQ(qApp->styleSheet(), dark);
+TEST_F(AppThemeTest, TheStyleSheetHoldsBothVariantsAndASwitchKeepsItAndTheStyle) {
+    const QString sheet = qApp->styleSheet();
+    EXPECT_EQ(sheet, AppTheme::ApplicationStyleSheet());
+    EXPECT_FALSE(sheet.contains(QLatin1Char('@')));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("[themeVariant=\"dark\"] { background-color: #ff15181f; }")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("[themeVariant=\"light\"] { background-color: #ffffffff; }")));
+
+    // Setting either again would re-polish every widget.
+    const QStyle* style = QApplication::style();
+    AppTheme::Instance().Toggle();
+    EXPECT_EQ(qApp->styleSheet(), sheet);
+    EXPECT_EQ(QApplication::style(), style);
+}
+
+TEST_F(AppThemeTest, EachRuleIsLimitedToTheWidgetItStylesInTheVariant) {
+    struct Case {
+        const char* Rule;
+        const char* Scoped;
+    };
+    const Case cases[] = {
+        {"QMenu { color: red; }", "QMenu[themeVariant=\"light\"] { color: red; }"},
+        {"QTableView[class~=\"grid\"] QHeaderView::section:hover { color: red; }",
+         "QTableView[class~=\"grid\"] QHeaderView[themeVariant=\"light\"]::section:hover { color: red; }"},
+        {"QPushButton[class~=\"a\"][keyboardFocus=\"true\"]:focus,\n  Ns--Picker QLineEdit#PART_Box { border: none; }",
+         "QPushButton[class~=\"a\"][keyboardFocus=\"true\"][themeVariant=\"light\"]:focus, "
+         "Ns--Picker QLineEdit#PART_Box[themeVariant=\"light\"] { border: none; }"},
+        {"/* a note */ QLabel[x=\"a b\"] { qproperty-alignment: AlignCenter; }",
+         "QLabel[x=\"a b\"][themeVariant=\"light\"] { qproperty-alignment: AlignCenter; }"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScopeToVariant(QString::fromUtf8(c.Rule), ThemeVariant::Light).trimmed(), QString::fromUtf8(c.Scoped))
+            << c.Rule;
 }

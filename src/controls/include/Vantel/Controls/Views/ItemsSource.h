@@ -101,7 +101,9 @@ private:
         switch (change.Action) {
         case CollectionChangeAction::Add:
             itemsChange.Action = ItemsChangeAction::Add;
-            if (change.NewStartingIndex < current.size()) itemsChange.NewItems.push_back(current[change.NewStartingIndex]);
+            for (std::size_t at = change.NewStartingIndex;
+                 at < current.size() && at < change.NewStartingIndex + change.NewItemCount; ++at)
+                itemsChange.NewItems.push_back(current[at]);
             break;
         case CollectionChangeAction::Remove:
             itemsChange.Action = ItemsChangeAction::Remove;

@@ -86,8 +86,9 @@ private:
         switch (change.Action) {
         case CollectionChangeAction::Add: {
             const int at = static_cast<int>(change.NewStartingIndex);
-            beginInsertRows({}, at, at);
-            rows_.insert(rows_.begin() + at, source_[change.NewStartingIndex]);
+            beginInsertRows({}, at, at + static_cast<int>(change.NewItemCount) - 1);
+            const auto from = source_.begin() + static_cast<std::ptrdiff_t>(change.NewStartingIndex);
+            rows_.insert(rows_.begin() + at, from, from + static_cast<std::ptrdiff_t>(change.NewItemCount));
             endInsertRows();
             break;
         }

@@ -77,6 +77,12 @@ public:
     static std::size_t LiveBlockCount();
     // How many record blocks the process has made so far, whether alive or not.
     static std::size_t MadeBlockCount();
+    // How many 2 MiB slabs that blocks are carved from are mapped now.
+    static std::size_t MappedSlabCount();
+    // The calling thread stops filling its current slab, so the slab goes
+    // back to the system with its last block; for threads that make records
+    // for others and then idle.
+    static void StopFillingSlabOnThisThread() noexcept;
 
 private:
     struct Block;

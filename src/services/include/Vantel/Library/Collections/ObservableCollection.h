@@ -23,6 +23,10 @@ struct CollectionChange {
     CollectionChangeAction Action = CollectionChangeAction::Reset;
     std::size_t NewStartingIndex = 0;
     std::size_t OldStartingIndex = 0;
+    // How many items an Add put in place from NewStartingIndex on: a batch
+    // appended at once is one Add, so a view inserts rows rather than
+    // rebuilding what it already shows.
+    std::size_t NewItemCount = 1;
 };
 
 // A list that a view shows, announcing every change: "Count" and "Item[]" as

@@ -124,6 +124,10 @@ private:
     // The least and most width of a column: its own range, raised to what its
     // header and the widest of its cells measured so far need.
     std::pair<int, int> ColumnWidthRange(int column) const;
+    // Rows appended below the last one in view change only the scroll bar;
+    // the table would otherwise lay out and repaint every visible cell for
+    // them, once per batch of a run.
+    void OnRowCountChanged(int oldCount, int newCount);
     // Measures the next rows whose cells are not measured yet, a bounded
     // number of cells at a time, widening the columns whose cells need more
     // room; the rest follow on later turns of the event loop, so a million

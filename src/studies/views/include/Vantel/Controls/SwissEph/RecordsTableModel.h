@@ -61,6 +61,9 @@ public:
     const RecordColumnDefinition& Column(int column) const { return columns_.at(static_cast<size_t>(column)); }
     RecordColumnDefinition& Column(int column) { return columns_.at(static_cast<size_t>(column)); }
     void AppendColumn(RecordColumnDefinition column);
+    // One insertion for them all: the grid lays out and sizes its header
+    // once instead of once per column.
+    void AppendColumns(std::vector<RecordColumnDefinition> columns);
     void RemoveColumnAt(int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;

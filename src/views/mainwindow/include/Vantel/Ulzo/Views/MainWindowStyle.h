@@ -5,8 +5,8 @@
 namespace Ulzo::Views {
 
 // The look of the main window's own parts (menus, tool bar buttons, studies
-// list, status line) in the colours of the theme in force; built again after
-// every theme switch.
+// list, status line) in the colours of both themes, each rule limited to the
+// widgets of its theme; set once.
 QString MainWindowStyleSheet();
 
 }  // namespace Ulzo::Views

@@ -16,7 +16,9 @@ using Vantel::DialogServices::ThemeVariant;
 // application's resources, and the palette and base style sheet built from
 // them. The variant itself is kept by the application's resources, so a
 // switch from anywhere (the view model's theme command included) recolours
-// every open window, and the controls' colour lookup follows it.
+// every open window, and the controls' colour lookup follows it. The style
+// sheet holds both variants' rules and is set once; a switch is a palette
+// change and a new variant mark on the widgets (VariantScopedSheet.h).
 class AppTheme final : public QObject {
     Q_OBJECT
 
@@ -39,12 +41,18 @@ public:
     QColor Color(std::string_view key) const;
 
     static QPalette BuildPalette(ThemeVariant variant);
+    // The base style sheet's rules in the colours of one variant.
     static QString BuildStyleSheet(ThemeVariant variant);
+    // The application's style sheet: the base rules of both variants, each
+    // limited to the widgets marked with its variant. Built once.
+    static const QString& ApplicationStyleSheet();
     QPalette Palette() const { return BuildPalette(Variant()); }
-    QString StyleSheet() const { return BuildStyleSheet(Variant()); }
 
-    // Sets the palette and style sheet of the current variant on the
-    // application, which repaints every open window.
+    // Sets the current variant's palette on the application, which repaints
+    // every open window. Sets the style sheet the first time only; afterwards
+    // has the style forget what it derived from the sheet for the old variant
+    // and re-polishes the widgets on screen in the new one (hidden ones as
+    // they are shown).
     void ApplyToApplication();
 
 signals:

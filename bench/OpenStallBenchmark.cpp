@@ -1,0 +1,143 @@
+// The longest UI-thread stall while the real main window opens a workspace
+// through File > Open: one geocentric study of ten bodies and five metrics,
+// from the menu command until the study is shown and its records grid holds
+// every record and has measured every cell for its column widths.
+// - OpenMillionRecords: the study saved with 1,000,000 records.
+// - OpenWithoutRecords (anchor): the same study saved without records, so
+//   the ratio is what the records add to an open.
+// Offscreen, the file written beforehand by the application's own writer. A
+// timer ticking on the UI thread measures the stall: the longest gap between
+// two ticks. The figures are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "LongestStall.h"
+#include "MainWindowTestSupport.h"
+#include "MillionRecords.h"
+#include "RatioReporter.h"
+#include "TenBodies.h"
+#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "Vantel/Infrastructure/AtomicFileWriter.h"
+#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+
+namespace SE = Vantel::SwissEphemeris;
+
+namespace {
+
+std::filesystem::path Folder() { return std::filesystem::current_path() / "open-stall-bench"; }
+
+std::filesystem::path WorkspaceFile(bool withRecords) {
+    return Folder() / (withRecords ? "Million.ulzo" : "Empty.ulzo");
+}
+
+// Written once per process by the application's own writer.
+void WriteWorkspace(bool withRecords) {
+    std::filesystem::create_directories(Folder());
+    Ulzo::Models::WorkspaceDocument document;
+    document.Workspace = std::make_shared<Vantel::AppShell::Models::Workspace>("Million");
+    auto study = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
+        "Hourly", SE::Location("Greenwich", "Europe/London", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+        SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(1950, 1, 1),
+        SE::MakeLocalDateTime(2064, 1, 1));
+    study->Bodies = TenBodies();
+    study->Metrics = {SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition, SE::EphemerisMetric::Latitude,
+                      SE::EphemerisMetric::Distance, SE::EphemerisMetric::Speed};
+    study->Interval = 1;
+    study->TimeUnit = SE::TimeUnit::Hours;
+    if (withRecords) study->Records = MillionRecords();
+    document.Studies.push_back(study);
+    Vantel::Infrastructure::AtomicFileWriter::WriteAsync(WorkspaceFile(withRecords), [&](std::ostream& stream) {
+        Ulzo::JsonConverters::UlzoJsonSerializerContext::WriteDocument(document, stream);
+    });
+}
+
+// The application over a data folder of its own, started once.
+struct Application {
+    std::shared_ptr<ScriptedStorageProvider> picker = std::make_shared<ScriptedStorageProvider>();
+    std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo;
+
+    Application() {
+        Ulzo::Composition::App::Options options;
+        options.LocalApplicationData = Folder() / "AppData";
+        options.ConfigureFileLogging = false;
+        ulzo = StartApplication(std::move(options), picker);
+        if (ulzo) {
+            ulzo->Window()->resize(1400, 900);
+            ulzo->Window()->show();
+        }
+    }
+
+    Vantel::Controls::SwissEph::RecordsDataGrid* ShownGrid() const {
+        auto* view =
+            qobject_cast<Ulzo::Views::EphemeridesStudyView*>(ulzo->Window()->StudyContentControl()->CurrentView());
+        return view ? view->RecordsDataGrid : nullptr;
+    }
+
+    QAction* Action(const char* name) const { return ulzo->Window()->findChild<QAction*>(QString::fromLatin1(name)); }
+};
+
+Application& App() {
+    static Application application;
+    return application;
+}
+
+void Open(benchmark::State& state, bool withRecords) {
+    static bool written[2] = {false, false};
+    if (!written[withRecords]) {
+        WriteWorkspace(withRecords);
+        written[withRecords] = true;
+    }
+    Application& app = App();
+    if (!app.ulzo) {
+        state.SkipWithError("the application did not start");
+        return;
+    }
+    const int expectedRows = withRecords ? MillionRecordCount : 0;
+    double stall = 0;
+    for (auto _ : state) {
+        // The study of the open before goes first, without a question.
+        {
+            DialogCloser discard(QStringLiteral("No"));
+            app.Action("NewWorkspaceMenuItem")->trigger();
+            WaitUntil([] { return false; }, 200);
+        }
+        app.picker->paths.push_back(WorkspaceFile(withRecords).string());
+        app.Action("OpenWorkspaceMenuItem")->trigger();
+        stall = LongestStallMs([&] {
+            const auto* grid = app.ShownGrid();
+            return grid && grid->Records().rowCount() == expectedRows && grid->HasMeasuredEveryCell();
+        });
+        state.SetIterationTime(stall / 1000);
+    }
+    state.counters["stall ms"] = stall;
+}
+
+void OpenMillionRecords(benchmark::State& state) { Open(state, true); }
+void OpenWithoutRecords(benchmark::State& state) { Open(state, false); }
+
+BENCHMARK(OpenMillionRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(OpenWithoutRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitializeInterleaved(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const auto ratio = reporter.Ratio("OpenMillionRecords", "OpenWithoutRecords"))
+        std::printf("\nLongest stall opening 1,000,000 records through the window / the same study without: %.2f\n",
+                    *ratio);
+    App().ulzo.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+    return 0;
+}
