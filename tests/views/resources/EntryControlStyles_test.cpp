@@ -329,6 +329,28 @@ TEST_F(EntryControlStylesTest, ATextBoxsFrameBlendsIntoTheFocusedLook) {
     EXPECT_EQ(box->grab().toImage(), rest);
 }
 
+// Only changes of state blend; a switch of theme shows the new colours in
+// the first paint after it.
+TEST_F(EntryControlStylesTest, ASwitchOfThemeRecoloursDropdownsAndPickersAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    auto* panel = new QWidget();
+    auto* layout = new QVBoxLayout(panel);
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    auto* picker = new Vantel::Controls::Input::MaskedDatePicker();
+    layout->addWidget(dropdown);
+    layout->addWidget(picker);
+    Host host(panel);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    const QImage lightCombo = combo->grab().toImage();
+    AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+    const QImage darkCombo = combo->grab().toImage();
+    const QImage darkPicker = picker->grab().toImage();
+    EXPECT_NE(darkCombo, lightCombo);
+    QTest::qWait(250);
+    EXPECT_EQ(combo->grab().toImage(), darkCombo);
+    EXPECT_EQ(picker->grab().toImage(), darkPicker);
+}
+
 // Each opening starts from transparent, and the fade ends fully opaque.
 TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
     auto* dropdown = new Vantel::Controls::Input::Dropdown();
