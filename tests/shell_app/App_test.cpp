@@ -11,8 +11,10 @@
 
 #include "LogCapture.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Infrastructure/AppDataService.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
 #include "Vantel/Ulzo/Composition/App.h"
+#include "Vantel/Ulzo/Services/DefaultSettingsService.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 
 using Ulzo::Composition::App;
@@ -98,6 +100,29 @@ TEST_F(AppTest, StartupWarnsOfMissingFilesThenOpensTheRequestedWorkspace) {
             EXPECT_NE(message.find("Reinstalling the application restores them."), std::string::npos);
         }
     EXPECT_EQ(missingWarnings, 1);
+}
+
+TEST_F(AppTest, TheDefaultSettingsAreReadOnAWorkerAndTheStartupWorkspaceTakesThem) {
+    {
+        Vantel::Infrastructure::AppDataService appData(folder / "AppData", "Ulzo", std::nullopt);
+        Ulzo::Services::DefaultSettingsService writer(appData);
+        writer.GetSettings()->Interval = 7;
+        writer.SaveAsync();
+    }
+    auto options = Options();
+    options.Arguments.clear();
+    app = std::make_unique<App>(options);
+    app->OnFrameworkInitializationCompleted();
+    auto main = app->ServiceProvider()->GetRequired<Ulzo::ViewModels::MainViewModel>();
+    // The main view model's first workspace was built without reading the file.
+    EXPECT_EQ(main->WorkspaceViewModel()->DefaultSettingsModel()->Interval, 1);
+
+    DialogCloser closer;
+    app->OnMainWindowLoaded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->OpenDefaultSettingsEditorCmd().CanExecute({}); }, 30000));
+    EXPECT_EQ(main->WorkspaceViewModel()->DefaultSettingsModel()->Interval, 7);
+    const auto service = app->ServiceProvider()->GetRequired<Ulzo::Services::Interfaces::IDefaultSettingsService>();
+    EXPECT_EQ(service->GetSettings()->Interval, 7);
 }
 
 TEST_F(AppTest, WithoutAMainWindowStartupStopsAfterTheTheme) {

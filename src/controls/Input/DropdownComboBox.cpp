@@ -4,8 +4,13 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ChevronTurn.h"
 #include "DropdownItemDelegate.h"
+#include "EntryFrameTransition.h"
 #include "Vantel/Controls/Views/EntryFrame.h"
+#include "Vantel/Controls/Views/PopupFade.h"
+#include "Vantel/Controls/Views/ThemeResources.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 
@@ -16,10 +21,12 @@ constexpr double ChevronStripWidth = 28;
 
 }  // namespace
 
-DropdownComboBox::DropdownComboBox(QWidget* parent) : QComboBox(parent) {
+DropdownComboBox::DropdownComboBox(QWidget* parent)
+    : QComboBox(parent), chevronTurn_(new ChevronTurn(*this)), frameTransition_(new EntryFrameTransition(*this)) {
     setItemDelegate(new DropdownItemDelegate(this));
     // Asking for the view builds the list's pop-up window, which is then watched.
     PopupWindow()->installEventFilter(this);
+    Views::PopupFade::Follow(PopupWindow(), Views::PopupFade::ListMilliseconds);
 }
 
 QWidget* DropdownComboBox::PopupWindow() const { return view()->window(); }
@@ -29,20 +36,42 @@ bool DropdownComboBox::IsDropDownOpen() const { return PopupWindow()->isVisible(
 void DropdownComboBox::showPopup() {
     const bool wasOpen = IsDropDownOpen();
     QComboBox::showPopup();
-    update();
-    if (!wasOpen && IsDropDownOpen()) emit DropDownOpened();
+    chevronTurn_->TurnTo(IsDropDownOpen());
+    if (wasOpen || !IsDropDownOpen()) return;
+    emit DropDownOpened();
+    // The base class puts the list back to full opacity whenever the box is
+    // restyled, as it is on its first showing and by its owner on opening.
+    Views::PopupFade::Restart(PopupWindow());
+}
+
+// The sheet's looks, but for the frame's width, which the sheet rounds up
+// to 2; the focused field keeps the resting colour.
+Views::EntryFrameLook DropdownComboBox::TargetLook() const {
+    const bool accent = hasFocus() || Views::HasStyleClass(this, QStringLiteral("accentHold"));
+    Views::EntryFrameLook look = Views::EntryFrameLook::For(isEnabled(), underMouse(), accent);
+    if (isEnabled() && accent) {
+        look.Field = Views::ThemeColorOr("ControlFillColorDefault", Qt::white);
+        look.StrokeWidth = 2;
+    }
+    return look;
 }
 
 void DropdownComboBox::paintEvent(QPaintEvent* event) {
-    QComboBox::paintEvent(event);
+    const Views::EntryFrameLook shown = frameTransition_->Follow(TargetLook());
+    if (frameTransition_->IsMoving()) {
+        QPainter field(this);
+        Views::PaintEntryFrame(field, rect(), shown);
+    } else {
+        QComboBox::paintEvent(event);
+    }
     QPainter painter(this);
     const QRectF strip(width() - ChevronStripWidth, 0, ChevronStripWidth, height());
-    Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), IsDropDownOpen());
+    Views::PaintDropDownChevron(painter, strip, Views::DropDownChevronColor(isEnabled()), chevronTurn_->Degrees());
 }
 
 bool DropdownComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PopupWindow() && event->type() == QEvent::Hide) {
-        update();
+        chevronTurn_->TurnTo(false);
         emit DropDownClosed();
     }
     return QComboBox::eventFilter(watched, event);

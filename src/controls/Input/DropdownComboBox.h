@@ -2,10 +2,19 @@
 
 #include <QComboBox>
 
+#include "Vantel/Controls/Views/EntryFrame.h"
+
 namespace Vantel::Controls::Input {
 
+class ChevronTurn;
+class EntryFrameTransition;
+
 // A combo box that announces its list opening and closing, whichever way it
-// closes (a choice, Escape, a click outside).
+// closes (a choice, Escape, a click outside). Its list fades in as it opens,
+// and its chevron turns to point up while the list is open, and back. The
+// style sheet draws its field and frame; a change between rest, pointer
+// over, focus (or the owner's "accentHold") and disabled blends over 0.1 s,
+// painted here while it lasts.
 class DropdownComboBox final : public QComboBox {
     Q_OBJECT
 
@@ -26,6 +35,10 @@ protected:
 
 private:
     QWidget* PopupWindow() const;
+    Views::EntryFrameLook TargetLook() const;
+
+    ChevronTurn* chevronTurn_;
+    EntryFrameTransition* frameTransition_;
 };
 
 }  // namespace Vantel::Controls::Input

@@ -1,7 +1,10 @@
 #include "EntryFrameTransition.h"
 
 #include <QVariantAnimation>
+#include <utility>
 #include <QWidget>
+
+#include "Vantel/Controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 
@@ -34,11 +37,14 @@ EntryFrameTransition::EntryFrameTransition(QWidget& owner)
         if (progress >= 1.0) shown_ = target_;
         owner_.update();
     });
+    connect(&Views::ThemeResources::Instance(), &Views::ThemeResources::Changed, this,
+            [this] { themeSwitched_ = true; });
 }
 
 Views::EntryFrameLook EntryFrameTransition::Follow(const Views::EntryFrameLook& target) {
+    const bool themeSwitched = std::exchange(themeSwitched_, false);
     if (started_ && target == target_) return shown_;
-    if (!started_ || !owner_.isVisible()) {
+    if (!started_ || !owner_.isVisible() || themeSwitched) {
         started_ = true;
         animation_->stop();
         from_ = target_ = shown_ = target;
@@ -50,5 +56,7 @@ Views::EntryFrameLook EntryFrameTransition::Follow(const Views::EntryFrameLook& 
     animation_->start();
     return shown_;
 }
+
+bool EntryFrameTransition::IsMoving() const { return animation_->state() == QAbstractAnimation::Running; }
 
 }  // namespace Vantel::Controls::Input

@@ -19,9 +19,12 @@ class EntryFrameTransition final : public QObject {
 public:
     explicit EntryFrameTransition(QWidget& owner);
 
-    // The look to paint now on the way to `target`. The first look and any
-    // change while the owner is hidden show at once.
+    // The look to paint now on the way to `target`. The first look, any
+    // change while the owner is hidden and the first look after a theme
+    // switch show at once.
     Views::EntryFrameLook Follow(const Views::EntryFrameLook& target);
+    // Whether a blend is under way; the look painted may differ from the target meanwhile.
+    bool IsMoving() const;
 
 private:
     QWidget& owner_;
@@ -30,6 +33,7 @@ private:
     Views::EntryFrameLook target_;
     Views::EntryFrameLook shown_;
     bool started_ = false;
+    bool themeSwitched_ = false;
 };
 
 }  // namespace Vantel::Controls::Input

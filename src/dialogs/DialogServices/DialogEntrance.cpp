@@ -15,10 +15,12 @@ namespace Vantel::DialogServices {
 namespace {
 
 constexpr const char* StateName = "Vantel.DialogEntrance";
+constexpr const char* AppStateName = "Vantel.AppEntrance";
 
 class Entrance final : public QObject {
 public:
-    explicit Entrance(QObject* host) : QObject(host), target_(static_cast<QWidget*>(host)) {
+    Entrance(QObject* host, int milliseconds)
+        : QObject(host), target_(static_cast<QWidget*>(host)), milliseconds_(milliseconds) {
         target_->installEventFilter(this);
     }
 
@@ -39,7 +41,7 @@ private:
         effect->setOpacity(0);
         target_->setGraphicsEffect(effect);
         auto* animation = new QPropertyAnimation(effect, "opacity", this);
-        animation->setDuration(DialogEntrance::DurationMilliseconds);
+        animation->setDuration(milliseconds_);
         animation->setStartValue(0.0);
         animation->setEndValue(1.0);
         animation->setEasingCurve(QEasingCurve::OutCubic);
@@ -49,13 +51,19 @@ private:
     }
 
     QWidget* target_;
+    int milliseconds_;
 };
 
 }  // namespace
 
 void DialogEntrance::Attach(QWidget* target) {
     Controls::Views::SetStyleClasses(target, QStringLiteral("dialogEntrance"));
-    EnsureAttached<Entrance>(target, StateName);
+    EnsureAttached<Entrance>(target, StateName, DialogEntrance::DurationMilliseconds);
+}
+
+void AppEntrance::Attach(QWidget* target) {
+    Controls::Views::SetStyleClasses(target, QStringLiteral("appEntrance"));
+    EnsureAttached<Entrance>(target, AppStateName, AppEntrance::DurationMilliseconds);
 }
 
 QGridLayout* DialogEntrance::AttachFixedSizeRoot(QWidget* window) {

@@ -19,6 +19,7 @@
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
 #include "Vantel/DialogServices/CloseOnRequest.h"
+#include "Vantel/DialogServices/DialogEntrance.h"
 #include "Vantel/DialogServices/IconHelper.h"
 #include "Vantel/DialogServices/PathIcon.h"
 #include "Vantel/DialogServices/WindowStartupLocation.h"
@@ -48,7 +49,14 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     studyTypeToGeometry_ = std::make_shared<Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter>();
     logger_ = Vantel::Logging::GetLogger("Ulzo.Views.MainWindow");
 
-    auto* root = new QVBoxLayout(this);
+    // The content fades in over the window's ground when the window first shows.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("MainWindowContent"));
+    frame->addWidget(content);
+    Vantel::DialogServices::AppEntrance::Attach(content);
+    auto* root = new QVBoxLayout(content);
     root->setContentsMargins(15, 2, 15, 15);
     root->setSpacing(0);
     root->addWidget(BuildMenuBar());

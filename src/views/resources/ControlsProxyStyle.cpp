@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -13,11 +14,15 @@
 #include "CheckBoxBrushes.h"
 #include "ListRowHoverFade.h"
 #include "ListRowSelectionFade.h"
+#include "MenuBarItemLook.h"
+#include "MenuBarPointerEscape.h"
 #include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
 #include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
+#include "Vantel/Controls/Input/TextBoxFieldFade.h"
+#include "Vantel/Controls/Views/PopupFade.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/FocusVisibility.h"
@@ -168,6 +173,10 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     // the variant the widget is marked with.
     MarkVariant(*widget, AppTheme::Instance().Variant());
     FollowItemClasses(widget);
+    MenuBarPointerEscape::Follow(widget);
+    Vantel::Controls::Input::TextBoxFieldFade::Follow(widget);
+    if (qobject_cast<QMenu*>(widget))
+        Vantel::Controls::Views::PopupFade::Follow(widget, Vantel::Controls::Views::PopupFade::MenuMilliseconds);
     ListRowHoverFade::Follow(widget);
     ListRowSelectionFade::Follow(widget);
     MenuItemButtonFade::Follow(widget);
@@ -185,6 +194,11 @@ const QStyleOptionMenuItem* MenuEntry(const QStyleOption* option, const QWidget*
     return item;
 }
 
+const QStyleOptionMenuItem* BarEntry(const QStyleOption* option, const QWidget* widget) {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    return item && qobject_cast<const QMenuBar*>(widget) ? item : nullptr;
+}
+
 }  // namespace
 
 void ControlsProxyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -192,6 +206,9 @@ void ControlsProxyStyle::drawControl(ControlElement element, const QStyleOption*
     if (element == CE_MenuItem && painter)
         if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
             return PaintMenuItem(*static_cast<const QMenu*>(widget), *item, *painter);
+    if (element == CE_MenuBarItem && painter)
+        if (const QStyleOptionMenuItem* item = BarEntry(option, widget))
+            return PaintMenuBarItem(*static_cast<const QMenuBar*>(widget), *item, *painter);
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -200,6 +217,9 @@ QSize ControlsProxyStyle::sizeFromContents(ContentsType type, const QStyleOption
     if (type == CT_MenuItem)
         if (const QStyleOptionMenuItem* item = MenuEntry(option, widget))
             return MenuItemSize(*static_cast<const QMenu*>(widget), *item, contentsSize);
+    if (type == CT_MenuBarItem)
+        if (const QStyleOptionMenuItem* item = BarEntry(option, widget))
+            return MenuBarItemSize(*static_cast<const QMenuBar*>(widget), *item, contentsSize);
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 

@@ -10,8 +10,10 @@ namespace Ulzo::Resources {
 // rectangle anywhere (each control's own focus look is its whole focus
 // cue), the check box square and mark painted from the theme's colours, the
 // sub-menu chevron, menu entries sized and painted by their own class, menus
-// wearing the style class of their items, and the fades of list rows, tab
-// lines, panel outlines and menu-item buttons.
+// wearing the style class of their items and fading in as they open,
+// menu-bar items sized and painted with their own padding, and the fades of
+// list rows, tab lines, panel outlines, menu-item buttons and text boxes'
+// fields.
 class ControlsProxyStyle final : public QProxyStyle {
     Q_OBJECT
 

@@ -9,7 +9,9 @@ namespace {
 // class, one state) and lists them rest, pointer over, focus, disabled: the
 // later state then wins where two apply at once. A frame wider than one
 // pixel cannot be fractional here, so focus draws two and gives one back in
-// the padding, which keeps the text still.
+// the padding, which keeps the text still. While an editable text box blends
+// from one look to the next its field and frame are painted beneath it
+// (TextBoxFieldFade), so the sheet leaves them transparent.
 
 // The calendar date picker paints its own field, frame and chevron; its box
 // and button lie on them without a look of their own. The box's text and
@@ -109,6 +111,7 @@ QLineEdit[class~="readOnlyTextBox"]:hover, QLineEdit[class~="readOnlyTextBox"]:f
 QLineEdit[class~="regularTextBox"]:disabled, QLineEdit[class~="readOnlyTextBox"]:disabled {
         background-color: @ControlFillColorDisabled; border: 1px solid @ControlStrokeColorDisabled;
         color: @TextFillColorDisabled; padding: 0px 5px; }
+QLineEdit[class~="regularTextBox"][fieldFading="true"] { background-color: transparent; border-color: transparent; }
 QLineEdit[class~="regularTextBox"][class~="inputError"] { border: 1px solid @SystemFillColorCritical; padding: 0px 5px; }
 QLineEdit[class~="regularTextBox"][class~="inputError"]:focus { border: 2px solid @SystemFillColorCritical;
         padding: 0px 4px; }

@@ -14,9 +14,8 @@ constexpr const char* Template = R"(
 QMainWindow, QDialog { background-color: @SolidBackgroundFillColorBase; }
 QSplitter::handle { background: transparent; }
 QMenuBar { background-color: @SolidBackgroundFillColorBase; color: @TextFillColorPrimary; }
-QMenuBar::item { background: transparent; padding: 5px 10px; }
-QMenuBar::item:selected, QMenuBar::item:pressed { background-color: @SubtleFillColor; }
-QMenuBar::item:disabled { color: @TextFillColorDisabled; }
+/* A menu bar's items are the proxy style's (MenuBarItemLook.h): a rule on
+   them would keep that style from sizing and painting them. */
 /* A menu's entries are the proxy style's (MenuItemLook.h); a menu declares
    that its ground may be left to that style, or the sheet would paint the
    entries through a fallback of its own. */

@@ -15,6 +15,7 @@
 #include "Vantel/Controls/Views/StudyViewHost.h"
 #include "Vantel/Controls/Views/ThemeResources.h"
 #include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "Vantel/Controls/Views/WidgetMarkers.h"
 #include "Vantel/Ulzo/Views/ActivityRing.h"
 
 using Ulzo::Views::MainWindow;
@@ -40,6 +41,16 @@ TEST_F(MainWindowTest, TheWindowIsTitledAfterItsWorkspaceAndFollowsIt) {
     EXPECT_EQ(Window().windowTitle(), "Ulzo - Planets");
     Action("NewWorkspaceMenuItem")->trigger();  // a new workspace replaces the renamed one
     EXPECT_EQ(Window().windowTitle(), "Ulzo - New workspace");
+}
+
+TEST_F(MainWindowTest, TheContentFadesInAsTheApplicationsEntranceAndFileKeepsItsOwnPadding) {
+    Start();
+    const QWidget* content = Find("MainWindowContent");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(Vantel::Controls::Views::HasStyleClass(content, QStringLiteral("appEntrance")));
+    EXPECT_EQ(Find<QMenuBar>("MainMenuBar")->parentWidget(), content);
+    EXPECT_EQ(Vantel::Controls::Views::ItemPadding(Action("MainWindowFileMenuItem")), QMargins(3, 0, 12, 0));
+    EXPECT_FALSE(Vantel::Controls::Views::ItemPadding(Action("EditMenuItem")));
 }
 
 TEST_F(MainWindowTest, TheFileMenuReadsItsItemsWithTheirAccessKeys) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -240,6 +241,10 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
 // The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
 void SettleTurn() { QTest::qWait(250); }
 
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
 }  // namespace
 
 TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
@@ -276,11 +281,98 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         dropdown->SetItems({std::make_shared<Zodiac>()});
         const double closed = ChevronMiddleRow(*combo, 28);
         combo->showPopup();
-        QApplication::processEvents();
         ASSERT_TRUE(dropdown->IsDropDownOpen());
+        // It turns from where it stood, not at once.
+        EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, just opened";
+        SettleTurn();
         EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
         combo->hidePopup();
+        SettleTurn();
+        EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, closed again";
     }
+}
+
+// Focus turns the frame to the accent from the resting look, not at once.
+TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    const QPoint edge(0, combo->height() / 2);
+    const auto shown = [&] { return QColor(combo->grab().toImage().pixel(edge)); };
+    const QColor rest = shown();
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_LE(Distance(shown(), rest), 2);
+    QTest::qWait(250);
+    const QColor focused = shown();
+    EXPECT_GT(Distance(focused, rest), 20);
+    EXPECT_LE(Distance(focused, AppTheme::Instance().Color("SystemAccentColor")), 2);
+}
+
+// Focus turns the frame to the accent from the resting look, not at once,
+// and the sheet draws the box again once the blend has settled.
+TEST_F(EntryControlStylesTest, ATextBoxsFrameBlendsIntoTheFocusedLook) {
+    auto* box = new Vantel::Controls::Input::PositiveIntegerTextBox();
+    Host host(box);
+    const QPoint edge(0, box->height() / 2);
+    const auto shown = [&] { return QColor(box->grab().toImage().pixel(edge)); };
+    const QImage rest = box->grab().toImage();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_LE(Distance(shown(), QColor(rest.pixel(edge))), 2);
+    EXPECT_TRUE(box->property("fieldFading").toBool());
+    QTest::qWait(250);
+    EXPECT_FALSE(box->property("fieldFading").toBool());
+    EXPECT_LE(Distance(shown(), AppTheme::Instance().Color("SystemAccentColor")), 2);
+    box->clearFocus();
+    QTest::qWait(250);
+    EXPECT_EQ(box->grab().toImage(), rest);
+}
+
+// Only changes of state blend; a switch of theme shows the new colours in
+// the first paint after it.
+TEST_F(EntryControlStylesTest, ASwitchOfThemeRecoloursDropdownsAndPickersAtOnce) {
+    AppTheme::Instance().SetVariant(ThemeVariant::Light);
+    auto* panel = new QWidget();
+    auto* layout = new QVBoxLayout(panel);
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    auto* picker = new Vantel::Controls::Input::MaskedDatePicker();
+    layout->addWidget(dropdown);
+    layout->addWidget(picker);
+    Host host(panel);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    const QImage lightCombo = combo->grab().toImage();
+    AppTheme::Instance().SetVariant(ThemeVariant::Dark);
+    const QImage darkCombo = combo->grab().toImage();
+    const QImage darkPicker = picker->grab().toImage();
+    EXPECT_NE(darkCombo, lightCombo);
+    QTest::qWait(250);
+    EXPECT_EQ(combo->grab().toImage(), darkCombo);
+    EXPECT_EQ(picker->grab().toImage(), darkPicker);
+}
+
+// Each opening starts from transparent, and the fade ends fully opaque.
+TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    dropdown->SetItems({std::make_shared<Zodiac>()});
+    QWidget* list = combo->view()->window();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Open"));
+    const auto opens = [](QWidget& popup, const std::function<void()>& open, const std::function<void()>& close,
+                          int milliseconds) {
+        for (int time = 0; time < 2; ++time) {
+            open();
+            EXPECT_EQ(popup.windowOpacity(), 0.0) << popup.metaObject()->className() << time;
+            QTest::qWait(milliseconds / 3);
+            EXPECT_GT(popup.windowOpacity(), 0.0) << time;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return popup.windowOpacity() == 1.0; }, milliseconds * 4)) << time;
+            close();
+        }
+    };
+    opens(*list, [&] { combo->showPopup(); }, [&] { combo->hidePopup(); }, 150);
+    opens(menu, [&] { menu.popup(QPoint(0, 0)); }, [&] { menu.close(); }, 100);
 }
 
 TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBothThemes) {

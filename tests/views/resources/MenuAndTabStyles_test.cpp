@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -149,6 +150,62 @@ TEST_F(MenuAndTabStylesTest, ADialogsMenuBarStandsOnTheDialogsGround) {
         EXPECT_EQ(image.pixel(bar.width() - 5, bar.height() / 2),
                   ColorSets::Color("SolidBackgroundFillColorSecondary", variant).rgb());
     }
+}
+
+TEST_F(MenuAndTabStylesTest, ABarItemWithItsOwnPaddingKeepsItWhereTheOthersKeep10OnEitherSide) {
+    QMenuBar bar;
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    Vantel::Controls::Views::SetItemPadding(file->menuAction(), QMargins(3, 0, 12, 0));
+    QMenu* edit = bar.addMenu(QStringLiteral("E&dit"));
+    bar.resize(300, 24);
+    bar.show();
+    const auto textWidth = [&](const QString& text) { return bar.fontMetrics().horizontalAdvance(text); };
+    const QRect fileItem = bar.actionGeometry(file->menuAction());
+    const QRect editItem = bar.actionGeometry(edit->menuAction());
+    EXPECT_NEAR(fileItem.width(), textWidth(QStringLiteral("File")) + 15, 1);
+    EXPECT_NEAR(editItem.width(), textWidth(QStringLiteral("Edit")) + 20, 1);
+    const QImage image = bar.grab().toImage();
+    // The text's ink starts where the padding ends, give or take the letter's own bearing.
+    EXPECT_NEAR(InkBounds(image, fileItem).left() - fileItem.left(), 3, 2);
+    EXPECT_NEAR(InkBounds(image, editItem).left() - editItem.left(), 10, 2);
+}
+
+// The pointer opens a menu from the bar, Escape closes it, and the pointer
+// passes over the title and off the bar again.
+TEST_F(MenuAndTabStylesTest, EscapeInAMenuThePointerOpenedLetsGoOfTheBarAsWell) {
+    QWidget window;
+    auto* bar = new QMenuBar(&window);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Open"));
+    auto* field = new QLineEdit(&window);
+    field->move(0, 40);
+    window.resize(300, 100);
+    window.show();
+    const auto activate = [&] {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    ASSERT_TRUE(activate());
+    field->setFocus();
+    const QImage resting = bar->grab().toImage();
+    const QPoint title = bar->actionGeometry(file->menuAction()).center();
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, title);
+    ASSERT_TRUE(file->isVisible());
+    QTest::mouseRelease(file, Qt::LeftButton, {}, file->mapFromGlobal(bar->mapToGlobal(title)));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::qWait(20);
+    ASSERT_FALSE(file->isVisible());
+    ASSERT_TRUE(activate());  // the offscreen platform leaves that to the test
+    QMouseEvent move(QEvent::MouseMove, QPointF(title), bar->mapToGlobal(QPointF(title)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(window.focusWidget(), field);
+    EXPECT_EQ(bar->grab().toImage(), resting);
 }
 
 TEST_F(MenuAndTabStylesTest, AnItemThatOpensASubMenuShowsA6By12ChevronInThePrimaryTextColour) {

@@ -271,6 +271,8 @@ TEST_F(PickerPopupStylesTest, APickersTextFieldAndButtonShareOneFrameAndLockedIt
             text->setEnabled(!locked);
             elsewhere->setFocus();
             Settle();
+            // The text box blends into its locked look.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !text->property("fieldFading").toBool(); }, 1000));
             const QImage reference = text->grab().toImage();
             const QRgb stroke = reference.pixel(0, reference.height() / 2);
             const QRgb field = reference.pixel(3, reference.height() / 2);

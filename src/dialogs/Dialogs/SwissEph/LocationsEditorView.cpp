@@ -159,6 +159,8 @@ QMenu* AddTopMenu(QMenuBar* bar, const QString& text, const QString& name) {
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     menu->menuAction()->setProperty("class", QStringLiteral("dialogMenuItem"));
+    // Both items keep 3 before their text and 12 after it, not their class's 10 on either side.
+    Controls::Views::SetItemPadding(menu->menuAction(), QMargins(3, 0, 12, 0));
     return menu;
 }
 

@@ -29,6 +29,7 @@
 #include "Vantel/SwissEphemeris/EphemerisLifetime.h"
 #include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
 #include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "Vantel/Ulzo/Services/DefaultSettingsService.h"
 #include "Vantel/Ulzo/ViewModels/MainViewModel.h"
 
 namespace Ulzo::Composition {
@@ -101,7 +102,11 @@ void App::OnFrameworkInitializationCompleted() {
     mainWindow_ = options_.CreateMainWindow();
     if (!mainWindow_) return;
 
+    // Begun before the main view model exists, so that its first workspace
+    // takes the built-in defaults instead of reading the file here.
+    defaultSettingsRead_ = services_->GetRequired<Services::Interfaces::IDefaultSettingsService>()->BeginLoad();
     auto mainViewModel = services_->GetRequired<ViewModels::MainViewModel>();
+    startupWorkspace_ = mainViewModel->WorkspaceViewModel();
     mainViewModel->SetInitialTheme(themeName_);
 
     fileRequests_ = std::make_unique<AppShell::Services::WorkspaceFileRequests>(
@@ -177,9 +182,10 @@ void App::InitializeApplicationAsync() {
     // before the start-up data gate opens. Each load is tried even when
     // another failed; the first failure to arrive is the one reported.
     using Read = std::function<std::function<void()>()>;
-    const std::vector<Read> reads = {[locations] { return locations->ReadForLoad(); },
-                                     [ephemerisPresets] { return ephemerisPresets->ReadForLoad(); },
-                                     [bodyPresets] { return bodyPresets->ReadForLoad(); }};
+    std::vector<Read> reads = {[locations] { return locations->ReadForLoad(); },
+                               [ephemerisPresets] { return ephemerisPresets->ReadForLoad(); },
+                               [bodyPresets] { return bodyPresets->ReadForLoad(); }};
+    if (defaultSettingsRead_) reads.push_back([this] { return ReadDefaultSettingsForLoad(); });
     struct Settling {
         std::size_t remaining;
         std::exception_ptr firstFailure;
@@ -207,6 +213,21 @@ void App::InitializeApplicationAsync() {
     }
     recentFiles->LoadAsync(settle);
     SurfaceUpdateStatusAsync();
+}
+
+// On a worker; the step it returns runs on the UI thread.
+std::function<void()> App::ReadDefaultSettingsForLoad() {
+    auto adopt = defaultSettingsRead_();
+    return [this, adopt = std::move(adopt)] {
+        adopt();
+        // The start-up workspace was built from the built-in defaults while
+        // the file was read; it takes the file's, unless it was replaced.
+        auto main = services_->GetRequired<ViewModels::MainViewModel>();
+        const auto& workspace = main->WorkspaceViewModel();
+        if (!workspace || workspace != startupWorkspace_.lock()) return;
+        auto defaults = services_->GetRequired<Services::Interfaces::IDefaultSettingsService>()->GetSettings();
+        workspace->ReplaceDefaultSettings(std::make_shared<Models::DefaultSettingsModel>(*defaults));
+    };
 }
 
 void App::ContinueAfterLoads(std::exception_ptr loadFailure) {

@@ -19,4 +19,13 @@ public:
     static QGridLayout* AttachFixedSizeRoot(QWidget* window);
 };
 
+// The "appEntrance" style class: the same fade over 0.28 s, for the content
+// of the main window.
+class AppEntrance {
+public:
+    static constexpr int DurationMilliseconds = 280;
+
+    static void Attach(QWidget* target);
+};
+
 }  // namespace Vantel::DialogServices

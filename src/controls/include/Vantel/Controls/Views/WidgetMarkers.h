@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -12,6 +14,11 @@ namespace Vantel::Controls::Views {
 // shows at once.
 void SetStyleClasses(QWidget* widget, const QString& classes);
 bool HasStyleClass(const QObject* object, const QString& styleClass);
+
+// A menu-bar item's own padding, where it differs from its class's; the
+// style reads it when it sizes and paints the item.
+void SetItemPadding(QObject* item, const QMargins& padding);
+std::optional<QMargins> ItemPadding(const QObject* item);
 
 // The name that UI automation and tests find a control by.
 void SetAutomationId(QWidget* widget, const QString& id);

@@ -26,8 +26,9 @@ namespace Ulzo::Composition {
 // itself belongs to the application's views, so it comes from a factory.
 //
 // The background work runs on the container's BackgroundExecutor: the
-// worker-pool warm-up, the four shared-data loads side by side, and the
-// update check, which starts with them. Each outcome comes back to the UI
+// worker-pool warm-up, the four shared-data loads and the read of the
+// default settings side by side, and the update check, which starts with
+// them. Each outcome comes back to the UI
 // thread; once all loads have settled the start-up data gate opens and the
 // start-up goes on. At exit the view models are disposed first, then the
 // executor is joined, then the container goes.
@@ -88,12 +89,17 @@ private:
     void ReportStartupFailure(std::exception_ptr error);
     void WarmUpEphemerisThreadPoolAsync();
     void ShutDownBackgroundWork();
+    std::function<void()> ReadDefaultSettingsForLoad();
 
     Options options_;
     std::shared_ptr<Vantel::AppShell::ServiceContainer> services_;
     Vantel::Logging::Logger logger_;
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<Vantel::AppShell::Services::WorkspaceFileRequests> fileRequests_;
+    // The default settings' start-up read, begun before the main view model
+    // builds its first workspace, which takes the file's values once read.
+    std::function<std::function<void()>()> defaultSettingsRead_;
+    std::weak_ptr<void> startupWorkspace_;
     std::optional<Vantel::SwissEphemeris::EphemerisDataCheck> dataCheck_;
     std::string themeName_ = "Dark";
     bool loaded_ = false;

@@ -18,6 +18,7 @@ namespace Vantel::AppShell::Services {
 template <class TSettings>
 class DefaultSettingsService : public virtual Interfaces::IDefaultSettingsService<TSettings> {
     static_assert(std::is_base_of_v<Models::DefaultSettingsModelBase, TSettings>);
+    using Base = Interfaces::IDefaultSettingsService<TSettings>;
 
 public:
     static constexpr const char* FileName = "DefaultSettings.json";
@@ -28,17 +29,35 @@ public:
         : logger_(std::move(logger)),
           store_(appDataService.ProductFolder() / FileName, std::move(typeInfo), logger_) {}
 
+    // While the start-up read is under way every call returns the same
+    // built-in defaults; afterwards every call returns the held defaults.
     std::shared_ptr<TSettings> GetSettings() override {
         std::lock_guard lock(gate_);
         if (settings_) return settings_;
-        auto loaded = store_.Load();
-        std::shared_ptr<TSettings> settings = loaded ? *loaded : nullptr;
-        if (settings && !settings->Location) {
-            logger_.LogWarning("{SettingsFile} holds no Location; using the default location in its place", FileName);
-            settings->Location = TSettings().Location;
+        if (loading_) {
+            if (!interim_) interim_ = std::make_shared<TSettings>();
+            return interim_;
         }
-        settings_ = settings ? std::move(settings) : std::make_shared<TSettings>();
+        settings_ = Read();
         return settings_;
+    }
+
+    // The service must outlive the read and its step; the application joins
+    // its workers before the services go.
+    std::function<typename Base::LoadStep()> BeginLoad() override {
+        {
+            std::lock_guard lock(gate_);
+            if (settings_) return Base::BeginLoad();
+            loading_ = true;
+        }
+        return [this] {
+            return typename Base::LoadStep([this, read = Read()] {
+                std::lock_guard lock(gate_);
+                loading_ = false;
+                interim_.reset();
+                if (!settings_) settings_ = read;
+            });
+        };
     }
 
     void SaveAsync() override {
@@ -53,10 +72,23 @@ public:
     const std::filesystem::path& FilePath() const { return store_.FilePath(); }
 
 private:
+    // The file's defaults, or the built-in ones when it is missing or unusable.
+    std::shared_ptr<TSettings> Read() {
+        auto loaded = store_.Load();
+        std::shared_ptr<TSettings> settings = loaded ? *loaded : nullptr;
+        if (settings && !settings->Location) {
+            logger_.LogWarning("{SettingsFile} holds no Location; using the default location in its place", FileName);
+            settings->Location = TSettings().Location;
+        }
+        return settings ? std::move(settings) : std::make_shared<TSettings>();
+    }
+
     std::mutex gate_;
     Logging::Logger logger_;
     Infrastructure::JsonFileStore<std::shared_ptr<TSettings>> store_;
     std::shared_ptr<TSettings> settings_;
+    std::shared_ptr<TSettings> interim_;
+    bool loading_ = false;
 };
 
 }  // namespace Vantel::AppShell::Services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Vantel::AppShell::Services::Interfaces {
@@ -14,6 +15,17 @@ public:
     // Writes the held defaults; nothing when they were never asked for.
     // Completes before it returns.
     virtual void SaveAsync() = 0;
+
+    // The start-up read of the file, in three steps: this call, on the UI
+    // thread, returns the read; a worker runs the read, which reads and
+    // parses the file and returns the step that, back on the UI thread,
+    // makes the file's defaults the held ones. Until that step has run,
+    // GetSettings hands out the built-in defaults rather than read the file
+    // on its caller's thread. Nothing to read when the defaults are held.
+    using LoadStep = std::function<void()>;
+    virtual std::function<LoadStep()> BeginLoad() {
+        return [] { return LoadStep([] {}); };
+    }
 };
 
 }  // namespace Vantel::AppShell::Services::Interfaces
