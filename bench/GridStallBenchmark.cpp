@@ -27,7 +27,7 @@
 
 #include "LongestStall.h"
 #include "MillionRecords.h"
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
 #include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
 #include "Vantel/AppServices/Core/QtUiDispatcher.h"
@@ -214,14 +214,10 @@ BENCHMARK(PlainTableViewAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio = reporter.Ratio("RecordsGrid", "PlainTableView"))
-        std::printf("\nLongest stall while a run arrives, records grid / plain table view: %.2f\n", *ratio);
-    if (const auto ratio = reporter.Ratio("RecordsGridAfterOpen", "PlainTableViewAfterOpen"))
-        std::printf("Longest stall after an open, records grid / plain table view: %.2f\n", *ratio);
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        if (const auto ratio = reporter.Ratio("RecordsGrid", "PlainTableView"))
+            std::printf("\nLongest stall while a run arrives, records grid / plain table view: %.2f\n", *ratio);
+        if (const auto ratio = reporter.Ratio("RecordsGridAfterOpen", "PlainTableViewAfterOpen"))
+            std::printf("Longest stall after an open, records grid / plain table view: %.2f\n", *ratio);
+    });
 }

@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "LongestStall.h"
-#include "MainWindowTestSupport.h"
 #include "MillionRecords.h"
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
+#include "RealApplication.h"
 #include "TenBodies.h"
 #include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
 #include "Vantel/Controls/Views/StudyViewHost.h"
@@ -58,34 +58,26 @@ void WriteWorkspace(bool withRecords) {
     });
 }
 
-// The application over a data folder of its own, started once.
-struct Application {
-    std::shared_ptr<ScriptedStorageProvider> picker = std::make_shared<ScriptedStorageProvider>();
-    std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo;
-
-    Application() {
-        Ulzo::Composition::App::Options options;
-        options.LocalApplicationData = Folder() / "AppData";
-        options.ConfigureFileLogging = false;
-        ulzo = StartApplication(std::move(options), picker);
-        if (ulzo) {
-            ulzo->Window()->resize(1400, 900);
-            ulzo->Window()->show();
-        }
-    }
-
-    Vantel::Controls::SwissEph::RecordsDataGrid* ShownGrid() const {
-        auto* view =
-            qobject_cast<Ulzo::Views::EphemeridesStudyView*>(ulzo->Window()->StudyContentControl()->CurrentView());
-        return view ? view->RecordsDataGrid : nullptr;
-    }
-
-    QAction* Action(const char* name) const { return ulzo->Window()->findChild<QAction*>(QString::fromLatin1(name)); }
-};
-
-Application& App() {
-    static Application application;
+// The application, started by the first open and closed by main while the
+// QApplication still runs.
+std::unique_ptr<RealApplication>& StartedApplication() {
+    static std::unique_ptr<RealApplication> application;
     return application;
+}
+
+RealApplication& App() {
+    auto& application = StartedApplication();
+    if (!application) {
+        application = std::make_unique<RealApplication>(Folder() / "Application");
+        application->Window().resize(1400, 900);
+        application->Window().show();
+    }
+    return *application;
+}
+
+Vantel::Controls::SwissEph::RecordsDataGrid* ShownGrid(const RealApplication& app) {
+    auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(app.Window().StudyContentControl()->CurrentView());
+    return view ? view->RecordsDataGrid : nullptr;
 }
 
 void Open(benchmark::State& state, bool withRecords) {
@@ -94,11 +86,7 @@ void Open(benchmark::State& state, bool withRecords) {
         WriteWorkspace(withRecords);
         written[withRecords] = true;
     }
-    Application& app = App();
-    if (!app.ulzo) {
-        state.SkipWithError("the application did not start");
-        return;
-    }
+    RealApplication& app = App();
     const int expectedRows = withRecords ? MillionRecordCount : 0;
     double stall = 0;
     for (auto _ : state) {
@@ -111,7 +99,7 @@ void Open(benchmark::State& state, bool withRecords) {
         app.picker->paths.push_back(WorkspaceFile(withRecords).string());
         app.Action("OpenWorkspaceMenuItem")->trigger();
         stall = LongestStallMs([&] {
-            const auto* grid = app.ShownGrid();
+            const auto* grid = ShownGrid(app);
             return grid && grid->Records().rowCount() == expectedRows && grid->HasMeasuredEveryCell();
         });
         state.SetIterationTime(stall / 1000);
@@ -128,16 +116,12 @@ BENCHMARK(OpenWithoutRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio = reporter.Ratio("OpenMillionRecords", "OpenWithoutRecords"))
-        std::printf("\nLongest stall opening 1,000,000 records through the window / the same study without: %.2f\n",
-                    *ratio);
-    App().ulzo.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        if (const auto ratio = reporter.Ratio("OpenMillionRecords", "OpenWithoutRecords"))
+            std::printf("\nLongest stall opening 1,000,000 records through the window / the same study without: %.2f\n",
+                        *ratio);
+        StartedApplication().reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+    });
 }

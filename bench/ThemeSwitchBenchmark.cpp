@@ -15,11 +15,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "RatioReporter.h"
-#include "Vantel/Infrastructure/StartupDataGate.h"
+#include "OffscreenBenchmarks.h"
+#include "RealApplication.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/UlzoApplication.h"
 
 namespace {
 
@@ -34,38 +32,20 @@ void Settle() {
     }
 }
 
-// The application as a user starts it, over a data folder of its own, with
-// ten geocentric studies added through the File menu's New entry.
+// The application with ten geocentric studies added through the File menu's
+// New entry.
 class OpenApplication {
 public:
     OpenApplication() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        Ulzo::Composition::App::Options options;
-        options.LocalApplicationData = folder_ / "AppData";
-        options.ConfigureFileLogging = false;
-        ulzo_ = std::make_unique<Ulzo::Views::UlzoApplication>(std::move(options));
-        ulzo_->Start();
-        ulzo_->App().OnMainWindowLoaded();
-        const auto gate = ulzo_->App().ServiceProvider()->GetRequired<Vantel::Infrastructure::StartupDataGate>();
-        while (!gate->IsOpen()) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QAction* add = Action("NewGeocentricEphemerisMenuItem");
+        QAction* add = application_.Action("NewGeocentricEphemerisMenuItem");
         for (int study = 0; study < kStudies; ++study) add->trigger();
         Settle();
     }
-    ~OpenApplication() {
-        ulzo_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    OpenApplication(const OpenApplication&) = delete;
-    OpenApplication& operator=(const OpenApplication&) = delete;
 
-    QAction* Action(const char* name) const { return ulzo_->Window()->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* Action(const char* name) const { return application_.Action(name); }
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "ulzo-theme-switch-bench";
-    std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo_;
+    RealApplication application_{std::filesystem::temp_directory_path() / "ulzo-theme-switch-bench"};
 };
 
 // Made by the first benchmark that needs it; closed by main while the
@@ -120,13 +100,9 @@ BENCHMARK(ThemeSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BarePaletteChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(5);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    OpenedApplication().reset();
-    if (const auto ratio = reporter.Ratio("ThemeSwitch", "BarePaletteChange"))
-        std::printf("\nTheme switch with %d study views / bare palette change: %.2f\n", kStudies, *ratio);
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        OpenedApplication().reset();
+        if (const auto ratio = reporter.Ratio("ThemeSwitch", "BarePaletteChange"))
+            std::printf("\nTheme switch with %d study views / bare palette change: %.2f\n", kStudies, *ratio);
+    });
 }
