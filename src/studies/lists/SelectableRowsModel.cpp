@@ -40,10 +40,7 @@ SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent) : QAbstrac
     Reload();
     sourceSubscription_ = source_.SubscribeCollectionChanged([this](const CollectionChange& change) {
         switch (change.Action) {
-        case CollectionChangeAction::Add:
-            if (change.NewItemCount == 1) Insert(change.NewStartingIndex);
-            else ResetAll();
-            break;
+        case CollectionChangeAction::Add: Insert(change.NewStartingIndex, change.NewItemCount); break;
         case CollectionChangeAction::Remove: Remove(change.OldStartingIndex); break;
         default: ResetAll(); break;
         }
@@ -142,12 +139,14 @@ void SelectableRowsModel::ResetAll() {
     endResetModel();
 }
 
-void SelectableRowsModel::Insert(std::size_t index) {
-    if (index > rows_.size() || rows_.size() + 1 != source_.Count()) return ResetAll();
+void SelectableRowsModel::Insert(std::size_t index, std::size_t count) {
+    if (count == 0 || index > rows_.size() || rows_.size() + count != source_.Count()) return ResetAll();
     const int at = static_cast<int>(index);
-    beginInsertRows({}, at, at);
-    rows_.insert(rows_.begin() + at, source_[index]);
-    SubscribeRow(rows_[index]);
+    beginInsertRows({}, at, at + static_cast<int>(count) - 1);
+    for (std::size_t added = index; added < index + count; ++added) {
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(added), source_[added]);
+        SubscribeRow(rows_[added]);
+    }
     endInsertRows();
 }
 

@@ -37,6 +37,22 @@ std::shared_ptr<T> AmbientService() {
     return AmbientServices::Provider ? AmbientServices::GetService<T>() : nullptr;
 }
 
+// The grid column of each metric of a study's record spec, in spec order.
+std::vector<RecordColumnDefinition> MetricColumns(const std::vector<RecordMetric>& spec) {
+    std::vector<RecordColumnDefinition> columns;
+    columns.reserve(spec.size());
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        const bool isSign = spec[i].Type == RecordMetricType::SignCoordinate;
+        RecordColumnDefinition& column = columns.emplace_back();
+        column.Identifier = RecordColumnIds::Compose(static_cast<int>(i));
+        column.Header = QString::fromStdString(spec[i].Header);
+        column.MinWidth = isSign ? 80 : 95;
+        column.MaxWidth = isSign ? 100 : 125;
+        column.CellClass = isSign ? QStringLiteral("regularCell") : QStringLiteral("cellAlignRight");
+    }
+    return columns;
+}
+
 std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string& layoutName) {
     auto logger = Logging::GetLogger(ManagerLoggerCategory);
     auto appData = AmbientService<Infrastructure::IAppDataService>();
@@ -187,17 +203,17 @@ bool GeneratorStudyViewBase::ShowsTheStudysColumns() const {
     auto* grid = FindGrid();
     if (!grid || !study_) return false;
     const auto& records = grid->Records();
-    const auto spec = study_->BuildRecordMetricSpec();
+    const auto wanted = MetricColumns(study_->BuildRecordMetricSpec());
     std::size_t metric = 0;
     for (int column = 0; column < records.columnCount(); ++column) {
         const auto& shown = records.Column(column);
         if (shown.Identifier == RecordColumnIds::DateTime) continue;
-        if (metric >= spec.size() || shown.Identifier != RecordColumnIds::Compose(static_cast<int>(metric)) ||
-            shown.Header != QString::fromStdString(spec[metric].Header))
+        if (metric >= wanted.size() || shown.Identifier != wanted[metric].Identifier ||
+            shown.Header != wanted[metric].Header)
             return false;
         ++metric;
     }
-    return metric == spec.size();
+    return metric == wanted.size();
 }
 
 void GeneratorStudyViewBase::GenerateColumns() {
@@ -208,19 +224,8 @@ void GeneratorStudyViewBase::GenerateColumns() {
         if (records.Column(column).Identifier != RecordColumnIds::DateTime) records.RemoveColumnAt(column);
     const auto spec = study_->BuildRecordMetricSpec();
     const auto states = ReadMetricStates(spec);
-    std::vector<RecordColumnDefinition> definitions;
-    definitions.reserve(spec.size());
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const bool isSign = spec[i].Type == RecordMetricType::SignCoordinate;
-        RecordColumnDefinition& definition = definitions.emplace_back();
-        definition.Identifier = RecordColumnIds::Compose(static_cast<int>(i));
-        definition.Header = QString::fromStdString(spec[i].Header);
-        definition.MinWidth = isSign ? 80 : 95;
-        definition.MaxWidth = isSign ? 100 : 125;
-        definition.CellClass = isSign ? QStringLiteral("regularCell") : QStringLiteral("cellAlignRight");
-    }
     const auto first = static_cast<std::size_t>(records.columnCount());
-    records.AppendColumns(std::move(definitions));
+    records.AppendColumns(MetricColumns(spec));
     for (std::size_t i = 0; i < spec.size(); ++i) {
         const auto& state = states.at(spec[i].Type);
         grid->SetColumnVisible(first + i, RecordColumnPlaneGate::Resolve(*grid, first + i, IsAvailable(spec[i]),

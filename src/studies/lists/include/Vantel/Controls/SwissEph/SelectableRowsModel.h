@@ -51,7 +51,7 @@ public:
 private:
     void Reload();
     void ResetAll();
-    void Insert(std::size_t index);
+    void Insert(std::size_t index, std::size_t count);
     void Remove(std::size_t index);
     void SubscribeRow(const RowPtr& row);
     void UnsubscribeRows();
