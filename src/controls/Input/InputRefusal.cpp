@@ -1,6 +1,5 @@
 #include "Vantel/Controls/Input/InputRefusal.h"
 
-#include <QLineEdit>
 #include <QToolTip>
 #include <QVariant>
 
@@ -25,14 +24,6 @@ void MarkRefusal(QWidget& field, const QString& reason) {
 void ShowRefusal(QWidget& field, const QString& reason) {
     MarkRefusal(field, reason);
     if (field.isVisible()) QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), reason, &field);
-}
-
-void ShowRefusal(QWidget& field, const QString& reason, QLineEdit& editor) {
-    const bool wasRefusing = IsRefusing(field);
-    ShowRefusal(field, reason);
-    if (wasRefusing) return;
-    QObject::connect(&editor, &QLineEdit::textEdited, &field, [&field] { ClearRefusal(field); },
-                     Qt::SingleShotConnection);
 }
 
 void ClearRefusal(QWidget& field) {

@@ -57,6 +57,7 @@ void MaskedPickerBase::ApplyTemplate(const Template& pickerTemplate) {
         setFocusProxy(textBox_);
         textBox_->installEventFilter(this);
         // An edit by the user takes back a refusal; the picker's own rewrites do not.
+        // textChanged, not textEdited: the segment box puts typed digits in with setText.
         partConnections_.push_back(connect(textBox_, &QLineEdit::textChanged, this, [this] {
             if (updatingText_ || !IsRefusing(*this)) return;
             ClearRefusal(*this);

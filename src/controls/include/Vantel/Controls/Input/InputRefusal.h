@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QLineEdit;
 class QWidget;
 
 namespace Vantel::Controls::Input {
@@ -13,9 +12,6 @@ namespace Vantel::Controls::Input {
 // field and again whenever the pointer rests on it. The field's own tooltip
 // comes back when the refusal is cleared.
 void ShowRefusal(QWidget& field, const QString& reason);
-// Clears the refusal when `editor`'s text is next edited by the user; the
-// field may be the editor itself or the control around it.
-void ShowRefusal(QWidget& field, const QString& reason, QLineEdit& editor);
 // The look and the tooltip alone, without the pop-up: for text that is
 // still being typed.
 void MarkRefusal(QWidget& field, const QString& reason);
