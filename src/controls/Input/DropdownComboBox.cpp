@@ -44,15 +44,11 @@ void DropdownComboBox::showPopup() {
     Views::PopupFade::Restart(PopupWindow());
 }
 
-// The sheet's looks, but for the frame's width, which the sheet rounds up
-// to 2; the focused field keeps the resting colour.
+// The sheet's looks; the focused field keeps the resting colour.
 Views::EntryFrameLook DropdownComboBox::TargetLook() const {
     const bool accent = hasFocus() || Views::HasStyleClass(this, QStringLiteral("accentHold"));
-    Views::EntryFrameLook look = Views::EntryFrameLook::For(isEnabled(), underMouse(), accent);
-    if (isEnabled() && accent) {
-        look.Field = Views::ThemeColorOr("ControlFillColorDefault", Qt::white);
-        look.StrokeWidth = 2;
-    }
+    Views::EntryFrameLook look = Views::EntryFrameLook::ForStyleSheet(isEnabled(), underMouse(), accent);
+    if (isEnabled() && accent) look.Field = Views::ThemeColorOr("ControlFillColorDefault", Qt::white);
     return look;
 }
 

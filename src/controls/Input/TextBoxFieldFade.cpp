@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyle>
 
 #include "EntryFrameTransition.h"
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
 #include "Vantel/Controls/Views/EntryFrame.h"
 #include "Vantel/Controls/Views/WidgetMarkers.h"
 
@@ -15,11 +15,8 @@ namespace {
 
 constexpr const char* FollowedProperty = "Vantel.TextBoxFieldFade";
 
-// The sheet's looks, whose focused frame is 2 wide.
 Views::EntryFrameLook TargetLook(const QLineEdit& box) {
-    Views::EntryFrameLook look = Views::EntryFrameLook::For(box.isEnabled(), box.underMouse(), box.hasFocus());
-    if (box.isEnabled() && box.hasFocus()) look.StrokeWidth = 2;
-    return look;
+    return Views::EntryFrameLook::ForStyleSheet(box.isEnabled(), box.underMouse(), box.hasFocus());
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ bool TextBoxFieldFade::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
         case QEvent::EnabledChange: OnStateChanged(); break;
         case QEvent::Paint:
-            if (fading_) {
+            if (Primitives::HasPseudoClass(box_, FadingProperty)) {
                 QPainter painter(&box_);
                 Views::PaintEntryFrame(painter, box_.rect(), transition_->Follow(TargetLook(box_)));
                 // Restyled once this paint is over, never within it.
@@ -69,12 +66,8 @@ void TextBoxFieldFade::OnStateChanged() {
 }
 
 void TextBoxFieldFade::SetFading(bool fading) {
-    if (fading == fading_ || (!fading && transition_->IsMoving())) return;
-    fading_ = fading;
-    box_.setProperty(FadingProperty, fading);
-    box_.style()->unpolish(&box_);
-    box_.style()->polish(&box_);
-    box_.update();
+    if (!fading && transition_->IsMoving()) return;
+    Primitives::SetPseudoClass(box_, FadingProperty, fading);
 }
 
 }  // namespace Vantel::Controls::Input

@@ -20,6 +20,12 @@ EntryFrameLook EntryFrameLook::For(bool enabled, bool pointerOver, bool focusWit
     return {ThemeColorOr("ControlFillColorDefault", Qt::white), ThemeColorOr("ControlStrokeColorDefault", Qt::gray), 1};
 }
 
+EntryFrameLook EntryFrameLook::ForStyleSheet(bool enabled, bool pointerOver, bool focusWithin) {
+    EntryFrameLook look = For(enabled, pointerOver, focusWithin);
+    if (enabled && focusWithin) look.StrokeWidth = 2;
+    return look;
+}
+
 void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look) {
     const double inset = look.StrokeWidth / 2;
     painter.save();

@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyle>
+
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
 
 namespace Ulzo::Resources {
 
@@ -106,16 +107,14 @@ bool FocusVisibility::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FocusVisibility::Mark(QWidget* widget, bool shown) {
-    if (widget->property(Property).toBool() == shown) return;
+    if (Vantel::Controls::Primitives::HasPseudoClass(*widget, Property) == shown) return;
     widget->setProperty(Property, shown);
     // A list or a grid paints the look itself; a button takes it from the
     // style sheet, which reads properties only when it polishes.
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
         view->viewport()->update();
     } else if (qobject_cast<QAbstractButton*>(widget)) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-        widget->update();
+        Vantel::Controls::Primitives::Repolish(*widget);
     }
 }
 

@@ -2,19 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QStyle>
 #include <QWidget>
 
+#include "Vantel/Controls/Input/Primitives/StyleState.h"
 #include "Vantel/Ulzo/Resources/AppTheme.h"
 #include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 
-namespace {
+using Vantel::Controls::Primitives::Repolish;
 
-bool HasMark(const QWidget& widget, ThemeVariant variant) {
-    return widget.property(ThemeVariantProperty).toString() == VariantName(variant);
-}
+namespace {
 
 // Sees each widget as it is shown, before it first paints.
 class ShowWatcher final : public QObject {
@@ -26,8 +24,8 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         // A widget never polished is marked as it is polished.
-        if (widget->testAttribute(Qt::WA_WState_Polished) && !HasMark(*widget, AppTheme::Instance().Variant()))
-            VariantMarks::Repolish(*widget);
+        if (widget->testAttribute(Qt::WA_WState_Polished) && !HasVariantMark(*widget, AppTheme::Instance().Variant()))
+            Repolish(*widget);
         return false;
     }
 };
@@ -43,14 +41,7 @@ void VariantMarks::Install() {
 
 void VariantMarks::RefreshShown(ThemeVariant variant) {
     for (QWidget* widget : QApplication::allWidgets())
-        if (widget->isVisible() && !HasMark(*widget, variant)) Repolish(*widget);
-}
-
-void VariantMarks::Repolish(QWidget& widget) {
-    QStyle* style = widget.style();
-    style->unpolish(&widget);
-    style->polish(&widget);
-    widget.update();
+        if (widget->isVisible() && !HasVariantMark(*widget, variant)) Repolish(*widget);
 }
 
 }  // namespace Ulzo::Resources

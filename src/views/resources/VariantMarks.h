@@ -21,9 +21,6 @@ public:
 
     // Re-polishes every widget on screen in the variant.
     static void RefreshShown(ThemeVariant variant);
-
-    // Polishes the widget again, which marks it with the variant in force.
-    static void Repolish(QWidget& widget);
 };
 
 }  // namespace Ulzo::Resources

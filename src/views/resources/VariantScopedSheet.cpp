@@ -75,11 +75,12 @@ QString VariantScopedSheet(const QString& rules) {
            ScopeToVariant(ResolveColorTokens(rules, ThemeVariant::Dark), ThemeVariant::Dark);
 }
 
-bool MarkVariant(QWidget& widget, ThemeVariant variant) {
-    const QString name = VariantName(variant);
-    if (widget.property(ThemeVariantProperty).toString() == name) return false;
-    widget.setProperty(ThemeVariantProperty, name);
-    return true;
+bool HasVariantMark(const QWidget& widget, ThemeVariant variant) {
+    return widget.property(ThemeVariantProperty).toString() == VariantName(variant);
+}
+
+void MarkVariant(QWidget& widget, ThemeVariant variant) {
+    if (!HasVariantMark(widget, variant)) widget.setProperty(ThemeVariantProperty, VariantName(variant));
 }
 
 }  // namespace Ulzo::Resources

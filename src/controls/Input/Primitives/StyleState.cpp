@@ -13,12 +13,6 @@ QStringList ClassesOf(const QWidget& widget) {
     return widget.property("class").toString().split(u' ', Qt::SkipEmptyParts);
 }
 
-void Repolish(QWidget& widget) {
-    widget.style()->unpolish(&widget);
-    widget.style()->polish(&widget);
-    widget.update();
-}
-
 }  // namespace
 
 void AddStyleClass(QWidget& widget, const QString& styleClass) {
@@ -41,5 +35,11 @@ void SetPseudoClass(QWidget& widget, const char* pseudoClass, bool on) {
 }
 
 bool HasPseudoClass(const QObject& object, const char* pseudoClass) { return object.property(pseudoClass).toBool(); }
+
+void Repolish(QWidget& widget) {
+    widget.style()->unpolish(&widget);
+    widget.style()->polish(&widget);
+    widget.update();
+}
 
 }  // namespace Vantel::Controls::Primitives

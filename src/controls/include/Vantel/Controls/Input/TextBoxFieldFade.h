@@ -34,7 +34,6 @@ private:
 
     QLineEdit& box_;
     EntryFrameTransition* transition_;
-    bool fading_ = false;
 };
 
 }  // namespace Vantel::Controls::Input

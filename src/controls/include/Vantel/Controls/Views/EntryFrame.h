@@ -16,6 +16,9 @@ struct EntryFrameLook {
     double StrokeWidth = 1;
 
     static EntryFrameLook For(bool enabled, bool pointerOver, bool focusWithin);
+    // The look the style sheet gives a box it draws, for a blend that must
+    // end on it: the sheet rounds the focused frame up to 2 pixels.
+    static EntryFrameLook ForStyleSheet(bool enabled, bool pointerOver, bool focusWithin);
 };
 
 inline constexpr double EntryFrameCornerRadius = 3;

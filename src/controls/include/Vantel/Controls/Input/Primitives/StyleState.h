@@ -17,4 +17,7 @@ void RemoveStyleClass(QWidget& widget, const QString& styleClass);
 void SetPseudoClass(QWidget& widget, const char* pseudoClass, bool on);
 bool HasPseudoClass(const QObject& object, const char* pseudoClass);
 
+// Has the style sheet match the widget again: it reads properties only when it polishes.
+void Repolish(QWidget& widget);
+
 }  // namespace Vantel::Controls::Primitives

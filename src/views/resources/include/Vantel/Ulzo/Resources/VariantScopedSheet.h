@@ -29,7 +29,8 @@ QString VariantScopedSheet(const QString& rules);
 // Limits every rule of a style sheet to the widgets of the variant.
 QString ScopeToVariant(const QString& sheet, ThemeVariant variant);
 
-// Marks the widget with the variant; false when it already had that mark.
-bool MarkVariant(QWidget& widget, ThemeVariant variant);
+// The mark picks which variant's rules the widget matches.
+bool HasVariantMark(const QWidget& widget, ThemeVariant variant);
+void MarkVariant(QWidget& widget, ThemeVariant variant);
 
 }  // namespace Ulzo::Resources
