@@ -77,7 +77,8 @@ void PositiveIntegerTextBox::CommitText() {
         SyncTextToNumber();
         return;
     }
-    if (!IsWholePositiveNumber(entered)) {
+    const auto entry = TryParseEntry(entered);
+    if (!entry || *entry < 1) {
         // The number stays; the text goes back to it and the box says why.
         SyncTextToNumber();
         Refuse(number_ ? QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more; %2 was kept.")
@@ -85,15 +86,13 @@ void PositiveIntegerTextBox::CommitText() {
                        : QStringLiteral("\u201C%1\u201D is not a whole number of 1 or more.").arg(entered.trimmed()));
         return;
     }
-    const int entry = *TryParseEntry(entered);
-    const bool beyondInt = !ValueConverters::IntegerValueConverter::TryParse(entered);
     ClearRefusal(*this);
-    SetNumber(entry);
+    SetNumber(static_cast<int>(std::min<qint64>(*entry, std::numeric_limits<int>::max())));
     SyncTextToNumber();
-    if (number_ && (*number_ != entry || beyondInt)) {
-        const bool tooLarge = beyondInt || entry > *number_;
+    if (number_ && *number_ != *entry) {
         Refuse(QStringLiteral("%1 is %2 allowed here, %3.")
-                   .arg(entered.trimmed(), tooLarge ? QStringLiteral("more than the most") : QStringLiteral("less than the least"),
+                   .arg(entered.trimmed(),
+                        *entry > *number_ ? QStringLiteral("more than the most") : QStringLiteral("less than the least"),
                         Shown(number_)));
     }
 }
@@ -115,11 +114,11 @@ void PositiveIntegerTextBox::TakeTheSourcesValue() {
     binding_.UpdateTarget([this](std::optional<int> value) { SetNumber(value); });
 }
 
-std::optional<int> PositiveIntegerTextBox::TryParseEntry(const QString& text) {
+std::optional<qint64> PositiveIntegerTextBox::TryParseEntry(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
-    if (const auto number = ValueConverters::IntegerValueConverter::TryParse(text)) return number;
-    // Digits beyond the int's range ask for the largest number there is.
-    if (IsAllDigits(text.trimmed())) return std::numeric_limits<int>::max();
+    if (const auto number = ValueConverters::IntegerValueConverter::TryParse(text)) return *number;
+    // Digits beyond the int's range ask for more than the largest number there is.
+    if (IsAllDigits(text.trimmed())) return qint64{std::numeric_limits<int>::max()} + 1;
     return std::nullopt;
 }
 
@@ -129,7 +128,7 @@ bool PositiveIntegerTextBox::IsWholePositiveNumber(const QString& text) {
 }
 
 void PositiveIntegerTextBox::SyncTextToNumber() {
-    const QString expected = number_ ? QString::number(*number_) : QString();
+    const QString expected = Shown(number_);
     if (text() == expected) return;
     setText(expected);
     setCursorPosition(static_cast<int>(expected.size()));
@@ -154,16 +153,8 @@ void PositiveIntegerTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-    if (!event->isAccepted() && InputElement_OnKeyDown(*event)) event->accept();
-}
-
-bool PositiveIntegerTextBox::InputElement_OnKeyDown(QKeyEvent& event) {
-    const int key = event.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // Committed, and left to the enclosing controls (a dialog's default button).
-        CommitText();
-    }
-    return false;
+    // Committed, and left to the enclosing controls (a dialog's default button).
+    if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) CommitText();
 }
 
 void PositiveIntegerTextBox::focusOutEvent(QFocusEvent* event) {

@@ -56,7 +56,7 @@ private:
     std::optional<int> CoerceNumber(std::optional<int> value) const;
     void CommitText();
     void TakeTheSourcesValue();
-    static std::optional<int> TryParseEntry(const QString& text);
+    static std::optional<qint64> TryParseEntry(const QString& text);
     // A whole number of at least 1, as typed (white space and a plus sign allowed).
     static bool IsWholePositiveNumber(const QString& text);
     // The error look follows the text as it is edited, without a pop-up.
@@ -65,8 +65,6 @@ private:
     void SyncTextToNumber();
     static bool IsAllDigits(const QString& text);
     QString Shown(const std::optional<int>& number) const;
-    // Returns whether the key was handled (kept from the box).
-    bool InputElement_OnKeyDown(QKeyEvent& event);
     void PasteNumberOnlyAsync();
 
     std::optional<int> number_;
