@@ -157,11 +157,12 @@ void ItemsEditorDataGrid::MoveByTab(int column, int row, bool backwards) {
         return;
     }
     if (column == columnCount - 1 && row == rowCount - 1) {
+        // The addition's own notice opens the new row.
         auto& add = viewModel_->AddItemCmd();
-        if (add.CanExecute({})) add.Execute({});
-        if (model()->rowCount(rootIndex()) > 0) {
-            SelectLastItem();
-            OpenCell(model()->rowCount(rootIndex()) - 1, 0);
+        if (add.CanExecute({})) {
+            add.Execute({});
+        } else {
+            OpenAddedRow();
         }
     } else if (column == columnCount - 1) {
         OpenCell(row + 1, 0);
@@ -177,9 +178,6 @@ void ItemsEditorDataGrid::OpenCell(int row, int visibleColumn) {
     if (!index.isValid()) return;
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
-    // A row added by Tab is opened by the Tab and again by the addition's
-    // own notice; the cell is open once.
-    if (IsEditing() && indexWidget(index)) return;
     QTableView::edit(index);
 }
 
