@@ -26,6 +26,7 @@ protected:
 
 private:
     void ClipContent();
+    void Clip(QWidget& widget);
 
     int cornerRadius_ = 7;
     bool roundsBottomCorners_ = false;
