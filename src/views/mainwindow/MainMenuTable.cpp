@@ -56,8 +56,11 @@ std::vector<MenuEntry> BuildTable() {
     MenuEntry about = Item("&About Dialog", "OpenAboutDialogMenuItem", "InformationDialogGeometry", Grey,
                            MenuCommand::OpenAboutDialog);
     about.NativeHeader = "About";
+    MenuEntry file = Menu("&File", "MainWindowFileMenuItem");
+    // File alone keeps 3 before its text and 12 after it; the others take their class's 10 on either side.
+    file.Padding = MenuPadding{3, 12};
     return {
-        Menu("&File", "MainWindowFileMenuItem"),
+        file,
         Item("&New", "NewWorkspaceMenuItem", "NewItemGeometry", Grey, MenuCommand::NewWorkspace, "Cmd+N"),
         Item("&Open", "OpenWorkspaceMenuItem", "OpenFolderGeometry", Grey, MenuCommand::OpenWorkspace, "Cmd+O"),
         Item("&Save", "SaveWorkspaceMenuItem", "SaveGeometry", Grey, MenuCommand::SaveWorkspace, "Cmd+S"),
@@ -113,10 +116,11 @@ std::vector<MenuEntry> NativeMenuEntries() {
     std::vector<MenuEntry> entries = EntriesFor(MenuPlacement::InWindowOnly);
     for (MenuEntry& entry : entries) {
         entry.Header = entry.NativeHeader.empty() ? WithoutAccessKey(entry.Header) : entry.NativeHeader;
-        // The system menu bar shows neither icons nor names.
+        // The system menu bar takes neither icons, names nor padding.
         entry.Name.clear();
         entry.IconKey.clear();
         entry.GlyphColorKey.clear();
+        entry.Padding.reset();
     }
     return entries;
 }

@@ -54,9 +54,9 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 menu->setObjectName(name);
                 menu->menuAction()->setObjectName(name);
                 menu->menuAction()->setProperty("class", QStringLiteral("mainMenuItem"));
-                // File alone keeps 3 before its text and 12 after it; the others take their class's 10 on either side.
-                if (entry.Name == "MainWindowFileMenuItem")
-                    Vantel::Controls::Views::SetItemPadding(menu->menuAction(), QMargins(3, 0, 12, 0));
+                if (entry.Padding)
+                    Vantel::Controls::Views::SetItemPadding(menu->menuAction(),
+                                                            QMargins(entry.Padding->Before, 0, entry.Padding->After, 0));
                 break;
             case MenuEntryKind::Separator:
                 menu->addSeparator();

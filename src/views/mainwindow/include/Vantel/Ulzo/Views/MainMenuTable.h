@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ enum class MenuEntryKind { Menu, Command, Separator, RecentFiles };
 // of a platform that has one, or both.
 enum class MenuPlacement { Both, InWindowOnly, NativeOnly };
 
+// The space before and after a menu bar item's text, in pixels.
+struct MenuPadding {
+    int Before = 0;
+    int After = 0;
+};
+
 // One row of the application's menus. A Menu row opens a top-level menu that
 // holds the rows after it, up to the next Menu row.
 struct MenuEntry {
@@ -57,6 +64,8 @@ struct MenuEntry {
     // The system menu bar's shortcut, "Cmd+N"; empty for none.
     std::string NativeGesture;
     MenuPlacement Placement = MenuPlacement::Both;
+    // A Menu row's own padding, where its class's does not fit.
+    std::optional<MenuPadding> Padding;
 };
 
 // Every menu, item and separator of the main window, in order.
