@@ -45,15 +45,18 @@ std::string_view PatternOfConversion(char conversion) {
 std::mutex currentGate;
 std::shared_ptr<const Culture> current;
 
-// Calls `visit(letter, start, length)` for each run of one pattern letter
-// outside quoted text.
-template <class Visit>
-void ForEachRun(std::string_view pattern, Visit visit) {
+// Calls `visit(letter, start, length)` for each run of one pattern letter and
+// `quoted(text)` with the text between each pair of quotes (an unclosed quote
+// runs to the end).
+template <class Visit, class Quoted>
+void ForEachRun(std::string_view pattern, Visit visit, Quoted quoted) {
     for (size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
         if (c == '\'' || c == '"') {
             const size_t close = pattern.find(c, i + 1);
-            i = close == std::string_view::npos ? pattern.size() : close + 1;
+            const size_t end = close == std::string_view::npos ? pattern.size() : close;
+            quoted(pattern.substr(i + 1, end - i - 1));
+            i = end + 1;
             continue;
         }
         size_t run = 1;
@@ -61,6 +64,11 @@ void ForEachRun(std::string_view pattern, Visit visit) {
         visit(c, i, run);
         i += run;
     }
+}
+
+template <class Visit>
+void ForEachRun(std::string_view pattern, Visit visit) {
+    ForEachRun(pattern, visit, [](std::string_view) {});
 }
 
 std::string WithFourDigitYear(std::string_view date) {
@@ -192,36 +200,28 @@ std::string FormatDateTime(int year, int month, int day, int hour, int minute, i
 void AppendDateTime(std::string& out, int year, int month, int day, int hour, int minute, int second,
                     std::string_view pattern, const Culture& culture) {
     const auto number = [&out](int value, int width) { AppendPadded(out, value, width); };
-    for (size_t i = 0; i < pattern.size();) {
-        const char c = pattern[i];
-        if (c == '\'' || c == '"') {
-            const size_t close = pattern.find(c, i + 1);
-            const size_t end = close == std::string_view::npos ? pattern.size() : close;
-            out.append(pattern.substr(i + 1, end - i - 1));
-            i = end + 1;
-            continue;
-        }
-        size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-        switch (c) {
-            case 'y': number(run == 2 ? year % 100 : year, run == 2 ? 2 : static_cast<int>(run)); break;
-            case 'M':
-                if (run >= 3) {
-                    out += culture.AbbreviatedMonthNames[static_cast<size_t>((month + 11) % 12)];
-                } else {
-                    number(month, static_cast<int>(run));
-                }
-                break;
-            case 'd': number(day, static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 'H': number(hour, static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 'h': number(hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 'm': number(minute, static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 's': number(second, static_cast<int>(std::min<size_t>(run, 2))); break;
-            case 't': out += hour < 12 ? culture.AmDesignator : culture.PmDesignator; break;
-            default: out.append(run, c); break;
-        }
-        i += run;
-    }
+    ForEachRun(
+        pattern,
+        [&](char c, size_t, size_t run) {
+            switch (c) {
+                case 'y': number(run == 2 ? year % 100 : year, run == 2 ? 2 : static_cast<int>(run)); break;
+                case 'M':
+                    if (run >= 3) {
+                        out += culture.AbbreviatedMonthNames[static_cast<size_t>((month + 11) % 12)];
+                    } else {
+                        number(month, static_cast<int>(run));
+                    }
+                    break;
+                case 'd': number(day, static_cast<int>(std::min<size_t>(run, 2))); break;
+                case 'H': number(hour, static_cast<int>(std::min<size_t>(run, 2))); break;
+                case 'h': number(hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(std::min<size_t>(run, 2))); break;
+                case 'm': number(minute, static_cast<int>(std::min<size_t>(run, 2))); break;
+                case 's': number(second, static_cast<int>(std::min<size_t>(run, 2))); break;
+                case 't': out += hour < 12 ? culture.AmDesignator : culture.PmDesignator; break;
+                default: out.append(run, c); break;
+            }
+        },
+        [&out](std::string_view text) { out.append(text); });
 }
 
 }  // namespace Vantel

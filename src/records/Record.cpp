@@ -72,17 +72,13 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::Ia
                RecordType recordType, const std::vector<std::string>& recordMetrics)
     : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType, RecordTypeNames::For(recordType), recordMetrics) {}
 
+// Only an unknown type's name (its number) needs making; the text lives until
+// the delegated constructor has copied it.
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone,
-               RecordType recordType, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds) {
-    // Only an unknown type's name (its number) needs making.
-    const std::string unknownName = KnownName(recordType).empty() ? RecordTypeNames::For(recordType) : std::string();
-    Build(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType,
-          unknownName.empty() ? KnownName(recordType) : std::string_view(unknownName), cellEnds.size(),
-          cellTexts.size(), [&](std::size_t index) {
-              const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
-              return cellTexts.substr(start, cellEnds[index] - start);
-          });
-}
+               RecordType recordType, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds)
+    : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType,
+             KnownName(recordType).empty() ? std::string_view(RecordTypeNames::For(recordType)) : KnownName(recordType),
+             cellTexts, cellEnds) {}
 
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
                std::string_view recordTypeName, const std::vector<std::string>& recordMetrics) {

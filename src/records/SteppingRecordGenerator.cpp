@@ -27,12 +27,6 @@ DateTimeUTC ClampedStart(const DateTimeUTC& start) {
     return start.JulianDayNbr() < min.JulianDayNbr() ? min : start;
 }
 
-std::string GroupedNumber(int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
-}
-
 // The instant `offset` units after t0; nothing when it lies beyond any date
 // the library can take.
 std::optional<DateTimeUTC> StepWithin(const DateTimeUTC& t0, int64_t offset, TimeUnit unit) {
@@ -160,16 +154,18 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
     const int64_t allowed = AllowedRecordCount(CellsPerRecord());
     if (expected > static_cast<double>(allowed)) {
         throw InvalidOperationException("This study would produce about " +
-                                        GroupedNumber(static_cast<int64_t>(std::min(expected, 9e18))) +
-                                        " records, more than the " + GroupedNumber(allowed) +
+                                        GroupedCount(static_cast<int64_t>(std::min(expected, 9e18))) +
+                                        " records, more than the " + GroupedCount(allowed) +
                                         " a study can hold with its bodies. Choose a longer interval or a shorter "
                                         "date range.");
     }
 
     // Counted here only to plan the ranges and the progress; each range still
     // stops at the end by itself.
-    const int64_t steps = StepsBefore(end_, SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit),
-                                      interval, unit, 2 * allowed);
+    // Only t0's fields serve the steps: each instant is built, and gets its
+    // Julian day from the library, on the thread that walks it.
+    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
+    const int64_t steps = StepsBefore(end_, t0, interval, unit, 2 * allowed);
     OnGenerationStarting();
     const std::vector<Detail::StepRange> ranges =
         Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
@@ -179,10 +175,10 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
     std::vector<SwissEphemeris::SwissEphemerisThreadPool::WorkItem> items;
     items.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {
-        items.push_back({[this, run, i, range = ranges[i], interval, unit] {
+        items.push_back({[this, run, i, t0, range = ranges[i], interval, unit] {
                              // Walked first, so the range lets go of the generator before the
                              // run can complete.
-                             std::vector<Record> records = WalkRange(range, interval, unit, *run);
+                             std::vector<Record> records = WalkRange(t0, range, interval, unit, *run);
                              run->Complete(i, std::move(records));
                          },
                          [run](std::exception_ptr error) { run->Fail(error); }, token});
@@ -192,12 +188,9 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
     return result;
 }
 
-std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::StepRange& range, int interval,
-                                                           TimeUnit unit, Detail::RangedRun& run) {
+std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const DateTimeUTC& t0, const Detail::StepRange& range,
+                                                           int interval, TimeUnit unit, Detail::RangedRun& run) {
     if (run.ShouldStop()) throw OperationCanceledException();
-    // The instants come from the library's date functions, so each is made on
-    // the worker, as when the run was one item.
-    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
     // The range's own calculator: its memos change with every step.
     SwissEphemeris::Ephemeris calculator = ephemeris_;
     ConfigureGenerationThread(calculator);
@@ -214,13 +207,18 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::StepRan
         const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
         if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
         recorder->Add(*instant, records);
-        if (run.ShouldStop()) {
-            records.clear();
-            throw OperationCanceledException();
-        }
+        if (run.ShouldStop()) throw OperationCanceledException();
         run.StepDone();
     }
     return records;
+}
+
+std::string SteppingRecordGeneratorBase::GroupedCount(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0 && digits[static_cast<size_t>(at) - 1] != '-';
+         at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
 }
 
 void SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(int64_t steps) { stepsPerRangeForTesting = steps; }

@@ -234,7 +234,6 @@ void RecordsDataGridBase::MeasureCellTexts(int first, int last) {
             source.cellIndex = -1;
         sources.push_back(source);
     }
-    const Culture& culture = *Culture::Current();
     for (int row = first; row <= last; ++row) {
         const Record* record = records_->RecordAt(row);
         if (!record) continue;
@@ -247,7 +246,7 @@ void RecordsDataGridBase::MeasureCellTexts(int first, int last) {
                 const auto at = static_cast<std::size_t>(source.cellIndex);
                 source.texts->Add(at < cells.size() ? cells[at] : std::string_view(), *cellMeasure_);
             } else {
-                source.texts->Add(RecordRowFormatter::GetValue(*record, *source.identifier, culture), *cellMeasure_);
+                source.texts->Add(records_->CellText(*record, *source.identifier), *cellMeasure_);
             }
         }
     }

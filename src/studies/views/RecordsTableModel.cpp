@@ -108,6 +108,18 @@ int RecordsTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
+std::string RecordsTableModel::CellText(const Record& record, std::string_view columnId) const {
+    if (columnId != RecordColumnIds::DateTime) return std::string(RecordRowFormatter::FieldValue(record, columnId));
+    // SetCurrent always makes a new culture, and the one held here cannot be
+    // freed, so the same pointer means the same culture.
+    std::shared_ptr<const Culture> culture = Culture::Current();
+    if (culture != patternCulture_) {
+        datePattern_ = culture->GeneralDateTimePattern();
+        patternCulture_ = std::move(culture);
+    }
+    return RecordRowFormatter::FormatDateTime(record.DateTime(), datePattern_, *patternCulture_);
+}
+
 QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
     const Record* record = index.isValid() ? RecordAt(index.row()) : nullptr;
     if (!record || index.column() >= columnCount()) return {};
@@ -116,7 +128,7 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return QString::fromStdString(RecordRowFormatter::GetValue(*record, column.Identifier, *Culture::Current()));
+        return QString::fromStdString(CellText(*record, column.Identifier));
     case RawValueRole:
         if (isDateTime) return QVariant::fromValue<qlonglong>(record->DateTime().time_since_epoch().count());
         return QString::fromStdString(std::string(RecordRowFormatter::FieldValue(*record, column.Identifier)));

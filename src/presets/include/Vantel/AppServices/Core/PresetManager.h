@@ -22,7 +22,6 @@
 #include "Vantel/AppServices/Core/PresetStates.h"
 #include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
 #include "Vantel/Exceptions.h"
-#include "Vantel/Library/SharedLoad.h"
 #include "Vantel/Logging.h"
 
 namespace Vantel::AppServices::Core {
@@ -87,9 +86,7 @@ public:
 
     Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
 
-    void LoadAsync() override {
-        load_.Run([this] { ReadForLoad()(); });
-    }
+    void LoadAsync() override { ReadForLoad()(); }
 
     // The read runs on any thread and changes nothing that is shown; the step
     // it returns fills the collection, on the UI thread. A read that failed
@@ -466,7 +463,6 @@ private:
     Library::Collections::ObservableCollection<PresetPtr> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
     mutable std::recursive_mutex collectionGate_;
-    Library::SharedLoad load_;
     std::optional<PresetStates> lastStoredState_;
     bool loaded_ = false;
     // UI thread only: one save at a time, and whether another was asked for.

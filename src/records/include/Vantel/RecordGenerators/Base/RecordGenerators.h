@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Vantel/Cancellation.h"
@@ -77,6 +78,9 @@ public:
     static constexpr int64_t MaxCellCount = 600'000'000;
     // The most records of `cellsPerRecord` cells one run may make.
     static int64_t AllowedRecordCount(size_t cellsPerRecord);
+    // A count as messages about these limits write it: 12000000 ->
+    // "12,000,000".
+    static std::string GroupedCount(int64_t value);
 
     // Queues the run on the Swiss Ephemeris workers, as one item or, when
     // large, as contiguous ranges of steps merged back in order; either way
@@ -104,9 +108,10 @@ protected:
     virtual size_t CellsPerRecord() const { return 1; }
 
 private:
-    // One range's records, on its worker.
-    std::vector<Records::Record> WalkRange(const Detail::StepRange& range, int interval, SwissEphemeris::TimeUnit unit,
-                                           Detail::RangedRun& run);
+    // One range's records, on its worker; step k falls k × interval units
+    // after t0.
+    std::vector<Records::Record> WalkRange(const SwissEphemeris::DateTimeUTC& t0, const Detail::StepRange& range,
+                                           int interval, SwissEphemeris::TimeUnit unit, Detail::RangedRun& run);
 };
 
 class EphemerisRecordGeneratorBase : public SteppingRecordGeneratorBase {

@@ -122,12 +122,6 @@ private:
             workspaceSettings_->SaveChanges();
             workspace_->SetIsDirty(true);
         }
-        if (!applicationSettings_->IsDirty()) {
-            done();
-            saveCommand_->NotifyCanExecuteChanged();
-            return;
-        }
-        applicationSettings_->SaveChanges();
         const auto finish = [this, alive = alive_, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
             if (!*alive) return;
             if (error) {
@@ -140,6 +134,8 @@ private:
             done();
             saveCommand_->NotifyCanExecuteChanged();
         };
+        if (!applicationSettings_->IsDirty()) return finish(nullptr);
+        applicationSettings_->SaveChanges();
         try {
             if (!executor_) {
                 settingsService_->SaveAsync();

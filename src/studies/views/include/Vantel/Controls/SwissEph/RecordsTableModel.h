@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -10,6 +11,10 @@
 
 #include "Vantel/Library/Collections/ObservableCollection.h"
 #include "Vantel/RecordGenerators/Records/Record.h"
+
+namespace Vantel {
+struct Culture;
+}
 
 namespace Vantel::Controls::SwissEph {
 
@@ -56,6 +61,9 @@ public:
     void SetItemsSource(std::shared_ptr<RecordList> records);
     RecordList* ItemsSource() const { return records_.get(); }
     const Record* RecordAt(int row) const;
+    // A cell's text as rows are copied: dates in the current culture's
+    // general form.
+    std::string CellText(const Record& record, std::string_view columnId) const;
 
     int ColumnCountOf() const { return static_cast<int>(columns_.size()); }
     const RecordColumnDefinition& Column(int column) const { return columns_.at(static_cast<size_t>(column)); }
@@ -86,6 +94,10 @@ private:
     std::vector<RecordColumnDefinition> columns_;
     // Asked for every cell painted, so made once.
     QFont cellFont_;
+    // The general date pattern, worked out again only when the current
+    // culture changes.
+    mutable std::shared_ptr<const Culture> patternCulture_;
+    mutable std::string datePattern_;
 };
 
 }  // namespace Vantel::Controls::SwissEph
