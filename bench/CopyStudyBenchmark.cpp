@@ -13,6 +13,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "Greenwich.h"
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "ShellTestSupport.h"
@@ -38,7 +39,7 @@ struct MillionRecordWorkspace {
 
     MillionRecordWorkspace() {
         auto model = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
-            "Million", SE::Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+            "Million", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
             SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(2000, 1, 1),
             SE::MakeLocalDateTime(2114, 1, 29));
         for (int nbr = 0; nbr < 10; ++nbr) model->Bodies.push_back(model->EphemerisBodies().GetBody(nbr));

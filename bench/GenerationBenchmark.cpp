@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 
+#include "Greenwich.h"
+#include "ProcessFigures.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
 #include "Vantel/RecordGenerators/Studies/Studies.h"
@@ -21,6 +22,8 @@ using namespace Vantel::RecordGenerators;
 
 namespace {
 
+namespace Flags = Vantel::SwissEphemerisLibrary::Flags;
+
 constexpr int kFirstYear = 1950;
 constexpr int kYears = 100;
 
@@ -28,7 +31,7 @@ constexpr int kYears = 100;
 constexpr int kTopocentricYears = 10;
 
 const Location& Greenwich() {
-    static const Location greenwich("Greenwich", "Europe/London", 51.4769, 0, 150);
+    static const Location greenwich = GreenwichLocation("Europe/London");
     return greenwich;
 }
 
@@ -39,19 +42,12 @@ Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years) {
     return study;
 }
 
-
-// The process's CPU time in seconds. Both sides run on the one worker while
-// the main thread waits, so this is their own time; on a machine shared with
-// other work, time spent waiting for a core would otherwise count against
-// whichever side it fell on. Page faults and the like still count, as the
-// process's kernel time.
-double ProcessSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // One generation; letting go of the records afterwards is not part of it.
+// Timed in process CPU time: both sides run on the one worker while the main
+// thread waits, so this is their own time; on a machine shared with other
+// work, time spent waiting for a core would otherwise count against whichever
+// side it fell on. Page faults and the like still count, as the process's
+// kernel time.
 double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
                          int years = kYears) {
     std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years));
@@ -65,7 +61,7 @@ double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = Coordin
 
 // The library alone, with its own speeds: for a topocentric study that is
 // what a record cost before the speeds were taken from the positions.
-double TimeOneBareLoop(int32_t flags = 2 | 256, int years = kYears) {
+double TimeOneBareLoop(int32_t flags = Flags::SwissEphemeris | Flags::Speed, int years = kYears) {
     using Vantel::SwissEphemerisLibrary::Compute;
     const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
     const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + years, 1, 1), "Europe/London").JulianDayNbr();
@@ -112,7 +108,7 @@ void GenerationOverBareLoop(benchmark::State& state) {
     state.counters["median ratio"] = pairedRatio;
 }
 
-constexpr int32_t kTopocentricFlags = 2 | 256 | 32768;
+constexpr int32_t kTopocentricFlags = Flags::SwissEphemeris | Flags::Speed | Flags::Topocentric;
 
 void GenerateTopocentricDecade(benchmark::State& state) {
     std::size_t records = 0;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "Greenwich.h"
 #include "LongestStall.h"
 #include "MillionRecords.h"
 #include "OffscreenBenchmarks.h"
@@ -49,7 +50,7 @@ const int kBatch = static_cast<int>(ViewModels::RecordGeneratorStudyViewModel::B
 class MillionRecordStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
 public:
     MillionRecordStudy()
-        : EphemeridesStudy("Million", SE::Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+        : EphemeridesStudy("Million", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
                            SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic,
                            SE::MakeLocalDateTime(2000, 1, 1), SE::MakeLocalDateTime(2001, 1, 1)) {
         for (int nbr = 0; nbr < 10; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "Greenwich.h"
+#include "ProcessFigures.h"
 #include "ViewsHarness.h"
 #include "Vantel/AppServices/Core/QtUiDispatcher.h"
 #include "Vantel/Controls/Contracts/DataContext.h"
@@ -45,13 +47,7 @@ constexpr int kEndYear = 2050;
 constexpr int kBodies = 10;
 constexpr int kCycles = 3;
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+double ResidentMegabytes() { return static_cast<double>(ReadStatusKiB("VmRSS:")) / 1024.0; }
 
 // Ten bodies, hourly. A run makes its records on a pool worker, as the real
 // generator does; their cells are those of a year of made-up positions
@@ -60,7 +56,7 @@ double ResidentMegabytes() {
 class HourlyCenturyStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
 public:
     HourlyCenturyStudy()
-        : EphemeridesStudy("Century", SE::Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
+        : EphemeridesStudy("Century", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
                            SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic,
                            SE::MakeLocalDateTime(kStartYear, 1, 1), SE::MakeLocalDateTime(kEndYear, 1, 1)) {
         for (int nbr = 0; nbr < kBodies; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "LongestStall.h"
-#include "MillionRecords.h"
+#include "MillionDocument.h"
 #include "OffscreenBenchmarks.h"
 #include "RealApplication.h"
 #include "TenBodies.h"
@@ -40,19 +40,7 @@ std::filesystem::path WorkspaceFile(bool withRecords) {
 // Written once per process by the application's own writer.
 void WriteWorkspace(bool withRecords) {
     std::filesystem::create_directories(Folder());
-    Ulzo::Models::WorkspaceDocument document;
-    document.Workspace = std::make_shared<Vantel::AppShell::Models::Workspace>("Million");
-    auto study = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
-        "Hourly", SE::Location("Greenwich", "Europe/London", 51.4769, 0, 150), SE::ZodiacSystem::Tropical,
-        SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(1950, 1, 1),
-        SE::MakeLocalDateTime(2064, 1, 1));
-    study->Bodies = TenBodies();
-    study->Metrics = {SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition, SE::EphemerisMetric::Latitude,
-                      SE::EphemerisMetric::Distance, SE::EphemerisMetric::Speed};
-    study->Interval = 1;
-    study->TimeUnit = SE::TimeUnit::Hours;
-    if (withRecords) study->Records = MillionRecords();
-    document.Studies.push_back(study);
+    const auto document = MillionRecordDocument(withRecords);
     Vantel::Infrastructure::AtomicFileWriter::WriteAsync(WorkspaceFile(withRecords), [&](std::ostream& stream) {
         Ulzo::JsonConverters::UlzoJsonSerializerContext::WriteDocument(document, stream);
     });

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Greenwich.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
@@ -27,7 +28,7 @@ constexpr double kRawBytesPerRecord = 10 * 5 * sizeof(double);
 // Ten bodies, daily over a century: 36,525 records.
 Studies::EphemeridesStudy& CenturyStudy() {
     static Studies::EphemeridesStudy study = [] {
-        Studies::EphemeridesStudy made("Century", Location("Greenwich", "Europe/London", 51.4769, 0, 150),
+        Studies::EphemeridesStudy made("Century", GreenwichLocation("Europe/London"),
                                        ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
                                        MakeLocalDateTime(1950, 1, 1), MakeLocalDateTime(2050, 1, 1));
         made.Bodies = TenBodies();

@@ -7,7 +7,6 @@
 // run's CSV is byte for byte the one-item run's.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "Greenwich.h"
+#include "ProcessFigures.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
 #include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
@@ -39,7 +40,7 @@ constexpr int64_t kOneItem = int64_t{1} << 40;
 std::unique_ptr<Studies::EphemeridesStudy> MillionRecordStudy() {
     const LocalDateTime start = MakeLocalDateTime(1950, 1, 1);
     auto study = std::make_unique<Studies::EphemeridesStudy>(
-        "Million", Location("Greenwich", "Etc/UTC", 51.4769, 0, 150), ZodiacSystem::Tropical,
+        "Million", GreenwichLocation("Etc/UTC"), ZodiacSystem::Tropical,
         CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, start, start + std::chrono::hours(kRecords));
     study->Bodies = TenBodies();
     study->Interval = 1;
@@ -54,12 +55,6 @@ void UsePool(int workers, int64_t stepsPerRange) {
         SwissEphemerisThreadPool::InitializeAsync(workers).get();
     }
     Base::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(stepsPerRange);
-}
-
-double ProcessSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 struct RunTimes {

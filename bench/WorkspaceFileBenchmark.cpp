@@ -14,7 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "MillionRecords.h"
+#include "MillionDocument.h"
+#include "ProcessFigures.h"
 #include "RatioReporter.h"
 #include "Vantel/AppShell/Services/SchemaVersionScan.h"
 #include "Vantel/Infrastructure/AtomicFileWriter.h"
@@ -43,29 +44,11 @@ std::filesystem::path Folder() {
 }
 std::filesystem::path WorkspacePath() { return Folder() / "Million.ulzo"; }
 
-// One study holding the million records, as a save finds it.
 const Ulzo::Models::WorkspaceDocument& MillionDocument() {
-    static const Ulzo::Models::WorkspaceDocument document = [] {
-        Ulzo::Models::WorkspaceDocument made;
-        made.Workspace = std::make_shared<Vantel::AppShell::Models::Workspace>("Million");
-        auto study = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
-            "Hourly", Location("Greenwich", "Europe/London", 51.4769, 0, 150), ZodiacSystem::Tropical,
-            CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, MakeLocalDateTime(1950, 1, 1),
-            MakeLocalDateTime(2064, 1, 1));
-        study->Records = MillionRecords();
-        made.Studies.push_back(study);
-        return made;
-    }();
+    static const Ulzo::Models::WorkspaceDocument document = MillionRecordDocument();
     return document;
 }
 
-long ReadStatusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-    return 0;
-}
 // Starts the peak over again, where the kernel allows it.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 

@@ -33,6 +33,12 @@ QString& LastFolderUsed() {
     return folder;
 }
 
+// Where a save dialog starts: the safe name in the last folder used.
+QString SaveStartPath(const QString& suggested) {
+    const QString name = QtStorageProvider::SafeFileName(suggested);
+    return LastFolderUsed().isEmpty() ? name : QDir(LastFolderUsed()).filePath(name);
+}
+
 }  // namespace
 
 QString QtStorageProvider::SafeFileName(const QString& suggested) {
@@ -48,16 +54,9 @@ QString QtStorageProvider::SafeFileName(const QString& suggested) {
     return name.isEmpty() ? QStringLiteral("Records") : name;
 }
 
-QString QtStorageProvider::LastFolder() { return LastFolderUsed(); }
-
 void QtStorageProvider::RememberFolderOf(const QString& pickedPath) {
     if (pickedPath.isEmpty()) return;
     LastFolderUsed() = QFileInfo(pickedPath).absolutePath();
-}
-
-QString QtStorageProvider::SaveStartPath(const QString& suggested) {
-    const QString name = SafeFileName(suggested);
-    return LastFolderUsed().isEmpty() ? name : QDir(LastFolderUsed()).filePath(name);
 }
 
 QtStorageProvider::QtStorageProvider(QWidget* parent) : parent_(parent) {}

@@ -94,7 +94,7 @@ void RecentFilesManager::LoadAsync(Completion then) {
         executor_->Run([file = file_, read] { *read = file->Read(); }, dispatcher_,
                        [this, alive = alive_, read](std::exception_ptr error) {
                            if (!*alive) return;
-                           if (!error && !loaded_) Fill(*read);
+                           if (!error) Fill(*read);
                            FinishLoad(error);
                        });
     } catch (...) {

@@ -8,6 +8,7 @@
 
 #include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
 #include "Vantel/Infrastructure/IOException.h"
+#include "Vantel/Infrastructure/JsonTypeInfo.h"
 
 namespace Ulzo::JsonConverters {
 
@@ -16,8 +17,6 @@ namespace Ulzo::JsonConverters {
 // member named twice in one object, where either value could be the one meant.
 class JsonMemberRules {
 public:
-    static constexpr int MaxDepth = 64;
-
     void StartObject() {
         Enter();
         objectStarts_.push_back(names_.size());
@@ -40,7 +39,8 @@ public:
 
 private:
     void Enter() {
-        if (++depth_ > MaxDepth) throw Vantel::Infrastructure::JsonException("The JSON text is nested too deeply.");
+        if (++depth_ > Vantel::Infrastructure::JsonText::MaxDepth)
+            throw Vantel::Infrastructure::JsonException("The JSON text is nested too deeply.");
     }
 
     int depth_ = 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Vantel/Infrastructure/JsonTypeInfo.h"
+
 namespace Ulzo::JsonConverters {
 
 namespace {
@@ -93,7 +95,7 @@ JsonPullReader::Kind JsonPullReader::PeekValue() {
 }
 
 void JsonPullReader::Enter(bool isObject) {
-    if (open_.size() >= MaxDepth) Fault("nested too deeply");
+    if (open_.size() >= static_cast<std::size_t>(Vantel::Infrastructure::JsonText::MaxDepth)) Fault("nested too deeply");
     Expect(isObject ? '{' : '[');
     open_.push_back({isObject, false, names_.size()});
 }

@@ -35,8 +35,6 @@ public:
         std::size_t Names = 0;
     };
 
-    static constexpr std::size_t MaxDepth = 64;
-
     explicit JsonPullReader(Vantel::Infrastructure::FileChunkReader& file);
 
     // The kind of the next value.

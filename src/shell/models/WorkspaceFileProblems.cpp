@@ -259,11 +259,6 @@ std::string WorkspaceFileProblems::DescribeReadErrorInFile(const std::exception&
     return parse ? std::string("the text is not valid JSON") : DuplicateProblem(*duplicate);
 }
 
-void WorkspaceFileProblems::ThrowOpenFailure(const std::string& filePath, std::string_view content) {
-    ThrowFailure("The workspace file \"" + filePath + "\" could not be opened.",
-                 [&](const std::exception& error) { return DescribeReadError(error, content); });
-}
-
 void WorkspaceFileProblems::ThrowOpenFailureOfFile(const std::string& filePath) {
     ThrowFailure("The workspace file \"" + filePath + "\" could not be opened.",
                  [&](const std::exception& error) { return DescribeReadErrorInFile(error, filePath); });

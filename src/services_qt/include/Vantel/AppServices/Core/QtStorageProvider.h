@@ -27,9 +27,6 @@ public:
     // without leading or trailing blanks, dots and dashes; "Records" when
     // nothing is left. "Moon/Sun: 2000?" becomes "Moon-Sun- 2000".
     static QString SafeFileName(const QString& suggested);
-    // Where a save dialog starts: the safe name in the last folder used.
-    static QString SaveStartPath(const QString& suggested);
-    static QString LastFolder();
     static void RememberFolderOf(const QString& pickedPath);
 
 private:

@@ -47,9 +47,8 @@ public:
 
     // Call from a catch block. File-system failures become IOException (with
     // their code, so a missing file is still known as one); the rest
-    // InvalidDataException. `content` is what was read of the file, if any.
-    [[noreturn]] static void ThrowOpenFailure(const std::string& filePath, std::string_view content);
-    // The same when the file was read piece by piece.
+    // InvalidDataException, described from the file, read again as far as
+    // the fault.
     [[noreturn]] static void ThrowOpenFailureOfFile(const std::string& filePath);
     [[noreturn]] static void ThrowSaveFailure(const std::string& filePath);
 };

@@ -26,15 +26,6 @@
 
 namespace Vantel::AppShell::Services {
 
-// How a type is read from a whole file's content and written as a file's text.
-template <class T>
-struct WorkspaceFileInfo {
-    // Gives none for content that is the JSON literal null; throws for
-    // anything it does not accept.
-    std::function<std::shared_ptr<T>(std::string_view content)> Read;
-    std::function<std::string(const T& value)> Write;
-};
-
 // How the workspace document is read from a file and written to one, both
 // piece by piece: neither the file's text nor a parsed tree of its records
 // is ever held whole.
@@ -104,7 +95,14 @@ public:
             Infrastructure::FileChunkReader file(filePath);
             const auto version = TryReadSchemaVersion(file);
             Interfaces::OpenedWorkspace<TWorkspace> opened{nullptr, filePath, !version, {}};
-            opened.Build = version ? ReadVersionedWorkspace(file, *version, filePath) : ReadLegacyWorkspace(file, filePath);
+            BuildStep build = version ? ReadVersionedWorkspace(file, *version) : ReadLegacyWorkspace(file);
+            opened.Build = [build = std::move(build), filePath] {
+                try {
+                    return build();
+                } catch (...) {
+                    WorkspaceFileProblems::ThrowOpenFailureOfFile(filePath);
+                }
+            };
             return opened;
         } catch (...) {
             WorkspaceFileProblems::ThrowOpenFailureOfFile(filePath);
@@ -193,7 +191,7 @@ protected:
 
     using BuildStep = std::function<std::shared_ptr<TWorkspace>()>;
 
-    BuildStep ReadVersionedWorkspace(Infrastructure::FileChunkReader& file, int version, const std::string& filePath) {
+    BuildStep ReadVersionedWorkspace(Infrastructure::FileChunkReader& file, int version) {
         if (version > SupportedSchemaVersion) {
             const std::string product = ProductName();
             throw InvalidDataException("This workspace file uses schema version " + std::to_string(version) +
@@ -203,30 +201,20 @@ protected:
         }
         std::shared_ptr<TDocument> document = DocumentInfo().Read(file);
         if (!document) throw InvalidDataException(HoldsOnlyNull());
-        return [this, document, filePath] {
-            try {
-                return ToViewModel(*document);
-            } catch (...) {
-                WorkspaceFileProblems::ThrowOpenFailure(filePath, {});
-            }
-        };
+        return [this, document] { return ToViewModel(*document); };
     }
 
-    BuildStep ReadLegacyWorkspace(Infrastructure::FileChunkReader& file, const std::string& filePath) {
+    BuildStep ReadLegacyWorkspace(Infrastructure::FileChunkReader& file) {
         BuildStep build = LegacyWorkspaceInfo().Read(file);
         if (!build) throw InvalidDataException(HoldsOnlyNull());
-        return [this, build = std::move(build), filePath] {
-            try {
-                auto workspace = build();
-                std::unordered_set<std::string> claimedIds;
-                // A legacy study carries its own layout, so nothing is copied.
-                for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
-                    ReassignIdIfAlreadyClaimed(*StudyOf(*studyViewModel), claimedIds);
-                RehydrateWorkspace(*workspace);
-                return workspace;
-            } catch (...) {
-                WorkspaceFileProblems::ThrowOpenFailure(filePath, {});
-            }
+        return [this, build = std::move(build)] {
+            auto workspace = build();
+            std::unordered_set<std::string> claimedIds;
+            // A legacy study carries its own layout, so nothing is copied.
+            for (const auto& studyViewModel : StudyViewModelsOf(*workspace))
+                ReassignIdIfAlreadyClaimed(*StudyOf(*studyViewModel), claimedIds);
+            RehydrateWorkspace(*workspace);
+            return workspace;
         };
     }
 
