@@ -12,8 +12,8 @@
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Library/Collections/PerformantCollection.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "library/PerformantCollection.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::RecordGenerators::Records::Record;

@@ -17,7 +17,7 @@
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "ShellTestSupport.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 using Vantel::RecordGenerators::Records::Record;
 namespace SE = Vantel::SwissEphemeris;

@@ -12,10 +12,10 @@
 #include "ProcessFigures.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "records/Studies.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "ephemeris/Compute.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace Vantel::RecordGenerators;

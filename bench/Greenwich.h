@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vantel/SwissEphemeris/Location.h"
+#include "ephemeris/Location.h"
 
 // The observatory the benchmarks' studies are made for, in the given zone.
 inline Vantel::SwissEphemeris::Location GreenwichLocation(const char* timeZone) {

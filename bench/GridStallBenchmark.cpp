@@ -31,10 +31,10 @@
 #include "OffscreenBenchmarks.h"
 #include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
-#include "Vantel/AppServices/Core/QtUiDispatcher.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/ViewModels/RecordGeneratorStudyViewModel.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
+#include "records/RecordColumnIds.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::RecordGenerators::Records::Record;

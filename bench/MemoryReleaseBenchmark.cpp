@@ -26,14 +26,14 @@
 #include "Greenwich.h"
 #include "ProcessFigures.h"
 #include "ViewsHarness.h"
-#include "Vantel/AppServices/Core/QtUiDispatcher.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
-#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "contracts/DataContext.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "records/RecordFactories.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
+#include "views/studyviews/EphemeridesStudyViews.h"
 
 namespace SE = Vantel::SwissEphemeris;
 namespace VM = Vantel::Controls::SwissEph::ViewModels;

@@ -5,8 +5,8 @@
 #include "Greenwich.h"
 #include "MillionRecords.h"
 #include "TenBodies.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/EphemeridesStudies.h"
 
 // A workspace of one hourly study of ten bodies, as a save finds it: with
 // the million records, or none.

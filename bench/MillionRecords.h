@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/RecordGenerators/Records/Record.h"
+#include "records/Record.h"
 
 inline constexpr int MillionRecordCount = 1'000'000;
 

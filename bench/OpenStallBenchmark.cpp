@@ -20,12 +20,12 @@
 #include "OffscreenBenchmarks.h"
 #include "RealApplication.h"
 #include "TenBodies.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "controls/Views/StudyViewHost.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/EphemeridesStudies.h"
+#include "views/studyviews/EphemeridesStudyView.h"
 
 namespace SE = Vantel::SwissEphemeris;
 

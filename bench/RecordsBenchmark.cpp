@@ -13,10 +13,10 @@
 #include "Greenwich.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "records/RecordsExporterService.h"
+#include "records/Studies.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace Vantel::RecordGenerators;

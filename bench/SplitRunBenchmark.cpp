@@ -24,10 +24,10 @@
 #include "ProcessFigures.h"
 #include "RatioReporter.h"
 #include "TenBodies.h"
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "records/RecordsExporterService.h"
+#include "records/Studies.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace Vantel::RecordGenerators;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Vantel/SwissEphemeris/Body.h"
+#include "ephemeris/Body.h"
 
 // The ten bodies a realistic study follows, Sun to Pluto, as the benchmarks
 // that run the library build them.

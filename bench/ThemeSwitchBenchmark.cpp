@@ -17,7 +17,7 @@
 
 #include "OffscreenBenchmarks.h"
 #include "RealApplication.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "views/resources/AppTheme.h"
 
 namespace {
 

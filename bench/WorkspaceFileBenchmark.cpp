@@ -17,12 +17,12 @@
 #include "MillionDocument.h"
 #include "ProcessFigures.h"
 #include "RatioReporter.h"
-#include "Vantel/AppShell/Services/SchemaVersionScan.h"
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Infrastructure/FileChunkReader.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "shell/models/SchemaVersionScan.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
+#include "services/Infrastructure/FileChunkReader.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/WorkspaceFileReader.h"
+#include "shell/models/EphemeridesStudies.h"
 
 #if __has_include(<rapidjson/reader.h>)
 #define ULZO_BENCH_ANCHORS 1

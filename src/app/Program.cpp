@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/Ulzo/Views/UlzoApplication.h"
+#include "views/mainwindow/UlzoApplication.h"
 
 std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);

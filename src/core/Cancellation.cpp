@@ -1,11 +1,11 @@
-#include "Vantel/Cancellation.h"
+#include "core/Cancellation.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel {
 

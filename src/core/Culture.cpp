@@ -1,4 +1,4 @@
-#include "Vantel/Culture.h"
+#include "core/Culture.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "Vantel/FreedHeap.h"
+#include "core/FreedHeap.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "Vantel/Guid.h"
+#include "core/Guid.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Vantel/Logging.h"
+#include "core/Logging.h"
 
 namespace Vantel::Logging {
 

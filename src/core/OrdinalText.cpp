@@ -1,4 +1,4 @@
-#include "Vantel/OrdinalText.h"
+#include "core/OrdinalText.h"
 
 #include <cstdint>
 

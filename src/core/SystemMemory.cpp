@@ -1,4 +1,4 @@
-#include "Vantel/SystemMemory.h"
+#include "core/SystemMemory.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "Vantel/ThreadIdentity.h"
+#include "core/ThreadIdentity.h"
 
 #include <atomic>
 

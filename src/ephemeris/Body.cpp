@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/Body.h"
+#include "ephemeris/Body.h"
 
 namespace Vantel::SwissEphemeris {
 

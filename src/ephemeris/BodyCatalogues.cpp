@@ -2,7 +2,7 @@
 // why the Sun follows Venus and the true lunar points precede the mean ones.
 #include <array>
 
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "ephemeris/EphemerisBodies.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -1,8 +1,8 @@
-#include "Vantel/SwissEphemeris/JsonConverters/BodyJsonConverter.h"
+#include "ephemeris/BodyJsonConverter.h"
 
 #include <string>
 
-#include "Vantel/SwissEphemeris/JsonConverters/StrictJson.h"
+#include "ephemeris/StrictJson.h"
 
 namespace Vantel::SwissEphemeris::JsonConverters {
 namespace {

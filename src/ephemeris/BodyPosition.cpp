@@ -1,6 +1,6 @@
-#include "Vantel/SwissEphemeris/BodyPosition.h"
+#include "ephemeris/BodyPosition.h"
 
-#include "Vantel/SwissEphemeris/Format.h"
+#include "ephemeris/Format.h"
 
 namespace Vantel::SwissEphemeris {
 

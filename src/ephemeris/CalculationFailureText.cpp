@@ -1,10 +1,10 @@
-#include "Vantel/SwissEphemeris/CalculationFailureText.h"
+#include "ephemeris/CalculationFailureText.h"
 
 #include <cmath>
 
 #include "DateTimeText.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/EphemerisBodies.h"
 
 namespace Vantel::SwissEphemeris {
 

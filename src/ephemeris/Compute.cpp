@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/Compute.h"
 
 #include <swephexp.h>
 

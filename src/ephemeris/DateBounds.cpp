@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "ephemeris/DateBounds.h"
 
 namespace Vantel::SwissEphemeris {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CivilCalendar.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeExceptions.h"
 
 namespace Vantel::SwissEphemeris::DateTimeFields {
 namespace {

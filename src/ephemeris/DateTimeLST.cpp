@@ -1,9 +1,9 @@
-#include "Vantel/SwissEphemeris/DateTimeLST.h"
+#include "ephemeris/DateTimeLST.h"
 
 #include <cmath>
 
 #include "DateTimeText.h"
-#include "Vantel/Culture.h"
+#include "core/Culture.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

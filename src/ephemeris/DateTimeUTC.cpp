@@ -1,10 +1,10 @@
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+#include "ephemeris/DateTimeUTC.h"
 
-#include "Vantel/SwissEphemeris/DateTimeLST.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeLST.h"
+#include "ephemeris/DateTimeExceptions.h"
 #include "DateTimeFields.h"
 #include "DateTimeText.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 

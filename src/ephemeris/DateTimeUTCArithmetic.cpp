@@ -7,8 +7,8 @@
 
 #include "CivilCalendar.h"
 #include "DateTimeText.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTC.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/DateTimeUTCExtensions.h"
+#include "ephemeris/DateTimeUTCExtensions.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "Vantel/SwissEphemeris/JsonConverters/DateTimeUTCJsonConverter.h"
+#include "ephemeris/DateTimeUTCJsonConverter.h"
 
 #include <exception>
 #include <string>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/JsonConverters/JsonReadException.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/JsonReadException.h"
 
 namespace Vantel::SwissEphemeris::JsonConverters {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "CivilCalendar.h"
 #include "DateTimeText.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/SwissEphemeris/DateBounds.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
-#include "Vantel/SwissEphemeris/IanaTimeZone.h"
+#include "core/Exceptions.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/IanaTimeZone.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTC.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -1,8 +1,8 @@
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "ephemeris/EphemerisBodies.h"
 
 #include <string>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::SwissEphemeris {
 

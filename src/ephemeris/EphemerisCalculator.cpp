@@ -2,12 +2,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Vantel/Logging.h"
-#include "Vantel/SwissEphemeris/CalculationFailureText.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/EphemerisNotInitializedException.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "core/Logging.h"
+#include "ephemeris/CalculationFailureText.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/EphemerisNotInitializedException.h"
+#include "ephemeris/ZodiacMath.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

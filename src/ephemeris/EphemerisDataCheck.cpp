@@ -1,9 +1,9 @@
-#include "Vantel/SwissEphemeris/EphemerisDataCheck.h"
+#include "ephemeris/EphemerisDataCheck.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "ephemeris/DateBounds.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

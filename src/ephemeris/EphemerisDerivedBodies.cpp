@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/ZodiacMath.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

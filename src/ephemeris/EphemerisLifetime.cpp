@@ -1,10 +1,10 @@
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "ephemeris/EphemerisLifetime.h"
 
 #include <cstdlib>
 
-#include "Vantel/Logging.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "core/Logging.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 

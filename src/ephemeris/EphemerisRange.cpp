@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "ephemeris/Ephemeris.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -2,9 +2,9 @@
 // thread's preparation mark and error buffer.
 #include <mutex>
 
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
-#include "Vantel/ThreadIdentity.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Compute.h"
+#include "core/ThreadIdentity.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -19,9 +19,9 @@
 // calculation, since the library's memo of the last instant does not help.
 #include <array>
 
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/ZodiacMath.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/Format.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Format.h"
+#include "ephemeris/ZodiacMath.h"
 
 namespace Vantel::SwissEphemeris {
 

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/Format.h"
+#include "ephemeris/Format.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/IanaTimeZone.h"
+#include "ephemeris/IanaTimeZone.h"
 
 #include <date/tz.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/PosixTimeZoneRule.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/PosixTimeZoneRule.h"
 
 static_assert(USE_OS_TZDB, "zones must come from the system's zone files, never from a download");
 

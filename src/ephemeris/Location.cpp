@@ -1,6 +1,6 @@
-#include "Vantel/SwissEphemeris/Location.h"
+#include "ephemeris/Location.h"
 
-#include "Vantel/OrdinalText.h"
+#include "core/OrdinalText.h"
 
 namespace Vantel::SwissEphemeris {
 

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/PosixTimeZoneRule.h"
+#include "ephemeris/PosixTimeZoneRule.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/StudyEnums.h"
+#include "ephemeris/StudyEnums.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 #include <pthread.h>
 
@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Logging.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "core/Exceptions.h"
+#include "core/Logging.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Compute.h"
 
 namespace Vantel::SwissEphemeris {
 namespace {

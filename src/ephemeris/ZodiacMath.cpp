@@ -1,4 +1,4 @@
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "ephemeris/ZodiacMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "Vantel/AppServices/SwissEph/JsonConverters/BodyPositionJsonConverter.h"
+#include "presets/BodyPositionJsonConverter.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/SwissEphemeris/JsonConverters/StrictJson.h"
+#include "core/Exceptions.h"
+#include "ephemeris/StrictJson.h"
 
 namespace Vantel::AppServices::SwissEph::JsonConverters {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/ContentCounts.h"
+#include "presets/ContentCounts.h"
 
 #include <algorithm>
 

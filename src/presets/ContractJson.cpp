@@ -1,6 +1,6 @@
-#include "Vantel/AppServices/SwissEph/Serialization/ContractJson.h"
+#include "presets/ContractJson.h"
 
-#include "Vantel/Infrastructure/IOException.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Vantel::AppServices::SwissEph::Serialization {
 

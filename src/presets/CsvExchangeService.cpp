@@ -1,13 +1,13 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/CsvExchangeService.h"
+#include "presets/CsvExchangeService.h"
 
 #include <exception>
 
-#include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
-#include "Vantel/AppServices/SwissEph/ReferenceData/TextFileDecoding.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Infrastructure/FileSystem.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "presets/CsvFormat.h"
+#include "presets/TextFileDecoding.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
+#include "services/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 

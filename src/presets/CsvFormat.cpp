@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
+#include "presets/CsvFormat.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "Vantel/Library/CsvFormatter.h"
+#include "library/CsvFormatter.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 

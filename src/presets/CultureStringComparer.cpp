@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/CultureStringComparer.h"
+#include "presets/CultureStringComparer.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>

@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsDataService.h"
+#include "presets/LocationsDataService.h"
 
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/IanaTimeZone.h"
+#include "presets/LocationsSerializationContext.h"
+#include "timezone/TimeZoneLookup.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/IanaTimeZone.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 

@@ -1,11 +1,11 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsExchangeService.h"
+#include "presets/LocationsExchangeService.h"
 
 #include <cmath>
 
-#include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
-#include "Vantel/Library/InvariantNumber.h"
+#include "presets/CsvFormat.h"
+#include "core/Exceptions.h"
+#include "timezone/TimeZoneLookup.h"
+#include "library/InvariantNumber.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
+#include "presets/LocationsSerializationContext.h"
 
 namespace Vantel::AppServices::SwissEph::Serialization {
 

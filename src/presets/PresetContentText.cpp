@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/Core/PresetContentText.h"
+#include "presets/PresetContentText.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonWriter.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonWriter.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/PresetIdentity.h"
+#include "presets/PresetIdentity.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/Core/PresetStates.h"
+#include "presets/PresetStates.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Vantel/AppServices/Core/PresetIdentity.h"
+#include "presets/PresetIdentity.h"
 
 namespace Vantel::AppServices::Core {
 

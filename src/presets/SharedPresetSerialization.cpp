@@ -1,6 +1,6 @@
-#include "Vantel/AppServices/SwissEph/Serialization/SharedPresetSerialization.h"
+#include "presets/SharedPresetSerialization.h"
 
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
+#include "presets/LocationsSerializationContext.h"
 
 namespace Vantel::AppServices::SwissEph::Serialization {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/TextFileDecoding.h"
+#include "presets/TextFileDecoding.h"
 
 #include <unicode/unistr.h>
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Records/Record.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "core/Culture.h"
+#include "records/Record.h"
+#include "records/RecordRowFormatter.h"
 
 namespace Vantel::RecordGenerators::Export {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
-#include "Vantel/SwissEphemeris/Format.h"
+#include "core/Culture.h"
+#include "records/RecordFactories.h"
+#include "ephemeris/Format.h"
 
 namespace Vantel::RecordGenerators::Factories {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
-#include "Vantel/Cancellation.h"
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+#include "core/Cancellation.h"
+#include "records/RecordGenerators.h"
 
 namespace Vantel::RecordGenerators::Base::Detail {
 

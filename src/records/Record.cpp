@@ -1,4 +1,4 @@
-#include "Vantel/RecordGenerators/Records/Record.h"
+#include "records/Record.h"
 
 #include <atomic>
 #include <new>

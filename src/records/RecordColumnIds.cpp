@@ -1,4 +1,4 @@
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "records/RecordColumnIds.h"
 
 #include <cctype>
 #include <charconv>

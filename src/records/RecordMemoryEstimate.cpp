@@ -1,8 +1,8 @@
-#include "Vantel/RecordGenerators/Records/RecordMemoryEstimate.h"
+#include "records/RecordMemoryEstimate.h"
 
 #include <cmath>
 
-#include "Vantel/RecordGenerators/Records/Record.h"
+#include "records/Record.h"
 
 namespace Vantel::RecordGenerators::Records {
 

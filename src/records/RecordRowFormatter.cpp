@@ -1,8 +1,8 @@
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "records/RecordRowFormatter.h"
 
 #include <chrono>
 
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "records/RecordColumnIds.h"
 
 namespace Vantel::RecordGenerators::Records {
 namespace {

@@ -1,14 +1,14 @@
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
+#include "records/RecordsExporterService.h"
 
 #include <functional>
 #include <sstream>
 #include <stdexcept>
 
 #include "CsvChunkWriter.h"
-#include "Vantel/Culture.h"
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Library/Localization.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "core/Culture.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
+#include "library/Localization.h"
+#include "records/RecordColumnIds.h"
 
 namespace Vantel::RecordGenerators::Export {
 

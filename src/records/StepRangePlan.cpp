@@ -1,4 +1,4 @@
-#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
+#include "records/StepRangePlan.h"
 
 #include <algorithm>
 

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "RangedRun.h"
-#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
+#include "records/StepRangePlan.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
-#include "Vantel/SwissEphemeris/DateBounds.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTCExtensions.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "core/Exceptions.h"
+#include "records/RecordGenerators.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTCExtensions.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 namespace Vantel::RecordGenerators::Base {
 

@@ -1,12 +1,12 @@
-#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "records/Studies.h"
 
 #include <algorithm>
 #include <typeinfo>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Guid.h"
-#include "Vantel/Logging.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "core/Exceptions.h"
+#include "core/Guid.h"
+#include "core/Logging.h"
+#include "ephemeris/Ephemeris.h"
 
 namespace Vantel::RecordGenerators::Studies {
 

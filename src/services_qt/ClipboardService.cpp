@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/Core/ClipboardService.h"
+#include "services_qt/ClipboardService.h"
 
 #include <QClipboard>
 #include <QString>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,9 +1,9 @@
-#include "Vantel/AppServices/Core/DocumentHandlerService.h"
+#include "services_qt/DocumentHandlerService.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/QtStorageProvider.h"
+#include "services_qt/QtStorageProvider.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/QtUiDispatcher.h"
+#include "services_qt/QtUiDispatcher.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/Calendar.h"
-#include "Vantel/Controls/Input/CalendarDatePicker.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "controls/Input/Calendar.h"
+#include "controls/Input/CalendarDatePicker.h"
+#include "controls/Input/Primitives/Popup.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Press;

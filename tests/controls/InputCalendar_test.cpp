@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/Calendar.h"
+#include "controls/Input/Calendar.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Press;

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/MaskedTimeTextBox.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Input/MaskedTimeTextBox.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
 
 using namespace Vantel::Controls::Input;
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Collections/ObservableCollection.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/ObservableCollection.h"
 
 using namespace Vantel::Controls::Input;
 using Vantel::Controls::Views::HasStyleClass;

@@ -6,8 +6,8 @@
 #include <QTableView>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/Utilities/DataGridCellEscape.h"
-#include "Vantel/Controls/Input/Utilities/InputKey.h"
+#include "controls/Input/Utilities/DataGridCellEscape.h"
+#include "controls/Input/Utilities/InputKey.h"
 
 using Vantel::Controls::Utilities::DataGridCellEscape;
 using Vantel::Controls::Utilities::InputKey;

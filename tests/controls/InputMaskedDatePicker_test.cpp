@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedDateTextBox.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Library/Commands/RelayCommand.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedDateTextBox.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "library/RelayCommand.h"
 
 using namespace Vantel::Controls::Input;
 using Vantel::Controls::Primitives::HasPseudoClass;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedDateTextBox.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/MaskedTimeTextBox.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedDateTextBox.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/MaskedTimeTextBox.h"
 
 using namespace Vantel::Controls::Input;
 

@@ -9,8 +9,8 @@
 #include <QTranslator>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/MaskedDateTextBox.h"
-#include "Vantel/Controls/Input/MaskedTimeTextBox.h"
+#include "controls/Input/MaskedDateTextBox.h"
+#include "controls/Input/MaskedTimeTextBox.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Drain;

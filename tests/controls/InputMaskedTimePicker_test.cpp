@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Input/TimePickerPresenter.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Input/TimePickerPresenter.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Press;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Drain;

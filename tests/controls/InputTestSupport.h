@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "Vantel/Culture.h"
+#include "core/Culture.h"
 
 namespace InputTests {
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/TimePickerPresenter.h"
+#include "controls/Input/TimePickerPresenter.h"
 
 using namespace Vantel::Controls::Input;
 using InputTests::Press;

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "InputTestSupport.h"
-#include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/IntegerValueConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/IsNullToBoolConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/LessThanConverter.h"
+#include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
+#include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "controls/Input/ValueConverters/IntegerValueConverter.h"
+#include "controls/Input/ValueConverters/IsNullToBoolConverter.h"
+#include "controls/Input/ValueConverters/LessThanConverter.h"
 
 using namespace Vantel::Controls::ValueConverters;
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "Vantel/Controls/Views/DataGridColumnOrder.h"
-#include "Vantel/Controls/Views/DataGridScrolling.h"
-#include "Vantel/Exceptions.h"
+#include "controls/Views/DataGridColumnOrder.h"
+#include "controls/Views/DataGridScrolling.h"
+#include "core/Exceptions.h"
 
 namespace {
 

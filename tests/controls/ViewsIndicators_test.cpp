@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Vantel/Controls/Views/ProgressIndicator.h"
-#include "Vantel/Controls/Views/StatusIndicator.h"
-#include "Vantel/Controls/Views/StatusLamp.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/ProgressIndicator.h"
+#include "controls/Views/StatusIndicator.h"
+#include "controls/Views/StatusLamp.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace {
 

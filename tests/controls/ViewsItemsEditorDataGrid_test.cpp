@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
-#include "Vantel/Library/ObservableObject.h"
+#include "contracts/DataContext.h"
+#include "controls/Views/ItemsEditorDataGrid.h"
+#include "library/ObservableObject.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "Vantel/Controls/Views/ListBoxDragReorder.h"
-#include "Vantel/Controls/Views/ListBoxKeyboardReorder.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ListBoxDragReorder.h"
+#include "controls/Views/ListBoxKeyboardReorder.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/AppServices/Core/PresetBase.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Library/Collections/ObservableCollection.h"
-#include "Vantel/Library/Commands/RelayCommand.h"
+#include "presets/PresetBase.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "library/ObservableCollection.h"
+#include "library/RelayCommand.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Views/ConventionDataTemplateSelector.h"
-#include "Vantel/Controls/Views/FuncDataTemplate.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Library/Collections/ObservableCollection.h"
-#include "Vantel/Library/ObservableObject.h"
+#include "contracts/DataContext.h"
+#include "controls/Views/ConventionDataTemplateSelector.h"
+#include "controls/Views/FuncDataTemplate.h"
+#include "controls/Views/StudyViewHost.h"
+#include "library/ObservableCollection.h"
+#include "library/ObservableObject.h"
 
 namespace StudyTypes {
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/ThemeSwitch.h"
+#include "controls/Views/ToolbarKeyboardNavigation.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/Logging.h"
+#include "core/Logging.h"
 
 using namespace Vantel::Logging;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/OrdinalText.h"
+#include "core/OrdinalText.h"
 
 using Vantel::CompareOrdinal;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/SystemMemory.h"
+#include "core/SystemMemory.h"
 
 using namespace Vantel;
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/Dialogs/Core/BasicAboutDialogWindow.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
 
 using Vantel::Dialogs::Core::BasicAboutDialogViewModel;
 using Vantel::Dialogs::Core::BasicAboutDialogWindow;

@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/DialogServices/CloseOnRequest.h"
-#include "Vantel/DialogServices/ICloseRequester.h"
-#include "Vantel/Library/ObservableObject.h"
+#include "contracts/DataContext.h"
+#include "dialogs/DialogServices/CloseOnRequest.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
+#include "library/ObservableObject.h"
 
 using Vantel::Controls::Contracts::DataContext;
 using Vantel::DialogServices::CloseOnRequest;

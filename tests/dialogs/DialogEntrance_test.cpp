@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
 
 using namespace Vantel::DialogServices;
 

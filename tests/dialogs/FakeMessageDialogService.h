@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
+#include "failure_reporting/IShowMessageDialogService.h"
 
 // Records every dialog instead of showing it and answers questions from a
 // queue (No for yes/no and Cancel for yes/no/cancel when the queue is empty,

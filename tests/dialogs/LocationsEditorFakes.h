@@ -8,8 +8,8 @@
 
 #include "FakeMessageDialogService.h"
 #include "SettledBackground.h"
-#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
-#include "Vantel/Dialogs/SwissEph/ViewModels/LocationsEditorViewModel.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
 
 using Vantel::SwissEphemeris::Location;
 using LocationPtr = std::shared_ptr<Location>;

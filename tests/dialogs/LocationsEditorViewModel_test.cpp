@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "LocationsEditorFakes.h"
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
+#include "timezone/TimeZoneLookup.h"
 
 using Vantel::Controls::Contracts::ViewModels::EditorRowIndexes;
 using Vantel::Dialogs::SwissEph::ViewModels::LocationsEditorViewModel;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "LocationsEditorFakes.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/Dialogs/SwissEph/LocationsEditorView.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Views/ItemsEditorDataGrid.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorView.h"
 
 using Vantel::Dialogs::SwissEph::LocationsEditorView;
 using Response = FakeMessageDialogService::Response;

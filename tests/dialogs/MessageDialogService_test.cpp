@@ -3,9 +3,9 @@
 #include <QPushButton>
 
 #include "DialogDriver.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/MessageDialogs/MessageDialog.h"
-#include "Vantel/MessageDialogs/Services/ShowMessageDialogService.h"
+#include "core/Exceptions.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
+#include "dialogs/MessageDialogs/ShowMessageDialogService.h"
 
 using Vantel::DialogServices::WindowStartupLocation;
 using Vantel::MessageDialogs::MessageDialog;

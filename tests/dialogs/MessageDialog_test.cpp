@@ -1,4 +1,4 @@
-#include "Vantel/MessageDialogs/MessageDialog.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/ArgumentOutOfRangeException.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
 
 using Vantel::DialogServices::ThemedIcon;
 using Vantel::MessageDialogs::MessageDialog;

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "DialogDriver.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/Dialogs/Core/NameDataEntryDialog.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
 
 using Vantel::Dialogs::Core::NameDataEntryDialog;
 

@@ -4,7 +4,7 @@
 
 #include "FakeMessageDialogService.h"
 #include "LogCapture.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "failure_reporting/OperationFailureReporter.h"
 
 using Vantel::Logging::LogLevel;
 using Vantel::MessageDialogs::Services::OperationFailureReporter;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/DialogServices/PathData.h"
-#include "Vantel/Exceptions.h"
+#include "dialogs/DialogServices/PathData.h"
+#include "core/Exceptions.h"
 
 using Vantel::DialogServices::ParsePathData;
 

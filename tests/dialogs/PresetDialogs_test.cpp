@@ -8,12 +8,12 @@
 #include "DialogDriver.h"
 #include "FakeMessageDialogService.h"
 #include "LogCapture.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
-#include "Vantel/Dialogs/Core/DialogConfirmationPrompt.h"
-#include "Vantel/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/MessageDialogs/MessageDialog.h"
-#include "Vantel/MessageDialogs/Services/ShowMessageDialogService.h"
+#include "services/AppServices/ManualDispatcher.h"
+#include "dialogs/Dialogs/Core/DialogConfirmationPrompt.h"
+#include "dialogs/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
+#include "core/Exceptions.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
+#include "dialogs/MessageDialogs/ShowMessageDialogService.h"
 
 using namespace Vantel::Dialogs::Core;
 using Vantel::MessageDialogs::MessageDialog;

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/IconHelper.h"
-#include "Vantel/DialogServices/PathData.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/WindowResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/IconHelper.h"
+#include "dialogs/DialogServices/PathData.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/WindowResources.h"
 
 using namespace Vantel::DialogServices;
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Vantel/DialogServices/WindowStartupLocation.h"
+#include "dialogs/DialogServices/WindowStartupLocation.h"
 
 using Vantel::DialogServices::PlaceWindow;
 using Vantel::DialogServices::WindowStartupLocation;

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Vantel/SwissEphemeris/Body.h"
-#include "Vantel/SwissEphemeris/BodyPosition.h"
-#include "Vantel/SwissEphemeris/Location.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/Location.h"
 
 using namespace Vantel::SwissEphemeris;
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
-#include "Vantel/SwissEphemeris/JsonConverters/BodyJsonConverter.h"
-#include "Vantel/SwissEphemeris/JsonConverters/JsonReadException.h"
+#include "ephemeris/EphemerisBodies.h"
+#include "ephemeris/BodyJsonConverter.h"
+#include "ephemeris/JsonReadException.h"
 
 using namespace Vantel::SwissEphemeris;
 using Vantel::SwissEphemeris::JsonConverters::JsonReadException;

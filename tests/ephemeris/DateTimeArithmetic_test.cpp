@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
-#include "Vantel/SwissEphemeris/DateTimeUTCExtensions.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/DateTimeUTCExtensions.h"
 
 using namespace Vantel::SwissEphemeris;
 

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/JsonConverters/DateTimeUTCJsonConverter.h"
-#include "Vantel/SwissEphemeris/JsonConverters/JsonReadException.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTCJsonConverter.h"
+#include "ephemeris/JsonReadException.h"
 
 using namespace Vantel::SwissEphemeris;
 using Vantel::SwissEphemeris::JsonConverters::JsonReadException;

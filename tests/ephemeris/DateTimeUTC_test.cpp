@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "Vantel/SwissEphemeris/DateBounds.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeLST.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeLST.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/Compute.h"
 
 using namespace Vantel::SwissEphemeris;
 using Vantel::SwissEphemerisLibrary::Compute;

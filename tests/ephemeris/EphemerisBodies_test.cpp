@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "core/Exceptions.h"
+#include "ephemeris/EphemerisBodies.h"
 
 using namespace Vantel::SwissEphemeris;
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "LogCapture.h"
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/Compute.h"
 
 using namespace Vantel::SwissEphemeris;
 

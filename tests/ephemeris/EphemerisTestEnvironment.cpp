@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "Vantel/SwissEphemeris/EphemerisLifetime.h"
+#include "ephemeris/EphemerisLifetime.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/Compute.h"
 
 namespace EphemerisTestSupport {
 

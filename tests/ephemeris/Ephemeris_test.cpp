@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "EphemerisTestSupport.h"
-#include "Vantel/SwissEphemeris/CalculationFailureText.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "ephemeris/CalculationFailureText.h"
+#include "ephemeris/ZodiacMath.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace EphemerisTestSupport;

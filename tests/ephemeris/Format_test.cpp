@@ -9,8 +9,8 @@
 #include <iomanip>
 #include <random>
 
-#include "Vantel/SwissEphemeris/Format.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "ephemeris/Format.h"
+#include "ephemeris/ZodiacMath.h"
 
 using namespace Vantel::SwissEphemeris;
 

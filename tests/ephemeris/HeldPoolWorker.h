@@ -3,7 +3,7 @@
 #include <future>
 #include <latch>
 
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 // Keeps one worker of the pool busy from construction until Release, so a
 // test can queue work behind it and see in which order the pool serves it.

@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "Vantel/SwissEphemeris/DateBounds.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeUTC.h"
-#include "Vantel/SwissEphemeris/IanaTimeZone.h"
+#include "ephemeris/DateBounds.h"
+#include "ephemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/IanaTimeZone.h"
 
 using namespace Vantel::SwissEphemeris;
 using Resolution = AmbiguousTimeResolution;

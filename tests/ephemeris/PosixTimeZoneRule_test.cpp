@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "Vantel/SwissEphemeris/IanaTimeZone.h"
-#include "Vantel/SwissEphemeris/PosixTimeZoneRule.h"
+#include "ephemeris/IanaTimeZone.h"
+#include "ephemeris/PosixTimeZoneRule.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace std::chrono;

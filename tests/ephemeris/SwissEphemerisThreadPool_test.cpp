@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "HeldPoolWorker.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
-#include "Vantel/SwissEphemerisLibrary/Compute.h"
-#include "Vantel/ThreadIdentity.h"
+#include "core/Exceptions.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "ephemeris/Compute.h"
+#include "core/ThreadIdentity.h"
 
 using namespace Vantel::SwissEphemeris;
 using Vantel::InvalidOperationException;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EphemerisTestSupport.h"
-#include "Vantel/SwissEphemeris/ZodiacMath.h"
+#include "ephemeris/ZodiacMath.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace EphemerisTestSupport;

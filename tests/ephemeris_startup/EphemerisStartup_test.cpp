@@ -3,10 +3,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 #include "LogCapture.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 using namespace Vantel::SwissEphemeris;
 using Vantel::InvalidOperationException;

@@ -1,10 +1,10 @@
-#include "Vantel/AppServices/SwissEph/JsonConverters/BodyPositionJsonConverter.h"
+#include "presets/BodyPositionJsonConverter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using Vantel::SwissEphemeris::BodyPosition;
 using Vantel::SwissEphemeris::MotionState;

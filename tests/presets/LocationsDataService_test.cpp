@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsDataService.h"
+#include "presets/LocationsDataService.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "PresetsTestSupport.h"
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
+#include "presets/LocationsSerializationContext.h"
 
 using namespace Vantel::AppServices::SwissEph::ReferenceData;
 using Vantel::SwissEphemeris::Location;

@@ -1,13 +1,13 @@
-#include "Vantel/AppServices/SwissEph/ReferenceData/LocationsExchangeService.h"
+#include "presets/LocationsExchangeService.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/AppServices/SwissEph/ReferenceData/CsvFormat.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "presets/CsvFormat.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
 
 using namespace Vantel::AppServices::SwissEph::ReferenceData;
 using Vantel::SwissEphemeris::Location;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PresetsTestSupport.h"
-#include "Vantel/AppServices/Core/Interfaces/IStudyDialogService.h"
-#include "Vantel/AppServices/Core/PresetCommandManagerBase.h"
-#include "Vantel/AppServices/Core/PresetCommandSet.h"
+#include "presets/IStudyDialogService.h"
+#include "presets/PresetCommandManagerBase.h"
+#include "presets/PresetCommandSet.h"
 
 using namespace PresetsTest;
 using Vantel::AppServices::Core::PresetCommandManagerBase;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "PresetsTestSupport.h"
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
+#include "presets/LocationsSerializationContext.h"
 
 using namespace Vantel::AppServices::SwissEph;
 using namespace Vantel::AppServices::SwissEph::Serialization;

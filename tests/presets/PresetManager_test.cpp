@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/PresetManager.h"
+#include "presets/PresetManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "PresetsTestSupport.h"
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/ManualDispatcher.h"
 
 using namespace PresetsTest;
 using Vantel::AppServices::Core::PresetManager;

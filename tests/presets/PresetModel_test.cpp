@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "PresetsTestSupport.h"
-#include "Vantel/AppServices/Core/PresetIdentity.h"
-#include "Vantel/AppServices/SwissEph/ChartAspectsPreset.h"
-#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
+#include "presets/PresetIdentity.h"
+#include "presets/ChartAspectsPreset.h"
+#include "presets/RecordStudyCapabilities.h"
 
 using namespace Vantel::AppServices::SwissEph;
 using Vantel::AppServices::Core::PresetIdentity;

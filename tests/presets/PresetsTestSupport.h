@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/AppServices/Core/Interfaces/IConfirmationPrompt.h"
-#include "Vantel/AppServices/Core/Interfaces/IPresetSaveErrorNotifier.h"
-#include "Vantel/AppServices/Core/JsonFilePresetStorage.h"
-#include "Vantel/AppServices/Core/PresetManager.h"
-#include "Vantel/AppServices/SwissEph/EphemerisPreset.h"
-#include "Vantel/AppServices/SwissEph/SelectableBodiesPreset.h"
-#include "Vantel/AppServices/SwissEph/Serialization/SharedPresetSerialization.h"
-#include "Vantel/Infrastructure/AppDataService.h"
+#include "presets/IConfirmationPrompt.h"
+#include "presets/IPresetSaveErrorNotifier.h"
+#include "presets/JsonFilePresetStorage.h"
+#include "presets/PresetManager.h"
+#include "presets/EphemerisPreset.h"
+#include "presets/SelectableBodiesPreset.h"
+#include "presets/SharedPresetSerialization.h"
+#include "services/Infrastructure/AppDataService.h"
 
 namespace PresetsTest {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "RecordsTestSupport.h"
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
-#include "Vantel/SwissEphemeris/Ephemeris.h"
+#include "records/RecordsExporterService.h"
+#include "records/RecordRowFormatter.h"
+#include "ephemeris/Ephemeris.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

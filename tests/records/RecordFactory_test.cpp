@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordsTestSupport.h"
-#include "Vantel/RecordGenerators/Factories/RecordFactories.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "records/RecordFactories.h"
+#include "records/RecordColumnIds.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

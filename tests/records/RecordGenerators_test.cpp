@@ -6,10 +6,10 @@
 
 #include "EphemerisTestSupport.h"
 #include "RecordsTestSupport.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
-#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "core/Exceptions.h"
+#include "records/RecordGenerators.h"
+#include "records/Studies.h"
+#include "ephemeris/DateBounds.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

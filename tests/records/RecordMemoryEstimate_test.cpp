@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordsTestSupport.h"
-#include "Vantel/RecordGenerators/Records/RecordMemoryEstimate.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "records/RecordMemoryEstimate.h"
+#include "records/Studies.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "RecordsTestSupport.h"
-#include "Vantel/RecordGenerators/Records/Record.h"
+#include "records/Record.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
-#include "Vantel/SwissEphemeris/Body.h"
-#include "Vantel/SwissEphemeris/LocalDateTime.h"
-#include "Vantel/SwissEphemeris/Location.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
+#include "records/RecordGenerators.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
 
 namespace RecordsTestSupport {
 

@@ -11,12 +11,12 @@
 
 #include "HeldPoolWorker.h"
 #include "RecordsTestSupport.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
-#include "Vantel/RecordGenerators/Base/StepRangePlan.h"
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
-#include "Vantel/SwissEphemeris/EphemerisNotInitializedException.h"
+#include "core/Exceptions.h"
+#include "records/RecordGenerators.h"
+#include "records/StepRangePlan.h"
+#include "records/RecordsExporterService.h"
+#include "records/Studies.h"
+#include "ephemeris/EphemerisNotInitializedException.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

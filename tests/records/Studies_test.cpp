@@ -4,8 +4,8 @@
 
 #include "LogCapture.h"
 #include "RecordsTestSupport.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "core/Exceptions.h"
+#include "records/Studies.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;

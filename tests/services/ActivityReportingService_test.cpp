@@ -1,10 +1,10 @@
-#include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "services/AppServices/ActivityReportingService.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "services/AppServices/ManualDispatcher.h"
 
 using namespace Vantel::AppServices::Core;
 using namespace std::chrono_literals;

@@ -1,9 +1,9 @@
-#include "Vantel/Infrastructure/AppDataService.h"
+#include "services/Infrastructure/AppDataService.h"
 
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using namespace Vantel::Infrastructure;
 using ServicesTest::ScopedEnvironment;

@@ -1,8 +1,8 @@
-#include "Vantel/AppServices/Core/ApplicationVersion.h"
+#include "services/AppServices/ApplicationVersion.h"
 
 #include <gtest/gtest.h>
 
-#include "Vantel/Infrastructure/VersionNumber.h"
+#include "services/Infrastructure/VersionNumber.h"
 
 using Vantel::AppServices::Core::ApplicationVersion;
 using Vantel::Infrastructure::VersionNumber;

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "services/AppServices/BackgroundExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <future>
 #include <stdexcept>
 
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
-#include "Vantel/Exceptions.h"
+#include "services/AppServices/ManualDispatcher.h"
+#include "core/Exceptions.h"
 
 using namespace Vantel::AppServices::Core;
 

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "Vantel/Library/Collections/ObservableCollection.h"
+#include "library/ObservableCollection.h"
 
 namespace {
 

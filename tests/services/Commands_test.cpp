@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Vantel/Library/Commands/AsyncRelayCommand.h"
-#include "Vantel/Library/Commands/RelayCommand.h"
+#include "library/AsyncRelayCommand.h"
+#include "library/RelayCommand.h"
 
 using namespace Vantel::Library::Commands;
 

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/HttpClient.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/HttpClient.h"
 
 using Vantel::CancellationSource;
 using Vantel::CancellationToken;

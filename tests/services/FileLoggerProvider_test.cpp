@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/FileLoggerProvider.h"
+#include "services/Infrastructure/FileLoggerProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Infrastructure/AppDataService.h"
-#include "Vantel/Infrastructure/ApplicationLogging.h"
-#include "Vantel/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "services/Infrastructure/ApplicationLogging.h"
+#include "services/Infrastructure/LastResortExceptionHandlers.h"
 
 using namespace Vantel::Infrastructure;
 using ServicesTest::ReadFile;

@@ -1,4 +1,4 @@
-#include "Vantel/Library/InvariantNumber.h"
+#include "library/InvariantNumber.h"
 
 #include <gtest/gtest.h>
 

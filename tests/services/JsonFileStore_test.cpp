@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/JsonFileStore.h"
+#include "services/Infrastructure/JsonFileStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
 
 using Vantel::CancellationSource;
 using Vantel::CancellationToken;

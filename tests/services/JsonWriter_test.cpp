@@ -1,10 +1,10 @@
-#include "Vantel/Infrastructure/JsonWriter.h"
+#include "services/Infrastructure/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using Vantel::Infrastructure::JsonWriter;
 

@@ -1,11 +1,11 @@
-#include "Vantel/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/Infrastructure/LastResortExceptionHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Infrastructure/FileLoggerProvider.h"
+#include "services/Infrastructure/FileLoggerProvider.h"
 
 using namespace Vantel::Infrastructure;
 using ServicesTest::CapturedLog;

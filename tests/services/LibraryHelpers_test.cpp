@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "Vantel/Library/Collections/PerformantCollection.h"
-#include "Vantel/Library/CsvFormatter.h"
-#include "Vantel/Library/Enums/EnumItems.h"
-#include "Vantel/Library/Localization.h"
+#include "library/PerformantCollection.h"
+#include "library/CsvFormatter.h"
+#include "library/EnumItems.h"
+#include "library/Localization.h"
 
 using namespace Vantel::Library;
 using namespace Vantel::Library::Collections;

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/RecentFilesManager.h"
+#include "services/AppServices/RecentFilesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "services/AppServices/ManualDispatcher.h"
 
 using namespace Vantel::AppServices::Core;
 using ServicesTest::ReadFile;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/Infrastructure/ExceptionText.h"
-#include "Vantel/Logging.h"
+#include "services/Infrastructure/ExceptionText.h"
+#include "core/Logging.h"
 
 namespace ServicesTest {
 

@@ -1,8 +1,8 @@
-#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
 
 #include <gtest/gtest.h>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using namespace Vantel::AppServices::Core;
 

@@ -1,9 +1,9 @@
-#include "Vantel/Infrastructure/ThemeSettingsService.h"
+#include "services/Infrastructure/ThemeSettingsService.h"
 
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Infrastructure/StartupDataGate.h"
+#include "services/Infrastructure/StartupDataGate.h"
 
 using namespace Vantel::Infrastructure;
 using ServicesTest::CapturedLog;

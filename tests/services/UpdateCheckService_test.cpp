@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/UpdateCheckService.h"
+#include "services/Infrastructure/UpdateCheckService.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ServicesTestSupport.h"
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using Vantel::CancellationSource;
 using Vantel::CancellationToken;

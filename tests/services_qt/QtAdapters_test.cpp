@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "Vantel/AppServices/Core/ActivityReportingService.h"
-#include "Vantel/AppServices/Core/ClipboardService.h"
-#include "Vantel/AppServices/Core/DocumentHandlerService.h"
-#include "Vantel/AppServices/Core/QtStorageProvider.h"
-#include "Vantel/AppServices/Core/QtUiDispatcher.h"
-#include "Vantel/Exceptions.h"
+#include "services/AppServices/ActivityReportingService.h"
+#include "services_qt/ClipboardService.h"
+#include "services_qt/DocumentHandlerService.h"
+#include "services_qt/QtStorageProvider.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "core/Exceptions.h"
 
 using namespace Vantel::AppServices::Core;
 

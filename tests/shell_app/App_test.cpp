@@ -10,12 +10,12 @@
 #include <QWidget>
 
 #include "LogCapture.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
-#include "Vantel/Infrastructure/AppDataService.h"
-#include "Vantel/SwissEphemeris/SwissEphemerisThreadPool.h"
-#include "Vantel/Ulzo/Composition/App.h"
-#include "Vantel/Ulzo/Services/DefaultSettingsService.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "studies/viewmodels/ViewModelServices.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "shell/windows/App.h"
+#include "shell/models/DefaultSettingsService.h"
+#include "shell/app/MainViewModel.h"
 
 using Ulzo::Composition::App;
 

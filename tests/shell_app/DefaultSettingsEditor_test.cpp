@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "ShellAppFakes.h"
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
-#include "Vantel/Ulzo/ViewModels/DefaultSettingsEditorViewModel.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/ManualDispatcher.h"
+#include "shell/app/DefaultSettingsEditorViewModel.h"
 
 using namespace ShellAppTests;
 using Ulzo::Models::DefaultSettingsModel;

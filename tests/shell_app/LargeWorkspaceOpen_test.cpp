@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
-#include "Vantel/Ulzo/Composition/App.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "studies/viewmodels/GeneratorStudyViewModel.h"
+#include "studies/viewmodels/ViewModelServices.h"
+#include "shell/windows/App.h"
+#include "shell/app/MainViewModel.h"
 
 using Ulzo::Composition::App;
 

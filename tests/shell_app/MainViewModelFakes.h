@@ -9,10 +9,10 @@
 
 #include "SettledBackground.h"
 #include "ShellAppFakes.h"
-#include "Vantel/AppShell/Models/Workspace.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
-#include "Vantel/AppShell/ViewModels/MainViewModelBase.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "shell/models/Workspace.h"
+#include "services/AppServices/ManualDispatcher.h"
+#include "shell/app/MainViewModelBase.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace ShellAppTests {
 

@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
-#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
-#include "Vantel/Dialogs/Core/BasicAboutDialogViewModel.h"
-#include "Vantel/Infrastructure/StartupDataGate.h"
-#include "Vantel/Ulzo/Composition/ServiceComposition.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "presets/RecordStudyCapabilities.h"
+#include "studies/viewmodels/ViewModelServices.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
+#include "services/Infrastructure/StartupDataGate.h"
+#include "shell/windows/ServiceComposition.h"
+#include "shell/app/MainViewModel.h"
 
 using namespace Ulzo;
 

@@ -10,13 +10,13 @@
 #include <typeindex>
 #include <vector>
 
-#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
-#include "Vantel/AppServices/SwissEph/ReferenceData/ICollectionDataService.h"
-#include "Vantel/AppShell/Services/IDefaultSettingsService.h"
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
-#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
-#include "Vantel/SwissEphemeris/Location.h"
+#include "presets/RecordStudyCapabilities.h"
+#include "presets/ICollectionDataService.h"
+#include "shell/models/IDefaultSettingsService.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "ephemeris/Location.h"
 
 namespace ShellAppTests {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Vantel/AppServices/Core/Interfaces/IAboutDialogFactory.h"
-#include "Vantel/Dialogs/Core/NameDataEntryDialog.h"
-#include "Vantel/Ulzo/Services/ShowWindowService.h"
+#include "shell/app/IAboutDialogFactory.h"
+#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
+#include "shell/windows/ShowWindowService.h"
 
 using Ulzo::Services::ShowWindowService;
 

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "MainViewModelFakes.h"
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 using namespace ShellAppTests;
 using Vantel::AppShell::ShellPlatform;

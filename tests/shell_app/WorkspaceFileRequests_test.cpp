@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "LogCapture.h"
-#include "Vantel/AppShell/Services/WorkspaceFileRequests.h"
+#include "shell/windows/WorkspaceFileRequests.h"
 
 using Vantel::AppShell::ProductIdentity;
 using Vantel::AppShell::Services::WorkspaceFileRequests;

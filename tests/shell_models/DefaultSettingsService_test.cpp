@@ -2,8 +2,8 @@
 
 #include "LogCapture.h"
 #include "TempFolder.h"
-#include "Vantel/Infrastructure/AppDataService.h"
-#include "Vantel/Ulzo/Services/DefaultSettingsService.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "shell/models/DefaultSettingsService.h"
 
 using namespace Vantel::SwissEphemeris;
 using Ulzo::Models::DefaultSettingsModel;

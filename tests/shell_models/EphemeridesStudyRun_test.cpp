@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordsTestSupport.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "shell/models/EphemeridesStudies.h"
 
 using namespace RecordsTestSupport;
 using namespace Ulzo::Models;

@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
-#include "Vantel/Ulzo/JsonConverters/LegacyWorkspaceLayout.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceDocumentInfo.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
+#include "studies/layouts/IDataGridLayoutHolder.h"
+#include "shell/models/LegacyWorkspaceLayout.h"
+#include "shell/models/WorkspaceDocumentInfo.h"
+#include "shell/models/WorkspaceFileReader.h"
 
 // The smallest workspace and study view models the repository can work with:
 // they hold what the file is built from and nothing else.

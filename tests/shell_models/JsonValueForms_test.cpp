@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/Ulzo/JsonConverters/JsonValueForms.h"
+#include "shell/models/JsonValueForms.h"
 
 using namespace Vantel::SwissEphemeris;
 using Ulzo::JsonConverters::JsonValueForms;

@@ -3,8 +3,8 @@
 #include "FakeWorkspaceRepository.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
 
 using Ulzo::JsonConverters::LegacyWorkspaceLayout;
 using Ulzo::JsonConverters::UlzoJsonSerializerContext;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Export/RecordsExporterService.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
-#include "Vantel/Ulzo/Models/WorkspaceDocument.h"
+#include "core/Culture.h"
+#include "records/RecordsExporterService.h"
+#include "records/RecordRowFormatter.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/EphemeridesStudies.h"
+#include "shell/models/WorkspaceDocument.h"
 
 // Everything a study's records turn into outside the program, for one fixed
 // study: both CSV forms as written to disk, both clipboard texts and the

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Vantel/RecordGenerators/Records/Record.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "records/Record.h"
+#include "shell/models/EphemeridesStudies.h"
 
 // Small studies with settings off their defaults, so a round trip that drops
 // or mixes up a member shows.

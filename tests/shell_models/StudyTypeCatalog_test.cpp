@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/EphemeridesStudies.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 using namespace Vantel::SwissEphemeris;
 using namespace Ulzo::Models;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StudyFixtures.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "core/Exceptions.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
 
 using namespace Vantel::SwissEphemeris;
 using Ulzo::JsonConverters::UlzoJsonSerializerContext;

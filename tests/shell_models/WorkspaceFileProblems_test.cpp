@@ -5,9 +5,9 @@
 #include "FakeWorkspaceRepository.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
 
 using Ulzo::JsonConverters::UlzoJsonSerializerContext;
 using Vantel::RecordGenerators::Studies::EphemeridesStudy;

@@ -6,10 +6,10 @@
 #include "FakeWorkspaceRepository.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
-#include "Vantel/AppShell/Services/WorkspaceRecordCap.h"
-#include "Vantel/Infrastructure/FileChunkReader.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
+#include "shell/models/WorkspaceRecordCap.h"
+#include "services/Infrastructure/FileChunkReader.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/WorkspaceFileReader.h"
 
 using Ulzo::JsonConverters::LegacyWorkspaceLayout;
 using Ulzo::JsonConverters::UlzoJsonSerializerContext;

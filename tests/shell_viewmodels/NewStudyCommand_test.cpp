@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ShellTestSupport.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 using namespace ShellTest;
 using Ulzo::Models::StudyTypeCatalog;

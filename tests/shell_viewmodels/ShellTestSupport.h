@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "StudyViewModelTestSupport.h"
-#include "Vantel/Ulzo/Models/DefaultSettingsModel.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+#include "shell/models/DefaultSettingsModel.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
 
 namespace ShellTest {
 

@@ -4,8 +4,8 @@
 
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 using namespace ShellTest;
 using Ulzo::Models::StudyTypeCatalog;

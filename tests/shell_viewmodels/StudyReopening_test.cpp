@@ -4,9 +4,9 @@
 #include <map>
 
 #include "ShellTestSupport.h"
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/Models/WorkspaceDocument.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/models/WorkspaceDocument.h"
 
 using namespace ShellTest;
 using Ulzo::Models::StudyTypeCatalog;

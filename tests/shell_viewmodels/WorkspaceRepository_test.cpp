@@ -3,7 +3,7 @@
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
-#include "Vantel/Ulzo/Services/WorkspaceRepository.h"
+#include "shell/viewmodels/WorkspaceRepository.h"
 
 using namespace ShellTest;
 using Ulzo::Services::WorkspaceRepository;

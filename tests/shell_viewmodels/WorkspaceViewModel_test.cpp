@@ -5,9 +5,9 @@
 
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+#include "services/Infrastructure/IOException.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 using namespace ShellTest;
 using Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel;

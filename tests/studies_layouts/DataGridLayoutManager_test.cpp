@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FakeLayoutGrid.h"
-#include "Vantel/Controls/SwissEph/Services/DataGridLayoutManager.h"
+#include "studies/layouts/DataGridLayoutManager.h"
 
 using namespace Vantel::Controls::SwissEph::Services;
 using Vantel::PresentationServices::Services::ColumnLayout;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Vantel/Controls/SwissEph/Services/DataGridLayoutSerializerContext.h"
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
+#include "studies/layouts/DataGridLayoutSerializerContext.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
 
 using Vantel::Controls::SwissEph::Services::DataGridLayoutSerializerContext;
 using Vantel::Infrastructure::JsonText;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/Controls/SwissEph/Services/ILayoutGrid.h"
+#include "studies/layouts/ILayoutGrid.h"
 
 // Columns in collection order; `order` holds the collection indexes in
 // display order, so moving one column shifts the others as a grid does.

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+#include "studies/lists/GroupedSelectableBodiesListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 
 #include "InkBounds.h"
 #include "ListsTestSupport.h"
-#include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
-#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
-#include "Vantel/Controls/SwissEph/SelectionListBindings.h"
-#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
+#include "studies/lists/BodyGroupRowDelegate.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
+#include "studies/lists/SelectionListBindings.h"
+#include "studies/selection/BodySelectionFacet.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QSignalSpy>
 
 #include "ListsTestSupport.h"
-#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
-#include "Vantel/Controls/SwissEph/SelectableMetricsListBox.h"
-#include "Vantel/Controls/SwissEph/SelectionListBindings.h"
-#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
-#include "Vantel/Controls/SwissEph/ViewModels/MetricSelectionFacet.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
+#include "studies/lists/SelectableMetricsListBox.h"
+#include "studies/lists/SelectionListBindings.h"
+#include "studies/selection/MetricPlaneGate.h"
+#include "studies/selection/MetricSelectionFacet.h"
 
 namespace {
 

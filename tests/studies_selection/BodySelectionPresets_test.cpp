@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionTestSupport.h"
-#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
+#include "studies/selection/BodySelectionFacet.h"
 
 namespace {
 

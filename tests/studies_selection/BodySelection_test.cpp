@@ -4,10 +4,10 @@
 #include <string>
 
 #include "SelectionTestSupport.h"
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
-#include "Vantel/Controls/SwissEph/ViewModels/BodyGroupCatalog.h"
-#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
+#include "studies/selection/BodyGroupCatalog.h"
+#include "studies/selection/BodySelectionFacet.h"
+#include "ephemeris/DateTimeExceptions.h"
 
 namespace {
 

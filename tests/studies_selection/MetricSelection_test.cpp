@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
-#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
-#include "Vantel/Controls/SwissEph/ViewModels/MetricSelectionFacet.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
+#include "studies/selection/MetricPlaneGate.h"
+#include "studies/selection/MetricSelectionFacet.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SelectionTestSupport.h"
-#include "Vantel/Controls/SwissEph/ViewModels/SelectableBody.h"
-#include "Vantel/PresentationServices/Collections/ObservantCollection.h"
+#include "studies/selection/SelectableBody.h"
+#include "studies/selection/ObservantCollection.h"
 
 namespace {
 

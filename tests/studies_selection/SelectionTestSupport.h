@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/AppServices/Core/Interfaces/IStudyDialogService.h"
-#include "Vantel/AppServices/SwissEph/SelectableBodiesPreset.h"
-#include "Vantel/Controls/Contracts/Interfaces/IPresetManager.h"
-#include "Vantel/SwissEphemeris/Body.h"
-#include "Vantel/SwissEphemeris/EphemerisBodies.h"
+#include "presets/IStudyDialogService.h"
+#include "presets/SelectableBodiesPreset.h"
+#include "presets/IPresetManager.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/EphemerisBodies.h"
 
 namespace selection_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/Controls/SwissEph/ViewModels/EnumChoiceFacet.h"
+#include "studies/viewmodels/EnumChoiceFacet.h"
 
 using Vantel::Controls::SwissEph::ViewModels::EnumChoiceFacet;
 using Vantel::SwissEphemeris::CoordinateOrigin;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StudyViewModelTestSupport.h"
-#include "Vantel/Library/Localization.h"
+#include "library/Localization.h"
 
 using namespace StudyTest;
 using Vantel::RecordGenerators::Export::ExportColumn;

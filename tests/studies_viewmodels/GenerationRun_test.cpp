@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StudyViewModelTestSupport.h"
-#include "Vantel/Culture.h"
+#include "core/Culture.h"
 
 using namespace StudyTest;
 

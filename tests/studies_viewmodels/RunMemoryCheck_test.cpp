@@ -3,8 +3,8 @@
 #include <regex>
 
 #include "StudyViewModelTestSupport.h"
-#include "Vantel/Controls/SwissEph/ViewModels/RunMemoryCheck.h"
-#include "Vantel/Culture.h"
+#include "studies/viewmodels/RunMemoryCheck.h"
+#include "core/Culture.h"
 
 using namespace StudyTest;
 using VM::RunMemoryCheck;

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "services/AppServices/ManualDispatcher.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "studies/viewmodels/ViewModelServices.h"
 
 namespace StudyTest {
 

@@ -3,8 +3,8 @@
 #include <typeindex>
 
 #include "StudyViewModelTestSupport.h"
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "studies/viewmodels/DialogOwner.h"
 
 using namespace StudyTest;
 using Vantel::Controls::SwissEph::AmbientServices;

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/SwissEph/GeneratorStudyViewBase.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "studies/views/GeneratorStudyViewBase.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "controls/Views/WidgetMarkers.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;

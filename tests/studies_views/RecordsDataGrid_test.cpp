@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "studies/views/RecordsDataGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/Views/WrappingHeaderView.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
+#include "controls/Views/WrappingHeaderView.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;

@@ -7,16 +7,16 @@
 #include <QTest>
 #include <chrono>
 
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
-#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
-#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
-#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Library/Commands/RelayCommand.h"
-#include "Vantel/Library/ObservableObject.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
+#include "studies/views/BasicEphemerisSettingsPanel.h"
+#include "studies/views/EphemerisDateRangePanel.h"
+#include "studies/views/LocalDateTimeConversions.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "library/RelayCommand.h"
+#include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;

@@ -6,14 +6,14 @@
 #include <QtTest/QTest>
 
 #include "StudyViewsTestSupport.h"
-#include "Vantel/Controls/Contracts/Interfaces/IRecordsExportHost.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/SwissEph/RecordStatsView.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
-#include "Vantel/Controls/Views/ProgressIndicator.h"
-#include "Vantel/Library/Commands/RelayCommand.h"
-#include "Vantel/Library/ObservableObject.h"
+#include "studies/views/IRecordsExportHost.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "studies/views/RecordStatsView.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/views/StudyExecutionButtonBar.h"
+#include "controls/Views/ProgressIndicator.h"
+#include "library/RelayCommand.h"
+#include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::Library::Commands::RelayCommand;

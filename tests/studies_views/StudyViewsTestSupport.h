@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "Vantel/AppServices/Core/IClipboardService.h"
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/Controls/SwissEph/Services/IDataGridLayoutHolder.h"
-#include "Vantel/Library/Collections/PerformantCollection.h"
-#include "Vantel/MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
-#include "Vantel/RecordGenerators/Records/Record.h"
+#include "services/AppServices/IClipboardService.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "studies/layouts/IDataGridLayoutHolder.h"
+#include "library/PerformantCollection.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "records/Record.h"
 
 namespace StudyViewsTest {
 

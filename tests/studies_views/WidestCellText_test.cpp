@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/WidestCellText.h"
+#include "studies/views/WidestCellText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/Logging.h"
+#include "core/Logging.h"
 
 // Collects the entries logged while it is installed, for tests that check what
 // the code reports.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <thread>
 
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/ManualDispatcher.h"
 
 // The executor and dispatcher of a test: work runs on real worker threads,
 // and its outcome reaches the code under test when the test settles it, as

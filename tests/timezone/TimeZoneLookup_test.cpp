@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
+#include "timezone/TimeZoneLookup.h"
 
 #include <date/tz.h>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "Vantel/AppShell/ServiceContainer.h"
-#include "Vantel/MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
-#include "Vantel/Ulzo/Services/Interfaces/IShowWindowService.h"
+#include "shell/app/ServiceContainer.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "shell/app/IShowWindowService.h"
 
 namespace Screenshots {
 

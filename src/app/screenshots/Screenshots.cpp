@@ -13,9 +13,9 @@
 #include "DialogScenes.h"
 #include "ScreenshotCamera.h"
 #include "StudyScenes.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/UlzoApplication.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/UlzoApplication.h"
 
 namespace {
 

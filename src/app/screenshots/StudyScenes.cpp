@@ -11,18 +11,18 @@
 #include <QTableView>
 #include <any>
 
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/MaskedPickerBase.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Controls/Views/ProgressIndicator.h"
-#include "Vantel/Controls/Views/StatusIndicator.h"
-#include "Vantel/SwissEphemeris/LocalDateTime.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/MaskedPickerBase.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "controls/Views/ProgressIndicator.h"
+#include "controls/Views/StatusIndicator.h"
+#include "ephemeris/LocalDateTime.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/MainWindow.h"
 
 namespace Screenshots {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Calendar.h"
+#include "controls/Input/Calendar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include "CalendarHeader.h"
 #include "CalendarYearView.h"
 #include "PagingButton.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

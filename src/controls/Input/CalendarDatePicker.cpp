@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/CalendarDatePicker.h"
+#include "controls/Input/CalendarDatePicker.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,12 +9,12 @@
 #include "ChevronTurn.h"
 #include "EntryFrameTransition.h"
 #include "EntryText.h"
-#include "Vantel/Controls/Input/Calendar.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Localization.h"
+#include "controls/Input/Calendar.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/Localization.h"
 
 namespace Vantel::Controls::Input {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "CalendarCellLook.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

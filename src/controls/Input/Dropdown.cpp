@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Dropdown.h"
+#include "controls/Input/Dropdown.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 
 #include "DropdownComboBox.h"
 #include "NamedItemsModel.h"
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/Primitives/Dispatch.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 

@@ -7,10 +7,10 @@
 #include "ChevronTurn.h"
 #include "DropdownItemDelegate.h"
 #include "EntryFrameTransition.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/PopupFade.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/PopupFade.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 

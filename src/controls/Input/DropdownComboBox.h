@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "Vantel/Controls/Views/EntryFrame.h"
+#include "controls/Views/EntryFrame.h"
 
 namespace Vantel::Controls::Input {
 

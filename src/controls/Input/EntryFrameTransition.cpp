@@ -4,7 +4,7 @@
 #include <utility>
 #include <QWidget>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

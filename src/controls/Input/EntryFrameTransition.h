@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "Vantel/Controls/Views/EntryFrame.h"
+#include "controls/Views/EntryFrame.h"
 
 class QVariantAnimation;
 class QWidget;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Vantel/Culture.h"
+#include "core/Culture.h"
 
 namespace Vantel::Controls::Input {
 namespace {

@@ -1,10 +1,10 @@
-#include "Vantel/Controls/Input/InputRefusal.h"
+#include "controls/Input/InputRefusal.h"
 
 #include <QToolTip>
 #include <QVariant>
 
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 

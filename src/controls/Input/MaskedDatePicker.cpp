@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedDatePicker.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -6,11 +6,11 @@
 #include "DigitText.h"
 #include "EntryText.h"
 #include "PickerAccessibility.h"
-#include "Vantel/Controls/Input/Calendar.h"
-#include "Vantel/Controls/Input/MaskedDateTextBox.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Localization.h"
+#include "controls/Input/Calendar.h"
+#include "controls/Input/MaskedDateTextBox.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/Localization.h"
 
 namespace Vantel::Controls::Input {
 

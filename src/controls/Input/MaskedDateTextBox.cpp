@@ -1,6 +1,6 @@
-#include "Vantel/Controls/Input/MaskedDateTextBox.h"
+#include "controls/Input/MaskedDateTextBox.h"
 
-#include "Vantel/Library/Localization.h"
+#include "library/Localization.h"
 
 namespace Vantel::Controls::Input {
 

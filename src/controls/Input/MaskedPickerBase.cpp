@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/MaskedPickerBase.h"
+#include "controls/Input/MaskedPickerBase.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -12,15 +12,15 @@
 
 #include "ChevronTurn.h"
 #include "EntryFrameTransition.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Commands/ICommand.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/MaskedSegmentTextBox.h"
+#include "controls/Input/Primitives/Dispatch.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/ICommand.h"
 
 namespace Vantel::Controls::Input {
 

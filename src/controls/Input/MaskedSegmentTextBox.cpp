@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/MaskedSegmentTextBox.h"
+#include "controls/Input/MaskedSegmentTextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 
 #include "DigitKey.h"
 #include "DigitText.h"
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
+#include "controls/Input/Primitives/Dispatch.h"
 
 namespace Vantel::Controls::Input {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/MaskedTextBox.h"
+#include "controls/Input/MaskedTextBox.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,13 +1,13 @@
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
 
 #include <QLineEdit>
 
 #include "DigitText.h"
 #include "EntryText.h"
 #include "PickerAccessibility.h"
-#include "Vantel/Controls/Input/MaskedTimeTextBox.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Input/TimePickerPresenter.h"
+#include "controls/Input/MaskedTimeTextBox.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Input/TimePickerPresenter.h"
 
 namespace Vantel::Controls::Input {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/MaskedTimeTextBox.h"
+#include "controls/Input/MaskedTimeTextBox.h"
 
 namespace Vantel::Controls::Input {
 

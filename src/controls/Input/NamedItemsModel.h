@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Vantel/Library/Interfaces/INamedItem.h"
+#include "library/INamedItem.h"
 
 namespace Vantel::Controls::Input {
 

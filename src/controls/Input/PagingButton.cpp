@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

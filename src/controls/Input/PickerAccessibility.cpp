@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
 
 namespace Vantel::Controls::Input {
 namespace {

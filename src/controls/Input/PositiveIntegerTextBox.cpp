@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -10,9 +10,9 @@
 
 #include "DigitKey.h"
 #include "EditContextMenu.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/Primitives/Dispatch.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 

@@ -1,13 +1,13 @@
-#include "Vantel/Controls/Input/TextBoxFieldFade.h"
+#include "controls/Input/TextBoxFieldFade.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 
 #include "EntryFrameTransition.h"
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "PagingButton.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

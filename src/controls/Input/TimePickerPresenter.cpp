@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/TimePickerPresenter.h"
+#include "controls/Input/TimePickerPresenter.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 
 #include "PagingButton.h"
 #include "TimePickerColumn.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Input {
 

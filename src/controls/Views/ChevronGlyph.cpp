@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/ChevronGlyph.h"
+#include "controls/Views/ChevronGlyph.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,8 +1,8 @@
-#include "Vantel/Controls/Views/ConventionDataTemplateSelector.h"
+#include "controls/Views/ConventionDataTemplateSelector.h"
 
 #include <stdexcept>
 
-#include "Vantel/Controls/Views/ShortTypeName.h"
+#include "controls/Views/ShortTypeName.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/DataGridColumnOrder.h"
+#include "controls/Views/DataGridColumnOrder.h"
 
 #include <QHeaderView>
 #include <QTableView>

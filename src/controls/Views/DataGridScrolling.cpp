@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/DataGridScrolling.h"
+#include "controls/Views/DataGridScrolling.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Controls::Views {
 

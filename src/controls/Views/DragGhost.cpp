@@ -1,11 +1,11 @@
-#include "Vantel/Controls/Views/DragGhost.h"
+#include "controls/Views/DragGhost.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

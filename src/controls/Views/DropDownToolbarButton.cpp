@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/DropDownToolbarButton.h"
+#include "controls/Views/DropDownToolbarButton.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/ToolbarKeyboardNavigation.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,9 +1,9 @@
-#include "Vantel/Controls/Views/EntryFrame.h"
+#include "controls/Views/EntryFrame.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

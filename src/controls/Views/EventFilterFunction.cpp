@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/EventFilterFunction.h"
+#include "controls/Views/EventFilterFunction.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
+#include "controls/Views/ItemsEditorDataGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,11 +11,11 @@
 #include <any>
 #include <set>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Input/Utilities/DataGridCellEscape.h"
-#include "Vantel/Controls/Input/Utilities/InputKey.h"
-#include "Vantel/Controls/Views/DataGridColumnOrder.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "contracts/DataContext.h"
+#include "controls/Input/Utilities/DataGridCellEscape.h"
+#include "controls/Input/Utilities/InputKey.h"
+#include "controls/Views/DataGridColumnOrder.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Views {
 

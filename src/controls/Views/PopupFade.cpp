@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/PopupFade.h"
+#include "controls/Views/PopupFade.h"
 
 #include <QEvent>
 #include <QVariantAnimation>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <any>
 
-#include "Vantel/Controls/Views/ChevronGlyph.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Interfaces/INotifyPropertyChanged.h"
+#include "controls/Views/ChevronGlyph.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::Controls::Views {
 

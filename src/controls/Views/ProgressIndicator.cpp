@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/ProgressIndicator.h"
+#include "controls/Views/ProgressIndicator.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -8,8 +8,8 @@
 #include <QPropertyAnimation>
 #include <algorithm>
 
-#include "Vantel/Controls/Views/ThemeFollowing.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeFollowing.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/RoundedClipFrame.h"
+#include "controls/Views/RoundedClipFrame.h"
 
 #include <QChildEvent>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/ShortTypeName.h"
+#include "controls/Views/ShortTypeName.h"
 
 #include <cxxabi.h>
 

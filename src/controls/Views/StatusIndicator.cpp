@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/StatusIndicator.h"
+#include "controls/Views/StatusIndicator.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QGraphicsOpacityEffect>
@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "Vantel/Controls/Views/StatusLamp.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/StatusLamp.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Views {
 

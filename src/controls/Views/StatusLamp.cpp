@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/StatusLamp.h"
+#include "controls/Views/StatusLamp.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "controls/Views/StudyViewHost.h"
 
 #include <QEvent>
 #include <QResizeEvent>

@@ -1,11 +1,11 @@
-#include "Vantel/Controls/Views/ThemeFollowing.h"
+#include "controls/Views/ThemeFollowing.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <memory>
 
-#include "Vantel/Controls/Views/EventFilterFunction.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/EventFilterFunction.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,13 +1,13 @@
-#include "Vantel/Controls/Views/ThemeSwitch.h"
+#include "controls/Views/ThemeSwitch.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "Vantel/Controls/Views/ColorMix.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/ColorMix.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Views {
 

@@ -1,11 +1,11 @@
-#include "Vantel/Controls/Views/ToggleSwitch.h"
+#include "controls/Views/ToggleSwitch.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
 
-#include "Vantel/Controls/Views/ColorMix.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/ColorMix.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Views {
 

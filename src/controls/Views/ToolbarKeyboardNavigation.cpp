@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
+#include "controls/Views/ToolbarKeyboardNavigation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "Vantel/Controls/Views/TransitioningButton.h"
+#include "controls/Views/TransitioningButton.h"
 
 #include <QEvent>
 #include <QVariantAnimation>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::Views {
 

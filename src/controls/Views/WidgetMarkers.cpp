@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/WidgetMarkers.h"
 
 #include <QStyle>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/WrappingHeaderView.h"
+#include "controls/Views/WrappingHeaderView.h"
 
 #include <QEvent>
 #include <QFontMetrics>

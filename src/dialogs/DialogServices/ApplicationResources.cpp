@@ -1,6 +1,6 @@
-#include "Vantel/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::DialogServices {
 

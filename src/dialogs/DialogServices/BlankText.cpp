@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/BlankText.h"
+#include "dialogs/DialogServices/BlankText.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "Vantel/DialogServices/CloseOnRequest.h"
+#include "dialogs/DialogServices/CloseOnRequest.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/DialogServices/Attached.h"
-#include "Vantel/DialogServices/ICloseRequester.h"
+#include "contracts/DataContext.h"
+#include "dialogs/DialogServices/Attached.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
 
 namespace Vantel::DialogServices {
 

@@ -1,11 +1,11 @@
-#include "Vantel/DialogServices/CommandBinding.h"
+#include "dialogs/DialogServices/CommandBinding.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
 
-#include "Vantel/DialogServices/Attached.h"
-#include "Vantel/Logging.h"
+#include "dialogs/DialogServices/Attached.h"
+#include "core/Logging.h"
 
 namespace Vantel::DialogServices {
 

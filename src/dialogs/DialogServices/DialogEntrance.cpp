@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Vantel/DialogServices/Attached.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/Attached.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::DialogServices {
 

@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/GlyphIconEngine.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::DialogServices {
 

@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/IconHelper.h"
+#include "dialogs/DialogServices/IconHelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
-#include "Vantel/DialogServices/WindowResources.h"
+#include "controls/Input/ValueConverters/AssetPath.h"
+#include "dialogs/DialogServices/WindowResources.h"
 
 namespace Vantel::DialogServices {
 

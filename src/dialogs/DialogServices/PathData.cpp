@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/PathData.h"
+#include "dialogs/DialogServices/PathData.h"
 
 #include <QPointF>
 #include <QTransform>
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::DialogServices {
 

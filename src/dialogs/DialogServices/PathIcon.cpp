@@ -1,10 +1,10 @@
-#include "Vantel/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/PathIcon.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/WindowResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/WindowResources.h"
 
 namespace Vantel::DialogServices {
 

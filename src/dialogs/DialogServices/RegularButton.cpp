@@ -1,9 +1,9 @@
-#include "Vantel/DialogServices/RegularButton.h"
+#include "dialogs/DialogServices/RegularButton.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::DialogServices {
 

@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/ResourceDictionary.h"
+#include "dialogs/DialogServices/ResourceDictionary.h"
 
 #include <ranges>
 

@@ -1,7 +1,7 @@
-#include "Vantel/DialogServices/StreamGeometry.h"
+#include "dialogs/DialogServices/StreamGeometry.h"
 
-#include "Vantel/DialogServices/PathData.h"
-#include "Vantel/Logging.h"
+#include "dialogs/DialogServices/PathData.h"
+#include "core/Logging.h"
 
 namespace Vantel::DialogServices {
 

@@ -1,9 +1,9 @@
-#include "Vantel/DialogServices/ThemeColor.h"
+#include "dialogs/DialogServices/ThemeColor.h"
 
 #include <QWidget>
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/WindowResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/WindowResources.h"
 
 namespace Vantel::DialogServices {
 

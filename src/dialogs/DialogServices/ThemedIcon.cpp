@@ -1,11 +1,11 @@
-#include "Vantel/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
 
 #include <QEvent>
 #include <QWidget>
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/Attached.h"
-#include "Vantel/DialogServices/IconHelper.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/Attached.h"
+#include "dialogs/DialogServices/IconHelper.h"
 
 namespace Vantel::DialogServices {
 

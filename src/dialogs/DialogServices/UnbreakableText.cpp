@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/UnbreakableText.h"
+#include "dialogs/DialogServices/UnbreakableText.h"
 
 #include <QTextLayout>
 #include <QTextOption>

@@ -1,7 +1,7 @@
-#include "Vantel/DialogServices/WindowResources.h"
+#include "dialogs/DialogServices/WindowResources.h"
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/Attached.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/Attached.h"
 
 namespace Vantel::DialogServices {
 

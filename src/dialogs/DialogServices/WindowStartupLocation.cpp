@@ -1,4 +1,4 @@
-#include "Vantel/DialogServices/WindowStartupLocation.h"
+#include "dialogs/DialogServices/WindowStartupLocation.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "Vantel/MessageDialogs/IconResources.h"
+#include "dialogs/MessageDialogs/IconResources.h"
 
 namespace Vantel::MessageDialogs {
 

@@ -1,4 +1,4 @@
-#include "Vantel/MessageDialogs/MessageDialog.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -9,16 +9,16 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/ArgumentOutOfRangeException.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/DialogServices/RegularButton.h"
-#include "Vantel/DialogServices/ThemeColor.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/UnbreakableText.h"
-#include "Vantel/DialogServices/WindowResources.h"
-#include "Vantel/MessageDialogs/IconResources.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/ArgumentOutOfRangeException.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/RegularButton.h"
+#include "dialogs/DialogServices/ThemeColor.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/UnbreakableText.h"
+#include "dialogs/DialogServices/WindowResources.h"
+#include "dialogs/MessageDialogs/IconResources.h"
 
 namespace Vantel::MessageDialogs {
 

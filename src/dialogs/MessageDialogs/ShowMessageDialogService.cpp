@@ -1,9 +1,9 @@
-#include "Vantel/MessageDialogs/Services/ShowMessageDialogService.h"
+#include "dialogs/MessageDialogs/ShowMessageDialogService.h"
 
 #include <QPointer>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/MessageDialogs/MessageDialog.h"
+#include "core/Exceptions.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
 
 namespace Vantel::MessageDialogs::Services {
 

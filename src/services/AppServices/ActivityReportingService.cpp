@@ -1,12 +1,12 @@
-#include "Vantel/AppServices/Core/ActivityReportingService.h"
+#include "services/AppServices/ActivityReportingService.h"
 
 #include <initializer_list>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Library/EventSource.h"
+#include "core/Exceptions.h"
+#include "library/EventSource.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/ApplicationVersion.h"
+#include "services/AppServices/ApplicationVersion.h"
 
 #include <vector>
 

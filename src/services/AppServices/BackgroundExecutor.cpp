@@ -1,8 +1,8 @@
-#include "Vantel/AppServices/Core/BackgroundExecutor.h"
+#include "services/AppServices/BackgroundExecutor.h"
 
 #include <utility>
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppServices/Core/ManualDispatcher.h"
+#include "services/AppServices/ManualDispatcher.h"
 
 namespace Vantel::AppServices::Core {
 

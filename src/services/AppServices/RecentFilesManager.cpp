@@ -1,8 +1,8 @@
-#include "Vantel/AppServices/Core/RecentFilesManager.h"
+#include "services/AppServices/RecentFilesManager.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/FileSystem.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -1,6 +1,6 @@
-#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::AppServices::Core {
 

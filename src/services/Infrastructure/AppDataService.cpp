@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/AppDataService.h"
+#include "services/Infrastructure/AppDataService.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/FileSystem.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/FileSystem.h"
 
 namespace Vantel::Infrastructure {
 

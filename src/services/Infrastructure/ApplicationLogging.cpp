@@ -1,6 +1,6 @@
-#include "Vantel/Infrastructure/ApplicationLogging.h"
+#include "services/Infrastructure/ApplicationLogging.h"
 
-#include "Vantel/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/Infrastructure/LastResortExceptionHandlers.h"
 
 namespace Vantel::Infrastructure {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +13,7 @@
 
 #include "FileDescriptor.h"
 #include "FileDescriptorStreamBuffer.h"
-#include "Vantel/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/FileSystem.h"
 
 namespace Vantel::Infrastructure {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/HttpClient.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/HttpClient.h"
 
 namespace Vantel::Infrastructure {
 namespace {

@@ -1,6 +1,6 @@
-#include "Vantel/Infrastructure/DeploymentSettings.h"
+#include "services/Infrastructure/DeploymentSettings.h"
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Infrastructure {
 

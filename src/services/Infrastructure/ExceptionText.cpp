@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/ExceptionText.h"
+#include "services/Infrastructure/ExceptionText.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/FileChunkReader.h"
+#include "services/Infrastructure/FileChunkReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "FileDescriptor.h"
-#include "Vantel/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/FileSystem.h"
 
 namespace Vantel::Infrastructure {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/FileErrorText.h"
+#include "services/Infrastructure/FileErrorText.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/FileLoggerProvider.h"
+#include "services/Infrastructure/FileLoggerProvider.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "FileDescriptor.h"
-#include "Vantel/Infrastructure/ExceptionText.h"
+#include "services/Infrastructure/ExceptionText.h"
 
 namespace Vantel::Infrastructure {
 

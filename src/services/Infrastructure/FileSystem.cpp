@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/FileSystem.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,11 +1,11 @@
-#include "Vantel/Infrastructure/JsonFileStore.h"
+#include "services/Infrastructure/JsonFileStore.h"
 
 #include <chrono>
 #include <system_error>
 
-#include "Vantel/Infrastructure/AtomicFileWriter.h"
-#include "Vantel/Infrastructure/FileSystem.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "services/Infrastructure/AtomicFileWriter.h"
+#include "services/Infrastructure/FileSystem.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Vantel::Infrastructure {
 

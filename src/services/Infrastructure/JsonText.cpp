@@ -1,5 +1,5 @@
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
 
 namespace Vantel::Infrastructure {
 

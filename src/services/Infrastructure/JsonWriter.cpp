@@ -1,10 +1,10 @@
-#include "Vantel/Infrastructure/JsonWriter.h"
+#include "services/Infrastructure/JsonWriter.h"
 
 #include <array>
 #include <cmath>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Library/InvariantNumber.h"
+#include "core/Exceptions.h"
+#include "library/InvariantNumber.h"
 
 namespace Vantel::Infrastructure {
 namespace {

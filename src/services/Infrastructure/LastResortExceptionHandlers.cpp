@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/Infrastructure/LastResortExceptionHandlers.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/StartupDataGate.h"
+#include "services/Infrastructure/StartupDataGate.h"
 
 namespace Vantel::Infrastructure {
 

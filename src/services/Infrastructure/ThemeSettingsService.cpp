@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/ThemeSettingsService.h"
+#include "services/Infrastructure/ThemeSettingsService.h"
 
 namespace Vantel::Infrastructure {
 

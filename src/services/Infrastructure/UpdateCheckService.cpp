@@ -1,8 +1,8 @@
-#include "Vantel/Infrastructure/UpdateCheckService.h"
+#include "services/Infrastructure/UpdateCheckService.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/VersionNumber.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/VersionNumber.h"
 
 namespace Vantel::Infrastructure {
 

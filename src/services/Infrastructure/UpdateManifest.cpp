@@ -1,8 +1,8 @@
 #include <cctype>
 
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
-#include "Vantel/Infrastructure/UpdateCheckService.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
+#include "services/Infrastructure/UpdateCheckService.h"
 
 namespace Vantel::Infrastructure {
 namespace {

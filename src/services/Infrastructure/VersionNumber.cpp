@@ -1,4 +1,4 @@
-#include "Vantel/Infrastructure/VersionNumber.h"
+#include "services/Infrastructure/VersionNumber.h"
 
 namespace Vantel::Infrastructure {
 

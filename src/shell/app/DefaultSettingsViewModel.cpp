@@ -1,9 +1,9 @@
-#include "Vantel/Ulzo/ViewModels/DefaultSettingsViewModel.h"
+#include "shell/app/DefaultSettingsViewModel.h"
 
 #include <algorithm>
 
-#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
-#include "Vantel/Library/Enums/EnumItems.h"
+#include "presets/RecordStudyCapabilities.h"
+#include "library/EnumItems.h"
 
 namespace Ulzo::ViewModels {
 

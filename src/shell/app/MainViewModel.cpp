@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "shell/app/MainViewModel.h"
 
 // The application's main view model is a template instance; compiling it here
 // keeps its errors in this library rather than in the first view using it.

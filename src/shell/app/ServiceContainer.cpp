@@ -1,4 +1,4 @@
-#include "Vantel/AppShell/ServiceContainer.h"
+#include "shell/app/ServiceContainer.h"
 
 namespace Vantel::AppShell {
 

@@ -1,7 +1,7 @@
-#include "Vantel/AppShell/Models/DefaultSettingsModelBase.h"
+#include "shell/models/DefaultSettingsModelBase.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
+#include "core/Exceptions.h"
+#include "timezone/TimeZoneLookup.h"
 
 namespace Vantel::AppShell::Models {
 

@@ -1,6 +1,6 @@
-#include "Vantel/Ulzo/Services/DefaultSettingsService.h"
+#include "shell/models/DefaultSettingsService.h"
 
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
 
 namespace Ulzo::Services {
 

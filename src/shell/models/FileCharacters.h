@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "Vantel/Infrastructure/FileChunkReader.h"
+#include "services/Infrastructure/FileChunkReader.h"
 
 namespace Vantel::AppShell::Services {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
+#include "shell/models/WorkspaceFileProblems.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Vantel/Infrastructure/FileChunkReader.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "services/Infrastructure/FileChunkReader.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -1,12 +1,12 @@
-#include "Vantel/Ulzo/JsonConverters/JsonValueForms.h"
+#include "shell/models/JsonValueForms.h"
 
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/IOException.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Ulzo::JsonConverters {
 

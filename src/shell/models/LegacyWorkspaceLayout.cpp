@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/JsonConverters/LegacyWorkspaceLayout.h"
+#include "shell/models/LegacyWorkspaceLayout.h"
 
 #include <typeindex>
 
-#include "Vantel/Infrastructure/IOException.h"
+#include "services/Infrastructure/IOException.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppShell/Services/SchemaVersionScan.h"
+#include "shell/models/SchemaVersionScan.h"
 
 #include <cstdint>
 #include <limits>
@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FileCharacters.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonTypeInfo.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonTypeInfo.h"
 
 namespace Vantel::AppShell::Services {
 

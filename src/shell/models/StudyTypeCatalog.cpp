@@ -1,9 +1,9 @@
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 #include <functional>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "core/Exceptions.h"
+#include "shell/models/EphemeridesStudies.h"
 
 namespace Ulzo::Models {
 

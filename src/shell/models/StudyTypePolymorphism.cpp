@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
+#include "shell/models/StudyTypePolymorphism.h"
 
 #include <algorithm>
 
-#include "Vantel/Ulzo/Models/EphemeridesStudies.h"
+#include "shell/models/EphemeridesStudies.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -1,18 +1,18 @@
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
 
 #include <algorithm>
 #include <sstream>
 #include <typeindex>
 #include <vector>
 
-#include "Vantel/AppServices/SwissEph/Serialization/LocationsSerializationContext.h"
-#include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/SwissEphemeris/JsonConverters/BodyJsonConverter.h"
-#include "Vantel/SwissEphemeris/JsonConverters/DateTimeUTCJsonConverter.h"
-#include "Vantel/SwissEphemeris/JsonConverters/StrictJson.h"
-#include "Vantel/Ulzo/JsonConverters/JsonValueForms.h"
-#include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
+#include "presets/LocationsSerializationContext.h"
+#include "shell/models/WorkspaceFileProblems.h"
+#include "services/Infrastructure/IOException.h"
+#include "ephemeris/BodyJsonConverter.h"
+#include "ephemeris/DateTimeUTCJsonConverter.h"
+#include "ephemeris/StrictJson.h"
+#include "shell/models/JsonValueForms.h"
+#include "shell/models/StudyTypePolymorphism.h"
 #include "JsonMemberRules.h"
 
 namespace Ulzo::JsonConverters {

@@ -1,7 +1,7 @@
-#include "Vantel/Ulzo/JsonConverters/WorkspaceDocumentInfo.h"
+#include "shell/models/WorkspaceDocumentInfo.h"
 
-#include "Vantel/Ulzo/JsonConverters/UlzoJsonSerializerContext.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
+#include "shell/models/UlzoJsonSerializerContext.h"
+#include "shell/models/WorkspaceFileReader.h"
 
 namespace Ulzo::JsonConverters {
 

@@ -1,4 +1,4 @@
-#include "Vantel/AppShell/Services/WorkspaceFileProblems.h"
+#include "shell/models/WorkspaceFileProblems.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Infrastructure/FileChunkReader.h"
-#include "Vantel/Infrastructure/FileErrorText.h"
-#include "Vantel/SwissEphemeris/JsonConverters/JsonReadException.h"
+#include "core/Exceptions.h"
+#include "services/Infrastructure/FileChunkReader.h"
+#include "services/Infrastructure/FileErrorText.h"
+#include "ephemeris/JsonReadException.h"
 
 namespace Vantel::AppShell::Services {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
+#include "shell/models/WorkspaceFileReader.h"
 
 #include <charconv>
 #include <optional>
@@ -6,9 +6,9 @@
 #include "FileCharacters.h"
 #include "JsonMemberRules.h"
 #include "JsonPullReader.h"
-#include "Vantel/AppShell/Services/WorkspaceRecordCap.h"
-#include "Vantel/Ulzo/JsonConverters/JsonValueForms.h"
-#include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
+#include "shell/models/WorkspaceRecordCap.h"
+#include "shell/models/JsonValueForms.h"
+#include "shell/models/StudyTypePolymorphism.h"
 
 namespace Ulzo::JsonConverters {
 

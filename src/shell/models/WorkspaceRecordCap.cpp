@@ -1,8 +1,8 @@
-#include "Vantel/AppShell/Services/WorkspaceRecordCap.h"
+#include "shell/models/WorkspaceRecordCap.h"
 
 #include <mutex>
 
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
+#include "records/RecordGenerators.h"
 
 namespace Vantel::AppShell::Services {
 

@@ -1,10 +1,10 @@
-#include "Vantel/Ulzo/ViewModels/CommandManagers/NewStudyCommandManager.h"
+#include "shell/viewmodels/NewStudyCommandManager.h"
 
-#include "Vantel/AppServices/SwissEph/PresetCategories.h"
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
-#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+#include "presets/PresetCategories.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "failure_reporting/OperationFailureReporter.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
 
 namespace Ulzo::ViewModels::CommandManagers {
 

@@ -1,10 +1,10 @@
-#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/Ulzo/JsonConverters/StudyTypePolymorphism.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+#include "core/Exceptions.h"
+#include "shell/models/StudyTypePolymorphism.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
 
 namespace Ulzo::ViewModels {
 

@@ -1,8 +1,8 @@
 #include <mutex>
 #include <typeinfo>
 
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
 
 namespace Ulzo::ViewModels {
 

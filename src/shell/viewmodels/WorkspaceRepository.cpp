@@ -1,10 +1,10 @@
-#include "Vantel/Ulzo/Services/WorkspaceRepository.h"
+#include "shell/viewmodels/WorkspaceRepository.h"
 
-#include "Vantel/Infrastructure/DeploymentSettings.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceDocumentInfo.h"
-#include "Vantel/Ulzo/JsonConverters/WorkspaceFileReader.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+#include "services/Infrastructure/DeploymentSettings.h"
+#include "shell/models/WorkspaceDocumentInfo.h"
+#include "shell/models/WorkspaceFileReader.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 namespace Ulzo::Services {
 

@@ -1,11 +1,11 @@
-#include "Vantel/Ulzo/ViewModels/WorkspaceViewModel.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
 
 #include <functional>
 
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Ulzo/ViewModels/CommandManagers/NewStudyCommandManager.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/ViewModels/StudyViewModelForms.h"
+#include "services/Infrastructure/IOException.h"
+#include "shell/viewmodels/NewStudyCommandManager.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 namespace Ulzo::ViewModels {
 

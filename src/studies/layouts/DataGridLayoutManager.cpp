@@ -1,10 +1,10 @@
-#include "Vantel/Controls/SwissEph/Services/DataGridLayoutManager.h"
+#include "studies/layouts/DataGridLayoutManager.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "Vantel/Controls/SwissEph/Services/DataGridLayoutSerializerContext.h"
+#include "studies/layouts/DataGridLayoutSerializerContext.h"
 
 namespace Vantel::Controls::SwissEph::Services {
 

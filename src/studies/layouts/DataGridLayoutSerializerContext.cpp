@@ -1,9 +1,9 @@
-#include "Vantel/Controls/SwissEph/Services/DataGridLayoutSerializerContext.h"
+#include "studies/layouts/DataGridLayoutSerializerContext.h"
 
 #include <limits>
 
-#include "Vantel/Infrastructure/IOException.h"
-#include "Vantel/Infrastructure/JsonWriter.h"
+#include "services/Infrastructure/IOException.h"
+#include "services/Infrastructure/JsonWriter.h"
 
 namespace Vantel::Controls::SwissEph::Services {
 

@@ -1,13 +1,13 @@
-#include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
+#include "studies/lists/BodyGroupRowDelegate.h"
 
 #include <QApplication>
 #include <QListView>
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
-#include "Vantel/Controls/Views/ChevronGlyph.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
+#include "studies/lists/SelectableRowsModel.h"
+#include "controls/Views/ChevronGlyph.h"
+#include "controls/Views/ThemeResources.h"
 
 namespace Vantel::Controls::SwissEph {
 

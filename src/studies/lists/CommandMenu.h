@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "Vantel/Library/Commands/ICommand.h"
+#include "library/ICommand.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
+#include "studies/lists/GroupedSelectableBodiesListBox.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -10,12 +10,12 @@
 
 #include "CommandMenu.h"
 #include "ListFrame.h"
-#include "Vantel/Controls/SwissEph/BodyGroupRowDelegate.h"
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
-#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
-#include "Vantel/Controls/SwissEph/ViewModels/BodyGroupCatalog.h"
-#include "Vantel/Controls/Views/ChevronGlyph.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "studies/lists/BodyGroupRowDelegate.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
+#include "studies/selection/BodyGroupCatalog.h"
+#include "controls/Views/ChevronGlyph.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "Vantel/Controls/Contracts/Interfaces/ISelectableItem.h"
-#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ISelectableMetric.h"
-#include "Vantel/Exceptions.h"
+#include "studies/selection/ISelectableItem.h"
+#include "studies/lists/SelectableRowsModel.h"
+#include "studies/selection/ISelectableMetric.h"
+#include "core/Exceptions.h"
 #include "ListFrame.h"
 
 namespace Vantel::Controls::SwissEph {

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
-#include "Vantel/Controls/Views/RoundedClipFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "studies/lists/SelectableRowsModel.h"
+#include "controls/Views/RoundedClipFrame.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 class QLabel;
 class QListView;

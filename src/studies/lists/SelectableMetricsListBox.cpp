@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/SelectableMetricsListBox.h"
+#include "studies/lists/SelectableMetricsListBox.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -8,8 +8,8 @@
 #include "CommandMenu.h"
 #include "ListFrame.h"
 #include "SelectableRowsMirror.h"
-#include "Vantel/Controls/SwissEph/ListBoxSelectionFocusGuard.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

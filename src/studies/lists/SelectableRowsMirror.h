@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
-#include "Vantel/Controls/SwissEph/SelectableRowsSource.h"
+#include "studies/lists/SelectableRowsModel.h"
+#include "studies/lists/SelectableRowsSource.h"
 
 namespace Vantel::Controls::SwissEph {
 

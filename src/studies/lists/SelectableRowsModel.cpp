@@ -1,14 +1,14 @@
-#include "Vantel/Controls/SwissEph/SelectableRowsModel.h"
+#include "studies/lists/SelectableRowsModel.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
-#include "Vantel/Controls/Contracts/Interfaces/ISelectableItem.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ISelectableMetric.h"
-#include "Vantel/Controls/SwissEph/ViewModels/SelectableBodyGroup.h"
-#include "Vantel/Controls/Views/ChevronGlyph.h"
+#include "studies/selection/ISelectableItem.h"
+#include "studies/selection/ISelectableMetric.h"
+#include "studies/selection/SelectableBodyGroup.h"
+#include "controls/Views/ChevronGlyph.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,8 +1,8 @@
-#include "Vantel/Controls/SwissEph/ViewModels/BodyGroupCatalog.h"
+#include "studies/selection/BodyGroupCatalog.h"
 
 #include <optional>
 
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "ephemeris/DateTimeExceptions.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

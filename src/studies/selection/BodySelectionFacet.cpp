@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/ViewModels/BodySelectionFacet.h"
+#include "studies/selection/BodySelectionFacet.h"
 
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

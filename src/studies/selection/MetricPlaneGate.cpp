@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
+#include "studies/selection/MetricPlaneGate.h"
 
 #include <algorithm>
 

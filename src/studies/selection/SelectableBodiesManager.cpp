@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/CollectionManagers/SelectableBodiesManager.h"
+#include "studies/selection/SelectableBodiesManager.h"
 
 #include <algorithm>
 #include <memory>

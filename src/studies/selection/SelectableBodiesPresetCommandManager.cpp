@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableBodiesPresetCommandManager.h"
+#include "studies/selection/SelectableBodiesPresetCommandManager.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/ViewModels/SelectableBodyGroup.h"
+#include "studies/selection/SelectableBodyGroup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/ViewModels/SelectableEphemerisMetric.h"
+#include "studies/selection/SelectableEphemerisMetric.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

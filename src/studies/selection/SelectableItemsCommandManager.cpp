@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/CommandManagers/SelectableItemsCommandManager.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
-#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
+#include "studies/selection/MetricPlaneGate.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

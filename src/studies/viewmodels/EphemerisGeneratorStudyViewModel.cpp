@@ -1,12 +1,12 @@
-#include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
+#include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
 
-#include "Vantel/AppServices/Core/PresetCommandSet.h"
-#include "Vantel/Controls/SwissEph/CommandManagers/EphemerisPresetCommandManager.h"
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Culture.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Library/Localization.h"
-#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "presets/PresetCommandSet.h"
+#include "studies/viewmodels/EphemerisPresetCommandManager.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "core/Culture.h"
+#include "core/Exceptions.h"
+#include "library/Localization.h"
+#include "ephemeris/DateBounds.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/CommandManagers/EphemerisPresetCommandManager.h"
+#include "studies/viewmodels/EphemerisPresetCommandManager.h"
 
-#include "Vantel/Controls/SwissEph/ViewModels/EphemerisGeneratorStudyViewModel.h"
+#include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
 

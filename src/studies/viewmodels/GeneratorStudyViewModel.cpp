@@ -1,14 +1,14 @@
-#include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
+#include "studies/viewmodels/GeneratorStudyViewModel.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Culture.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/FreedHeap.h"
-#include "Vantel/Library/Localization.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "core/Culture.h"
+#include "core/Exceptions.h"
+#include "core/FreedHeap.h"
+#include "library/Localization.h"
+#include "failure_reporting/OperationFailureReporter.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

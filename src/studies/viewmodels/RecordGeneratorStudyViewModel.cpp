@@ -1,12 +1,12 @@
-#include "Vantel/Controls/SwissEph/ViewModels/RecordGeneratorStudyViewModel.h"
+#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
 
 #include <ranges>
 
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Controls/SwissEph/ViewModels/MetricPlaneGate.h"
-#include "Vantel/Controls/SwissEph/ViewModels/RunMemoryCheck.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/SwissEphemeris/DateTimeExceptions.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "studies/selection/MetricPlaneGate.h"
+#include "studies/viewmodels/RunMemoryCheck.h"
+#include "core/Exceptions.h"
+#include "ephemeris/DateTimeExceptions.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

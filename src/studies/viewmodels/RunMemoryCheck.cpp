@@ -1,12 +1,12 @@
-#include "Vantel/Controls/SwissEph/ViewModels/RunMemoryCheck.h"
+#include "studies/viewmodels/RunMemoryCheck.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Base/RecordGenerators.h"
-#include "Vantel/RecordGenerators/Records/RecordMemoryEstimate.h"
+#include "studies/viewmodels/GeneratorStudyViewModel.h"
+#include "core/Culture.h"
+#include "records/RecordGenerators.h"
+#include "records/RecordMemoryEstimate.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

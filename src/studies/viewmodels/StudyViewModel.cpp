@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/ViewModels/StudyViewModel.h"
+#include "studies/viewmodels/StudyViewModel.h"
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

@@ -1,8 +1,8 @@
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
+#include "studies/viewmodels/ViewModelServices.h"
 
-#include "Vantel/Exceptions.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
-#include "Vantel/SystemMemory.h"
+#include "core/Exceptions.h"
+#include "failure_reporting/OperationFailureReporter.h"
+#include "core/SystemMemory.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

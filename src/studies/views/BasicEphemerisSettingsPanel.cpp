@@ -1,14 +1,14 @@
-#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
+#include "studies/views/BasicEphemerisSettingsPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
 
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
-#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/Dropdown.h"
+#include "studies/views/EnumChoiceDropdownBinding.h"
+#include "studies/views/SettingsPanelLayout.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

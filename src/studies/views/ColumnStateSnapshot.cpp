@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/ColumnStateSnapshot.h"
+#include "studies/views/ColumnStateSnapshot.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/CommandButtonBinding.h"
+#include "studies/views/CommandButtonBinding.h"
 
 #include <QAbstractButton>
 

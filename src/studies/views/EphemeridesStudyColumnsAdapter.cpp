@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/EphemeridesStudyColumnsAdapter.h"
+#include "studies/views/EphemeridesStudyColumnsAdapter.h"
 
-#include "Vantel/RecordGenerators/Studies/Studies.h"
+#include "records/Studies.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,18 +1,18 @@
-#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
+#include "studies/views/EphemerisDateRangePanel.h"
 
 #include <QGridLayout>
 
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
-#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
-#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
-#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Localization.h"
-#include "Vantel/SwissEphemeris/DateBounds.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
+#include "studies/views/EnumChoiceDropdownBinding.h"
+#include "studies/views/LocalDateTimeConversions.h"
+#include "studies/views/SettingsPanelLayout.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/Localization.h"
+#include "ephemeris/DateBounds.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/GeneratorStudyViewBase.h"
+#include "studies/views/GeneratorStudyViewBase.h"
 
 #include <cmath>
 
@@ -7,16 +7,16 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Controls/SwissEph/EphemeridesStudyColumnsAdapter.h"
-#include "Vantel/Controls/SwissEph/RecordColumnArrangement.h"
-#include "Vantel/Controls/SwissEph/RecordColumnPlaneGate.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/Views/DataGridColumnOrder.h"
-#include "Vantel/Infrastructure/AppDataService.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "studies/views/EphemeridesStudyColumnsAdapter.h"
+#include "studies/views/RecordColumnArrangement.h"
+#include "studies/views/RecordColumnPlaneGate.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "controls/Views/DataGridColumnOrder.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "failure_reporting/OperationFailureReporter.h"
+#include "records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
+#include "studies/views/LocalDateTimeConversions.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
-#include "Vantel/Controls/SwissEph/RecordColumnArrangement.h"
+#include "studies/views/RecordColumnArrangement.h"
 
 #include <algorithm>
 
-#include "Vantel/Controls/SwissEph/RecordColumnPlaneGate.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
+#include "studies/views/RecordColumnPlaneGate.h"
+#include "studies/views/RecordsDataGridBase.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,6 +1,6 @@
-#include "Vantel/Controls/SwissEph/RecordColumnPlaneGate.h"
+#include "studies/views/RecordColumnPlaneGate.h"
 
-#include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
+#include "studies/views/RecordsDataGridBase.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/RecordStatsView.h"
+#include "studies/views/RecordStatsView.h"
 
 #include <QEasingCurve>
 #include <QFrame>
@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
-#include "Vantel/Controls/Views/ThemeFollowing.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "controls/Views/ThemeFollowing.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
+#include "studies/views/RecordsDataGrid.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <QWidgetAction>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/GlyphIconEngine.h"
-#include "Vantel/DialogServices/WindowResources.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
+#include "dialogs/DialogServices/WindowResources.h"
+#include "records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
+#include "studies/views/RecordsDataGridBase.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,18 +11,18 @@
 #include <QItemSelectionModel>
 #include <QStyleOptionViewItem>
 
-#include "Vantel/AppServices/Core/ActivityReportingService.h"
-#include "Vantel/AppServices/Core/IClipboardService.h"
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/Controls/SwissEph/DialogOwner.h"
-#include "Vantel/Controls/Views/DataGridColumnOrder.h"
-#include "Vantel/Controls/Views/DataGridScrolling.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Controls/Views/WrappingHeaderView.h"
-#include "Vantel/Culture.h"
-#include "Vantel/MessageDialogs/Services/OperationFailureReporter.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "services/AppServices/ActivityReportingService.h"
+#include "services/AppServices/IClipboardService.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "controls/Views/DataGridColumnOrder.h"
+#include "controls/Views/DataGridScrolling.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "controls/Views/WrappingHeaderView.h"
+#include "core/Culture.h"
+#include "failure_reporting/OperationFailureReporter.h"
+#include "records/RecordColumnIds.h"
+#include "records/RecordRowFormatter.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,10 +1,10 @@
-#include "Vantel/Controls/SwissEph/RecordsTableModel.h"
+#include "studies/views/RecordsTableModel.h"
 
 #include <QFont>
 
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Records/RecordColumnIds.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "core/Culture.h"
+#include "records/RecordColumnIds.h"
+#include "records/RecordRowFormatter.h"
 
 namespace Vantel::Controls::SwissEph {
 

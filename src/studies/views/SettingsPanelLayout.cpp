@@ -1,10 +1,10 @@
-#include "Vantel/Controls/SwissEph/SettingsPanelLayout.h"
+#include "studies/views/SettingsPanelLayout.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -1,17 +1,17 @@
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
+#include "studies/views/StudyExecutionButtonBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
 
-#include "Vantel/Controls/Contracts/Interfaces/IRecordsExportHost.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/SwissEph/CommandButtonBinding.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGridBase.h"
-#include "Vantel/Controls/Views/ProgressIndicator.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Localization.h"
+#include "studies/views/IRecordsExportHost.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "studies/views/CommandButtonBinding.h"
+#include "studies/views/RecordsDataGridBase.h"
+#include "controls/Views/ProgressIndicator.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/Localization.h"
 
 namespace Vantel::Controls::SwissEph {
 

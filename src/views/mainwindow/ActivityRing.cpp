@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/ActivityRing.h"
+#include "views/mainwindow/ActivityRing.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "Vantel/Ulzo/Views/GlyphIcon.h"
+#include "views/mainwindow/GlyphIcon.h"
 
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Logging.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "controls/Views/ThemeResources.h"
+#include "core/Logging.h"
+#include "views/resources/IconGeometries.h"
+#include "views/resources/ResourceErrors.h"
 
 namespace Ulzo::Views {
 

@@ -1,6 +1,6 @@
-#include "Vantel/Ulzo/Views/MainMenuTable.h"
+#include "views/mainwindow/MainMenuTable.h"
 
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 namespace Ulzo::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/MainWindow.h"
+#include "views/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,23 +13,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
-#include "Vantel/Controls/Views/StatusIndicator.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/DialogServices/CloseOnRequest.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/IconHelper.h"
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/DialogServices/WindowStartupLocation.h"
-#include "Vantel/Exceptions.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/ActivityRing.h"
-#include "Vantel/Ulzo/Views/GlyphIcon.h"
-#include "Vantel/Ulzo/Views/MainWindowStyle.h"
-#include "Vantel/Ulzo/Views/StudiesListModel.h"
-#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+#include "views/studyviews/StudyTypeToGeometryConverter.h"
+#include "controls/Views/StatusIndicator.h"
+#include "controls/Views/StudyViewHost.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeSwitch.h"
+#include "dialogs/DialogServices/CloseOnRequest.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/IconHelper.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/WindowStartupLocation.h"
+#include "core/Exceptions.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/ActivityRing.h"
+#include "views/mainwindow/GlyphIcon.h"
+#include "views/mainwindow/MainWindowStyle.h"
+#include "views/mainwindow/StudiesListModel.h"
+#include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
 

@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/CommandBinding.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/GlyphIcon.h"
-#include "Vantel/Ulzo/Views/MainMenuTable.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/CommandBinding.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/GlyphIcon.h"
+#include "views/mainwindow/MainMenuTable.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
 

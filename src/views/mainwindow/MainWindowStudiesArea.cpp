@@ -9,20 +9,20 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
-#include "Vantel/Controls/Views/RoundedClipFrame.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/GlyphIconEngine.h"
-#include "Vantel/DialogServices/IconHelper.h"
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/ActivityRing.h"
-#include "Vantel/Ulzo/Views/GlyphIcon.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/StudiesListModel.h"
-#include "Vantel/Ulzo/Views/StudiesListRowDelegate.h"
-#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+#include "views/studyviews/StudyTypeToGeometryConverter.h"
+#include "controls/Views/RoundedClipFrame.h"
+#include "controls/Views/StudyViewHost.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
+#include "dialogs/DialogServices/IconHelper.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/ActivityRing.h"
+#include "views/mainwindow/GlyphIcon.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/StudiesListModel.h"
+#include "views/mainwindow/StudiesListRowDelegate.h"
+#include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
 

@@ -1,6 +1,6 @@
-#include "Vantel/Ulzo/Views/MainWindowStyle.h"
+#include "views/mainwindow/MainWindowStyle.h"
 
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "views/resources/VariantScopedSheet.h"
 
 namespace Ulzo::Views {
 

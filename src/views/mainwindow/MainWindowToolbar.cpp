@@ -1,16 +1,16 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "Vantel/Controls/Views/StatusIndicator.h"
-#include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/Controls/Views/ToolbarKeyboardNavigation.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/CommandBinding.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/GlyphIcon.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+#include "controls/Views/StatusIndicator.h"
+#include "controls/Views/ThemeSwitch.h"
+#include "controls/Views/ToolbarKeyboardNavigation.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/CommandBinding.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/GlyphIcon.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/StudiesListModel.h"
+#include "views/mainwindow/StudiesListModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/StudiesListRowDelegate.h"
+#include "views/mainwindow/StudiesListRowDelegate.h"
 
 #include <QStyle>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "Vantel/Ulzo/Views/UlzoApplication.h"
+#include "views/mainwindow/UlzoApplication.h"
 
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/ApplicationIcon.h"
+#include "shell/app/MainViewModel.h"
+#include "views/studyviews/DefaultSettingsEditorView.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/studyviews/StudyViewTemplates.h"
 
 namespace Ulzo::Views {
 

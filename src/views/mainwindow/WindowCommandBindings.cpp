@@ -1,10 +1,10 @@
-#include "Vantel/Ulzo/Views/WindowCommandBindings.h"
+#include "views/mainwindow/WindowCommandBindings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 
-#include "Vantel/DialogServices/CommandBinding.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
+#include "dialogs/DialogServices/CommandBinding.h"
+#include "shell/app/MainViewModel.h"
 
 namespace Ulzo::Views {
 

@@ -1,16 +1,16 @@
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "views/resources/AppTheme.h"
 
 #include <QApplication>
 #include <QStyle>
 
 #include "ButtonPressEffect.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
-#include "Vantel/Ulzo/Resources/StyleRoot.h"
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "controls/Views/ThemeResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "views/resources/ColorSets.h"
+#include "views/resources/FocusVisibility.h"
+#include "views/resources/IconGeometries.h"
+#include "views/resources/StyleRoot.h"
+#include "views/resources/VariantScopedSheet.h"
 #include "VariantMarks.h"
 
 namespace Ulzo::Resources {

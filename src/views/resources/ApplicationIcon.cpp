@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
+#include "views/resources/ApplicationIcon.h"
 
 #include <QApplication>
 
-#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
+#include "controls/Input/ValueConverters/AssetPath.h"
 
 // Outside any namespace, as the resource's initialiser must be named.
 static void InitialiseApplicationAssets() { Q_INIT_RESOURCE(ApplicationAssets); }

@@ -1,9 +1,9 @@
-#include "Vantel/Ulzo/Resources/ApplicationResourceValues.h"
+#include "views/resources/ApplicationResourceValues.h"
 
 #include <algorithm>
 #include <array>
 
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "views/resources/ResourceErrors.h"
 
 namespace Ulzo::Resources {
 

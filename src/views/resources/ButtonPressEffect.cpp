@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Ulzo::Resources {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Vantel/Controls/Views/ColorMix.h"
+#include "controls/Views/ColorMix.h"
 
 namespace Ulzo::Resources {
 

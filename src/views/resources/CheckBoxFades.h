@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <unordered_map>
 
-#include "Vantel/DialogServices/ResourceDictionary.h"
+#include "dialogs/DialogServices/ResourceDictionary.h"
 
 class QAbstractItemView;
 

@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "views/resources/ColorSets.h"
 
 #include <algorithm>
 
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "views/resources/ResourceErrors.h"
 
 namespace Ulzo::Resources {
 

@@ -1,9 +1,9 @@
-#include "Vantel/Ulzo/Resources/ColorTokens.h"
+#include "views/resources/ColorTokens.h"
 
 #include <QColor>
 #include <QRegularExpression>
 
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "views/resources/ColorSets.h"
 
 namespace Ulzo::Resources {
 

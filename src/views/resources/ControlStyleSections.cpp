@@ -1,6 +1,6 @@
 #include "ControlStyleSections.h"
 
-#include "Vantel/Ulzo/Resources/ColorTokens.h"
+#include "views/resources/ColorTokens.h"
 
 namespace Ulzo::Resources {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Vantel/DialogServices/ResourceDictionary.h"
+#include "dialogs/DialogServices/ResourceDictionary.h"
 
 namespace Ulzo::Resources {
 

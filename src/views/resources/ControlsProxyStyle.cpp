@@ -21,12 +21,12 @@
 #include "MenuItemLook.h"
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
-#include "Vantel/Controls/Input/TextBoxFieldFade.h"
-#include "Vantel/Controls/Views/PopupFade.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "controls/Input/TextBoxFieldFade.h"
+#include "controls/Views/PopupFade.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/FocusVisibility.h"
+#include "views/resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
+#include "views/resources/FocusVisibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -6,7 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "controls/Input/Primitives/StyleState.h"
 
 namespace Ulzo::Resources {
 

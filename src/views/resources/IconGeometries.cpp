@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "views/resources/IconGeometries.h"
 
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/DialogServices/GlyphIconEngine.h"
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
+#include "views/resources/ResourceErrors.h"
 
 namespace Ulzo::Resources {
 

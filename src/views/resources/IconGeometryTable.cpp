@@ -1,5 +1,5 @@
-#include "Vantel/MessageDialogs/IconResources.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "dialogs/MessageDialogs/IconResources.h"
+#include "views/resources/IconGeometries.h"
 
 namespace Ulzo::Resources {
 

@@ -5,9 +5,9 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/FocusVisibility.h"
 
 namespace Ulzo::Resources {
 

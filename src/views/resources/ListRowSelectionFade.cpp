@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
 
 namespace Ulzo::Resources {
 

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
 
 namespace Ulzo::Resources {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
 
 namespace Ulzo::Resources {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Ulzo::Resources {
 

@@ -7,7 +7,7 @@
 #include <QStyleOptionMenuItem>
 
 #include "ControlsProxyStyle.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "views/resources/AppTheme.h"
 
 namespace Ulzo::Resources {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Resources/StyleRoot.h"
+#include "views/resources/StyleRoot.h"
 
 #include <QApplication>
 #include <QFont>

@@ -5,8 +5,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/AppTheme.h"
 
 namespace Ulzo::Resources {
 

@@ -1,5 +1,5 @@
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/ColorSets.h"
 
 namespace Ulzo::Resources {
 

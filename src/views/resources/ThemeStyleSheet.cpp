@@ -1,8 +1,8 @@
 #include "ControlStyleSections.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/ColorTokens.h"
-#include "Vantel/Ulzo/Resources/StyleRoot.h"
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/ColorTokens.h"
+#include "views/resources/StyleRoot.h"
+#include "views/resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 

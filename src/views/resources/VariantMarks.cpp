@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "controls/Input/Primitives/StyleState.h"
+#include "views/resources/AppTheme.h"
+#include "views/resources/VariantScopedSheet.h"
 
 namespace Ulzo::Resources {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vantel/DialogServices/ResourceDictionary.h"
+#include "dialogs/DialogServices/ResourceDictionary.h"
 
 class QWidget;
 

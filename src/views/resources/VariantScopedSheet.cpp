@@ -1,10 +1,10 @@
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "views/resources/VariantScopedSheet.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
-#include "Vantel/Ulzo/Resources/ColorTokens.h"
+#include "views/resources/ColorTokens.h"
 
 namespace Ulzo::Resources {
 

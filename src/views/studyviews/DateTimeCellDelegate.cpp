@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
+#include "views/studyviews/DateTimeCellDelegate.h"
 
-#include "Vantel/Controls/SwissEph/RecordsTableModel.h"
-#include "Vantel/Culture.h"
-#include "Vantel/RecordGenerators/Records/RecordRowFormatter.h"
+#include "studies/views/RecordsTableModel.h"
+#include "core/Culture.h"
+#include "records/RecordRowFormatter.h"
 
 namespace Ulzo::Views {
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Ulzo/Resources/ApplicationResourceValues.h"
-#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "views/resources/ApplicationResourceValues.h"
+#include "views/studyviews/DateTimeCellDelegate.h"
 
 namespace Ulzo::Views {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+#include "views/studyviews/DefaultSettingsEditorView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 
 #include "DefaultSettingsPanel.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/CloseOnRequest.h"
-#include "Vantel/DialogServices/CommandBinding.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/RegularButton.h"
-#include "Vantel/DialogServices/ThemeColor.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/WindowStartupLocation.h"
+#include "contracts/DataContext.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/CloseOnRequest.h"
+#include "dialogs/DialogServices/CommandBinding.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/RegularButton.h"
+#include "dialogs/DialogServices/ThemeColor.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/WindowStartupLocation.h"
 
 namespace Ulzo::Views {
 

@@ -4,17 +4,17 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
-#include "Vantel/Controls/SwissEph/EnumChoiceDropdownBinding.h"
-#include "Vantel/Controls/SwissEph/LocalDateTimeConversions.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/ThemeColor.h"
-#include "Vantel/Library/Localization.h"
-#include "Vantel/Ulzo/ViewModels/DefaultSettingsViewModel.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
+#include "studies/views/EnumChoiceDropdownBinding.h"
+#include "studies/views/LocalDateTimeConversions.h"
+#include "controls/Views/EntryFrame.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/ThemeColor.h"
+#include "library/Localization.h"
+#include "shell/app/DefaultSettingsViewModel.h"
 
 namespace Ulzo::Views {
 

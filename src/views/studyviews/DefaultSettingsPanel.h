@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "Vantel/Controls/SwissEph/PropertySubscriptions.h"
+#include "studies/views/PropertySubscriptions.h"
 
 namespace Vantel::Controls::Input {
 class Dropdown;

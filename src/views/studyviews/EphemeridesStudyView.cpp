@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include "views/studyviews/EphemeridesStudyView.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
@@ -8,18 +8,18 @@
 
 #include "DateTimeColumn.h"
 #include "RecordSelectionBinding.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
-#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
-#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
-#include "Vantel/Controls/SwissEph/RecordStatsView.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/SelectionListBindings.h"
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/Controls/Views/RoundedClipFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Localization.h"
+#include "contracts/DataContext.h"
+#include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "studies/views/BasicEphemerisSettingsPanel.h"
+#include "studies/views/EphemerisDateRangePanel.h"
+#include "studies/views/RecordStatsView.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/lists/SelectionListBindings.h"
+#include "studies/views/StudyExecutionButtonBar.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "controls/Views/RoundedClipFrame.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/Localization.h"
 
 namespace Ulzo::Views {
 

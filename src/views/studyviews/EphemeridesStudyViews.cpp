@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+#include "views/studyviews/EphemeridesStudyViews.h"
 
 namespace Ulzo::Views {
 

@@ -1,8 +1,8 @@
 #include "RecordSelectionBinding.h"
 
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/ViewModels/GeneratorStudyViewModel.h"
-#include "Vantel/Controls/Views/DataGridScrolling.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/viewmodels/GeneratorStudyViewModel.h"
+#include "controls/Views/DataGridScrolling.h"
 
 namespace Ulzo::Views {
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "Vantel/Controls/SwissEph/PropertySubscriptions.h"
+#include "studies/views/PropertySubscriptions.h"
 
 namespace Vantel::Controls::SwissEph {
 class RecordsDataGrid;

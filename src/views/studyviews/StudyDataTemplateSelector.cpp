@@ -1,4 +1,4 @@
-#include "Vantel/AppShell/Views/StudyDataTemplateSelector.h"
+#include "views/studyviews/StudyDataTemplateSelector.h"
 
 #include "StudyViewModelKinds.h"
 

@@ -1,11 +1,11 @@
-#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
+#include "views/studyviews/StudyTypeToGeometryConverter.h"
 
 #include <QCoreApplication>
 
 #include "StudyViewModelKinds.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Views/ShortTypeName.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "contracts/DataContext.h"
+#include "controls/Views/ShortTypeName.h"
+#include "views/resources/IconGeometries.h"
 
 namespace Vantel::AppShell::Views::ValueConverters {
 

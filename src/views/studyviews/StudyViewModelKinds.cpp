@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
 
 namespace Ulzo::Views {
 

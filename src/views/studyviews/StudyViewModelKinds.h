@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vantel/Library/ObservableObject.h"
+#include "library/ObservableObject.h"
 
 namespace Ulzo::Views {
 

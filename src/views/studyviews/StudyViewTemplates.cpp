@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "views/studyviews/StudyViewTemplates.h"
 
-#include "Vantel/Controls/Views/FuncDataTemplate.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
+#include "controls/Views/FuncDataTemplate.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "views/studyviews/EphemeridesStudyViews.h"
 
 namespace Ulzo::Views {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
-#include "Vantel/Controls/SwissEph/SelectableMetricsListBox.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
+#include "studies/lists/GroupedSelectableBodiesListBox.h"
+#include "studies/lists/SelectableMetricsListBox.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "views/resources/FocusVisibility.h"
 
 using Ulzo::Resources::FocusVisibility;
 

@@ -1,8 +1,8 @@
-#include "Vantel/Ulzo/Views/MainMenuTable.h"
+#include "views/mainwindow/MainMenuTable.h"
 
 #include <gtest/gtest.h>
 
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 using namespace Ulzo::Views;
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "Vantel/AppServices/Core/ShowWindowServiceBase.h"
-#include "Vantel/Controls/SwissEph/ViewModels/ViewModelServices.h"
-#include "Vantel/Infrastructure/StartupDataGate.h"
-#include "Vantel/Ulzo/ViewModels/MainViewModel.h"
-#include "Vantel/Ulzo/Views/MainWindow.h"
-#include "Vantel/Ulzo/Views/UlzoApplication.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "studies/viewmodels/ViewModelServices.h"
+#include "services/Infrastructure/StartupDataGate.h"
+#include "shell/app/MainViewModel.h"
+#include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/UlzoApplication.h"
 
 // Closes every modal window as soon as it shows, noting its title.
 class DialogCloser {

@@ -11,12 +11,12 @@
 #include <fstream>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/Controls/Views/StatusIndicator.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Views/ActivityRing.h"
+#include "controls/Views/StatusIndicator.h"
+#include "controls/Views/StudyViewHost.h"
+#include "controls/Views/ThemeResources.h"
+#include "controls/Views/ThemeSwitch.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/mainwindow/ActivityRing.h"
 
 using Ulzo::Views::MainWindow;
 

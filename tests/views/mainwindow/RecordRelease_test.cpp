@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include "studies/views/EphemerisDateRangePanel.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/views/StudyExecutionButtonBar.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/EphemeridesStudyView.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/Controls/SwissEph/RecordStatsView.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
+#include "studies/views/RecordStatsView.h"
+#include "controls/Views/StudyViewHost.h"
 
 namespace {
 

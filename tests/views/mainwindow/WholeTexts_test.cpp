@@ -9,16 +9,16 @@
 #include <QStyleOptionViewItem>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/AppServices/Core/Interfaces/IAboutDialogFactory.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Dialogs/Core/BasicAboutDialogWindow.h"
-#include "Vantel/SwissEphemeris/LocalDateTime.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
-#include "Vantel/Ulzo/ViewModels/EphemeridesStudyViewModels.h"
-#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include "shell/app/IAboutDialogFactory.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/views/StudyExecutionButtonBar.h"
+#include "controls/Views/StudyViewHost.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
+#include "ephemeris/LocalDateTime.h"
+#include "views/resources/AppTheme.h"
+#include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "views/studyviews/DateTimeCellDelegate.h"
+#include "views/studyviews/EphemeridesStudyView.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "ThemeFixture.h"
-#include "Vantel/Ulzo/Resources/VariantScopedSheet.h"
+#include "views/resources/VariantScopedSheet.h"
 
 using namespace Ulzo::Resources;
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Resources/ApplicationIcon.h"
+#include "views/resources/ApplicationIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
-#include "Vantel/DialogServices/IconHelper.h"
+#include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
+#include "dialogs/DialogServices/IconHelper.h"
 
 using Ulzo::Resources::ApplicationIcon;
 

@@ -1,12 +1,12 @@
-#include "Vantel/Ulzo/Resources/ApplicationResourceValues.h"
+#include "views/resources/ApplicationResourceValues.h"
 
 #include <gtest/gtest.h>
 
 #include <QVariant>
 #include <set>
 
-#include "Vantel/Controls/Input/ValueConverters/LessThanConverter.h"
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "controls/Input/ValueConverters/LessThanConverter.h"
+#include "views/resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;
 

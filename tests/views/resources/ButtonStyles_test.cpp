@@ -6,10 +6,10 @@
 #include <QWidget>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/PresetsFlyoutMenu.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/ColorSets.h"
+#include "views/resources/IconGeometries.h"
 
 using namespace Ulzo::Resources;
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "views/resources/ColorSets.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/ThemeResources.h"
-#include "Vantel/DialogServices/ApplicationResources.h"
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "controls/Views/ThemeResources.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "views/resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Views::ThemeResources;

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Views/DropDownToolbarButton.h"
+#include "controls/Views/DropDownToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "ThemeFixture.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "views/resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Views::DropDownToolbarButton;

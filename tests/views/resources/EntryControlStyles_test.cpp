@@ -19,15 +19,15 @@
 
 #include "InkBounds.h"
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Input/CalendarDatePicker.h"
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Library/Interfaces/INamedItem.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "controls/Input/CalendarDatePicker.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "library/INamedItem.h"
+#include "views/resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 

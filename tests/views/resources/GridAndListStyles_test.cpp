@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/RoundedClipFrame.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "controls/Views/RoundedClipFrame.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "views/resources/IconGeometries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ThemeFixture.h"
-#include "Vantel/DialogServices/PathData.h"
-#include "Vantel/Ulzo/Resources/ResourceErrors.h"
+#include "dialogs/DialogServices/PathData.h"
+#include "views/resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;
 using Vantel::DialogServices::ParsePathData;

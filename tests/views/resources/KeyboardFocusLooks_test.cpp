@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
-#include "Vantel/Ulzo/Resources/FocusVisibility.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/ColorSets.h"
+#include "views/resources/FocusVisibility.h"
 
 using namespace Ulzo::Resources;
 

@@ -12,10 +12,10 @@
 
 #include "InkBounds.h"
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/GlyphIconEngine.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
+#include "views/resources/ColorSets.h"
+#include "views/resources/IconGeometries.h"
 
 using namespace Ulzo::Resources;
 

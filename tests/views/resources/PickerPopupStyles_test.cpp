@@ -13,13 +13,13 @@
 #include <functional>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Input/Calendar.h"
-#include "Vantel/Controls/Input/CalendarDatePicker.h"
-#include "Vantel/Controls/Input/MaskedDatePicker.h"
-#include "Vantel/Controls/Input/MaskedTimePicker.h"
-#include "Vantel/Controls/Input/Primitives/Popup.h"
-#include "Vantel/Controls/Input/TimePickerPresenter.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Input/Calendar.h"
+#include "controls/Input/CalendarDatePicker.h"
+#include "controls/Input/MaskedDatePicker.h"
+#include "controls/Input/MaskedTimePicker.h"
+#include "controls/Input/Primitives/Popup.h"
+#include "controls/Input/TimePickerPresenter.h"
+#include "controls/Views/WidgetMarkers.h"
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Input::Calendar;

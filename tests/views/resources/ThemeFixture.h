@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "views/resources/AppTheme.h"
 
 // Every test starts from the installed theme in its first-run variant, Dark.
 class ThemeTest : public testing::Test {

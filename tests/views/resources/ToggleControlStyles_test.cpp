@@ -15,10 +15,10 @@
 #include <functional>
 
 #include "ThemeFixture.h"
-#include "Vantel/Controls/Views/ThemeSwitch.h"
-#include "Vantel/Controls/Views/ToggleSwitch.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Resources/ColorSets.h"
+#include "controls/Views/ThemeSwitch.h"
+#include "controls/Views/ToggleSwitch.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/resources/ColorSets.h"
 
 using namespace Ulzo::Resources;
 using Vantel::Controls::Views::ThemeSwitch;

@@ -1,4 +1,4 @@
-#include "Vantel/Ulzo/Views/DefaultSettingsEditorView.h"
+#include "views/studyviews/DefaultSettingsEditorView.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <QTest>
 #include <memory>
 
-#include "Vantel/AppShell/ServiceContainer.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Input/Dropdown.h"
-#include "Vantel/Controls/Input/PositiveIntegerTextBox.h"
-#include "Vantel/Controls/Views/EntryFrame.h"
-#include "Vantel/Ulzo/Services/ShowWindowService.h"
+#include "shell/app/ServiceContainer.h"
+#include "contracts/DataContext.h"
+#include "controls/Input/Dropdown.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Views/EntryFrame.h"
+#include "shell/windows/ShowWindowService.h"
 #include "ViewsHarness.h"
 
 using namespace ViewsTest;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "Vantel/AppShell/Views/StudyDataTemplateSelector.h"
-#include "Vantel/AppShell/Views/ValueConverters/StudyTypeToGeometryConverter.h"
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Ulzo/Resources/IconGeometries.h"
-#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "views/studyviews/StudyDataTemplateSelector.h"
+#include "views/studyviews/StudyTypeToGeometryConverter.h"
+#include "contracts/DataContext.h"
+#include "views/resources/IconGeometries.h"
+#include "views/studyviews/StudyViewTemplates.h"
 #include "ViewsHarness.h"
 
 using namespace ViewsTest;

@@ -7,18 +7,18 @@
 #include <QTest>
 #include <memory>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/SwissEph/BasicEphemerisSettingsPanel.h"
-#include "Vantel/Controls/SwissEph/EphemerisDateRangePanel.h"
-#include "Vantel/Controls/SwissEph/GroupedSelectableBodiesListBox.h"
-#include "Vantel/Controls/SwissEph/RecordStatsView.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/SwissEph/SelectableMetricsListBox.h"
-#include "Vantel/Controls/SwissEph/StudyExecutionButtonBar.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/Ulzo/Views/DateTimeCellDelegate.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyViews.h"
-#include "Vantel/Ulzo/Views/StudyViewTemplates.h"
+#include "contracts/DataContext.h"
+#include "studies/views/BasicEphemerisSettingsPanel.h"
+#include "studies/views/EphemerisDateRangePanel.h"
+#include "studies/lists/GroupedSelectableBodiesListBox.h"
+#include "studies/views/RecordStatsView.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "studies/lists/SelectableMetricsListBox.h"
+#include "studies/views/StudyExecutionButtonBar.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "views/studyviews/DateTimeCellDelegate.h"
+#include "views/studyviews/EphemeridesStudyViews.h"
+#include "views/studyviews/StudyViewTemplates.h"
 #include "ViewsHarness.h"
 
 using namespace ViewsTest;

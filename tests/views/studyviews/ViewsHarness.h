@@ -7,11 +7,11 @@
 #include <typeindex>
 
 #include "ShellTestSupport.h"
-#include "Vantel/AppServices/SwissEph/RecordStudyCapabilities.h"
-#include "Vantel/Controls/SwissEph/AmbientServices.h"
-#include "Vantel/Culture.h"
-#include "Vantel/Ulzo/Models/StudyTypeCatalog.h"
-#include "Vantel/Ulzo/Resources/AppTheme.h"
+#include "presets/RecordStudyCapabilities.h"
+#include "studies/viewmodels/AmbientServices.h"
+#include "core/Culture.h"
+#include "shell/models/StudyTypeCatalog.h"
+#include "views/resources/AppTheme.h"
 
 namespace ViewsTest {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
+#include "controls/Input/Primitives/Dispatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Primitives/Popup.h"
+#include "controls/Input/Primitives/Popup.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "Vantel/Controls/Input/Primitives/StyleState.h"
+#include "controls/Input/Primitives/StyleState.h"
 
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
+#include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Primitives {
 namespace {

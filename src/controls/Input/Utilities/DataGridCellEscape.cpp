@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Utilities/DataGridCellEscape.h"
+#include "controls/Input/Utilities/DataGridCellEscape.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "Vantel/Controls/Input/Primitives/Dispatch.h"
+#include "controls/Input/Primitives/Dispatch.h"
 
 namespace Vantel::Controls::Utilities {
 namespace {

@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/Utilities/InputKey.h"
+#include "controls/Input/Utilities/InputKey.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

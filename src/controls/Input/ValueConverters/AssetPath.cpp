@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
+#include "controls/Input/ValueConverters/AssetPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
+#include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
 
 #include <QHash>
 #include <QImageReader>
 #include <mutex>
 
-#include "Vantel/Controls/Input/ValueConverters/AssetPath.h"
+#include "controls/Input/ValueConverters/AssetPath.h"
 
 namespace Vantel::Controls::ValueConverters {
 namespace {

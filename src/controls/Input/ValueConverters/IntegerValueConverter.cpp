@@ -1,4 +1,4 @@
-#include "Vantel/Controls/Input/ValueConverters/IntegerValueConverter.h"
+#include "controls/Input/ValueConverters/IntegerValueConverter.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "Vantel/Controls/Input/ValueConverters/BoolToOpacityConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/IsNullToBoolConverter.h"
-#include "Vantel/Controls/Input/ValueConverters/LessThanConverter.h"
-#include "Vantel/Library/InvariantNumber.h"
+#include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
+#include "controls/Input/ValueConverters/IsNullToBoolConverter.h"
+#include "controls/Input/ValueConverters/LessThanConverter.h"
+#include "library/InvariantNumber.h"
 
 namespace Vantel::Controls::ValueConverters {
 namespace {

@@ -1,6 +1,6 @@
-#include "Vantel/Dialogs/Core/BasicAboutDialogViewModel.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
 
-#include "Vantel/DialogServices/BlankText.h"
+#include "dialogs/DialogServices/BlankText.h"
 
 namespace Vantel::Dialogs::Core {
 

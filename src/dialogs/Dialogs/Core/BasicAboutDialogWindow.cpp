@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/Core/BasicAboutDialogWindow.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Input/ValueConverters/AssetPathToImageConverter.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/PathIcon.h"
-#include "Vantel/DialogServices/ThemeColor.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/WindowResources.h"
-#include "Vantel/Logging.h"
-#include "Vantel/MessageDialogs/IconResources.h"
+#include "contracts/DataContext.h"
+#include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "dialogs/DialogServices/ThemeColor.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/WindowResources.h"
+#include "core/Logging.h"
+#include "dialogs/MessageDialogs/IconResources.h"
 
 namespace Vantel::Dialogs::Core {
 

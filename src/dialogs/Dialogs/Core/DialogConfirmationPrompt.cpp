@@ -1,6 +1,6 @@
-#include "Vantel/Dialogs/Core/DialogConfirmationPrompt.h"
+#include "dialogs/Dialogs/Core/DialogConfirmationPrompt.h"
 
-#include "Vantel/Exceptions.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Dialogs::Core {
 

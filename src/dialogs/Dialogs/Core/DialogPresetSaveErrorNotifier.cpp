@@ -1,10 +1,10 @@
-#include "Vantel/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
+#include "dialogs/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-#include "Vantel/AppServices/Core/QtUiDispatcher.h"
-#include "Vantel/Exceptions.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Dialogs::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/Core/IconResources.h"
+#include "dialogs/Dialogs/Core/IconResources.h"
 
 namespace Vantel::Dialogs::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/Core/NameDataEntryDialog.h"
+#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/RegularButton.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/WindowResources.h"
-#include "Vantel/Dialogs/Core/IconResources.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/RegularButton.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/WindowResources.h"
+#include "dialogs/Dialogs/Core/IconResources.h"
 
 namespace Vantel::Dialogs::Core {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/IconResources.h"
+#include "dialogs/Dialogs/SwissEph/IconResources.h"
 
 namespace Vantel::Dialogs::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/LocationsEditorView.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorView.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,21 +13,21 @@
 #include <cmath>
 #include <optional>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Input/InputRefusal.h"
-#include "Vantel/Controls/Views/ItemsEditorDataGrid.h"
-#include "Vantel/Controls/Views/WidgetMarkers.h"
-#include "Vantel/DialogServices/CommandBinding.h"
-#include "Vantel/DialogServices/DialogEntrance.h"
-#include "Vantel/DialogServices/GlyphIconEngine.h"
-#include "Vantel/DialogServices/RegularButton.h"
-#include "Vantel/DialogServices/ThemeColor.h"
-#include "Vantel/DialogServices/ThemedIcon.h"
-#include "Vantel/DialogServices/WindowResources.h"
-#include "Vantel/DialogServices/WindowStartupLocation.h"
-#include "Vantel/Dialogs/SwissEph/IconResources.h"
-#include "Vantel/Dialogs/SwissEph/ObservableRowsTableModel.h"
-#include "Vantel/Dialogs/SwissEph/StarColumnWidths.h"
+#include "contracts/DataContext.h"
+#include "controls/Input/InputRefusal.h"
+#include "controls/Views/ItemsEditorDataGrid.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "dialogs/DialogServices/CommandBinding.h"
+#include "dialogs/DialogServices/DialogEntrance.h"
+#include "dialogs/DialogServices/GlyphIconEngine.h"
+#include "dialogs/DialogServices/RegularButton.h"
+#include "dialogs/DialogServices/ThemeColor.h"
+#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialogs/DialogServices/WindowResources.h"
+#include "dialogs/DialogServices/WindowStartupLocation.h"
+#include "dialogs/Dialogs/SwissEph/IconResources.h"
+#include "dialogs/Dialogs/SwissEph/ObservableRowsTableModel.h"
+#include "dialogs/Dialogs/SwissEph/StarColumnWidths.h"
 
 namespace Vantel::Dialogs::SwissEph {
 

@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/ViewModels/LocationsEditorViewModel.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 

@@ -1,8 +1,8 @@
-#include "Vantel/Dialogs/SwissEph/ViewModels/ObservableGeoItem.h"
+#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
 
 #include <cmath>
 
-#include "Vantel/Infrastructure/TimeZoneLookup.h"
+#include "timezone/TimeZoneLookup.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 

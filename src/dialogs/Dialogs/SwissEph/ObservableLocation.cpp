@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/ViewModels/ObservableLocation.h"
+#include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 

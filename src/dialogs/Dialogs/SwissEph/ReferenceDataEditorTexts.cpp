@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/ViewModels/ReferenceDataEditorTexts.h"
+#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
 
 #include <QDate>
 

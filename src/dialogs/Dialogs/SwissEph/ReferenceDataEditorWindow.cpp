@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/ReferenceDataEditorWindow.h"
+#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorWindow.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -6,11 +6,11 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "Vantel/Controls/Contracts/DataContext.h"
-#include "Vantel/Controls/Views/ShortTypeName.h"
-#include "Vantel/DialogServices/CloseOnRequest.h"
-#include "Vantel/DialogServices/ICloseRequester.h"
-#include "Vantel/Exceptions.h"
+#include "contracts/DataContext.h"
+#include "controls/Views/ShortTypeName.h"
+#include "dialogs/DialogServices/CloseOnRequest.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
+#include "core/Exceptions.h"
 
 namespace Vantel::Dialogs::SwissEph {
 

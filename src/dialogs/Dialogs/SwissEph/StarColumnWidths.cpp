@@ -1,4 +1,4 @@
-#include "Vantel/Dialogs/SwissEph/StarColumnWidths.h"
+#include "dialogs/Dialogs/SwissEph/StarColumnWidths.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "presets/IPreset.h"
+#include "presets/IPresetCommands.h"
+#include "controls/Views/ItemsSource.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace Vantel::Controls::Views {
+
+// The small button through which the user works with a list of presets: a
+// flyout with a "Presets" submenu listing every preset (the default marked by
+// a chevron), "New Preset" and "Clear Default"; each preset's context menu
+// offers Set Default, Rename, Replace and Delete. Every entry runs a command
+// of the command set it is given, with the preset as the parameter where one
+// is needed; the menu adds no rule of its own beyond disabling the whole
+// button while the owner is locked. It follows the presets live.
+class PresetsFlyoutMenu : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double Height READ Height WRITE SetHeight NOTIFY HeightChanged)
+    Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
+
+public:
+    using PresetPtr = std::shared_ptr<Contracts::Interfaces::IPreset>;
+    using Source = IItemsSource<PresetPtr>;
+    using Commands = Contracts::Interfaces::IPresetCommands;
+
+    explicit PresetsFlyoutMenu(QWidget* parent = nullptr);
+    ~PresetsFlyoutMenu() override;
+
+    void SetItemsSource(std::shared_ptr<Source> source);
+    // Lists an observable collection of presets; it must outlive the menu or
+    // be replaced before it goes.
+    template <class Element>
+    void SetItemsSource(Library::Collections::ObservableCollection<Element>& presets) {
+        SetItemsSource(std::make_shared<ObservableItemsSource<PresetPtr, Element>>(presets));
+    }
+
+    double Height() const { return height_; }
+    void SetHeight(double height);
+    bool IsLocked() const { return isLocked_; }
+    void SetIsLocked(bool isLocked);
+    // Not owned; the commands must outlive the menu or be replaced before they go.
+    Commands* PresetCommands() const { return commands_; }
+    void SetPresetCommands(Commands* commands);
+
+    QPushButton& Button() const { return *button_; }
+    QMenu& Flyout() const { return *flyout_; }
+    QMenu& PresetsSubmenu() const { return *presetsMenu_; }
+    // The context menu of one preset, parented to parent.
+    QMenu* CreatePresetContextMenu(const PresetPtr& preset, QWidget* parent);
+    // Opens the flyout to the right of the button, aligned with its top.
+    void ShowFlyout();
+
+signals:
+    void HeightChanged(double height);
+    void IsLockedChanged(bool isLocked);
+
+private:
+    struct CommandSubscription {
+        Library::Commands::ICommand* Command;
+        Library::SubscriptionId Id;
+    };
+    using CommandOf = Library::Commands::ICommand& (Commands::*)();
+    // What an entry runs, so its enabled state can follow the command.
+    struct Entry {
+        QPointer<QAction> Action;
+        CommandOf Command;
+        PresetPtr Preset;
+    };
+    struct PresetSubscription {
+        PresetPtr Preset;
+        Library::SubscriptionId Id;
+    };
+
+    void RebuildPresetEntries();
+    void RefreshEnabledStates();
+    void UnsubscribePresets();
+    void UnsubscribeCommands();
+    QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
+                             CommandOf command, const PresetPtr& preset);
+    void OnPresetContextMenuRequested(const QPoint& position);
+
+    std::shared_ptr<Source> itemsSource_;
+    double height_ = 24;
+    bool isLocked_ = false;
+    Commands* commands_ = nullptr;
+    QPushButton* button_;
+    QMenu* flyout_;
+    QMenu* presetsMenu_;
+    QAction* newAction_;
+    QAction* clearDefaultAction_;
+    std::vector<Entry> entries_;
+    std::vector<PresetSubscription> presetSubscriptions_;
+    std::vector<CommandSubscription> commandSubscriptions_;
+};
+
+}  // namespace Vantel::Controls::Views

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "library/ObservableObject.h"
+
+namespace Vantel::Dialogs::Core {
+
+// What the about box shows: the application's name, its version text and,
+// when there is one, the asset path of its icon image.
+class BasicAboutDialogViewModel final : public Library::ObservableObject {
+public:
+    BasicAboutDialogViewModel(std::string applicationName, std::string versionNumber, std::string iconAssetPath = {});
+
+    const std::string& ApplicationName() const { return applicationName_; }
+    void SetApplicationName(std::string value);
+    const std::string& VersionNumber() const { return versionNumber_; }
+    void SetVersionNumber(std::string value);
+    const std::string& IconAssetPath() const { return iconAssetPath_; }
+    // Also announces HasIconAsset.
+    void SetIconAssetPath(std::string value);
+
+    // False for an empty or blank path.
+    bool HasIconAsset() const;
+
+private:
+    std::string applicationName_;
+    std::string versionNumber_;
+    std::string iconAssetPath_;
+};
+
+}  // namespace Vantel::Dialogs::Core

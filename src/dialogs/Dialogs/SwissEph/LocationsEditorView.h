@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorWindow.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace Vantel::Controls::Views {
+class ItemsEditorDataGrid;
+}
+
+namespace Vantel::Dialogs::SwissEph {
+
+template <class TRow>
+class ObservableRowsTableModel;
+
+// The locations editor: a menu (save, exit, import, export), the editing grid
+// of the locations and the Add, Delete, Save and Close buttons, over a new
+// LocationsEditorViewModel.
+class LocationsEditorView final : public ReferenceDataEditorWindow {
+public:
+    using ViewModel = ViewModels::LocationsEditorViewModel;
+
+    // The owner is the window the editor opens over (modal to it); the file
+    // pickers are the owner's Qt dialogs unless a storage provider is given.
+    // Saves, imports and exports run on the executor and report back through
+    // the dispatcher.
+    LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDataService> dataService,
+                        std::shared_ptr<ViewModel::IShowMessageDialogService> dialogs,
+                        std::shared_ptr<ViewModel::ILocationsExchangeService> exchangeService,
+                        std::shared_ptr<ViewModel::IOperationFailureReporter> failureReporter,
+                        std::shared_ptr<ViewModel::BackgroundExecutor> executor,
+                        std::shared_ptr<ViewModel::IUiDispatcher> dispatcher, QWidget* owner = nullptr,
+                        std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr);
+    ~LocationsEditorView() override;
+
+    const std::shared_ptr<ViewModel>& Editor() const { return viewModel_; }
+
+    QMenu* LocationsEditorFileMenuItem = nullptr;
+    QAction* SaveMenuItem = nullptr;
+    QAction* ExitMenuItem = nullptr;
+    QMenu* LocationsEditorDataMenuItem = nullptr;
+    QAction* ImportMenuItem = nullptr;
+    QAction* ExportMenuItem = nullptr;
+    Controls::Views::ItemsEditorDataGrid* LocationsDataGrid = nullptr;
+    QPushButton* AddLocationButton = nullptr;
+    QPushButton* DeleteLocationButton = nullptr;
+    QPushButton* SaveLocationsButton = nullptr;
+    QPushButton* CloseLocationsEditorButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLayout();
+    QMenuBar* BuildMenu();
+    void BuildGrid();
+    void BindCommands();
+    void SyncSelection();
+    Controls::Contracts::ViewModels::EditorRowIndexes SelectedRows() const;
+
+    std::shared_ptr<ViewModel> viewModel_;
+    ObservableRowsTableModel<ViewModels::ObservableLocation>* model_ = nullptr;
+    Library::SubscriptionId selectionSubscription_ = 0;
+    bool placed_ = false;
+};
+
+}  // namespace Vantel::Dialogs::SwissEph

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "library/ObservableObject.h"
+
+namespace Vantel::Dialogs::SwissEph::ViewModels {
+
+// An editable row of a place: a name, a time zone that follows the
+// coordinates, and coordinates and height that accept only sound values.
+// Rejected values are dropped without a word and announce nothing.
+class ObservableGeoItem : public Library::ObservableObject {
+public:
+    const std::string& Name() const { return name_; }
+    void SetName(std::string value);
+
+    // Set by the row itself, from its coordinates.
+    const std::string& TimeZoneId() const { return timeZoneId_; }
+
+    // Degrees, -90 to 90, north positive.
+    double Latitude() const { return latitude_; }
+    void SetLatitude(double value);
+    // Degrees, -180 to 180, east positive.
+    double Longitude() const { return longitude_; }
+    void SetLongitude(double value);
+    // Feet; any finite value.
+    double Height() const { return height_; }
+    void SetHeight(double value);
+
+    static bool IsValidLatitude(double value) { return value >= -90 && value <= 90; }
+    static bool IsValidLongitude(double value) { return value >= -180 && value <= 180; }
+
+    // Looks the zone up for the current coordinates.
+    void UpdateTimeZoneId();
+
+protected:
+    ObservableGeoItem() = default;
+    // The values as they are, unchecked and without a lookup.
+    ObservableGeoItem(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
+
+private:
+    std::string name_;
+    std::string timeZoneId_;
+    double latitude_ = 0;
+    double longitude_ = 0;
+    double height_ = 0;
+};
+
+}  // namespace Vantel::Dialogs::SwissEph::ViewModels

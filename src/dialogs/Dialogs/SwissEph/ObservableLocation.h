@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
+#include "ephemeris/Location.h"
+
+namespace Vantel::Dialogs::SwissEph::ViewModels {
+
+// A row of the locations editor.
+class ObservableLocation final : public ObservableGeoItem {
+public:
+    // An empty row at 0, 0, already carrying the zone of that point.
+    ObservableLocation();
+    // The location's values as they are.
+    explicit ObservableLocation(const SwissEphemeris::Location& location);
+};
+
+}  // namespace Vantel::Dialogs::SwissEph::ViewModels

@@ -1,0 +1,545 @@
+#pragma once
+
+#include <algorithm>
+#include <any>
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/IUiDispatcher.h"
+#include "services_qt/QtStorageProvider.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "contracts/IEditorViewModel.h"
+#include "dialogs/DialogServices/BlankText.h"
+#include "failure_reporting/ExceptionMessage.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
+#include "dialogs/Dialogs/SwissEph/EditorRowCollection.h"
+#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
+#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
+#include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
+#include "core/Exceptions.h"
+#include "library/AsyncRelayCommand.h"
+#include "library/RelayCommand.h"
+#include "library/ObservableObject.h"
+#include "failure_reporting/OperationFailureReporter.h"
+
+namespace Vantel::Dialogs::SwissEph::ViewModels {
+
+// Stored items are sorted by their own order before they are saved.
+template <class T>
+concept SelfComparable = requires(const T& a, const T& b) {
+    { a.CompareTo(b) } -> std::convertible_to<int>;
+};
+
+// The editing logic of a window for a list of shared reference data. Rows
+// (TObservable) wrap stored items (TItem); only named rows are saved, and an
+// unnamed row that holds data is reported and keeps the editor dirty. What the
+// stored items are, how they are worded, read, written and persisted is the
+// derived editor's.
+//
+// Saving, importing and exporting read and write files, so they run on a
+// worker of the background executor and finish on the UI thread through the
+// dispatcher; the window stays usable meanwhile. Every edit raises an edit
+// version, so an edit made while a save runs keeps the editor dirty after it.
+// Each of these commands refuses a second run while one is underway. An editor
+// that goes (its window closed) before its work ends drops what was left to
+// do with its rows; a save's stored list still reaches the storage.
+//
+// A derived editor calls LoadItems at the end of its constructor: the rows are
+// made by its Wrap, which the base constructor cannot call yet.
+template <SelfComparable TItem, std::derived_from<ObservableGeoItem> TObservable>
+class ReferenceDataEditorViewModel : public Library::ObservableObject,
+                                     public Controls::Contracts::ViewModels::IEditorViewModel,
+                                     public DialogServices::ICloseRequester {
+public:
+    using ItemPtr = std::shared_ptr<TItem>;
+    using ItemList = std::vector<ItemPtr>;
+    using RowPtr = std::shared_ptr<TObservable>;
+    using RowList = std::vector<RowPtr>;
+    using Rows = EditorRowCollection<RowPtr>;
+    using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+    using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using Texts = ReferenceDataEditorTexts;
+    using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
+    using IUiDispatcher = AppServices::Core::IUiDispatcher;
+
+    // A save's storage work: Write runs on a worker and returns the list now
+    // stored; Publish then runs on the UI thread with that list, also when the
+    // editor has gone by then. Both must hold what they need themselves.
+    struct PersistWork {
+        std::function<ItemList()> Write;
+        std::function<void(const ItemList& stored)> Publish;
+    };
+
+    ~ReferenceDataEditorViewModel() override {
+        for (const auto& [row, watched] : watchedRows_) watched.first->UnsubscribePropertyChanged(watched.second);
+    }
+
+    Rows& Items() { return items_; }
+    const Rows& Items() const { return items_; }
+
+    const RowPtr& SelectedItem() const { return selectedItem_; }
+    void SetSelectedItem(RowPtr row) {
+        if (!SetProperty(selectedItem_, std::move(row), "SelectedItem")) return;
+        OnPropertyChanged(SelectedItemPropertyName());
+    }
+
+    bool IsDirty() const override { return isDirty_; }
+
+    Library::Commands::RelayCommand& AddItemCmd() override { return *addItemCmd_; }
+    // Its parameter: the rows to delete, as EditorRowIndexes (positions in
+    // Items) or as a RowList.
+    Library::Commands::AsyncRelayCommand& DeleteItemCmd() override { return *deleteItemCmd_; }
+    Library::Commands::AsyncRelayCommand& ImportItemsCmd() { return *importItemsCmd_; }
+    Library::Commands::AsyncRelayCommand& ExportItemsCmd() { return *exportItemsCmd_; }
+    Library::Commands::AsyncRelayCommand& SaveItemsCmd() override { return *saveItemsCmd_; }
+    Library::Commands::AsyncRelayCommand& CloseWindowCmd() override { return *closeWindowCmd_; }
+
+    Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override {
+        return itemAdded_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeItemAdded(Library::SubscriptionId id) override { itemAdded_.Unsubscribe(id); }
+    Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
+        return closeRequested_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
+
+    // One property-changed source serves both the observable object and the
+    // editor contract.
+    Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
+        return ObservableObject::SubscribePropertyChanged(std::move(handler));
+    }
+    void UnsubscribePropertyChanged(Library::SubscriptionId id) override {
+        ObservableObject::UnsubscribePropertyChanged(id);
+    }
+
+    virtual const ReferenceDataNouns& Nouns() const = 0;
+    // The derived editor's name for its selected row, announced with "SelectedItem".
+    virtual std::string_view SelectedItemPropertyName() const = 0;
+
+protected:
+    // The owner owns every dialog and file picker; the file pickers are the
+    // owner's Qt dialogs unless a storage provider is given. The file work runs
+    // on the executor and reports back through the dispatcher.
+    ReferenceDataEditorViewModel(QWidget* owner, std::shared_ptr<IShowMessageDialogService> dialogs,
+                                 std::shared_ptr<IOperationFailureReporter> failureReporter,
+                                 std::shared_ptr<BackgroundExecutor> executor,
+                                 std::shared_ptr<IUiDispatcher> dispatcher,
+                                 std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr)
+        : owner_(owner),
+          dialogs_(std::move(dialogs)),
+          failureReporter_(std::move(failureReporter)),
+          executor_(std::move(executor)),
+          dispatcher_(std::move(dispatcher)),
+          storageProvider_(std::move(storageProvider)) {
+        if (!dialogs_) throw ArgumentException("dialogs");
+        if (!executor_) throw ArgumentException("executor");
+        if (!dispatcher_) throw ArgumentException("dispatcher");
+        if (!failureReporter_) failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogs_);
+        if (!storageProvider_) storageProvider_ = std::make_shared<AppServices::Core::QtStorageProvider>(owner_);
+        CreateCommands();
+    }
+
+    // The stored items become the first rows; only after them are edits watched,
+    // so loading marks nothing dirty.
+    void LoadItems(const ItemList& items) {
+        RowList rows;
+        rows.reserve(items.size());
+        for (const ItemPtr& item : items) rows.push_back(Wrap(item));
+        items_.AddRange(rows);
+        WatchRows();
+        SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
+        items_.SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) { Items_CollectionChanged(); });
+    }
+
+    virtual RowPtr Wrap(const ItemPtr& item) const = 0;
+    virtual RowPtr CreateNew() const = 0;
+    virtual ItemPtr ToDomain(const TObservable& row) const = 0;
+    // The storage operations, as work for a worker: each holds what it needs
+    // (the services, the path, the items) and touches nothing of this editor.
+    // Import returns the items read from a CSV file; export writes them.
+    virtual std::function<ItemList()> ImportFromCsvAsync(const std::string& path) const = 0;
+    virtual std::function<void()> ExportToCsvAsync(const std::string& path, const ItemList& items) const = 0;
+    // Saves the items; the stored list is merged with changes made elsewhere,
+    // and saved items that survive the merge come back as the same objects.
+    virtual PersistWork PersistAsync(const ItemList& items) const = 0;
+
+    QWidget* Owner() const { return owner_; }
+
+private:
+    using RowItemPairs = std::vector<std::pair<RowPtr, ItemPtr>>;
+    using Done = Library::Commands::AsyncRelayCommand::Completion;
+    using Continuation = std::function<void(std::exception_ptr error)>;
+
+    // Background work -------------------------------------------------------
+
+    // Runs the work on a worker; the continuation runs on the UI thread once it
+    // has ended, with its error or null, unless this editor has gone by then.
+    void RunInBackground(std::function<void()> work, Continuation then) {
+        std::weak_ptr<void> alive = lifetime_;
+        executor_->Run(std::move(work), dispatcher_, [alive, then = std::move(then)](std::exception_ptr error) {
+            if (!alive.expired()) then(error);
+        });
+    }
+
+    void CreateCommands() {
+        using Library::Commands::AsyncRelayCommand;
+        addItemCmd_ = std::make_unique<Library::Commands::RelayCommand>([this](const std::any&) { ExecuteAddItemCmd(); });
+        deleteItemCmd_ = std::make_unique<AsyncRelayCommand>(
+            [this](const std::any& parameter) { ExecuteDeleteItemCmd(parameter); },
+            [this](const std::any& parameter) { return CanExecuteDeleteItemCmd(parameter); });
+        importItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteImportItemsCmd(std::move(done)); });
+        exportItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteExportItemsCmd(std::move(done)); },
+            [this](const std::any&) { return !items_.Empty(); });
+        saveItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteSaveItemsCmd(std::move(done)); },
+            [this](const std::any&) { return isDirty_; });
+        closeWindowCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](const std::any&, Done done) { ExecuteCloseWindowCmd(std::move(done)); });
+    }
+
+    // Dirtiness --------------------------------------------------------------
+
+    void SetIsDirty(bool value) {
+        if (value) ++editVersion_;
+        SetProperty(isDirty_, value, "IsDirty");
+    }
+
+    void MarkDirty() { SetIsDirty(true); }
+
+    void OnOwnPropertyChanged(std::string_view name) {
+        if (name == "IsDirty") saveItemsCmd_->NotifyCanExecuteChanged();
+        else if (name == SelectedItemPropertyName()) deleteItemCmd_->NotifyCanExecuteChanged();
+    }
+
+    void Item_PropertyChanged(TObservable* row) {
+        untouchedNewRows_.erase(row);
+        MarkDirty();
+    }
+
+    void Items_CollectionChanged() {
+        MarkDirty();
+        exportItemsCmd_->NotifyCanExecuteChanged();
+        WatchRows();
+    }
+
+    // The notifications of a range do not name its rows, so the watched rows
+    // are brought in line with Items: new rows are watched, rows that left
+    // are let go (and are no longer untouched).
+    void WatchRows() {
+        std::set<TObservable*> present;
+        for (const RowPtr& row : items_) {
+            present.insert(row.get());
+            if (watchedRows_.count(row.get())) continue;
+            TObservable* watched = row.get();
+            const auto id = row->SubscribePropertyChanged([this, watched](std::string_view) { Item_PropertyChanged(watched); });
+            watchedRows_.emplace(watched, std::make_pair(row, id));
+        }
+        for (auto entry = watchedRows_.begin(); entry != watchedRows_.end();) {
+            if (present.count(entry->first)) {
+                ++entry;
+                continue;
+            }
+            entry->second.first->UnsubscribePropertyChanged(entry->second.second);
+            untouchedNewRows_.erase(entry->first);
+            entry = watchedRows_.erase(entry);
+        }
+    }
+
+    // Add and delete ---------------------------------------------------------
+
+    void AddNewItem() {
+        RowPtr row = CreateNew();
+        untouchedNewRows_.insert(row.get());
+        items_.Add(row);
+        SetSelectedItem(row);
+    }
+
+    void ExecuteAddItemCmd() {
+        AddNewItem();
+        MarkDirty();
+        itemAdded_.Raise();
+    }
+
+    RowList RowsOf(const std::any& parameter) const {
+        if (const auto* rows = std::any_cast<RowList>(&parameter)) return *rows;
+        RowList rows;
+        if (const auto* indexes = std::any_cast<Controls::Contracts::ViewModels::EditorRowIndexes>(&parameter)) {
+            for (const int index : *indexes)
+                if (index >= 0 && static_cast<std::size_t>(index) < items_.Count()) rows.push_back(items_[index]);
+        }
+        return rows;
+    }
+
+    bool CanExecuteDeleteItemCmd(const std::any& parameter) const { return !RowsOf(parameter).empty(); }
+
+    void ExecuteDeleteItemCmd(const std::any& parameter) {
+        const RowList rows = RowsOf(parameter);
+        const auto answer = dialogs_->ShowYesNoDialogAsync(Texts::DeleteTitle, Texts::DeleteMessage(Nouns(), rows.size()), owner_);
+        if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
+        const int anchor = selectedItem_ ? items_.IndexOf(selectedItem_) : static_cast<int>(items_.Count()) - 1;
+        items_.RemoveRange(rows);
+        SelectAt(std::min(anchor, static_cast<int>(items_.Count()) - 1));
+        MarkDirty();
+    }
+
+    void SelectAt(int index) { SetSelectedItem(index >= 0 ? items_[static_cast<std::size_t>(index)] : nullptr); }
+
+    // Import and export ------------------------------------------------------
+
+    void ExecuteImportItemsCmd(Done done) {
+        try {
+            const auto files = storageProvider_->OpenFilePicker(
+                {Texts::ImportPickerTitle, {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}}, false});
+            if (files.empty() || !files.front().LocalPath) return done();
+            auto imported = std::make_shared<ItemList>();
+            RunInBackground([read = ImportFromCsvAsync(*files.front().LocalPath), imported] { *imported = read(); },
+                            [this, imported, done](std::exception_ptr error) {
+                                Finish(Texts::ImportOperation(Nouns()), error, done,
+                                       [this, imported] { AddImportedRows(*imported); });
+                            });
+        } catch (...) {
+            ReportFailure(Texts::ImportOperation(Nouns()), std::current_exception());
+            done();
+        }
+    }
+
+    void AddImportedRows(const ItemList& imported) {
+        RowList rows;
+        for (const ItemPtr& item : imported) rows.push_back(Wrap(item));
+        items_.AddRange(rows);
+        dialogs_->ShowInfoDialogAsync(Texts::ImportDoneTitle, Texts::ImportDoneMessage(Nouns(), imported.size()),
+                                      owner_);
+    }
+
+    void ExecuteExportItemsCmd(Done done) {
+        try {
+            const ItemList items = NamedItemsToDomain();
+            if (items.empty()) {
+                dialogs_->ShowInfoDialogAsync(Texts::NothingToExportTitle(Nouns()), Texts::NothingToExportMessage(Nouns()),
+                                              owner_);
+                return done();
+            }
+            const auto file = storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
+                                                                Texts::SuggestedExportFileName(Nouns()),
+                                                                "csv",
+                                                                {{"CSV Files", {"*.csv"}, {}, {}}}});
+            if (!file || !file->LocalPath) return done();
+            const std::string path = *file->LocalPath;
+            RunInBackground(ExportToCsvAsync(path, items),
+                            [this, path, count = items.size(), done](std::exception_ptr error) {
+                                Finish(Texts::ExportOperation(Nouns()), error, done, [this, path, count] {
+                                    dialogs_->ShowInfoDialogAsync(
+                                        Texts::ExportDoneTitle, Texts::ExportDoneMessage(Nouns(), count, path), owner_);
+                                });
+                            });
+        } catch (...) {
+            ReportFailure(Texts::ExportOperation(Nouns()), std::current_exception());
+            done();
+        }
+    }
+
+    // Ends a command's run on the UI thread: its work's error, or a failure of
+    // what follows it, is reported as a failure of the operation.
+    void Finish(const std::string& operation, std::exception_ptr error, const Done& done,
+                const std::function<void()>& onSuccess) {
+        try {
+            if (error) std::rethrow_exception(error);
+            onSuccess();
+        } catch (...) {
+            ReportFailure(operation, std::current_exception());
+        }
+        done();
+    }
+
+    void ReportFailure(const std::string& operation, std::exception_ptr error) {
+        failureReporter_->ReportMessageAsync(Texts::FailureMessage(operation, DialogServices::ExceptionMessage(error)),
+                                             operation, owner_, error);
+    }
+
+    // Save -------------------------------------------------------------------
+
+    static bool HasName(const TObservable& row) { return !DialogServices::IsBlank(row.Name()); }
+
+    RowItemPairs NamedRowsToDomain() const {
+        RowItemPairs pairs;
+        for (const RowPtr& row : items_)
+            if (HasName(*row)) pairs.emplace_back(row, ToDomain(*row));
+        return pairs;
+    }
+
+    ItemList NamedItemsToDomain() const {
+        ItemList items;
+        for (const auto& [row, item] : NamedRowsToDomain()) items.push_back(item);
+        return items;
+    }
+
+    std::size_t CountUnnamedRowsHoldingData() const {
+        return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [this](const RowPtr& row) {
+            return !HasName(*row) && !untouchedNewRows_.count(row.get());
+        }));
+    }
+
+    void ExecuteSaveItemsCmd(Done done) {
+        TrySaveItemsAsync([done](bool) { done(); });
+    }
+
+    // Tells `then` whether the save completed with nothing left out and
+    // nothing edited meanwhile; `then` runs on the UI thread, and not at all
+    // when the editor goes first.
+    void TrySaveItemsAsync(std::function<void(bool saved)> then) {
+        const int startVersion = editVersion_;
+        auto pairs = std::make_shared<const RowItemPairs>(NamedRowsToDomain());
+        const std::size_t unnamedWithData = CountUnnamedRowsHoldingData();
+        ItemList sorted;
+        for (const auto& [row, item] : *pairs) sorted.push_back(item);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const ItemPtr& a, const ItemPtr& b) { return a->CompareTo(*b) < 0; });
+
+        try {
+            PersistWork persist = PersistAsync(sorted);
+            auto stored = std::make_shared<ItemList>();
+            std::weak_ptr<void> alive = lifetime_;
+            // The stored list reaches the storage even when this editor has gone.
+            executor_->Run([write = std::move(persist.Write), stored] { *stored = write(); }, dispatcher_,
+                           [alive, publish = std::move(persist.Publish), stored, pairs, startVersion, unnamedWithData,
+                            then, this](std::exception_ptr error) {
+                               if (!error) {
+                                   try {
+                                       publish(*stored);
+                                   } catch (...) {
+                                       error = std::current_exception();
+                                   }
+                               }
+                               if (alive.expired()) return;
+                               if (error) {
+                                   ReportFailure(Texts::SaveOperation(Nouns()), error);
+                                   return then(false);
+                               }
+                               then(CompleteSave(*pairs, *stored, startVersion, unnamedWithData));
+                           });
+        } catch (...) {
+            ReportFailure(Texts::SaveOperation(Nouns()), std::current_exception());
+            then(false);
+        }
+    }
+
+    bool CompleteSave(const RowItemPairs& pairs, const ItemList& stored, int startVersion,
+                      std::size_t unnamedWithData) {
+        const bool editedMeanwhile = editVersion_ != startVersion;
+        ReconcileRows(pairs, stored);
+        SetIsDirty(unnamedWithData > 0 || editedMeanwhile);
+        if (unnamedWithData > 0) {
+            ReportRowsLeftOutAsync(unnamedWithData);
+            return false;
+        }
+        return !editedMeanwhile;
+    }
+
+    void ReportRowsLeftOutAsync(std::size_t count) {
+        dialogs_->ShowInfoDialogAsync(Texts::RowsLeftOutTitle(count), Texts::RowsLeftOutMessage(Nouns(), count), owner_);
+    }
+
+    // By identity: a saved item missing from the store was deleted elsewhere,
+    // a stored item this editor did not save was added elsewhere.
+    void ReconcileRows(const RowItemPairs& pairs, const ItemList& stored) {
+        const std::set<const TItem*> storedItems = Identities(stored);
+        RowList deletedElsewhere;
+        for (const auto& [row, item] : pairs)
+            if (!storedItems.count(item.get())) deletedElsewhere.push_back(row);
+        if (!deletedElsewhere.empty()) RemoveRowsDeletedElsewhere(deletedElsewhere);
+
+        std::set<const TItem*> savedItems;
+        for (const auto& [row, item] : pairs) savedItems.insert(item.get());
+        RowList addedElsewhere;
+        for (const ItemPtr& item : stored)
+            if (item && !savedItems.count(item.get())) addedElsewhere.push_back(Wrap(item));
+        if (!addedElsewhere.empty()) items_.AddRange(addedElsewhere);
+    }
+
+    static std::set<const TItem*> Identities(const ItemList& items) {
+        std::set<const TItem*> identities;
+        for (const ItemPtr& item : items) identities.insert(item.get());
+        return identities;
+    }
+
+    void RemoveRowsDeletedElsewhere(const RowList& rows) {
+        const bool selectedGoes = std::find(rows.begin(), rows.end(), selectedItem_) != rows.end();
+        const int anchor = selectedGoes ? items_.IndexOf(selectedItem_) : -1;
+        items_.RemoveRange(rows);
+        if (!selectedGoes) return;
+        if (items_.Empty()) SetSelectedItem(nullptr);
+        else SelectAt(std::min(anchor, static_cast<int>(items_.Count()) - 1));
+    }
+
+    // Close ------------------------------------------------------------------
+
+    void ExecuteCloseWindowCmd(Done done) {
+        using MessageDialogs::Services::MessageDialogResponse;
+        try {
+            if (!isDirty_) {
+                closeRequested_.Raise();
+                return done();
+            }
+            const auto answer = dialogs_->ShowYesNoCancelDialogAsync(Texts::UnsavedChangesTitle,
+                                                                     Texts::UnsavedChangesMessage, owner_);
+            if (answer == MessageDialogResponse::Cancel) return done();
+            if (answer != MessageDialogResponse::Yes) {
+                closeRequested_.Raise();
+                return done();
+            }
+            TrySaveItemsAsync([this, done](bool saved) {
+                try {
+                    if (saved) closeRequested_.Raise();
+                } catch (...) {
+                    ReportCloseFailure(std::current_exception());
+                }
+                done();
+            });
+        } catch (...) {
+            ReportCloseFailure(std::current_exception());
+            done();
+        }
+    }
+
+    void ReportCloseFailure(std::exception_ptr error) {
+        failureReporter_->ReportAsync(error, Texts::CloseOperation(Nouns()), owner_);
+    }
+
+    QWidget* owner_;
+    std::shared_ptr<IShowMessageDialogService> dialogs_;
+    std::shared_ptr<IOperationFailureReporter> failureReporter_;
+    std::shared_ptr<BackgroundExecutor> executor_;
+    std::shared_ptr<IUiDispatcher> dispatcher_;
+    std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider_;
+    // Work that ends after the editor has gone finds this expired.
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
+    Rows items_;
+    std::set<TObservable*> untouchedNewRows_;
+    // Each watched row, kept alive until its subscription is dropped.
+    std::map<TObservable*, std::pair<RowPtr, Library::SubscriptionId>> watchedRows_;
+    RowPtr selectedItem_;
+    Library::EventSource<> closeRequested_;
+    Library::EventSource<> itemAdded_;
+    std::unique_ptr<Library::Commands::RelayCommand> addItemCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> deleteItemCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> importItemsCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> exportItemsCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> saveItemsCmd_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> closeWindowCmd_;
+    int editVersion_ = 0;
+    bool isDirty_ = false;
+};
+
+}  // namespace Vantel::Dialogs::SwissEph::ViewModels

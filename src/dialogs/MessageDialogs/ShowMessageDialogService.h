@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "dialogs/DialogServices/WindowStartupLocation.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+
+namespace Vantel::MessageDialogs::Services {
+
+// Shows each kind of message as a MessageDialog, modal to its owner.
+class ShowMessageDialogService final : public Interfaces::IShowMessageDialogService {
+public:
+    // Where a dialog with an owner appears; without a policy, centred on the owner.
+    using PlacementPolicy = std::function<DialogServices::WindowStartupLocation(QWidget* owner)>;
+
+    explicit ShowMessageDialogService(PlacementPolicy placementPolicy = {});
+
+    void ShowErrorDialogAsync(const std::string& title, const std::string& message, QWidget* owner = nullptr) override;
+    void ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override;
+    MessageDialogResponse ShowYesNoDialogAsync(const std::string& title, const std::string& message,
+                                               QWidget* owner) override;
+    MessageDialogResponse ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message,
+                                                     QWidget* owner) override;
+
+private:
+    MessageDialogResponse ShowModal(const std::string& title, const std::string& message, MessageDialogType type,
+                                    QWidget* owner);
+
+    PlacementPolicy placementPolicy_;
+};
+
+}  // namespace Vantel::MessageDialogs::Services

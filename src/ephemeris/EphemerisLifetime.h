@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "ephemeris/EphemerisDataCheck.h"
+
+namespace Vantel::SwissEphemeris {
+
+// Points the library at the "Ephemerides" folder beside the executable once at
+// start-up, and closes it when the application's container lets go of it.
+class EphemerisLifetime {
+public:
+    EphemerisLifetime() = default;
+    EphemerisLifetime(const EphemerisLifetime&) = delete;
+    EphemerisLifetime& operator=(const EphemerisLifetime&) = delete;
+    ~EphemerisLifetime();
+
+    // Sets the data path (on the calling thread too) and checks the core files.
+    // `baseDirectory` replaces the executable's folder (tests use it).
+    static EphemerisDataCheck Initialize(const std::optional<std::filesystem::path>& baseDirectory = std::nullopt);
+    static std::filesystem::path GetEphemeridesPath(const std::optional<std::filesystem::path>& baseDirectory = std::nullopt);
+    static std::filesystem::path ExecutableDirectory();
+
+    void Dispose();
+
+private:
+    static void CloseEphemeris() noexcept;
+    bool disposed_ = false;
+};
+
+}  // namespace Vantel::SwissEphemeris

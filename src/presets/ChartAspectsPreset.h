@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presets/PresetBase.h"
+#include "presets/PresetCategories.h"
+
+namespace Vantel::AppServices::SwissEph {
+
+// A list of aspect angles within an aspect-list category. Carried by the
+// shared preset contract for other programs; this application keeps none.
+class ChartAspectsPreset final : public Core::PresetBase, public Controls::Contracts::Interfaces::ICategorizedPreset {
+public:
+    ChartAspectsPreset(std::string name, std::vector<double> items,
+                       AspectListCategory category = AspectListCategory::ChartMundane)
+        : PresetBase(std::move(name)), items_(std::move(items)), category_(category) {}
+
+    const std::vector<double>& Items() const { return items_; }
+    AspectListCategory Category() const { return category_; }
+    void SetCategory(AspectListCategory category) { SetProperty(category_, category, "Category"); }
+    std::int32_t CategoryId() const override { return static_cast<std::int32_t>(category_); }
+
+private:
+    const std::vector<double> items_;
+    AspectListCategory category_;
+};
+
+}  // namespace Vantel::AppServices::SwissEph

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "presets/JsonFilePresetStorage.h"
+#include "presets/PresetManager.h"
+
+namespace Vantel::AppServices::Core {
+
+// Builds the storage and the manager of one preset kind, with loggers named
+// "Vantel.AppServices.Core." + class name + "." + file name. The composition
+// root keeps the manager as a singleton; the prompt and the notifier may be
+// null (no questions; failures only logged), and the executor and dispatcher
+// too (saves then run on the calling thread).
+class PresetServiceCollectionExtensions {
+public:
+    template <class T>
+    static std::shared_ptr<PresetManager<T>> AddPresetManager(
+        Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
+        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<T>>> listTypeInfo, bool shared,
+        std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
+        std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
+        std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr) {
+        return AddPresetManagerOverStorage<T>(
+            CreateFileStorage<T>(dataFolders, fileName, std::move(listTypeInfo), shared), fileName,
+            std::move(confirmationPrompt), std::move(saveErrorNotifier), std::move(executor), std::move(dispatcher));
+    }
+
+    template <class T>
+    static std::shared_ptr<JsonFilePresetStorage<T>> CreateFileStorage(
+        Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
+        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<T>>> listTypeInfo, bool shared) {
+        return std::make_shared<JsonFilePresetStorage<T>>(fileName, dataFolders, std::move(listTypeInfo), shared,
+                                                          CreateLogger("JsonFilePresetStorage", fileName));
+    }
+
+    template <class T>
+    static std::shared_ptr<PresetManager<T>> AddPresetManagerOverStorage(
+        std::shared_ptr<Interfaces::IPresetStorage<T>> storage, const std::string& fileName,
+        std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
+        std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
+        std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr) {
+        return std::make_shared<PresetManager<T>>(std::move(storage), std::move(confirmationPrompt),
+                                                  CreateLogger("PresetManager", fileName), std::move(saveErrorNotifier),
+                                                  std::move(executor), std::move(dispatcher));
+    }
+
+    static Logging::Logger CreateLogger(const std::string& className, const std::string& fileName) {
+        return Logging::GetLogger("Vantel.AppServices.Core." + className + "." + fileName);
+    }
+};
+
+}  // namespace Vantel::AppServices::Core

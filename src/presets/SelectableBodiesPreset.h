@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presets/PresetBase.h"
+#include "presets/PresetCategories.h"
+
+namespace Vantel::AppServices::SwissEph {
+
+// A selection of bodies, by Swiss Ephemeris body number, within a body-list
+// category; each category has its own default.
+class SelectableBodiesPreset final : public Core::PresetBase,
+                                     public Controls::Contracts::Interfaces::ICategorizedPreset {
+public:
+    SelectableBodiesPreset(std::string name, std::vector<std::int32_t> bodyNumbers,
+                           BodyListCategory category = BodyListCategory::Single)
+        : PresetBase(std::move(name)), bodyNumbers_(std::move(bodyNumbers)), category_(category) {}
+
+    const std::vector<std::int32_t>& BodyNumbers() const { return bodyNumbers_; }
+    BodyListCategory Category() const { return category_; }
+    void SetCategory(BodyListCategory category) { SetProperty(category_, category, "Category"); }
+    std::int32_t CategoryId() const override { return static_cast<std::int32_t>(category_); }
+
+private:
+    const std::vector<std::int32_t> bodyNumbers_;
+    BodyListCategory category_;
+};
+
+}  // namespace Vantel::AppServices::SwissEph

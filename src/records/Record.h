@@ -1,0 +1,162 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/IanaTimeZone.h"
+#include "ephemeris/LocalDateTime.h"
+
+namespace Vantel::RecordGenerators::Records {
+
+enum class RecordType : int32_t {
+    GeocentricEphemeris = 0,
+    HeliocentricEphemeris = 1,
+    TopocentricEphemeris = 2,
+    GeocentricAspectEphemeris = 3,
+    TopocentricAspectEphemeris = 4,
+    HeliocentricAspectEphemeris = 5,
+};
+
+struct RecordTypeNames {
+    // The type's display name; an unknown value's name is its number.
+    static std::string For(RecordType recordType);
+};
+
+class RecordCells;
+
+// One row of a study's results. Its cells are finished texts, made once when
+// the record is generated, so the grid, the clipboard, the CSV file and the
+// workspace file all show the same digits.
+//
+// A record is a reference to one immutable block holding its instants, its
+// type and all its texts; copies share the block, so the study, the grid and
+// an export's snapshot hold the same bytes and copying a batch costs a
+// reference count per record.
+class Record {
+public:
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
+           const std::vector<std::string>& recordMetrics);
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+           const std::vector<std::string>& recordMetrics);
+    // The cells as one text, `cellEnds[i]` where cell i ends in it: what a
+    // factory that formats every cell into one reused buffer hands over.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+           std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
+    // Stores all five as given; used when a workspace file is read.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+           std::string_view recordTypeName, const std::vector<std::string>& recordMetrics);
+    // The same with the cells as one text, as the file reader collects them.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+           std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
+    Record(const Record& other) noexcept;
+    Record(Record&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    Record& operator=(const Record& other) noexcept;
+    Record& operator=(Record&& other) noexcept;
+    ~Record();
+
+    const SwissEphemeris::DateTimeUTC& DateTimeUtc() const;
+    // The instant's wall-clock time at the study's location.
+    SwissEphemeris::LocalDateTime DateTime() const;
+    RecordType Type() const;
+    std::string_view RecordTypeName() const;
+    RecordCells RecordMetrics() const;
+
+    // The bytes the record's block occupies, for measuring.
+    std::size_t BlockSize() const;
+    // The bytes of a block of `cellCount` cells whose texts (the cells' and
+    // an unknown type's name) take `textBytes` bytes: what BlockSize() gives
+    // for such a record, and what estimates of a run's memory start from.
+    static std::size_t BlockSizeFor(std::size_t cellCount, std::size_t textBytes);
+    // How many record blocks are alive in the whole process.
+    static std::size_t LiveBlockCount();
+    // How many record blocks the process has made so far, whether alive or not.
+    static std::size_t MadeBlockCount();
+    // How many 2 MiB slabs that blocks are carved from are mapped now.
+    static std::size_t MappedSlabCount();
+    // The calling thread stops filling its current slab, so the slab goes
+    // back to the system with its last block; for threads that make records
+    // for others and then idle.
+    static void StopFillingSlabOnThisThread() noexcept;
+
+private:
+    struct Block;
+    // Lays out the block; `cellAt(i)` gives the text of cell i.
+    template <class CellAt>
+    void Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt);
+
+    Block* block_;
+};
+
+// The cell texts of a record: a read-only view into the record's block that
+// keeps the block alive, so it may outlive the record it came from.
+class RecordCells {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        const_iterator(const RecordCells* cells, std::size_t index) : cells_(cells), index_(index) {}
+        std::string_view operator*() const { return (*cells_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto before = *this;
+            ++index_;
+            return before;
+        }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const RecordCells* cells_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+    using size_type = std::size_t;
+
+    RecordCells(Record owner, const char* text, const void* bounds, bool wideBounds, std::size_t count)
+        : owner_(std::move(owner)), text_(text), bounds_(bounds), wideBounds_(wideBounds), count_(count) {}
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::string_view operator[](std::size_t index) const { return {text_ + Bound(index), Bound(index + 1) - Bound(index)}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+    std::vector<std::string> ToVector() const { return {begin(), end()}; }
+    // Every cell's text back to back, for a writer that checks all of them at once.
+    std::string_view Texts() const { return {text_ + Bound(0), Bound(count_) - Bound(0)}; }
+
+    friend bool operator==(const RecordCells& a, const RecordCells& b) { return std::ranges::equal(a, b); }
+    friend bool operator==(const RecordCells& a, const std::vector<std::string>& b) { return std::ranges::equal(a, b); }
+
+private:
+    std::size_t Bound(std::size_t index) const {
+        return wideBounds_ ? static_cast<const std::uint32_t*>(bounds_)[index]
+                           : static_cast<const std::uint16_t*>(bounds_)[index];
+    }
+
+    Record owner_;
+    const char* text_;
+    const void* bounds_;
+    bool wideBounds_;
+    std::size_t count_;
+};
+
+}  // namespace Vantel::RecordGenerators::Records

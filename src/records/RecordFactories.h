@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/Record.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/BodyPosition.h"
+#include "ephemeris/IanaTimeZone.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Factories {
+
+enum class RecordMetricType : int32_t {
+    Longitude = 0,
+    RightAscension = 1,
+    Latitude = 2,
+    Declination = 3,
+    SignCoordinate = 4,
+    Speed = 5,
+    Distance = 6,
+};
+
+// One column of a study's records.
+struct RecordMetric {
+    std::string Header;
+    RecordMetricType Type;
+    friend bool operator==(const RecordMetric&, const RecordMetric&) = default;
+};
+
+class BaseRecordFactory {
+public:
+    explicit BaseRecordFactory(SwissEphemeris::ReferencePlane referencePlane) : referencePlane_(referencePlane) {}
+    virtual ~BaseRecordFactory() = default;
+
+    SwissEphemeris::ReferencePlane GetReferencePlane() const { return referencePlane_; }
+    const std::vector<RecordMetric>& RecordMetrics() const { return recordMetrics_; }
+
+protected:
+    std::vector<RecordMetric> recordMetrics_;
+
+private:
+    SwissEphemeris::ReferencePlane referencePlane_;
+};
+
+// Five columns per body: longitude or right ascension, sign, latitude or
+// declination, distance, speed.
+class EphemerisRecordFactory final : public BaseRecordFactory {
+public:
+    static constexpr size_t CellsPerBody = 5;
+
+    // `decimalSeparator` defaults to the user's culture, read once here rather
+    // than for every cell.
+    explicit EphemerisRecordFactory(SwissEphemeris::ReferencePlane referencePlane,
+                                    std::optional<char> decimalSeparator = std::nullopt);
+
+    void SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies);
+    // `positions` are in the order of the bodies given to SetupMetrics.
+    Records::Record BuildRecord(const SwissEphemeris::DateTimeUTC& instant, std::string_view timeZoneId,
+                                Records::RecordType recordType,
+                                const std::vector<SwissEphemeris::BodyPosition>& positions);
+
+    // A value settled to 7 decimals and cut (not rounded) to 5, with the
+    // factory's decimal separator; the raw value rounded when it cannot be
+    // settled. `wrap` turns a settled 360 into 0.
+    std::string MetricText(double value, bool wrap) const;
+
+private:
+    void AppendMetricText(std::string& out, double value, bool wrap) const;
+    // The body's five cells appended to cellTexts_, each end to cellEnds_.
+    void AddBodyMetricValues(const SwissEphemeris::BodyPosition& position);
+    const SwissEphemeris::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
+
+    char decimalSeparator_;
+    std::optional<SwissEphemeris::IanaTimeZone> zone_;
+    // Reused for every record, so a record costs no text allocations but its own block.
+    std::string cellTexts_;
+    std::vector<std::uint32_t> cellEnds_;
+};
+
+}  // namespace Vantel::RecordGenerators::Factories

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Cancellation.h"
+#include "records/RecordFactories.h"
+#include "records/Record.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+
+namespace Vantel::RecordGenerators::Base {
+
+namespace Detail {
+struct StepRange;
+class RangedRun;
+}  // namespace Detail
+
+// Receives the run's progress in whole percent, each value higher than the last.
+// It is called on the workers, one call at a time.
+using ProgressSink = std::function<void(int percent)>;
+
+class RecordGeneratorBase {
+public:
+    // `start` and `end` are wall-clock times in the location's zone; a start
+    // before the supported range is moved to its first instant.
+    RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
+                        SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end);
+    virtual ~RecordGeneratorBase() = default;
+
+    const SwissEphemeris::DateTimeUTC& Start() const { return start_; }
+    const SwissEphemeris::DateTimeUTC& End() const { return end_; }
+
+protected:
+    SwissEphemeris::Ephemeris& ephemeris_;
+    SwissEphemeris::Location location_;
+    SwissEphemeris::DateTimeUTC start_;
+    SwissEphemeris::DateTimeUTC end_;
+};
+
+// Turns the instants of one range of a run's steps into records. Every range
+// gets its own, so ranges run side by side on different workers without
+// sharing a buffer or a calculator's memos.
+class StepRecorder {
+public:
+    virtual ~StepRecorder() = default;
+    virtual void Add(const SwissEphemeris::DateTimeUTC& instant, std::vector<Records::Record>& records) = 0;
+};
+
+// Walks from the start to the (exclusive) end at a fixed step, every instant
+// computed from the first one so that month steps from the 31st keep landing
+// on month ends; and so a range of steps can start anywhere, which lets a
+// large run use every worker.
+class SteppingRecordGeneratorBase : public RecordGeneratorBase {
+public:
+    using RecordGeneratorBase::RecordGeneratorBase;
+
+    // Below twice this many steps a run stays one work item: a range pays for
+    // reopening the library's files, a few milliseconds at worst, and a
+    // range this long of even a single body takes a good deal longer.
+    static constexpr int64_t MinStepsPerRange = 4096;
+    // Ranges queued per worker: enough that a worker slowed by other work
+    // does not hold up the end of the run, few enough to keep the reopening
+    // cost out of sight.
+    static constexpr int RangesPerWorker = 4;
+
+    // The most records one run may make: what about 8 GB hold at some 600
+    // bytes for a record of ten bodies (the grid shares the records); more
+    // could bring the machine down.
+    static constexpr int64_t MaxRecordCount = 12'000'000;
+    static constexpr int64_t MaxCellCount = 600'000'000;
+    // The most records of `cellsPerRecord` cells one run may make.
+    static int64_t AllowedRecordCount(size_t cellsPerRecord);
+    // A count as messages about these limits write it: 12000000 ->
+    // "12,000,000".
+    static std::string GroupedCount(int64_t value);
+
+    // Queues the run on the Swiss Ephemeris workers, as one item or, when
+    // large, as contiguous ranges of steps merged back in order; either way
+    // the same records, sorted by Julian day. The generator must outlive the
+    // returned future. Throws at once for an interval below 1 or a run too
+    // large to hold.
+    std::future<std::vector<Records::Record>> GenerateAsync(int interval, SwissEphemeris::TimeUnit unit,
+                                                            ProgressSink progress, CancellationToken token);
+
+    // Expected records for the range and step (not padded).
+    static double ExpectedRecordCount(double startJulDay, double endJulDay, int interval, SwissEphemeris::TimeUnit unit);
+
+    // Makes every later run use ranges of exactly `steps` steps (0 restores the
+    // normal split), so tests can compare split and unsplit runs.
+    static void SetStepsPerRangeForTesting(int64_t steps);
+
+protected:
+    // Prepares a worker's library for a range; `calculator` is the range's own.
+    virtual void ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator);
+    // Once per run, on the calling thread, before any range is queued.
+    virtual void OnGenerationStarting() {}
+    // The recorder of one range, made on its worker; it may keep `calculator`.
+    virtual std::unique_ptr<StepRecorder> NewStepRecorder(SwissEphemeris::Ephemeris& calculator) = 0;
+    // How many cells each record holds, for the size check.
+    virtual size_t CellsPerRecord() const { return 1; }
+
+private:
+    // One range's records, on its worker; step k falls k × interval units
+    // after t0.
+    std::vector<Records::Record> WalkRange(const SwissEphemeris::DateTimeUTC& t0, const Detail::StepRange& range,
+                                           int interval, SwissEphemeris::TimeUnit unit, Detail::RangedRun& run);
+};
+
+class EphemerisRecordGeneratorBase : public SteppingRecordGeneratorBase {
+public:
+    using SteppingRecordGeneratorBase::SteppingRecordGeneratorBase;
+
+    std::vector<SwissEphemeris::Body> Bodies;
+    std::shared_ptr<Factories::EphemerisRecordFactory> RecordFactory;
+
+protected:
+    virtual Records::RecordType RecordTypeOfRun() const = 0;
+    void OnGenerationStarting() override;
+    std::unique_ptr<StepRecorder> NewStepRecorder(SwissEphemeris::Ephemeris& calculator) override;
+    size_t CellsPerRecord() const override;
+};
+
+class GeocentricEphemerisRecordGenerator final : public EphemerisRecordGeneratorBase {
+public:
+    using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
+
+protected:
+    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::GeocentricEphemeris; }
+};
+
+class TopocentricEphemerisRecordGenerator final : public EphemerisRecordGeneratorBase {
+public:
+    using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
+
+protected:
+    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::TopocentricEphemeris; }
+};
+
+class HeliocentricEphemerisRecordGenerator final : public EphemerisRecordGeneratorBase {
+public:
+    using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
+
+protected:
+    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::HeliocentricEphemeris; }
+    void ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) override;
+};
+
+}  // namespace Vantel::RecordGenerators::Base

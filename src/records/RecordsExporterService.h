@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "records/RecordFactories.h"
+#include "records/Record.h"
+
+namespace Vantel::RecordGenerators::Export {
+
+// A grid column chosen for export.
+struct ExportColumn {
+    std::string Id;
+    std::string Header;
+    int DisplayIndex = 0;
+};
+
+class IRecordsExporterService {
+public:
+    virtual ~IRecordsExporterService() = default;
+    // All columns of a study; the empty sign columns of equatorial studies are
+    // left out.
+    virtual void ExportToCsv(const std::filesystem::path& filePath,
+                             const std::vector<Factories::RecordMetric>& recordMetrics,
+                             const std::vector<Records::Record>& records,
+                             SwissEphemeris::ReferencePlane referencePlane) = 0;
+    // Exactly the given columns, in the given order.
+    virtual void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
+                             const std::vector<Records::Record>& records) = 0;
+};
+
+// Writes records as CSV: UTF-8 without byte-order mark, every field quoted.
+// The file is written beside the target and renamed over it, so a failure
+// leaves the user's earlier file as it was. Blocks until written: callers on
+// the UI thread run it on a worker.
+class RecordsExporterService final : public IRecordsExporterService {
+public:
+    void ExportToCsv(const std::filesystem::path& filePath, const std::vector<Factories::RecordMetric>& recordMetrics,
+                     const std::vector<Records::Record>& records,
+                     SwissEphemeris::ReferencePlane referencePlane) override;
+    void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
+                     const std::vector<Records::Record>& records) override;
+
+    // The CSV written to a stream in large blocks from one reused buffer.
+    static void WriteStudyForm(std::ostream& stream, const std::vector<Factories::RecordMetric>& recordMetrics,
+                               const std::vector<Records::Record>& records,
+                               SwissEphemeris::ReferencePlane referencePlane);
+    static void WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
+                              const std::vector<Records::Record>& records);
+    // The same CSV as one text.
+    static std::string StudyFormCsv(const std::vector<Factories::RecordMetric>& recordMetrics,
+                                    const std::vector<Records::Record>& records,
+                                    SwissEphemeris::ReferencePlane referencePlane);
+    static std::string GridFormCsv(const std::vector<ExportColumn>& columns,
+                                   const std::vector<Records::Record>& records);
+};
+
+}  // namespace Vantel::RecordGenerators::Export

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Cancellation.h"
+#include "records/RecordGenerators.h"
+#include "records/RecordFactories.h"
+#include "records/Record.h"
+#include "ephemeris/Body.h"
+#include "ephemeris/EphemerisBodies.h"
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Studies {
+
+class IStudy {
+public:
+    virtual ~IStudy() = default;
+    virtual const std::string& Id() const = 0;
+    virtual void SetId(std::string id) = 0;
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(std::string name) = 0;
+};
+
+class Study : public IStudy {
+public:
+    Study();
+    const std::string& Id() const override { return id_; }
+    void SetId(std::string id) override { id_ = std::move(id); }
+    const std::string& Name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+
+private:
+    std::string id_;
+    std::string name_;
+};
+
+// A study that computes records from a location, a frame and a date range.
+// StartDateTime and EndDateTime are wall-clock times of the location's zone;
+// the end is exclusive.
+class GeneratorStudy : public Study {
+public:
+    GeneratorStudy(std::string name, std::optional<SwissEphemeris::Location> location,
+                   SwissEphemeris::ZodiacSystem zodiacSystem, SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                   SwissEphemeris::ReferencePlane referencePlane, SwissEphemeris::LocalDateTime startDateTime,
+                   SwissEphemeris::LocalDateTime endDateTime);
+
+    // None for a study stored without one; such a study opens, but cannot run
+    // until it is given a location.
+    std::optional<SwissEphemeris::Location> Location;
+    SwissEphemeris::ZodiacSystem ZodiacSystem;
+    SwissEphemeris::ReferencePlane ReferencePlane;
+    SwissEphemeris::LocalDateTime StartDateTime;
+    SwissEphemeris::LocalDateTime EndDateTime;
+    std::vector<Records::Record> Records;
+
+    SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
+    // Switching into or out of the heliocentric origin changes the bodies on offer.
+    void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
+    const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }
+    // The location a run needs; InvalidOperationException naming the study when it has none.
+    const SwissEphemeris::Location& RequireLocation() const;
+
+    virtual std::string DefaultName() const = 0;
+    // Replaces Records with a new run; blocks until the run ends, so call it
+    // off the UI thread. An error or cancellation leaves Records empty.
+    virtual void GenerateRecords(Base::ProgressSink progress, CancellationToken token) = 0;
+    // Refuses enumeration values a newer version may have stored.
+    virtual void ValidateStoredSettings();
+    // Removes stored bodies the current tables no longer offer; returns how many.
+    virtual int DropUnofferedBodies() { return 0; }
+    // What reading a study from a file finishes with.
+    void OnDeserialized();
+
+protected:
+    // Removes from `bodies` those the table does not offer; returns the
+    // positions they held.
+    std::vector<size_t> DropUnoffered(std::vector<SwissEphemeris::Body>& bodies) const;
+
+private:
+    SwissEphemeris::CoordinateOrigin coordinateOrigin_;
+    std::unique_ptr<SwissEphemeris::EphemerisBodies> ephemerisBodies_;
+};
+
+class RecordGeneratorStudy : public GeneratorStudy {
+public:
+    using GeneratorStudy::GeneratorStudy;
+
+    // Time of day added to the date of StartDateTime to form the first instant.
+    SwissEphemeris::Ticks StartTime{0};
+    int Interval = 1;
+    SwissEphemeris::TimeUnit TimeUnit = SwissEphemeris::TimeUnit::Days;
+
+    // The columns of the records; rebuilt on first use for a study read from a
+    // file with records.
+    const std::vector<Factories::RecordMetric>& RecordMetrics();
+    std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
+
+    void GenerateRecords(Base::ProgressSink progress, CancellationToken token) override;
+    void ValidateStoredSettings() override;
+
+    SwissEphemeris::LocalDateTime FirstInstant() const;
+    // About how many records a run of the present settings makes, before it
+    // runs; not finite when the interval is below 1.
+    double ExpectedRecordCount() const;
+    // How many cells each record of a run holds.
+    virtual std::size_t CellsPerRecord() const { return 0; }
+
+protected:
+    virtual std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) = 0;
+    virtual std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
+                                                      SwissEphemeris::LocalDateTime firstInstant,
+                                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                                      Base::ProgressSink progress, CancellationToken token) = 0;
+
+private:
+    std::vector<Factories::RecordMetric> recordMetrics_;
+};
+
+class EphemeridesStudy : public RecordGeneratorStudy {
+public:
+    EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
+                     SwissEphemeris::ZodiacSystem zodiacSystem,
+                     SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
+                     SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
+
+    std::vector<SwissEphemeris::Body> Bodies;
+    std::vector<SwissEphemeris::EphemerisMetric> Metrics;
+
+    std::string DefaultName() const override { return "Ephemeris"; }
+    std::size_t CellsPerRecord() const override { return Bodies.size() * Factories::EphemerisRecordFactory::CellsPerBody; }
+    // Also removes the dropped bodies' cells from the stored records, so that
+    // the columns and the cells keep lining up.
+    int DropUnofferedBodies() override;
+
+    // A study of the same kind with this one's id, name and settings but none
+    // of its records, which are not even looked at: copying a study costs the
+    // same whatever it holds.
+    std::shared_ptr<EphemeridesStudy> CopyWithoutRecords() const;
+
+protected:
+    // An empty study of this one's kind. A kind derived from this class gives
+    // its own, or its studies cannot be copied.
+    virtual std::shared_ptr<EphemeridesStudy> NewOfKind(std::string name,
+                                                        std::optional<SwissEphemeris::Location> location,
+                                                        SwissEphemeris::ZodiacSystem zodiacSystem,
+                                                        SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                                                        SwissEphemeris::ReferencePlane referencePlane,
+                                                        SwissEphemeris::LocalDateTime startDateTime,
+                                                        SwissEphemeris::LocalDateTime endDateTime) const;
+    std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
+    std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
+                                              SwissEphemeris::LocalDateTime firstInstant,
+                                              std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                              Base::ProgressSink progress, CancellationToken token) override;
+};
+
+}  // namespace Vantel::RecordGenerators::Studies

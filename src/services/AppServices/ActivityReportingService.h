@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "services/AppServices/IUiDispatcher.h"
+#include "library/INotifyPropertyChanged.h"
+
+namespace Vantel::AppServices::Core {
+
+// The status line's text and whether the application is idle.
+class IActivityReportingService : public Library::Interfaces::INotifyPropertyChanged {
+public:
+    virtual std::string ActivityText() const = 0;
+    virtual void SetActivityText(const std::string& text) = 0;
+    virtual bool IsIdle() const = 0;
+    virtual void SetIsIdle(bool idle) = 0;
+
+    // The start of a long activity: the text, and not idle.
+    virtual void ActivityUnderway(const std::string& text) = 0;
+    // The end of an activity: the closing text, idle, and "Ready" 1.5 s later
+    // unless something newer was reported meanwhile.
+    virtual void SetIdleState(const std::string& text) = 0;
+    // A short message that gives way to "Ready" after 1.5 s unless another
+    // text replaced it; the idle flag is left alone.
+    virtual void TransientMessage(const std::string& text) = 0;
+};
+
+// Any thread may report; the change notifications ("ActivityText", "IsIdle")
+// are always raised on the UI thread through the dispatcher, after the
+// reporting call has returned. A revert to "Ready" compares only the text
+// (and, after SetIdleState, the idle flag), not which call set it.
+class ActivityReportingService final : public IActivityReportingService {
+public:
+    static constexpr const char* ReadyText = "Ready";
+    static constexpr std::chrono::milliseconds RevertDelay{1500};
+
+    explicit ActivityReportingService(std::shared_ptr<IUiDispatcher> dispatcher);
+
+    Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override;
+    void UnsubscribePropertyChanged(Library::SubscriptionId id) override;
+
+    std::string ActivityText() const override;
+    void SetActivityText(const std::string& text) override;
+    bool IsIdle() const override;
+    void SetIsIdle(bool idle) override;
+
+    void ActivityUnderway(const std::string& text) override;
+    void SetIdleState(const std::string& text) override;
+    void TransientMessage(const std::string& text) override;
+
+private:
+    struct State;
+    // Posted actions hold it weakly: once the service is gone they do nothing.
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace Vantel::AppServices::Core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/AppServices/IDocumentHandlerService.h"
+
+class QUrl;
+
+namespace Vantel::AppServices::Core {
+
+// Opens the documentation through the desktop's URL handler
+// (QDesktopServices), never through a shell command line.
+class DocumentHandlerService final : public IDocumentHandlerService {
+public:
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    // The address must be an absolute HTTPS address; the opener is replaceable
+    // for tests.
+    explicit DocumentHandlerService(std::string documentationAddress, UrlOpener opener = {});
+    void OpenDocumentation() override;
+
+    const std::string& DocumentationAddress() const { return documentationAddress_; }
+
+private:
+    std::string documentationAddress_;
+    UrlOpener opener_;
+};
+
+}  // namespace Vantel::AppServices::Core

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <any>
+#include <exception>
+#include <optional>
+#include <string>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/IUiDispatcher.h"
+#include "shell/models/IDefaultSettingsService.h"
+#include "shell/viewmodels/WorkspaceViewModelBase.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
+#include "core/Exceptions.h"
+#include "library/AsyncRelayCommand.h"
+#include "library/EventSource.h"
+#include "library/ObservableObject.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "failure_reporting/OperationFailureReporter.h"
+
+namespace Vantel::AppShell::ViewModels {
+
+// The default-settings editor: the application side and the workspace side,
+// Save, Close and the unsaved-changes question. The window passes itself
+// (a QWidget*) as the parameter of both commands. The workspace needs only
+// DefaultSettingsModel() and SetIsDirty(bool). Given an executor, the file is
+// written on one of its workers and the outcome taken on the UI thread; Save
+// runs until then. Without one the write happens in the call.
+template <class TSettings, class TSettingsViewModel, class TWorkspace = WorkspaceViewModelBase<TSettings>>
+class DefaultSettingsEditorViewModelBase : public Library::ObservableObject, public DialogServices::ICloseRequester {
+public:
+    using SettingsService = Services::Interfaces::IDefaultSettingsService<TSettings>;
+    using Workspace = TWorkspace;
+    using DialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+    using FailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using SideFactory = std::function<std::unique_ptr<TSettingsViewModel>(std::shared_ptr<TSettings>)>;
+
+    static constexpr std::string_view SaveOperation = "saving the default settings";
+    static constexpr std::string_view UnsavedChangesTitle = "Unsaved Changes";
+    static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
+
+    ~DefaultSettingsEditorViewModelBase() override {
+        *alive_ = false;
+        applicationSettings_->UnsubscribePropertyChanged(applicationSubscription_);
+        workspaceSettings_->UnsubscribePropertyChanged(workspaceSubscription_);
+        if (pendingCloseSubscription_) saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
+    }
+
+    Library::Commands::AsyncRelayCommand& SaveCommand() const { return *saveCommand_; }
+    Library::Commands::AsyncRelayCommand& CloseCommand() const { return *closeCommand_; }
+    TSettingsViewModel& ApplicationSettings() const { return *applicationSettings_; }
+    TSettingsViewModel& WorkspaceSettings() const { return *workspaceSettings_; }
+
+    bool IsDirty() const { return applicationSettings_->IsDirty() || workspaceSettings_->IsDirty(); }
+    bool CanCloseWithoutAsking() const {
+        return !IsDirty() && !saveCommand_->IsRunning() && !closeCommand_->IsRunning();
+    }
+
+    Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
+        return closeRequested_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
+
+protected:
+    DefaultSettingsEditorViewModelBase(std::shared_ptr<SettingsService> settingsService,
+                                       std::shared_ptr<Workspace> workspace,
+                                       std::shared_ptr<DialogService> dialogService, const SideFactory& createSide,
+                                       std::shared_ptr<FailureReporter> failureReporter = nullptr,
+                                       std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr,
+                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+        : executor_(std::move(executor)),
+          dispatcher_(std::move(dispatcher)),
+          settingsService_(Require(std::move(settingsService), "settingsService")),
+          dialogService_(Require(std::move(dialogService), "dialogService")),
+          workspace_(Require(std::move(workspace), "workspace")),
+          failureReporter_(failureReporter ? std::move(failureReporter)
+                                           : MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogService_)) {
+        if (!createSide) throw ArgumentException("createSide");
+        applicationSettings_ = createSide(settingsService_->GetSettings());
+        workspaceSettings_ = createSide(workspace_->DefaultSettingsModel());
+        auto follow = [this](std::string_view name) {
+            if (name != "IsDirty") return;
+            OnPropertyChanged("IsDirty");
+            saveCommand_->NotifyCanExecuteChanged();
+        };
+        applicationSubscription_ = applicationSettings_->SubscribePropertyChanged(follow);
+        workspaceSubscription_ = workspaceSettings_->SubscribePropertyChanged(follow);
+        if (executor_ && !dispatcher_) throw ArgumentException("dispatcher");
+        saveCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
+            [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
+                ExecuteSave(OwnerOf(window), std::move(done));
+            },
+            [this](const std::any&) { return IsDirty(); });
+        closeCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
+            [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
+                ExecuteClose(OwnerOf(window), std::move(done));
+            });
+    }
+
+private:
+    template <class T>
+    static std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
+        if (!value) throw ArgumentException(name);
+        return value;
+    }
+
+    static QWidget* OwnerOf(const std::any& window) {
+        if (const auto* widget = std::any_cast<QWidget*>(&window); widget && *widget) return *widget;
+        return Controls::SwissEph::DialogOwner::MainWindow();
+    }
+
+    void ExecuteSave(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
+        // The workspace side first: it only changes objects in memory, and a
+        // failed file write below must not take it back.
+        if (workspaceSettings_->IsDirty()) {
+            workspaceSettings_->SaveChanges();
+            workspace_->SetIsDirty(true);
+        }
+        const auto finish = [this, alive = alive_, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
+            if (!*alive) return;
+            if (error) {
+                // The held defaults go back to what the file has; the edits
+                // stay in the working copy, so the side is dirty again.
+                applicationSettings_->RestoreFromBackup();
+                applicationSettings_->MarkDirty();
+                failureReporter_->ReportAsync(error, std::string(SaveOperation), owner.data());
+            }
+            done();
+            saveCommand_->NotifyCanExecuteChanged();
+        };
+        if (!applicationSettings_->IsDirty()) return finish(nullptr);
+        applicationSettings_->SaveChanges();
+        try {
+            if (!executor_) {
+                settingsService_->SaveAsync();
+                return finish(nullptr);
+            }
+            executor_->Run([service = settingsService_] { service->SaveAsync(); }, dispatcher_, finish);
+        } catch (...) {
+            finish(std::current_exception());
+        }
+    }
+
+    void ExecuteClose(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
+        // A save is under way (the window was closed from a dialog's event
+        // loop, or the save runs on a worker): close once it ended.
+        if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
+        if (IsDirty()) {
+            const auto answer = dialogService_->ShowYesNoCancelDialogAsync(
+                std::string(UnsavedChangesTitle), std::string(UnsavedChangesQuestion), owner);
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
+                saveCommand_->Execute(owner ? std::any(owner) : std::any());
+                if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
+                // A failed save was reported; the editor stays open with the
+                // edits rather than asking the same question again.
+                if (IsDirty()) return done();
+            }
+        }
+        RaiseCloseRequested();
+        done();
+    }
+
+    // Closes only if the save left nothing unsaved; a failed save keeps the
+    // editor open without asking again.
+    void CloseAfterSave(Library::Commands::AsyncRelayCommand::Completion done) {
+        pendingCloseSubscription_ = saveCommand_->SubscribeCanExecuteChanged([this, done] {
+            if (saveCommand_->IsRunning() || !pendingCloseSubscription_) return;
+            saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
+            pendingCloseSubscription_.reset();
+            if (!IsDirty()) RaiseCloseRequested();
+            done();
+        });
+    }
+
+    void RaiseCloseRequested() { closeRequested_.Raise(); }
+
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> executor_;
+    std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher_;
+    std::shared_ptr<SettingsService> settingsService_;
+    std::shared_ptr<DialogService> dialogService_;
+    std::shared_ptr<Workspace> workspace_;
+    std::shared_ptr<FailureReporter> failureReporter_;
+    std::unique_ptr<TSettingsViewModel> applicationSettings_;
+    std::unique_ptr<TSettingsViewModel> workspaceSettings_;
+    Library::SubscriptionId applicationSubscription_ = 0;
+    Library::SubscriptionId workspaceSubscription_ = 0;
+    std::optional<Library::SubscriptionId> pendingCloseSubscription_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> saveCommand_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> closeCommand_;
+    Library::EventSource<> closeRequested_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Vantel::AppShell::ViewModels

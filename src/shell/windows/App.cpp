@@ -1,0 +1,320 @@
+#include "shell/windows/App.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QDialog>
+#include <QEvent>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/IUiDispatcher.h"
+#include "services/AppServices/RecentFilesManager.h"
+#include "shell/app/IAboutDialogFactory.h"
+#include "presets/EphemerisPreset.h"
+#include "presets/LocationsDataService.h"
+#include "presets/SelectableBodiesPreset.h"
+#include "shell/app/ShellPlatform.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
+#include "services/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/Infrastructure/StartupDataGate.h"
+#include "services/Infrastructure/ThemeSettingsService.h"
+#include "services/Infrastructure/UpdateCheckService.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "studies/viewmodels/ViewModelServices.h"
+#include "shell/models/DefaultSettingsService.h"
+#include "shell/app/MainViewModel.h"
+
+namespace Ulzo::Composition {
+
+namespace {
+
+using namespace Vantel;
+using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+
+using AppServices::Core::BackgroundExecutor;
+using AppServices::Core::IUiDispatcher;
+
+void ApplyVariant(bool dark) {
+    DialogServices::ApplicationResources::Instance().SetActualThemeVariant(dark ? DialogServices::ThemeVariant::Dark
+                                                                                : DialogServices::ThemeVariant::Light);
+}
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    *alive_ = false;
+    if (mainWindow_) mainWindow_->removeEventFilter(this);
+    AppShell::ShellPlatform::ApplyThemeVariant = nullptr;
+    AppShell::ShellPlatform::IsAnyModalDialogOpen = nullptr;
+    AppShell::ShellPlatform::OpenUrl = nullptr;
+    if (!services_) return;
+    // The main view model exists once a main window was made; it hands its
+    // workspace back (its studies stop their runs) before anything is joined.
+    try {
+        if (fileRequests_) services_->GetRequired<ViewModels::MainViewModel>()->Dispose();
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Disposing the main view model failed");
+    }
+    ShutDownBackgroundWork();
+    fileRequests_.reset();
+    services_->Dispose();
+    if (Controls::SwissEph::AmbientServices::Provider == services_) {
+        Controls::SwissEph::AmbientServices::Provider = nullptr;
+        Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
+        Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
+    }
+}
+
+void App::OnFrameworkInitializationCompleted() {
+    CompositionOptions composition;
+    composition.MainWindow = [this]() -> QWidget* { return mainWindow_; };
+    composition.EditorWindowFactory = options_.EditorWindowFactory;
+    composition.LocalApplicationData = options_.LocalApplicationData;
+    composition.ConfigureFileLogging = options_.ConfigureFileLogging;
+    services_ = BuildServices(composition);
+
+    logger_ = Logging::GetLogger(LoggerCategory);
+    Infrastructure::LastResortExceptionHandlers::Install(logger_);
+
+    // Resolved first so that the container closes the library when it ends.
+    services_->GetRequired<SwissEphemeris::EphemerisLifetime>();
+    dataCheck_ = SwissEphemeris::EphemerisLifetime::Initialize(options_.EphemerisBaseDirectory);
+
+    AppShell::ShellPlatform::ApplyThemeVariant = ApplyVariant;
+    AppShell::ShellPlatform::IsAnyModalDialogOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    AppShell::ShellPlatform::OpenUrl = [](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    };
+    ApplyStoredTheme();
+
+    if (!options_.CreateMainWindow) return;
+    mainWindow_ = options_.CreateMainWindow();
+    if (!mainWindow_) return;
+
+    // Begun before the main view model exists, so that its first workspace
+    // takes the built-in defaults instead of reading the file here.
+    defaultSettingsRead_ = services_->GetRequired<Services::Interfaces::IDefaultSettingsService>()->BeginLoad();
+    auto mainViewModel = services_->GetRequired<ViewModels::MainViewModel>();
+    startupWorkspace_ = mainViewModel->WorkspaceViewModel();
+    mainViewModel->SetInitialTheme(themeName_);
+
+    fileRequests_ = std::make_unique<AppShell::Services::WorkspaceFileRequests>(
+        mainViewModel->Identity(),
+        [weak = std::weak_ptr<ViewModels::MainViewModel>(mainViewModel)](const std::string& path) {
+            if (auto main = weak.lock()) main->OpenWorkspaceFileAsync(path);
+        },
+        logger_, mainWindow_);
+    // This desktop offers no activation source.
+    fileRequests_->Listen(&options_.Arguments, nullptr);
+
+    mainWindow_->installEventFilter(this);
+    if (mainWindow_->isVisible()) QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+}
+
+void App::ApplyStoredTheme() {
+    themeName_ = "Dark";
+    try {
+        themeName_ = services_->GetRequired<Infrastructure::IThemeSettingsService>()->LoadTheme();
+        ApplyVariant(themeName_ == "Dark");
+    } catch (...) {
+        logger_.Log(Logging::LogLevel::Warning, std::current_exception(),
+                    "Theme preference could not be applied; falling back to Dark");
+        themeName_ = "Dark";
+        ApplyVariant(true);
+    }
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_ && event->type() == QEvent::Show && !loaded_)
+        // After the show has been painted, as a loaded handler would run.
+        QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void App::OnMainWindowLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    try {
+        InitializeApplicationAsync();
+    } catch (...) {
+        ReportStartupFailure(std::current_exception());
+        OpenRequestedWorkspaceFileAsync();
+    }
+}
+
+void App::ReportStartupFailure(std::exception_ptr error) {
+    try {
+        services_->GetRequired<IOperationFailureReporter>()->Log(StartupErrorTitle, StartupErrorMessage, error);
+        services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(StartupErrorTitle, StartupErrorMessage,
+                                                                                 mainWindow_);
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Reporting the start-up failure failed");
+    }
+}
+
+void App::InitializeApplicationAsync() {
+    auto locations = services_->GetRequired<AppServices::SwissEph::ReferenceData::ILocationsDataService>();
+    auto ephemerisPresets =
+        services_->GetRequired<Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>>();
+    auto bodyPresets = services_->GetRequired<
+        Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>();
+    auto recentFiles = services_->GetRequired<AppServices::Core::IRecentFilesManager>();
+    auto executor = services_->GetRequired<BackgroundExecutor>();
+    auto dispatcher = services_->GetRequired<IUiDispatcher>();
+
+    if (dataCheck_) WarmUpEphemerisThreadPoolAsync();
+
+    // The loads run side by side. Each reads and parses its file on a worker
+    // and hands back the step that fills its collection, which runs here, on
+    // the UI thread that owns the collections the window binds to (the
+    // recent files do the same inside their manager). Nothing shows them
+    // before the start-up data gate opens. Each load is tried even when
+    // another failed; the first failure to arrive is the one reported.
+    using Read = std::function<std::function<void()>()>;
+    std::vector<Read> reads = {[locations] { return locations->ReadForLoad(); },
+                               [ephemerisPresets] { return ephemerisPresets->ReadForLoad(); },
+                               [bodyPresets] { return bodyPresets->ReadForLoad(); }};
+    if (defaultSettingsRead_) reads.push_back([this] { return ReadDefaultSettingsForLoad(); });
+    struct Settling {
+        std::size_t remaining;
+        std::exception_ptr firstFailure;
+    };
+    auto settling = std::make_shared<Settling>(Settling{reads.size() + 1, nullptr});
+    const auto settle = [this, alive = alive_, settling](std::exception_ptr error) {
+        if (!*alive) return;
+        if (error && !settling->firstFailure) settling->firstFailure = error;
+        if (--settling->remaining == 0) ContinueAfterLoads(settling->firstFailure);
+    };
+    for (const Read& read : reads) {
+        auto fill = std::make_shared<std::function<void()>>();
+        executor->Run([read, fill] { *fill = read(); }, dispatcher,
+                      [alive = alive_, fill, settle](std::exception_ptr error) {
+                          if (!*alive) return;
+                          if (!error) {
+                              try {
+                                  (*fill)();
+                              } catch (...) {
+                                  error = std::current_exception();
+                              }
+                          }
+                          settle(error);
+                      });
+    }
+    recentFiles->LoadAsync(settle);
+    SurfaceUpdateStatusAsync();
+}
+
+// On a worker; the step it returns runs on the UI thread.
+std::function<void()> App::ReadDefaultSettingsForLoad() {
+    auto adopt = defaultSettingsRead_();
+    return [this, adopt = std::move(adopt)] {
+        adopt();
+        // The start-up workspace was built from the built-in defaults while
+        // the file was read; it takes the file's, unless it was replaced.
+        auto main = services_->GetRequired<ViewModels::MainViewModel>();
+        const auto& workspace = main->WorkspaceViewModel();
+        if (!workspace || workspace != startupWorkspace_.lock()) return;
+        auto defaults = services_->GetRequired<Services::Interfaces::IDefaultSettingsService>()->GetSettings();
+        workspace->ReplaceDefaultSettings(std::make_shared<Models::DefaultSettingsModel>(*defaults));
+    };
+}
+
+void App::ContinueAfterLoads(std::exception_ptr loadFailure) {
+    try {
+        OpenGateWhenSettled(loadFailure);
+        WarnOfMissingEphemerisFilesAsync();
+    } catch (...) {
+        ReportStartupFailure(std::current_exception());
+    }
+    OpenRequestedWorkspaceFileAsync();
+}
+
+void App::OpenGateWhenSettled(std::exception_ptr loadFailure) {
+    services_->GetRequired<Infrastructure::StartupDataGate>()->Open();
+    auto main = services_->GetRequired<ViewModels::MainViewModel>();
+    main->OpenLocationsEditorCmd().NotifyCanExecuteChanged();
+    main->OpenDefaultSettingsEditorCmd().NotifyCanExecuteChanged();
+    if (loadFailure) std::rethrow_exception(loadFailure);
+}
+
+void App::WarmUpEphemerisThreadPoolAsync() {
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                                   SwissEphemeris::SwissEphemerisThreadPool::MaxDefaultWorkers);
+    warmUpStarted_ = true;
+    // Not awaited: ephemeris work that starts early waits for the pool. A
+    // pool that cannot start is said at once, not found out later as a
+    // run that waits and times out.
+    services_->GetRequired<BackgroundExecutor>()->Run(
+        [workers, logger = logger_] {
+            try {
+                SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers).get();
+            } catch (...) {
+                logger.LogError(std::current_exception(), "Swiss Ephemeris thread pool warm-up failed");
+                throw;
+            }
+        },
+        services_->GetRequired<IUiDispatcher>(),
+        [this, alive = alive_](std::exception_ptr error) {
+            if (!error || !*alive) return;
+            try {
+                services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(
+                    WorkersNotStartedTitle, WorkersNotStartedMessage, mainWindow_);
+            } catch (...) {
+                logger_.LogError(std::current_exception(), "Reporting the warm-up failure failed");
+            }
+        });
+}
+
+void App::SurfaceUpdateStatusAsync() {
+    auto update = services_->GetRequired<Infrastructure::IUpdateCheckService>();
+    services_->GetRequired<BackgroundExecutor>()->Run(
+        [update] { update->CheckForUpdatesAsync(); }, services_->GetRequired<IUiDispatcher>(),
+        [this, update, alive = alive_](std::exception_ptr) {
+            if (!*alive) return;
+            services_->GetRequired<ViewModels::MainViewModel>()->SetUpdateStatus(*update);
+        });
+}
+
+void App::ShutDownBackgroundWork() {
+    // Waits for what is still running (a load, the update check, an open or
+    // save); their outcomes are dropped, since nothing is left to show them.
+    try {
+        services_->GetRequired<BackgroundExecutor>()->Shutdown();
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Stopping the background work failed");
+    }
+    // The workers end with the application, each closing the library; left
+    // to static destruction they would be torn down while still running.
+    if (warmUpStarted_) SwissEphemeris::SwissEphemerisThreadPool::Shutdown();
+}
+
+void App::WarnOfMissingEphemerisFilesAsync() {
+    if (!dataCheck_ || dataCheck_->MissingCoreFiles.empty()) return;
+    const std::string text = dataCheck_->Describe("Reinstalling the application restores them.");
+    services_->GetRequired<IOperationFailureReporter>()->Log(MissingFilesTitle, text);
+    services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(MissingFilesTitle, text, mainWindow_);
+}
+
+void App::OpenRequestedWorkspaceFileAsync() {
+    if (fileRequests_) fileRequests_->StartupPermittedAsync();
+}
+
+void App::AboutMenuItem_Click() {
+    auto dialog = services_->GetRequired<AppServices::Core::Interfaces::IAboutDialogFactory>()->Create();
+    if (!dialog) return;
+    if (mainWindow_) dialog->setParent(mainWindow_, dialog->windowFlags());
+    dialog->exec();
+}
+
+}  // namespace Ulzo::Composition

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/app/ServiceContainer.h"
+#include "shell/windows/WorkspaceFileRequests.h"
+#include "core/Logging.h"
+#include "ephemeris/EphemerisDataCheck.h"
+#include "shell/windows/ServiceComposition.h"
+
+namespace Ulzo::Composition {
+
+// The start-up of the application once the toolkit runs: the container, the
+// last-resort handlers, the ephemeris data folder, the theme, the main window
+// with its view model, workspace files named on the command line, and, once
+// the main window is shown, the background start-up work. The main window
+// itself belongs to the application's views, so it comes from a factory.
+//
+// The background work runs on the container's BackgroundExecutor: the
+// worker-pool warm-up, the four shared-data loads and the read of the
+// default settings side by side, and the update check, which starts with
+// them. Each outcome comes back to the UI
+// thread; once all loads have settled the start-up data gate opens and the
+// start-up goes on. At exit the view models are disposed first, then the
+// executor is joined, then the container goes.
+class App final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* LoggerCategory = "Ulzo.App";
+    static constexpr const char* StartupErrorTitle = "Startup Error";
+    static constexpr const char* StartupErrorMessage =
+        "Application initialization did not complete; some data may be unavailable. See the log file for details.";
+    static constexpr const char* MissingFilesTitle = "Ephemeris Files Missing";
+    static constexpr const char* WorkersNotStartedTitle = "Ephemeris Workers Not Started";
+    static constexpr const char* WorkersNotStartedMessage =
+        "The worker threads that compute ephemerides could not be started, so no study can be run in this session. "
+        "Restart the application to try again; the log file has the details.";
+
+    struct Options {
+        // Null: no main window (a lifetime without one); start-up stops
+        // after the theme.
+        std::function<QWidget*()> CreateMainWindow;
+        Services::ShowWindowService::EditorWindowFactory EditorWindowFactory;
+        std::vector<std::string> Arguments;
+        std::optional<std::filesystem::path> LocalApplicationData;
+        bool ConfigureFileLogging = true;
+        // Where "Ephemerides" lies; the executable's folder when none.
+        std::optional<std::filesystem::path> EphemerisBaseDirectory;
+    };
+
+    explicit App(Options options);
+    ~App() override;
+
+    void OnFrameworkInitializationCompleted();
+
+    QWidget* MainWindow() const { return mainWindow_; }
+    const std::shared_ptr<Vantel::AppShell::ServiceContainer>& ServiceProvider() const { return services_; }
+    const std::optional<Vantel::SwissEphemeris::EphemerisDataCheck>& DataCheck() const { return dataCheck_; }
+    Vantel::AppShell::Services::WorkspaceFileRequests* FileRequests() const { return fileRequests_.get(); }
+
+    // Runs once the main window is first shown.
+    void OnMainWindowLoaded();
+
+    void AboutMenuItem_Click();
+
+    // Starts the background start-up work and returns; the rest of the
+    // start-up follows once the loads have settled.
+    void InitializeApplicationAsync();
+    void WarnOfMissingEphemerisFilesAsync();
+    void OpenRequestedWorkspaceFileAsync();
+    void SurfaceUpdateStatusAsync();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyStoredTheme();
+    void ContinueAfterLoads(std::exception_ptr loadFailure);
+    void OpenGateWhenSettled(std::exception_ptr loadFailure);
+    void ReportStartupFailure(std::exception_ptr error);
+    void WarmUpEphemerisThreadPoolAsync();
+    void ShutDownBackgroundWork();
+    std::function<void()> ReadDefaultSettingsForLoad();
+
+    Options options_;
+    std::shared_ptr<Vantel::AppShell::ServiceContainer> services_;
+    Vantel::Logging::Logger logger_;
+    QPointer<QWidget> mainWindow_;
+    std::unique_ptr<Vantel::AppShell::Services::WorkspaceFileRequests> fileRequests_;
+    // The default settings' start-up read, begun before the main view model
+    // builds its first workspace, which takes the file's values once read.
+    std::function<std::function<void()>()> defaultSettingsRead_;
+    std::weak_ptr<void> startupWorkspace_;
+    std::optional<Vantel::SwissEphemeris::EphemerisDataCheck> dataCheck_;
+    std::string themeName_ = "Dark";
+    bool loaded_ = false;
+    bool warmUpStarted_ = false;
+    // Shared with the outcomes of background work, which must not call back
+    // into an application that has ended.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Ulzo::Composition

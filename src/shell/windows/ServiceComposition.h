@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "shell/app/ServiceContainer.h"
+#include "shell/windows/ShowWindowService.h"
+
+class QWidget;
+
+namespace Ulzo::Composition {
+
+// What the container cannot know by itself: the main window (read on every
+// use, because it exists only after the container), the default-settings
+// editor's window, and, for tests, where the data folders live.
+struct CompositionOptions {
+    std::function<QWidget*()> MainWindow;
+    Services::ShowWindowService::EditorWindowFactory EditorWindowFactory;
+    std::optional<std::filesystem::path> LocalApplicationData;
+    // False keeps the process-wide log set-up untouched (tests).
+    bool ConfigureFileLogging = true;
+};
+
+// Registers every service of the application, builds the container and
+// makes it the ambient provider of the objects built outside it.
+std::shared_ptr<Vantel::AppShell::ServiceContainer> BuildServices(const CompositionOptions& options);
+
+}  // namespace Ulzo::Composition

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "shell/app/ServiceContainer.h"
+#include "shell/app/IShowWindowService.h"
+#include "shell/app/DefaultSettingsEditorViewModel.h"
+
+class QWidget;
+
+namespace Ulzo::Services {
+
+// Opens the application's secondary windows over the main window and offers
+// the file pickers of its base.
+class ShowWindowService final : public Vantel::AppServices::Core::ShowWindowServiceBase,
+                                public Interfaces::IShowWindowService {
+public:
+    using EditorFactory = std::function<std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel>()>;
+    // Builds the editor's window over its view model; the window belongs to
+    // the application's views, so the composition root hands it in.
+    using EditorWindowFactory =
+        std::function<QWidget*(std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel>, QWidget* owner)>;
+    using MainWindowProvider = std::function<QWidget*()>;
+
+    ShowWindowService(StorageProviderFactory storageProviderFactory, EditorFactory editorFactory,
+                      std::shared_ptr<Vantel::AppShell::ServiceContainer> services, MainWindowProvider mainWindow,
+                      EditorWindowFactory editorWindowFactory);
+
+    void ShowLocationsEditor() override;
+    void ShowDefaultSettingsEditor() override;
+    void ShowAboutDialog() override;
+
+    std::string ShowNameEntryDialogAsync() override;
+    std::string ShowNameEntryDialogAsync(const std::string& initialText) override;
+
+    std::optional<std::string> ShowOpenFileDialogAsync(const std::string& title, const std::string& fileTypeName,
+                                                       const std::vector<std::string>& patterns,
+                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
+                                                       const std::vector<std::string>& mimeTypes) override;
+    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggestedFileName,
+                                                       const std::string& defaultExtension,
+                                                       const std::string& fileTypeName,
+                                                       const std::vector<std::string>& patterns,
+                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
+                                                       const std::vector<std::string>& mimeTypes) override;
+
+private:
+    // Modal over the main window, deleted when closed; returns at once.
+    void ShowModal(QWidget* window) const;
+
+    EditorFactory editorFactory_;
+    // Held weakly: the container owns this service.
+    std::weak_ptr<Vantel::AppShell::ServiceContainer> services_;
+    MainWindowProvider mainWindow_;
+    EditorWindowFactory editorWindowFactory_;
+};
+
+}  // namespace Ulzo::Services

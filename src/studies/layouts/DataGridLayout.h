@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "library/ObservableCollection.h"
+#include "studies/layouts/ColumnLayout.h"
+
+namespace Vantel::PresentationServices::Services {
+
+using ColumnLayoutCollection = Library::Collections::ObservableCollection<std::shared_ptr<ColumnLayout>>;
+
+// A study's column arrangement. An empty collection means "no arrangement":
+// consumers test the entry count, never the object. Copies share the
+// collection, as the study and the grid work on the same entries.
+class DataGridLayout {
+public:
+    DataGridLayout() : columnLayouts_(std::make_shared<ColumnLayoutCollection>()) {}
+
+    ColumnLayoutCollection& ColumnLayouts() const { return *columnLayouts_; }
+    const std::shared_ptr<ColumnLayoutCollection>& ColumnLayoutsPtr() const { return columnLayouts_; }
+    // A layout of its own whose entries equal these: the two then change apart.
+    std::shared_ptr<DataGridLayout> CopyEntries() const {
+        auto copy = std::make_shared<DataGridLayout>();
+        for (const auto& entry : *columnLayouts_)
+            copy->ColumnLayouts().Add(entry ? std::make_shared<ColumnLayout>(*entry) : nullptr);
+        return copy;
+    }
+    // No collection installs an empty one, so the layout is never without one.
+    void SetColumnLayouts(std::shared_ptr<ColumnLayoutCollection> value) {
+        columnLayouts_ = value ? std::move(value) : std::make_shared<ColumnLayoutCollection>();
+    }
+
+private:
+    std::shared_ptr<ColumnLayoutCollection> columnLayouts_;
+};
+
+}  // namespace Vantel::PresentationServices::Services

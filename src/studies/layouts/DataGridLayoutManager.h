@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "studies/layouts/IDataGridLayoutHolder.h"
+#include "studies/layouts/ILayoutGrid.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "services/Infrastructure/JsonFileStore.h"
+#include "core/Logging.h"
+
+namespace Vantel::Controls::SwissEph::Services {
+
+// Applies a study's column arrangement to its grid, captures the grid back
+// into the study, and supplies the per-kind default arrangement read from
+// "<layout name>.json" in the product folder. The default file is only ever
+// read. All calls come on the UI thread; the file is small, so it is read in
+// place and the reads of one manager are naturally shared.
+class DataGridLayoutManager {
+public:
+    using DataGridLayout = PresentationServices::Services::DataGridLayout;
+    using VisibilityReaderFn = std::function<bool(const ILayoutGrid& grid, std::size_t column)>;
+
+    DataGridLayoutManager(std::string layoutName, Infrastructure::IAppDataService& appDataService,
+                          Logging::Logger logger = {});
+    // For tests and owners that choose the store themselves.
+    DataGridLayoutManager(std::string layoutName, std::unique_ptr<Infrastructure::IJsonFileStore<DataGridLayout>> store);
+
+    const std::string& LayoutName() const { return layoutName_; }
+
+    // Read in place of a column's own visibility when capturing.
+    VisibilityReaderFn VisibilityReader;
+    // The column forced to the front whenever a layout is applied.
+    std::optional<std::string> FirstColumnIdentifier;
+
+    void ApplyLayoutAsync(IDataGridLayoutHolder& study, ILayoutGrid& grid);
+    void AssignDefaultLayoutAsync(IDataGridLayoutHolder& study);
+    void SaveLayout(ILayoutGrid& grid, IDataGridLayoutHolder& study) const;
+    std::shared_ptr<DataGridLayout> CaptureLayout(const ILayoutGrid& grid) const;
+
+    static void ApplyColumnLayouts(ILayoutGrid& grid, const DataGridLayout& layout,
+                                   const std::optional<std::string>& firstColumnIdentifier);
+    static void ApplyColumnLayout(ILayoutGrid& grid, std::size_t column,
+                                  const PresentationServices::Services::ColumnLayout& entry);
+
+    // A read that produced a layout is kept for the manager's life; an absent,
+    // unusable or failed read is tried again at the next request.
+    bool LoadDefaultLayoutAsync();
+    bool ReadDefaultLayoutAsync();
+
+    const DataGridLayout& DefaultLayout() const { return defaultLayout_; }
+
+    // The first column, in collection order, whose identifier is `identifier`.
+    static std::optional<std::size_t> FindColumn(const ILayoutGrid& grid, std::string_view identifier);
+
+private:
+    std::string layoutName_;
+    std::unique_ptr<Infrastructure::IJsonFileStore<DataGridLayout>> store_;
+    DataGridLayout defaultLayout_;
+    bool defaultRead_ = false;
+};
+
+}  // namespace Vantel::Controls::SwissEph::Services

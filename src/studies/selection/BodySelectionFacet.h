@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "presets/PresetCommandSet.h"
+#include "presets/SelectableBodiesPreset.h"
+#include "studies/selection/SelectableBodiesManager.h"
+#include "studies/selection/SelectableBodiesPresetCommandManager.h"
+#include "library/RelayCommand.h"
+#include "library/ObservableObject.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// The body selection of one study: a row per body of the study's body table,
+// the select, deselect and clear-all commands and the body presets of one
+// category. Once active it rewrites the study's body list after every change
+// of a row.
+//
+// A switch to another body table keeps checked bodies by number; bodies the
+// new table does not offer are set aside and come back when a later table
+// offers them, unless the user changed the selection in between.
+class BodySelectionFacet final : public Library::ObservableObject {
+public:
+    using Rows = PresentationServices::Collections::ObservantCollection<SelectableBody>;
+    using Preset = AppServices::SwissEph::SelectableBodiesPreset;
+    using PresetPtr = std::shared_ptr<Preset>;
+    using PresetManager = Contracts::Interfaces::IPresetManager<Preset>;
+
+    // The study's body list must outlive the facet.
+    BodySelectionFacet(std::function<bool()> isLocked, std::shared_ptr<PresetManager> presetManager,
+                       AppServices::SwissEph::BodyListCategory category,
+                       std::vector<SwissEphemeris::Body>& studyBodies,
+                       std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
+                       std::function<void()> selectionChanged);
+    ~BodySelectionFacet() override;
+    BodySelectionFacet(const BodySelectionFacet&) = delete;
+    BodySelectionFacet& operator=(const BodySelectionFacet&) = delete;
+
+    Rows& Items() { return items_; }
+    const Rows& Items() const { return items_; }
+    Library::Commands::RelayCommand& SelectCmd() { return selectCmd_; }
+    Library::Commands::RelayCommand& DeselectCmd() { return deselectCmd_; }
+    Library::Commands::RelayCommand& ClearAllCmd() { return clearAllCmd_; }
+    // The manager's presets of this facet's category, in the manager's order;
+    // announced as "Presets" whenever the manager's list changes.
+    std::vector<PresetPtr> Presets() const;
+    Contracts::Interfaces::IPresetCommands& PresetCommands() { return presetCommands_; }
+    CollectionManagers::Interfaces::ISelectableBodiesManager& BodiesManager() { return bodiesManager_; }
+
+    void Populate(const std::vector<SwissEphemeris::Body>& bodies);
+    // Applies even while the study is locked: the new-study command sets up a
+    // study before the user can see it.
+    void ApplyPreset(const PresetPtr& preset);
+    void Activate();
+    bool IsActive() const { return isActive_; }
+    void NotifySelectionCommandsCanExecuteChanged();
+    // Leaves the study's body list as it is.
+    void Dispose();
+
+    const std::set<std::int32_t>& SetAsideBodyNumbers() const { return setAside_; }
+
+private:
+    void SubscribeItems();
+    void UnsubscribeItems();
+    void RestoreSetAsideBodies(const std::vector<std::int32_t>& justSetAside);
+    void OnItemsChanged();
+
+    std::shared_ptr<PresetManager> presetManager_;
+    AppServices::SwissEph::BodyListCategory category_;
+    std::vector<SwissEphemeris::Body>& studyBodies_;
+    std::function<void()> selectionChanged_;
+    Rows items_;
+    std::set<std::int32_t> setAside_;
+    bool isActive_ = false;
+    CollectionManagers::SelectableBodiesManager bodiesManager_;
+    Library::Commands::RelayCommand selectCmd_;
+    Library::Commands::RelayCommand deselectCmd_;
+    Library::Commands::RelayCommand clearAllCmd_;
+    CommandManagers::SelectableBodiesPresetCommandManager presetCommandManager_;
+    AppServices::Core::PresetCommandSet<Preset> presetCommands_;
+    std::optional<Library::SubscriptionId> itemsSubscription_;
+    std::optional<Library::SubscriptionId> presetsSubscription_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

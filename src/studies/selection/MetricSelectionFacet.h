@@ -1,0 +1,116 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "studies/selection/SelectableItemsCommandManager.h"
+#include "studies/selection/ISelectableMetric.h"
+#include "core/Exceptions.h"
+#include "library/ObservableCollection.h"
+#include "library/RelayCommand.h"
+#include "library/INotifyPropertyChanged.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// The metric selection of one study: one row per metric, the select, deselect
+// and clear-all commands, and the write-back of the user's choices into the
+// study's metric list. Each row contributes the state the study keeps for it
+// (KeptSelection): a row the gate blocks contributes the user's choice, not
+// the state it is forced to show.
+template <class TItem, class TMetric>
+    requires std::derived_from<TItem, ISelectableMetric> &&
+             std::derived_from<TItem, Library::Interfaces::INotifyPropertyChanged>
+class MetricSelectionFacet final {
+public:
+    using ItemPtr = std::shared_ptr<TItem>;
+    using Rows = Library::Collections::ObservableCollection<ItemPtr>;
+
+    // The study's metric list must outlive the facet.
+    MetricSelectionFacet(std::vector<TMetric>& studyMetrics, std::function<TMetric(const TItem&)> metricOf,
+                         std::function<void()> selectionChanged)
+        : studyMetrics_(studyMetrics), metricOf_(std::move(metricOf)), selectionChanged_(std::move(selectionChanged)),
+          selectCmd_(&CommandManagers::SelectableItemsCommandManager::ExecuteSelectItemsCmd,
+                     &CommandManagers::SelectableItemsCommandManager::CanExecuteSelectItemsCmd),
+          deselectCmd_(&CommandManagers::SelectableItemsCommandManager::ExecuteDeselectItemsCmd,
+                       &CommandManagers::SelectableItemsCommandManager::CanExecuteDeselectItemsCmd),
+          clearAllCmd_(&CommandManagers::SelectableItemsCommandManager::ExecuteClearAllItemsCmd,
+                       &CommandManagers::SelectableItemsCommandManager::CanExecuteClearAllItemsCmd) {
+        if (!metricOf_) throw ArgumentException("metricOf");
+    }
+    ~MetricSelectionFacet() { Dispose(); }
+    MetricSelectionFacet(const MetricSelectionFacet&) = delete;
+    MetricSelectionFacet& operator=(const MetricSelectionFacet&) = delete;
+
+    Rows& Items() { return items_; }
+    const Rows& Items() const { return items_; }
+    std::vector<ItemPtr> ItemsSnapshot() const { return {items_.begin(), items_.end()}; }
+    Library::Commands::RelayCommand& SelectCmd() { return selectCmd_; }
+    Library::Commands::RelayCommand& DeselectCmd() { return deselectCmd_; }
+    Library::Commands::RelayCommand& ClearAllCmd() { return clearAllCmd_; }
+    bool IsActive() const { return isActive_; }
+
+    void Populate(const std::vector<ItemPtr>& rows) {
+        for (const auto& row : rows) items_.Add(row);
+    }
+
+    void AssignSelectionsFromModel() {
+        for (const auto& row : ItemsSnapshot()) {
+            const TMetric metric = metricOf_(*row);
+            row->SetIsSelected(std::find(studyMetrics_.begin(), studyMetrics_.end(), metric) != studyMetrics_.end());
+        }
+    }
+
+    void UpdateModelFromSelections() {
+        studyMetrics_.clear();
+        for (const auto& row : items_) {
+            if (KeptSelection(*row)) studyMetrics_.push_back(metricOf_(*row));
+        }
+    }
+
+    // Listens to the rows present now; rows added later are not heard.
+    void Activate() {
+        if (isActive_) return;
+        for (const auto& row : items_) {
+            const auto id = row->SubscribePropertyChanged([this](std::string_view name) {
+                if (name != "IsSelected") return;
+                UpdateModelFromSelections();
+                if (selectionChanged_) selectionChanged_();
+            });
+            subscriptions_.emplace_back(row, id);
+        }
+        isActive_ = true;
+    }
+
+    void NotifySelectionCommandsCanExecuteChanged() {
+        selectCmd_.NotifyCanExecuteChanged();
+        deselectCmd_.NotifyCanExecuteChanged();
+        clearAllCmd_.NotifyCanExecuteChanged();
+    }
+
+    // Leaves the study's metric list as it is.
+    void Dispose() {
+        for (const auto& [row, id] : subscriptions_) row->UnsubscribePropertyChanged(id);
+        subscriptions_.clear();
+        isActive_ = false;
+        if (!items_.Empty()) items_.Clear();
+    }
+
+private:
+    std::vector<TMetric>& studyMetrics_;
+    std::function<TMetric(const TItem&)> metricOf_;
+    std::function<void()> selectionChanged_;
+    Rows items_;
+    Library::Commands::RelayCommand selectCmd_;
+    Library::Commands::RelayCommand deselectCmd_;
+    Library::Commands::RelayCommand clearAllCmd_;
+    // The rows themselves, not the collection's entries: a row removed from
+    // the collection is still unsubscribed.
+    std::vector<std::pair<ItemPtr, Library::SubscriptionId>> subscriptions_;
+    bool isActive_ = false;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "presets/PresetCommandManagerBase.h"
+#include "presets/SelectableBodiesPreset.h"
+#include "studies/selection/SelectableBody.h"
+#include "studies/selection/ObservantCollection.h"
+
+namespace Vantel::Controls::SwissEph::CommandManagers {
+
+// Connects the body presets of one category to the rows of a body selection:
+// a preset holds the checked body numbers, and applying one checks exactly
+// its bodies that the current body table offers.
+class SelectableBodiesPresetCommandManager final
+    : public AppServices::Core::PresetCommandManagerBase<AppServices::SwissEph::SelectableBodiesPreset> {
+public:
+    using Preset = AppServices::SwissEph::SelectableBodiesPreset;
+    using Rows = PresentationServices::Collections::ObservantCollection<ViewModels::SelectableBody>;
+
+    // The rows are the facet's own collection, read at each command; it must
+    // outlive the manager.
+    SelectableBodiesPresetCommandManager(
+        std::shared_ptr<Contracts::Interfaces::IPresetManager<Preset>> presetManager,
+        std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService, std::function<bool()> isLocked,
+        Rows& rows, AppServices::SwissEph::BodyListCategory category);
+
+    bool IsLocked() const override;
+    std::optional<std::int32_t> DefaultCategoryId() const override;
+    PresetPtr CapturePreset(const std::string& name) override;
+    PresetPtr CaptureReplacementPreset(const PresetPtr& existing) override;
+    void ApplyPreset(const PresetPtr& preset) override;
+
+    // The checked rows' body numbers, ascending.
+    std::vector<std::int32_t> CollectSelectedBodyNumbers() const;
+
+private:
+    std::function<bool()> isLocked_;
+    Rows& rows_;
+    AppServices::SwissEph::BodyListCategory category_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::CommandManagers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "studies/selection/ISelectableItem.h"
+#include "library/ObservableObject.h"
+#include "ephemeris/Body.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// One body of a study's body list as a check-list row. Rows compare by
+// identity; "the same body" is always the same body number.
+class SelectableBody : public Library::ObservableObject, public Contracts::Interfaces::ISelectableItem {
+public:
+    explicit SelectableBody(SwissEphemeris::Body body, bool isSelected = false)
+        : body_(std::move(body)), name_(body_.Name()), isSelected_(isSelected) {}
+
+    const SwissEphemeris::Body& Body() const { return body_; }
+    const std::string& Name() const override { return name_; }
+    bool IsSelected() const override { return isSelected_; }
+    void SetIsSelected(bool value) override { SetProperty(isSelected_, value, "IsSelected"); }
+
+private:
+    const SwissEphemeris::Body body_;
+    const std::string name_;
+    bool isSelected_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

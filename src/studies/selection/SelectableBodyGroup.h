@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "library/INamedItem.h"
+#include "library/ObservableObject.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// The header row of one body type in the grouped bodies list; it only folds
+// and unfolds its rows and is never checked.
+class SelectableBodyGroup final : public Library::ObservableObject, public Library::Interfaces::INamedItem {
+public:
+    SelectableBodyGroup(SwissEphemeris::BodyType bodyType, std::string name, bool isExpanded);
+
+    SwissEphemeris::BodyType BodyType() const { return bodyType_; }
+    const std::string& Name() const override { return name_; }
+    // The header text without spaces, then "BodyGroup".
+    const std::string& AutomationId() const { return automationId_; }
+    bool IsExpanded() const { return isExpanded_; }
+    void SetIsExpanded(bool value) { SetProperty(isExpanded_, value, "IsExpanded"); }
+
+private:
+    const SwissEphemeris::BodyType bodyType_;
+    const std::string name_;
+    const std::string automationId_;
+    bool isExpanded_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

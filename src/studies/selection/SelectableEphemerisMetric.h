@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "studies/selection/ISelectableMetric.h"
+#include "library/ObservableObject.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// One of the five metrics of an ephemerides study as a check-list row. The
+// plane gate may hold the row at a forced state; the row then remembers what
+// the user chose, and shows that choice again once released.
+class SelectableEphemerisMetric : public Library::ObservableObject, public ISelectableMetric {
+public:
+    SelectableEphemerisMetric(SwissEphemeris::EphemerisMetric metric, std::string name, bool isSelected = false)
+        : name_(std::move(name)), metric_(metric), isSelected_(isSelected) {}
+
+    bool IsSelected() const override { return isSelected_; }
+    // Under a hold, or while unavailable, the request is remembered as the
+    // user's choice and announced, even when the shown state cannot follow.
+    void SetIsSelected(bool value) override;
+    bool IsAvailable() const override { return isAvailable_; }
+    void SetIsAvailable(bool value) { SetProperty(isAvailable_, value, "IsAvailable"); }
+    std::optional<bool> OverriddenSelection() const override { return overriddenSelection_; }
+    const std::string& Name() const override { return name_; }
+    void SetName(std::string name) { SetProperty(name_, std::move(name), "Name"); }
+    SwissEphemeris::EphemerisMetric Metric() const { return metric_; }
+
+    bool IsHeld() const { return overriddenSelection_.has_value(); }
+    // The state the study keeps (KeptSelection).
+    bool ChosenSelection() const { return KeptSelection(*this); }
+    void Hold(bool forced);
+    void Release();
+
+    static std::string GetDisplayName(SwissEphemeris::EphemerisMetric metric, SwissEphemeris::ReferencePlane plane);
+
+private:
+    void RequestUnderHold(bool requested, bool shown);
+
+    std::string name_;
+    const SwissEphemeris::EphemerisMetric metric_;
+    bool isSelected_;
+    bool isAvailable_ = true;
+    std::optional<bool> overriddenSelection_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "presets/EphemerisPreset.h"
+#include "presets/IPresetCommands.h"
+#include "presets/IPresetManager.h"
+#include "studies/viewmodels/EnumChoiceFacet.h"
+#include "studies/viewmodels/RunBlock.h"
+#include "library/ObservableCollection.h"
+#include "library/INotifyPropertyChanged.h"
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+// What the settings and date-range panels of a study read and write.
+// Changes are announced through PropertyNotifier().
+class IEphemerisStudySettingsViewModel {
+public:
+    using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
+    using LocationCollection = Library::Collections::ObservableCollection<LocationPtr>;
+
+    virtual ~IEphemerisStudySettingsViewModel() = default;
+    virtual bool IsLocked() const = 0;
+    virtual LocationCollection& Locations() = 0;
+    virtual const SwissEphemeris::Location& Location() const = 0;
+    virtual const LocationPtr& SelectedLocation() const = 0;
+    virtual void SetSelectedLocation(LocationPtr value) = 0;
+    virtual Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>& EphemerisPresetManager() = 0;
+    virtual Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::ReferencePlane>& ReferencePlaneChoice() = 0;
+    virtual SwissEphemeris::LocalDateTime StartDateTime() const = 0;
+    virtual void SetStartDateTime(SwissEphemeris::LocalDateTime value) = 0;
+    virtual SwissEphemeris::Ticks StartTime() const = 0;
+    virtual void SetStartTime(SwissEphemeris::Ticks value) = 0;
+    virtual SwissEphemeris::LocalDateTime EndDateTime() const = 0;
+    virtual void SetEndDateTime(SwissEphemeris::LocalDateTime value) = 0;
+    virtual int Interval() const = 0;
+    virtual void SetInterval(int value) = 0;
+    virtual EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() = 0;
+    // The setting that keeps the study from running and why; announced as "RunBlock".
+    virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
+    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

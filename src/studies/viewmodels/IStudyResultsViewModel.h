@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "library/ICommand.h"
+#include "library/INotifyPropertyChanged.h"
+
+namespace Vantel::Controls::Contracts::Interfaces {
+
+// What the execution bar of a study needs: run, cancel and unlock, and the
+// run state it shows. Changes are announced through PropertyNotifier().
+class IStudyResultsViewModel {
+public:
+    virtual ~IStudyResultsViewModel() = default;
+    virtual Library::Commands::ICommand& GenerateCmd() = 0;
+    virtual Library::Commands::ICommand& CancelGenerationCmd() = 0;
+    virtual Library::Commands::ICommand& UnlockStudyCmd() = 0;
+    virtual bool IsLocked() const = 0;
+    virtual bool IsRunning() const = 0;
+    virtual bool IsRunComplete() const = 0;
+    virtual int PercentComplete() const = 0;
+    // Why Run is not offered, in a few words; empty when it is (or when the
+    // only reason is a run in progress or a locked study).
+    virtual std::string RunBlockedReason() const { return {}; }
+    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+};
+
+}  // namespace Vantel::Controls::Contracts::Interfaces

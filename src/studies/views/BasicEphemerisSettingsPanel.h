@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "studies/views/PropertySubscriptions.h"
+#include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
+
+class QLabel;
+
+namespace Vantel::Controls::Input {
+class Dropdown;
+}
+namespace Vantel::Controls::Views {
+class PresetsFlyoutMenu;
+}
+
+namespace Vantel::Controls::SwissEph {
+
+// Location, zodiac system, coordinate origin and reference plane of a study,
+// with the ephemeris presets menu. Every editor locks while the study does.
+class BasicEphemerisSettingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    using ISettings = ViewModels::IEphemerisStudySettingsViewModel;
+
+    explicit BasicEphemerisSettingsPanel(QWidget* parent = nullptr);
+    ~BasicEphemerisSettingsPanel() override;
+
+    void SetDataContext(ISettings* settings);
+    ISettings* DataContext() const { return settings_; }
+
+    Input::Dropdown* LocationDropdown() const { return location_; }
+    Views::PresetsFlyoutMenu* EphemerisPresetsFlyoutMenu() const { return presets_; }
+    Input::Dropdown* ZodiacDropdown() const { return zodiac_; }
+    Input::Dropdown* CoordinateOriginDropdown() const { return origin_; }
+    Input::Dropdown* ReferencePlaneDropdown() const { return plane_; }
+    QLabel* CoordinateOriginLabel() const { return originLabel_; }
+
+private:
+    class LocationItem;
+    void ReadLocations();
+    void ReadStudy();
+    // The shared places, led by the study's own place when the list does not
+    // hold it, so the study's place can always be chosen again. Returns the
+    // item that shows the study's place.
+    std::shared_ptr<LocationItem> OfferLocations(bool listChanged);
+
+    ISettings* settings_ = nullptr;
+    PropertySubscriptions subscriptions_;
+    Library::SubscriptionId locationsSubscription_ = 0;
+    QPointer<QObject> bindingScope_;
+    bool readingStudy_ = false;
+    // One item per shared location, so the selection keeps its identity when
+    // the list is read again.
+    std::map<const SwissEphemeris::Location*, std::shared_ptr<LocationItem>> locationItems_;
+    std::vector<std::shared_ptr<LocationItem>> sharedItems_;
+    std::shared_ptr<LocationItem> ownItem_;
+    Input::Dropdown* location_;
+    Views::PresetsFlyoutMenu* presets_;
+    Input::Dropdown* zodiac_;
+    Input::Dropdown* origin_;
+    Input::Dropdown* plane_;
+    QLabel* originLabel_;
+};
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "studies/views/IRecordColumnsStudy.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+
+namespace Vantel::Controls::SwissEph {
+
+// An ephemerides study view model as the study view base sees it.
+class EphemeridesStudyColumnsAdapter final : public IRecordColumnsStudy {
+public:
+    explicit EphemeridesStudyColumnsAdapter(ViewModels::EphemeridesStudyViewModelBase& study) : study_(study) {}
+
+    ViewModels::EphemeridesStudyViewModelBase& Study() const { return study_; }
+
+    std::shared_ptr<PresentationServices::Services::DataGridLayout> DataGridLayout() const override;
+    void SetDataGridLayout(std::shared_ptr<PresentationServices::Services::DataGridLayout> value) override;
+    std::vector<RecordGenerators::Factories::RecordMetric> BuildRecordMetricSpec() override;
+    SwissEphemeris::ReferencePlane ReferencePlane() const override;
+    bool IsMetricTypeChosen(RecordMetricType type) const override;
+    bool IsMetricTypeSelected(RecordMetricType type) const override;
+    bool IsLocked() const override;
+    bool IsApplyingMetricPlaneGate() const override;
+    Library::SubscriptionId SubscribeRecordColumnsChanged(Handler handler) override;
+    void UnsubscribeRecordColumnsChanged(Library::SubscriptionId id) override;
+    Library::SubscriptionId SubscribeMetricSelectionsChanged(Handler handler) override;
+    void UnsubscribeMetricSelectionsChanged(Library::SubscriptionId id) override;
+    Library::SubscriptionId SubscribeReferencePlaneChanged(Handler handler) override;
+    void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) override;
+    void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) override;
+    std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>> Records() override;
+
+private:
+    ViewModels::EphemeridesStudyViewModelBase& study_;
+};
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "studies/views/PropertySubscriptions.h"
+#include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
+
+namespace Vantel::Controls::Input {
+class Dropdown;
+class MaskedDatePicker;
+class MaskedTimePicker;
+class PositiveIntegerTextBox;
+}  // namespace Vantel::Controls::Input
+
+namespace Vantel::Controls::SwissEph {
+
+// Start date, start time, end date, interval and time unit of a study. An
+// emptied entry writes nothing back: the study's values cannot be blank.
+class EphemerisDateRangePanel : public QWidget {
+    Q_OBJECT
+public:
+    using ISettings = ViewModels::IEphemerisStudySettingsViewModel;
+
+    explicit EphemerisDateRangePanel(QWidget* parent = nullptr);
+    ~EphemerisDateRangePanel() override;
+
+    void SetDataContext(ISettings* settings);
+    ISettings* DataContext() const { return settings_; }
+
+    Input::MaskedDatePicker* StartDatePicker() const { return startDate_; }
+    Input::MaskedTimePicker* StartTimePicker() const { return startTime_; }
+    Input::MaskedDatePicker* EndDatePicker() const { return endDate_; }
+    Input::PositiveIntegerTextBox* IntervalNumericTextBox() const { return interval_; }
+    Input::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
+
+private:
+    void ReadStudy();
+    void ShowRunBlock();
+
+    ISettings* settings_ = nullptr;
+    PropertySubscriptions subscriptions_;
+    QPointer<QObject> bindingScope_;
+    Input::MaskedDatePicker* startDate_;
+    Input::MaskedTimePicker* startTime_;
+    Input::MaskedDatePicker* endDate_;
+    Input::PositiveIntegerTextBox* interval_;
+    Input::Dropdown* timeUnit_;
+};
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include "studies/views/IRecordsExportHost.h"
+#include "studies/views/IRecordColumnsStudy.h"
+#include "studies/views/MetricColumnState.h"
+#include "studies/layouts/DataGridLayoutManager.h"
+#include "core/Logging.h"
+
+class QMimeData;
+
+namespace Vantel::MessageDialogs::Services::Interfaces {
+class IOperationFailureReporter;
+}
+namespace Vantel::Controls::SwissEph::ViewModels {
+class EphemeridesStudyViewModelBase;
+}
+
+namespace Vantel::Controls::SwissEph {
+
+class RecordsDataGrid;
+
+// The base of the study views: builds one column per record metric, keeps the
+// columns' visibility in step with the metric selection and the reference
+// plane, keeps the user's arrangement across rebuilds, applies, assigns and
+// saves the column layout, drags records out as text and exports the visible
+// columns. The records grid is the child named "RecordsDataGrid".
+class GeneratorStudyViewBase : public QWidget, public Contracts::Interfaces::IRecordsExportHost {
+    Q_OBJECT
+public:
+    using RecordMetricType = RecordGenerators::Factories::RecordMetricType;
+
+    explicit GeneratorStudyViewBase(const std::string& layoutName, QWidget* parent = nullptr);
+    ~GeneratorStudyViewBase() override;
+
+    Services::DataGridLayoutManager* DataGridLayoutManager() const { return dataGridLayoutManager_; }
+    void SetDataGridLayoutManager(Services::DataGridLayoutManager* manager) { dataGridLayoutManager_ = manager; }
+
+    // The study; any other data context leaves the view inert.
+    void SetDataContext(ViewModels::EphemeridesStudyViewModelBase* study);
+    void SetDataContext(std::shared_ptr<IRecordColumnsStudy> study);
+    IRecordColumnsStudy* DataContext() const { return study_.get(); }
+
+    // The study views call these when their grid is built and when it is shown.
+    void RecordsDataGrid_OnInitialized();
+    void RecordsDataGrid_OnLoaded();
+
+    void ExportVisibleRecords() override;
+    static std::vector<RecordGenerators::Export::ExportColumn> GetExportColumns(const RecordsDataGrid& grid);
+    void OnExportButtonClick(RecordsDataGrid& grid);
+
+    // Starts a drag with the records' text; replaced in tests.
+    std::function<void(QMimeData* data)> StartDrag;
+
+    // Attached to and detached from the window: the columns are built and the
+    // study's events followed only in between.
+    void AttachToVisualTree();
+    void DetachFromVisualTree();
+
+    void GenerateColumns();
+    // The grid already shows the study's columns, by identifier and header.
+    bool ShowsTheStudysColumns() const;
+    void ApplyMetricVisibility();
+    void ApplyStoredVisibility();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    RecordsDataGrid* FindGrid() const;
+    std::map<RecordMetricType, MetricColumnState> ReadMetricStates(
+        const std::vector<RecordGenerators::Factories::RecordMetric>& spec) const;
+    bool IsAvailable(const RecordGenerators::Factories::RecordMetric& entry) const;
+    void WriteColumnVisibility(RecordsDataGrid& grid, int column, bool shown);
+    void SubscribeToViewModelEvents();
+    void UnsubscribeFromViewModel();
+    void RegenerateColumnsKeepingArrangement(bool byHeader);
+    void RewriteStoredLayout();
+    void OnFirstDataContext();
+    void Report(const char* message, const char* operation, std::exception_ptr error);
+    void OnPointerPressed(const QPointF& viewportPoint, Qt::MouseButtons buttons);
+    void OnPointerMoved(const QPointF& viewportPoint);
+
+    std::unique_ptr<Services::DataGridLayoutManager> layoutManager_;
+    Services::DataGridLayoutManager* dataGridLayoutManager_ = nullptr;
+    std::map<RecordMetricType, MetricColumnState> lastMetricStates_;
+    std::shared_ptr<IRecordColumnsStudy> study_;
+    IRecordColumnsStudy* subscribedStudy_ = nullptr;
+    Library::SubscriptionId planeSubscription_ = 0, columnsSubscription_ = 0, metricsSubscription_ = 0;
+    bool dataContextSeen_ = false;
+    bool attached_ = false;
+    bool layoutWasEmpty_ = false;
+    QPointer<RecordsDataGrid> grid_;
+    std::vector<RecordGenerators::Records::Record> pressedRecords_;
+    QPointF pressPoint_;
+    Logging::Logger logger_;
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
+};
+
+}  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QPointer>
+#include <QTableView>
+
+#include "studies/views/ISearchableRecordsGrid.h"
+#include "studies/views/RecordsTableModel.h"
+#include "studies/layouts/ILayoutGrid.h"
+#include "studies/views/WidestCellText.h"
+#include "library/AsyncRelayCommand.h"
+#include "library/RelayCommand.h"
+#include "core/Logging.h"
+
+namespace Vantel::AppServices::Core {
+class IActivityReportingService;
+class IClipboardService;
+}  // namespace Vantel::AppServices::Core
+namespace Vantel::MessageDialogs::Services::Interfaces {
+class IOperationFailureReporter;
+}
+
+namespace Vantel::Controls::SwissEph {
+
+// A read-only grid of a study's records: copies the selected records as
+// Markdown or tab-delimited text, finds the record nearest to a date, and
+// exposes its columns to the layout manager. Services come from
+// AmbientServices when the composition root has assigned them.
+class RecordsDataGridBase : public QTableView,
+                            public Contracts::Interfaces::ISearchableRecordsGrid,
+                            public Services::ILayoutGrid {
+    Q_OBJECT
+public:
+    using Record = RecordGenerators::Records::Record;
+    using ICommand = Library::Commands::ICommand;
+
+    explicit RecordsDataGridBase(QWidget* parent = nullptr);
+    ~RecordsDataGridBase() override;
+
+    RecordsTableModel& Records() const { return *records_; }
+    void SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records);
+
+    ICommand* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
+    ICommand* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
+    ICommand* FindNearestRecordCmd() const { return findNearest_.get(); }
+    ICommand* FindNearestEventCmd() const override { return findNearest_.get(); }
+    // Supplied by the study view model; the row copy menu runs them with the
+    // selected record.
+    ICommand* CopyEventDateCmd() const { return copyEventDate_; }
+    void SetCopyEventDateCmd(ICommand* command) { copyEventDate_ = command; }
+    ICommand* CopyEventDateTimeCmd() const { return copyEventDateTime_; }
+    void SetCopyEventDateTimeCmd(ICommand* command) { copyEventDateTime_ = command; }
+
+    std::optional<QDate> SearchDateTime() const override { return searchDateTime_; }
+    void SetSearchDateTime(std::optional<QDate> value) override;
+
+    // The selected record, or none.
+    const Record* SelectedRecord() const;
+    // The selected records in row order, whichever way they were selected.
+    std::vector<Record> SelectedRecords() const;
+    void SelectRow(int row);
+
+    bool CanCopyRecords() const;
+    void CopyRecordsAsMarkdown();
+    void CopyRecordsAsTabDelimited();
+    // The visible columns in display order: a header line and one line per record.
+    std::string GetTabDelimitedRecords(const std::vector<Record>& records) const;
+    static std::string GetMarkdownTableRecords(const std::vector<std::string>& identifiers,
+                                               const std::vector<std::string>& headers,
+                                               const std::vector<Record>& records);
+
+    bool CanExecuteFindNearestRecordCmd() const;
+    // Selects and centres the record closest to noon of the searched day; on a
+    // tie the earlier record wins.
+    void ScrollToNearestRecord(std::optional<QDate> searchDate);
+
+    // The grid's columns for the layout manager.
+    std::size_t ColumnCount() const override;
+    std::optional<std::string> ColumnIdentifier(std::size_t column) const override;
+    int ColumnDisplayIndex(std::size_t column) const override;
+    void SetColumnDisplayIndex(std::size_t column, int displayIndex) override;
+    bool IsColumnVisible(std::size_t column) const override;
+    void SetColumnVisible(std::size_t column, bool visible) override;
+
+    // Every cell shown has been measured for its column's width; a large
+    // arrival is measured over a few turns of the event loop.
+    bool HasMeasuredEveryCell() const;
+
+    // The visible columns' logical indexes in display order.
+    std::vector<int> VisibleColumnsInDisplayOrder() const;
+    QString ColumnHeader(int column) const;
+
+signals:
+    void SearchDateTimeChanged();
+    void SelectedRecordChanged();
+    // A column was dragged to a new place by the user, not by code.
+    void ColumnReorderedByUser();
+
+protected:
+    void ReportFailure(const std::string& message, const std::string& operation, std::exception_ptr error);
+    // Programmatic column moves are not the user's and must not save a layout.
+    bool IsMovingColumns() const { return movingColumns_ > 0; }
+    void MoveColumnsGuarded(const std::function<void()>& move);
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // What is known of one column's cells.
+    struct ColumnFit {
+        WidestCellText texts;
+        // The widest cell measured so far, grid line included.
+        int width = 0;
+        // The rows from the first whose cells have been measured.
+        int measuredRows = 0;
+        // What the style adds around a cell's text; negative until measured.
+        int padding = -1;
+    };
+
+    // The least and most width of a column: its own range, raised to what its
+    // header and the widest of its cells measured so far need.
+    std::pair<int, int> ColumnWidthRange(int column) const;
+    // Rows appended below the last one in view change only the scroll bar;
+    // the table would otherwise lay out and repaint every visible cell for
+    // them, once per batch of a run.
+    void OnRowCountChanged(int oldCount, int newCount);
+    // Measures the next rows whose cells are not measured yet, a bounded
+    // number of cells at a time, widening the columns whose cells need more
+    // room; the rest follow on later turns of the event loop, so a million
+    // rows arriving at once never hold the window up.
+    void FitColumnsToCells();
+    void FitColumnsToCellsLater();
+    // Adds the texts of rows first to last to the columns not drawn by a
+    // delegate of their own, each from its first row not measured yet.
+    void MeasureCellTexts(int first, int last);
+    // The width of a column's widest text so far with what the style puts around it.
+    int CellTextsWidth(int column, int first, const QStyleOptionViewItem& option);
+    // The widest of a spread of a delegate-drawn column's cells in rows first to last.
+    int DelegateCellsWidth(int column, int first, int last, const QStyleOptionViewItem& option) const;
+    void CopyRecords(bool asMarkdown);
+    void OnItemsChanged();
+    void RefreshCopyCommands();
+
+    // A child of the grid; guarded, because whoever deletes it first leaves
+    // the grid's destructor nothing to detach.
+    QPointer<RecordsTableModel> records_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsMarkdown_;
+    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsTabDelimited_;
+    std::unique_ptr<Library::Commands::RelayCommand> findNearest_;
+    ICommand* copyEventDate_ = nullptr;
+    ICommand* copyEventDateTime_ = nullptr;
+    std::optional<QDate> searchDateTime_;
+    std::shared_ptr<AppServices::Core::IActivityReportingService> activity_;
+    std::shared_ptr<AppServices::Core::IClipboardService> clipboard_;
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
+    Logging::Logger logger_;
+    int movingColumns_ = 0;
+    std::vector<ColumnFit> columnFits_;
+    // The font the cells are drawn in, and its measure.
+    std::unique_ptr<FontCellTextMeasure> cellMeasure_;
+    bool fitQueued_ = false;
+};
+
+}  // namespace Vantel::Controls::SwissEph

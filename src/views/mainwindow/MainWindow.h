@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "contracts/DataContext.h"
+#include "studies/views/PropertySubscriptions.h"
+#include "controls/Views/ListBoxDragReorder.h"
+#include "controls/Views/ListBoxKeyboardReorder.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "core/Logging.h"
+
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+class QPushButton;
+
+namespace Vantel::Controls::Views {
+class StatusIndicator;
+class StudyViewHost;
+class ThemeSwitch;
+class IDataTemplate;
+}  // namespace Vantel::Controls::Views
+namespace Vantel::AppShell::Views::ValueConverters {
+class StudyTypeToGeometryConverter;
+}
+namespace Vantel::DialogServices {
+class StreamGeometry;
+}
+namespace Ulzo::ViewModels {
+class MainViewModel;
+}
+
+namespace Ulzo::Views {
+
+class ActivityRing;
+class StudiesListModel;
+class WindowCommandBindings;
+struct MenuEntry;
+
+// The application's main window: the menu bar, the tool bar with its lamps
+// and theme switch, the studies list, the selected study's view and the status
+// line, all following the main view model. Closing goes through the view
+// model's exit command, which asks about unsaved changes first. Every named
+// part carries its name as object name, so tests and UI automation find it.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    using StudyPtr = Vantel::Controls::Contracts::DataContextPtr;
+
+    static constexpr int MinimumWidth = 1200;
+    static constexpr int MinimumHeight = 600;
+    // Below this width the lamps give their room to the buttons.
+    static constexpr int NarrowWidth = 600;
+    static constexpr int DragGhostWidth = 248;
+    static constexpr const char* IconAsset = "Assets/Icons/ulzo.ico";
+
+    // studyTemplate builds the view of a study the first time it is selected.
+    MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
+               std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const std::shared_ptr<ViewModels::MainViewModel>& ViewModel() const { return mainViewModel_; }
+
+    QMenuBar* MenuBar() const { return menuBar_; }
+    // The copy for a system menu bar; null where the platform has none.
+    QMenuBar* NativeMenuBar() const { return nativeMenuBar_; }
+    QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
+    QListView* StudiesListBox() const { return studiesListBox_; }
+    Vantel::Controls::Views::StudyViewHost* StudyContentControl() const { return studyHost_; }
+    QWidget* Watermark() const { return watermark_; }
+    QLabel* ActivityText() const { return activityText_; }
+    ActivityRing* ActivityProgressRing() const { return activityRing_; }
+    bool IsNarrow() const { return width() < NarrowWidth; }
+    static constexpr int LampFadeOutMs = 100;
+    static constexpr int LampFadeInMs = 400;
+
+    static bool PlatformHasSystemMenuBar();
+
+    // The studies list's handlers: Delete and Backspace delete the selected
+    // study; a reorder moves it and keeps it selected.
+    void StudiesListBox_OnKeyDown(int key);
+    void MoveStudy(int oldIndex, int newIndex);
+    QWidget* BuildStudyGhostContent(const StudyPtr& study);
+
+    // Closes for good once the view model has agreed.
+    void CloseAfterViewModelRequest();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FadeLamp(QWidget* lamp, bool shown);
+    QWidget* BuildMenuBar();
+    void AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& entries, bool inWindow);
+    void BuildNativeMenuBar();
+    void BuildKeyBindings();
+    QWidget* BuildToolbar();
+    QWidget* BuildStudiesArea();
+    QWidget* BuildStudiesList();
+    QWidget* BuildStatusLine();
+    QWidget* BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate);
+    QPushButton* AddToolbarButton(QWidget* row, const char* name, int leftMargin, const char* iconKey,
+                                  const char* glyphColorKey);
+
+    void Window_OnClosing();
+    void BindWorkspace();
+    void OnMainPropertyChanged(std::string_view name);
+    void OnWorkspacePropertyChanged(std::string_view name);
+    void OnActivityPropertyChanged(std::string_view name);
+    void ShowTitle();
+    void ShowSelection();
+    void ShowLockState();
+    void ShowLamps();
+    void ShowUpdateNotice();
+    void ShowActivity();
+    void OnListSelectionChanged();
+    void RebuildRecentFiles();
+    void ApplyTheme();
+    QIcon StudyIcon(const StudyPtr& study) const;
+    QImage StudyGlyph(const StudyPtr& study, int size) const;
+    std::shared_ptr<const Vantel::DialogServices::StreamGeometry> StudyShape(const StudyPtr& study) const;
+
+    std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
+    std::unique_ptr<WindowCommandBindings> commands_;
+    std::shared_ptr<const Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter> studyTypeToGeometry_;
+    // Held while bound: the subscriptions reach into it until they are dropped.
+    std::shared_ptr<const void> boundWorkspace_;
+    std::optional<Vantel::Logging::Logger> logger_;
+    Vantel::Controls::SwissEph::PropertySubscriptions mainSubscriptions_;
+    Vantel::Controls::SwissEph::PropertySubscriptions workspaceSubscriptions_;
+    Vantel::Library::SubscriptionId recentFilesSubscription_ = 0;
+
+    QMenuBar* menuBar_ = nullptr;
+    QPointer<QMenuBar> nativeMenuBar_;
+    QMenu* recentFilesMenu_ = nullptr;
+    QPushButton* newWorkspaceButton_ = nullptr;
+    QPushButton* updateButton_ = nullptr;
+    Vantel::Controls::Views::StatusIndicator* runningLamp_ = nullptr;
+    Vantel::Controls::Views::StatusIndicator* savedLamp_ = nullptr;
+    Vantel::Controls::Views::ThemeSwitch* themeSwitch_ = nullptr;
+    QListView* studiesListBox_ = nullptr;
+    StudiesListModel* studiesModel_ = nullptr;
+    Vantel::Controls::Views::StudyViewHost* studyHost_ = nullptr;
+    Vantel::DialogServices::PathIcon* watermark_ = nullptr;
+    QLabel* activityText_ = nullptr;
+    ActivityRing* activityRing_ = nullptr;
+    QWidget* dragAdornerCanvas_ = nullptr;
+    std::unique_ptr<Vantel::Controls::Views::ListBoxDragReorder<StudyPtr>> dragReorder_;
+    std::unique_ptr<Vantel::Controls::Views::ListBoxKeyboardReorder<StudyPtr>> keyboardReorder_;
+
+    bool closeApproved_ = false;
+    bool placed_ = false;
+    bool lampsNarrow_ = false;
+    bool syncingSelection_ = false;
+};
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "shell/app/DefaultSettingsEditorViewModel.h"
+
+class QPushButton;
+
+namespace Vantel::Controls::Input {
+class Dropdown;
+class MaskedDatePicker;
+class MaskedTimePicker;
+class PositiveIntegerTextBox;
+}  // namespace Vantel::Controls::Input
+
+namespace Ulzo::Views {
+
+class DefaultSettingsPanel;
+
+// The default-settings editor: the application's defaults on the left, the
+// open workspace's on the right, Save and Close below. It shows the editor
+// view model of its data context (Controls::Contracts::DataContext). A close
+// by the title bar or the keyboard first commits a pending entry; with
+// anything unsaved it stays open and leaves the decision to the view model's
+// close command, which closes the window through its close request.
+//
+// 700 pixels wide and not resizable; its height is at least 372 pixels and
+// grows to whatever the fields need in the style in force, so no field is
+// ever clipped.
+class DefaultSettingsEditorView final : public QWidget {
+    Q_OBJECT
+public:
+    using ViewModel = ViewModels::DefaultSettingsEditorViewModel;
+
+    static constexpr int WindowWidth = 700;
+    static constexpr int MinimumWindowHeight = 372;
+
+    explicit DefaultSettingsEditorView(QWidget* owner = nullptr);
+    ~DefaultSettingsEditorView() override;
+
+    // Sets the data context; the same as setting it through DataContext.
+    void SetDataContext(std::shared_ptr<ViewModel> editor);
+
+    DefaultSettingsPanel* ApplicationPanel = nullptr;
+    DefaultSettingsPanel* WorkspacePanel = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InitializeComponent();
+    void FollowDataContext();
+    void MoveFocusToCloseButton();
+    void ApproveAndClose();
+
+    std::shared_ptr<ViewModel> editor_;
+    bool closeApproved_ = false;
+    // A close whose close command is queued but not yet running.
+    bool closePending_ = false;
+    bool placed_ = false;
+};
+
+// Builds the editor's window over a new editor view model, owned by the given
+// window; the window service shows it. Fits ShowWindowService's editor-window
+// factory.
+QWidget* CreateDefaultSettingsEditorWindow(std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel> editor,
+                                           QWidget* owner);
+
+}  // namespace Ulzo::Views

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "controls/Input/ValueConverters/IValueConverter.h"
+#include "studies/views/GeneratorStudyViewBase.h"
+#include "studies/views/PropertySubscriptions.h"
+
+class QLineEdit;
+
+namespace Vantel::Controls::SwissEph {
+class BasicEphemerisSettingsPanel;
+class EphemerisDateRangePanel;
+class GroupedSelectableBodiesListBox;
+class RecordStatsView;
+class RecordsDataGrid;
+class SelectableMetricsListBox;
+class StudyExecutionButtonBar;
+namespace ViewModels {
+class EphemeridesStudyViewModelBase;
+}
+}  // namespace Vantel::Controls::SwissEph
+
+namespace Ulzo::Views {
+
+class RecordSelectionBinding;
+
+// The screen of one ephemerides study: a settings column of fixed width on the
+// left (name, basic settings, date range, bodies and metrics), and the records
+// grid with its statistics and the execution bar taking the rest. The three
+// study kinds share it and differ only in their names and default layout.
+//
+// The view follows its data context (Controls::Contracts::DataContext, as the
+// study area sets it); any object other than an ephemerides study leaves
+// every element at its default. The records grid is built for the study the
+// first time the view is shown with one.
+class EphemeridesStudyView : public Vantel::Controls::SwissEph::GeneratorStudyViewBase {
+    Q_OBJECT
+public:
+    using StudyViewModel = Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase;
+
+    struct Names {
+        QString View;
+        QString RecordStats;
+        std::string Layout;
+    };
+
+    static constexpr const char* BoolToOpacityConverterKey = "BoolToOpacityConverter";
+
+    ~EphemeridesStudyView() override;
+
+    // The study view model shown, or null.
+    const std::shared_ptr<StudyViewModel>& Study() const { return study_; }
+
+    QLineEdit* StudyNameTextBox = nullptr;
+    Vantel::Controls::SwissEph::BasicEphemerisSettingsPanel* BasicEphemerisSettingsPanel = nullptr;
+    Vantel::Controls::SwissEph::EphemerisDateRangePanel* EphemerisDateRangePanel = nullptr;
+    Vantel::Controls::SwissEph::GroupedSelectableBodiesListBox* BodiesListBox = nullptr;
+    Vantel::Controls::SwissEph::SelectableMetricsListBox* MetricsListBox = nullptr;
+    QWidget* RecordsGridClipContentControl = nullptr;
+    Vantel::Controls::SwissEph::RecordsDataGrid* RecordsDataGrid = nullptr;
+    Vantel::Controls::SwissEph::RecordStatsView* RecordStats = nullptr;
+    Vantel::Controls::SwissEph::StudyExecutionButtonBar* StudyExecutionButtonBar = nullptr;
+
+    // The view's own resources; the converter is built on the first lookup.
+    // Null for a key the view does not declare.
+    std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> FindResource(const QString& key);
+
+protected:
+    explicit EphemeridesStudyView(const Names& names, QWidget* parent = nullptr);
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitializeComponent(const Names& names);
+    QWidget* BuildSettingsColumn();
+    QWidget* BuildResultsColumn(const Names& names);
+    void FollowDataContext();
+    void Bind();
+    void Unbind();
+    void ReadStudy();
+    void InitializeRecordsGrid();
+
+    std::shared_ptr<StudyViewModel> study_;
+    Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
+    RecordSelectionBinding* selection_ = nullptr;
+    bool gridInitialized_ = false;
+    std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> boolToOpacityConverter_;
+};
+
+}  // namespace Ulzo::Views

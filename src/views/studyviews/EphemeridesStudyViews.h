@@ -1,0 +1,28 @@
+#pragma once
+
+#include "views/studyviews/EphemeridesStudyView.h"
+
+namespace Ulzo::Views {
+
+// The view of a GeocentricEphemeridesStudyViewModel.
+class GeocentricEphemeridesStudyView final : public EphemeridesStudyView {
+    Q_OBJECT
+public:
+    explicit GeocentricEphemeridesStudyView(QWidget* parent = nullptr);
+};
+
+// The view of a HeliocentricEphemeridesStudyViewModel.
+class HeliocentricEphemeridesStudyView final : public EphemeridesStudyView {
+    Q_OBJECT
+public:
+    explicit HeliocentricEphemeridesStudyView(QWidget* parent = nullptr);
+};
+
+// The view of a TopocentricEphemeridesStudyViewModel.
+class TopocentricEphemeridesStudyView final : public EphemeridesStudyView {
+    Q_OBJECT
+public:
+    explicit TopocentricEphemeridesStudyView(QWidget* parent = nullptr);
+};
+
+}  // namespace Ulzo::Views

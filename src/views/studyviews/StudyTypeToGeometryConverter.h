@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMetaType>
+#include <memory>
+
+#include "controls/Input/ValueConverters/IValueConverter.h"
+#include "dialogs/DialogServices/StreamGeometry.h"
+
+namespace Vantel::AppShell::Views::ValueConverters {
+
+// The icon shape of a study in the studies list: for a view model of one of
+// the three study kinds (held as a Controls::Contracts::DataContextPtr), the
+// application resource named after its type without "ViewModel", followed by
+// "Geometry" ("GeocentricEphemeridesStudyGeometry"). Any other value, or no
+// running application, gives an empty text, which draws no shape. A missing
+// resource throws "Resource with key '…' not found."; one that is no shape,
+// "Resource with key '…' is not a StreamGeometry.".
+class StudyTypeToGeometryConverter final : public Controls::ValueConverters::IValueConverter {
+public:
+    using GeometryPtr = std::shared_ptr<const DialogServices::StreamGeometry>;
+
+    QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                     const QLocale& culture) const override;
+    QVariant ConvertBack(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                         const QLocale& culture) const override;
+};
+
+}  // namespace Vantel::AppShell::Views::ValueConverters
+
+Q_DECLARE_METATYPE(Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter::GeometryPtr)
