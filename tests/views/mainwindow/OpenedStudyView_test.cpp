@@ -41,6 +41,7 @@ TEST_F(MainWindowTest, AnOpenedStudysViewArrivesAfterTheOpenAsTheStudysOwnWithTh
     Action("NewWorkspaceMenuItem")->trigger();
     QApplication::processEvents();
     QWidget* focused = Window().focusWidget();
+    ASSERT_NE(focused, nullptr);
 
     picker->paths.push_back(file.string());
     Action("OpenWorkspaceMenuItem")->trigger();
