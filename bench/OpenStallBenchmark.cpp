@@ -65,7 +65,7 @@ RealApplication& App() {
 
 Vantel::Controls::SwissEph::RecordsDataGrid* ShownGrid(const RealApplication& app) {
     auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(app.Window().StudyContentControl()->CurrentView());
-    return view ? view->RecordsDataGrid : nullptr;
+    return view && view->isVisible() ? view->RecordsDataGrid : nullptr;
 }
 
 void Open(benchmark::State& state, bool withRecords) {

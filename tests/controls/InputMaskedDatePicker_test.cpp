@@ -216,6 +216,29 @@ TEST_F(MaskedDatePickerTest, AltDownOpensTheCalendarAndPickingADaySetsTheDateAnd
     EXPECT_EQ(calendar->monthShown(), 7);
 }
 
+// The calendar is built on its first opening, as it would have been with the
+// picker: the value's date selected and its month shown, the range kept,
+// and a day picked reaching the picker.
+TEST_F(MaskedDatePickerTest, TheCalendarBuiltOnTheFirstOpeningShowsTheValueAndKeepsTheRange) {
+    picker_->SetDateRange(QDate(2024, 2, 10), QDate(2024, 4, 20));
+    picker_->SetDate(March1);
+    EXPECT_EQ(picker_->findChild<QCalendarWidget*>(), nullptr) << "not built with the picker";
+
+    Press(Box(), Qt::Key_Down, Qt::AltModifier);
+    QCalendarWidget* calendar = picker_->findChild<QCalendarWidget*>(QStringLiteral("PART_Calendar"));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(picker_->Calendar(), calendar);
+    EXPECT_TRUE(picker_->DropDownPopup()->IsOpen());
+    EXPECT_EQ(calendar->selectedDate(), March1);
+    EXPECT_EQ(calendar->monthShown(), 3);
+    EXPECT_EQ(calendar->minimumDate(), QDate(2024, 2, 10));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2024, 4, 20));
+    EXPECT_TRUE(calendar->property("class").toString().contains(QStringLiteral("vantelMaskedDatePickerCalendar")));
+
+    emit calendar->clicked(QDate(2024, 4, 2));
+    EXPECT_EQ(picker_->Date(), QDate(2024, 4, 2));
+}
+
 TEST_F(MaskedDatePickerTest, WhileTheCalendarIsOpenAChangeOfTheValueUpdatesOnlyTheText) {
     picker_->SetDate(March1);
     Press(Box(), Qt::Key_Down, Qt::AltModifier);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -191,6 +193,56 @@ TEST_F(StudyViewHostTest, ANewTemplateBuildsOnlyViewsNotYetBuilt) {
     host.SetItemTemplate(nullptr);
     EXPECT_EQ(host.CurrentView(), nullptr);
     EXPECT_TRUE(first->isHidden());
+}
+
+// One step a turn: the new view is the current one at once, bound in the next
+// turn, taken in and polished in the one after, shown in the last.
+TEST_F(StudyViewHostTest, AViewRevealedInStepsIsBoundTakenInAndShownOverTheNextTurns) {
+    host.SetSelectedItem(Study(0), StudyViewHost::Reveal::InSteps);
+    QWidget* view = host.CurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(host.ViewOf(Study(0)), view);
+    EXPECT_EQ(Vantel::Controls::Contracts::DataContext::Get(view), nullptr);
+    EXPECT_EQ(view->parentWidget(), nullptr);
+
+    QApplication::processEvents();
+    EXPECT_EQ(Vantel::Controls::Contracts::DataContext::Get(view), Study(0));
+    EXPECT_EQ(view->parentWidget(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(view->parentWidget(), &host);
+    EXPECT_TRUE(view->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(view->isHidden());
+    QApplication::processEvents();
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(view->geometry(), host.rect());
+    EXPECT_EQ(builds, 1);
+}
+
+// Whatever overtakes the steps: choosing another study leaves the view
+// waiting, choosing it again shows it whole at once, and a study removed
+// meanwhile takes its unadopted view with it.
+TEST_F(StudyViewHostTest, AViewWaitingForItsStepsIsShownWholeWhenChosenAgainAndDroppedWithItsStudy) {
+    host.SetSelectedItem(Study(0), StudyViewHost::Reveal::InSteps);
+    QWidget* waiting = host.CurrentView();
+    host.SetSelectedItem(Study(1));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(waiting->parentWidget(), nullptr);
+    EXPECT_TRUE(waiting->isHidden());
+
+    host.SetSelectedItem(Study(0));
+    EXPECT_EQ(host.CurrentView(), waiting);
+    EXPECT_EQ(Vantel::Controls::Contracts::DataContext::Get(waiting), Study(0));
+    EXPECT_EQ(waiting->parentWidget(), &host);
+    EXPECT_FALSE(waiting->isHidden());
+
+    host.SetSelectedItem(Study(2), StudyViewHost::Reveal::InSteps);
+    QPointer<QWidget> dropped = host.CurrentView();
+    studies.RemoveAt(2);
+    EXPECT_EQ(host.CurrentView(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dropped.isNull());
 }
 
 TEST_F(StudyViewHostTest, ADetachedHostCatchesUpWhenAttachedAgain) {

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <utility>
 
 #include "DigitText.h"
 #include "EntryText.h"
@@ -24,16 +25,43 @@ MaskedPickerBase::Template MaskedDatePicker::DefaultTemplate() {
     return [](QWidget& root, QWidget& picker) {
         Primitives::Popup* popup =
             BuildCommonParts(root, picker, new MaskedDateTextBox(&root), QStringLiteral("MaskedDatePickerDropDownButton"));
-        auto* calendar = new Input::Calendar(popup);
-        calendar->setObjectName(QStringLiteral("PART_Calendar"));
-        Views::SetStyleClasses(calendar, QStringLiteral("vantelMaskedDatePickerCalendar"));
-        popup->SetContent(calendar);
+        // The calendar costs more than the rest of the picker and is seldom
+        // opened; a date picker builds it when it is first wanted.
+        if (auto* datePicker = qobject_cast<MaskedDatePicker*>(&picker))
+            datePicker->calendarPopup_ = popup;
+        else
+            AddCalendar(*popup);
     };
+}
+
+QCalendarWidget* MaskedDatePicker::AddCalendar(Primitives::Popup& popup) {
+    auto* calendar = new Input::Calendar(&popup);
+    calendar->setObjectName(QStringLiteral("PART_Calendar"));
+    Views::SetStyleClasses(calendar, QStringLiteral("vantelMaskedDatePickerCalendar"));
+    popup.SetContent(calendar);
+    return calendar;
 }
 
 void MaskedDatePicker::AttachContentPart(QWidget& root) {
     calendar_ = root.findChild<QCalendarWidget*>(QStringLiteral("PART_Calendar"));
-    if (!calendar_) return;
+    if (calendar_) AttachCalendar();
+}
+
+// The calendar of the default template, as it would have been had it been
+// built with the picker: the same range, and the value's date selected and
+// its month shown.
+void MaskedDatePicker::BuildDeferredCalendar() {
+    const QPointer<Primitives::Popup> popup = std::exchange(calendarPopup_, nullptr);
+    if (!popup || calendar_) return;
+    calendar_ = AddCalendar(*popup);
+    AttachCalendar();
+    if (const std::optional<QDate> date = Date()) {
+        calendar_->setSelectedDate(*date);
+        calendar_->setCurrentPage(date->year(), date->month());
+    }
+}
+
+void MaskedDatePicker::AttachCalendar() {
     calendar_->setSelectionMode(QCalendarWidget::SingleSelection);
     if (firstDate_.isValid() || lastDate_.isValid()) SetDateRange(firstDate_, lastDate_);
     // A date is chosen by a click or by Enter; moving through the month with
@@ -48,9 +76,14 @@ void MaskedDatePicker::DetachContentPart() {
     for (const auto& connection : calendarConnections_) disconnect(connection);
     calendarConnections_.clear();
     calendar_.clear();
+    calendarPopup_.clear();
 }
 
-QCalendarWidget* MaskedDatePicker::Calendar() const { return calendar_; }
+QCalendarWidget* MaskedDatePicker::Calendar() const {
+    // Asking for the calendar is wanting it.
+    if (calendarPopup_) const_cast<MaskedDatePicker*>(this)->BuildDeferredCalendar();
+    return calendar_;
+}
 
 void MaskedDatePicker::SetDateTime(std::optional<QDateTime> value) {
     if (value && !value->isValid()) value.reset();
@@ -166,7 +199,7 @@ void MaskedDatePicker::TakeTheSourcesValue() {
 
 void MaskedDatePicker::OpenPopup() {
     Primitives::Popup* popup = DropDownPopup();
-    if (!popup || !calendar_) return;
+    if (!popup || !Calendar()) return;
     const std::optional<QDate> date = Date();
     const QDate shown = date.value_or(QDate::currentDate());
     if (date) calendar_->setSelectedDate(*date);

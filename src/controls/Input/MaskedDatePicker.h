@@ -11,6 +11,10 @@
 
 class QCalendarWidget;
 
+namespace Vantel::Controls::Primitives {
+class Popup;
+}
+
 namespace Vantel::Controls::Input {
 
 // Date entry: a masked box for typing a date in the culture's short pattern
@@ -59,6 +63,8 @@ public:
     // end leaves that side open.
     void SetDateRange(const QDate& first, const QDate& last);
 
+    // The popup's calendar; the default template's is built on the first
+    // call (or the first opening), not with the picker.
     QCalendarWidget* Calendar() const;
 
 signals:
@@ -73,6 +79,9 @@ protected:
     void OpenPopup() override;
 
 private:
+    static QCalendarWidget* AddCalendar(Primitives::Popup& popup);
+    void BuildDeferredCalendar();
+    void AttachCalendar();
     QString EffectiveFormat() const;
     void UpdateTextFromDateTime();
     void TakeTheSourcesValue();
@@ -86,6 +95,8 @@ private:
     QDate lastDate_;
     DateBinding binding_;
     QPointer<QCalendarWidget> calendar_;
+    // The default template's popup while its calendar is not yet built.
+    QPointer<Primitives::Popup> calendarPopup_;
     std::vector<QMetaObject::Connection> calendarConnections_;
 };
 

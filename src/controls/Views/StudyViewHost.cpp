@@ -9,7 +9,13 @@ namespace Vantel::Controls::Views {
 
 StudyViewHost::StudyViewHost(QWidget* parent) : QWidget(parent) {}
 
-StudyViewHost::~StudyViewHost() { Unsubscribe(); }
+StudyViewHost::~StudyViewHost() {
+    Unsubscribe();
+    // A view still waiting for its first step is nobody's child yet.
+    for (auto& entry : views_) {
+        if (entry.second.View->parentWidget() != this) delete entry.second.View;
+    }
+}
 
 QWidget* StudyViewHost::ViewOf(const ViewModelPtr& item) const {
     const auto found = views_.find(item.get());
@@ -27,13 +33,13 @@ void StudyViewHost::SetItemsSource(std::shared_ptr<Source> source) {
     emit ItemsSourceChanged();
 }
 
-void StudyViewHost::SetSelectedItem(ViewModelPtr item) {
+void StudyViewHost::SetSelectedItem(ViewModelPtr item, Reveal reveal) {
     if (item == selectedItem_) return;
     selectedItem_ = std::move(item);
     // Choosing a study shows it even when the source does not hold it; only
     // a new source withholds the selection.
     withheld_ = false;
-    ShowItem(selectedItem_);
+    ShowItem(selectedItem_, reveal);
     emit SelectedItemChanged();
 }
 
@@ -49,28 +55,78 @@ bool StudyViewHost::SourceContains(const ViewModelPtr& item) const {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-void StudyViewHost::ShowItem(const ViewModelPtr& item) {
+void StudyViewHost::ShowItem(const ViewModelPtr& item, Reveal reveal) {
     QWidget* view = nullptr;
+    bool built = false;
     if (item && itemTemplate_) {
         view = ViewOf(item);
         if (!view) {
             view = itemTemplate_->Build(item);
             if (view) {
-                Contracts::DataContext::Set(view, item);
                 views_.emplace(item.get(), CachedView{item, view});
-                view->setParent(this);
-                view->setGeometry(rect());
+                built = true;
             }
         }
     }
+    const bool inSteps = built && reveal == Reveal::InSteps;
+    if (view && !inSteps) Prepare(*view);
     if (view != currentView_) {
         if (currentView_) currentView_->hide();
-        if (view) view->show();
+        if (view && !inSteps) view->show();
         currentView_ = view;
         updateGeometry();
     } else if (view && view->isHidden()) {
         view->show();
     }
+    if (inSteps) RevealStep(view, 0);
+}
+
+// A view is bound to its item and taken in before it first shows; one
+// revealed in steps may still lack either.
+void StudyViewHost::Prepare(QWidget& view) {
+    Bind(view);
+    Adopt(view);
+}
+
+void StudyViewHost::Bind(QWidget& view) {
+    if (Contracts::DataContext::Get(&view)) return;
+    for (const auto& entry : views_) {
+        if (entry.second.View == &view) Contracts::DataContext::Set(&view, entry.second.Item);
+    }
+}
+
+// Taking a view in restyles it under the window's style sheet, which for a
+// study view costs about as much as building it.
+void StudyViewHost::Adopt(QWidget& view) {
+    if (view.parentWidget() == this) return;
+    view.setParent(this);
+    view.setGeometry(rect());
+}
+
+// One step a turn: bind the view, take it in and polish it, show it. A step
+// runs only while the view is still the one to show and nothing has shown
+// it meanwhile.
+void StudyViewHost::RevealStep(QPointer<QWidget> view, int step) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, view, step] {
+            if (!view || view != currentView_ || !view->isHidden()) return;
+            switch (step) {
+            case 0:
+                Bind(*view);
+                break;
+            case 1:
+                Adopt(*view);
+                view->ensurePolished();
+                break;
+            default:
+                view->show();
+                updateGeometry();
+                return;
+            }
+            RevealStep(view, step + 1);
+        },
+        Qt::QueuedConnection);
 }
 
 void StudyViewHost::DropView(QWidget* view) {

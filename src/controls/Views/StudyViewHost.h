@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
@@ -36,8 +37,17 @@ public:
         SetItemsSource(std::make_shared<ObservableItemsSource<ViewModelPtr, Element>>(collection));
     }
 
+    // How a view built for a new selection comes on screen: at once, or in
+    // steps over the next turns of the event loop (adopted and polished in
+    // one, shown in the next), so that building, styling and first laying
+    // out a large view do not all hold up the window in a single turn: bound
+    // to its item in the first, taken in and polished in the second, shown
+    // in the third. A view revealing in steps is the current view from the
+    // start; choosing it again, or a new template, shows it at once.
+    enum class Reveal { AtOnce, InSteps };
+
     const ViewModelPtr& SelectedItem() const { return selectedItem_; }
-    void SetSelectedItem(ViewModelPtr item);
+    void SetSelectedItem(ViewModelPtr item, Reveal reveal = Reveal::AtOnce);
 
     const std::shared_ptr<IDataTemplate>& ItemTemplate() const { return itemTemplate_; }
     void SetItemTemplate(std::shared_ptr<IDataTemplate> itemTemplate);
@@ -62,7 +72,11 @@ protected:
 private:
     using Key = const Library::ObservableObject*;
 
-    void ShowItem(const ViewModelPtr& item);
+    void ShowItem(const ViewModelPtr& item, Reveal reveal = Reveal::AtOnce);
+    void Prepare(QWidget& view);
+    void Bind(QWidget& view);
+    void Adopt(QWidget& view);
+    void RevealStep(QPointer<QWidget> view, int step);
     void Evict(const ViewModelPtr& item);
     void EvictAll();
     void EvictItemsNotIn(const std::vector<ViewModelPtr>& items);

@@ -204,6 +204,11 @@ void MainWindow::BindWorkspace() {
 
 void MainWindow::OnMainPropertyChanged(std::string_view name) {
     if (name == "WorkspaceViewModel") {
+        // The turn that brings a workspace (an open's completion) fills the
+        // list and picks the study; its view, the costliest part, comes on
+        // screen over the next turns.
+        workspaceArriving_ = true;
+        QMetaObject::invokeMethod(this, [this] { workspaceArriving_ = false; }, Qt::QueuedConnection);
         BindWorkspace();
     } else if (name == "IsDarkTheme") {
         const QSignalBlocker quiet(themeSwitch_);

@@ -162,6 +162,8 @@ private:
     bool placed_ = false;
     bool lampsNarrow_ = false;
     bool syncingSelection_ = false;
+    // Set from a workspace's arrival until the event loop's next turn.
+    bool workspaceArriving_ = false;
 };
 
 }  // namespace Ulzo::Views

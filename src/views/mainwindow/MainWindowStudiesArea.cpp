@@ -229,7 +229,8 @@ void MainWindow::ShowSelection() {
     else
         studiesListBox_->setCurrentIndex(studiesModel_->index(row));
     syncingSelection_ = false;
-    studyHost_->SetSelectedItem(selected);
+    using Reveal = Vantel::Controls::Views::StudyViewHost::Reveal;
+    studyHost_->SetSelectedItem(selected, workspaceArriving_ ? Reveal::InSteps : Reveal::AtOnce);
     watermark_->setVisible(!selected);
 }
 

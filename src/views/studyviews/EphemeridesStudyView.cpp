@@ -235,8 +235,11 @@ void EphemeridesStudyView::ReadStudy() {
 }
 
 void EphemeridesStudyView::showEvent(QShowEvent* event) {
-    GeneratorStudyViewBase::showEvent(event);
+    // The grid is made the study's before the base attaches, which then finds
+    // the study's columns in place; the other way round the columns were
+    // generated twice on a first show, each time with the header's measuring.
     if (study_) InitializeRecordsGrid();
+    GeneratorStudyViewBase::showEvent(event);
 }
 
 void EphemeridesStudyView::InitializeRecordsGrid() {

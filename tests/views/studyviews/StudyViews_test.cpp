@@ -223,6 +223,24 @@ TEST_F(StudyViewsTest, StatisticsFollowTheRunAndEachViewsBarFindsItsOwnGrid) {
     second->Dispose();
 }
 
+// Each making of the columns measures every header again; a first show made
+// them twice.
+TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    std::unique_ptr<QWidget> view(Ulzo::Views::CreateStudyDataTemplateSelector()->Build(study));
+    auto* studyView = dynamic_cast<EphemeridesStudyView*>(view.get());
+    ASSERT_NE(studyView, nullptr);
+    DataContext::Set(view.get(), study);
+    int madeColumns = 0;
+    QObject::connect(studyView->RecordsDataGrid->model(), &QAbstractItemModel::columnsInserted,
+                     [&madeColumns] { ++madeColumns; });
+    view->resize(1200, 700);
+    view->show();
+    EXPECT_GT(studyView->RecordsDataGrid->ColumnCount(), 1u);
+    EXPECT_EQ(madeColumns, 1);
+    study->Dispose();
+}
+
 TEST_F(StudyViewsTest, AnotherDataContextLeavesTheViewAtItsDefaults) {
     Ulzo::Views::GeocentricEphemeridesStudyView view;
     DataContext::Set(&view, std::make_shared<Vantel::Library::ObservableObject>());
