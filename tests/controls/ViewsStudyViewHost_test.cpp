@@ -195,6 +195,10 @@ TEST_F(StudyViewHostTest, ANewTemplateBuildsOnlyViewsNotYetBuilt) {
     EXPECT_TRUE(first->isHidden());
 }
 
+// One pass over the events queued so far: what a step queues for the next
+// turn waits, however the platform's event loop batches its passes.
+static void NextTurn() { QCoreApplication::sendPostedEvents(); }
+
 // One step a turn: the new view is the current one at once, bound in the next
 // turn, taken in and polished in the one after, shown in the last.
 TEST_F(StudyViewHostTest, AViewRevealedInStepsIsBoundTakenInAndShownOverTheNextTurns) {
@@ -205,14 +209,14 @@ TEST_F(StudyViewHostTest, AViewRevealedInStepsIsBoundTakenInAndShownOverTheNextT
     EXPECT_EQ(Vantel::Controls::Contracts::DataContext::Get(view), nullptr);
     EXPECT_EQ(view->parentWidget(), nullptr);
 
-    QApplication::processEvents();
+    NextTurn();
     EXPECT_EQ(Vantel::Controls::Contracts::DataContext::Get(view), Study(0));
     EXPECT_EQ(view->parentWidget(), nullptr);
-    QApplication::processEvents();
+    NextTurn();
     EXPECT_EQ(view->parentWidget(), &host);
     EXPECT_TRUE(view->testAttribute(Qt::WA_WState_Polished));
     EXPECT_TRUE(view->isHidden());
-    QApplication::processEvents();
+    NextTurn();
     EXPECT_FALSE(view->isHidden());
     EXPECT_EQ(view->geometry(), host.rect());
     EXPECT_EQ(builds, 1);
@@ -225,9 +229,9 @@ TEST_F(StudyViewHostTest, AViewWaitingForItsStepsIsShownWholeWhenChosenAgainAndD
     host.SetSelectedItem(Study(0), StudyViewHost::Reveal::InSteps);
     QWidget* waiting = host.CurrentView();
     host.SetSelectedItem(Study(1));
-    QApplication::processEvents();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    NextTurn();
+    NextTurn();
+    NextTurn();
     EXPECT_EQ(waiting->parentWidget(), nullptr);
     EXPECT_TRUE(waiting->isHidden());
 

@@ -78,7 +78,11 @@ void StudyViewHost::ShowItem(const ViewModelPtr& item, Reveal reveal) {
     } else if (view && view->isHidden()) {
         view->show();
     }
-    if (inSteps) RevealStep(view, 0);
+    if (inSteps) {
+        // Hidden by hand, so taking it in cannot show it before its last step.
+        view->hide();
+        RevealStep(view, 0);
+    }
 }
 
 // A view is bound to its item and taken in before it first shows; one

@@ -6,10 +6,10 @@
 #include <QListView>
 
 #include "MainWindowTestSupport.h"
-#include "Vantel/Controls/SwissEph/ViewModels/EphemeridesStudyViewModelBase.h"
-#include "Vantel/Controls/SwissEph/RecordsDataGrid.h"
-#include "Vantel/Controls/Views/StudyViewHost.h"
-#include "Vantel/Ulzo/Views/EphemeridesStudyView.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "studies/views/RecordsDataGrid.h"
+#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/EphemeridesStudyView.h"
 
 namespace {
 
