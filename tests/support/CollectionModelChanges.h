@@ -54,6 +54,9 @@ template <class Item>
 struct Rows {
     std::function<Item(int)> Make;
     std::function<QString(const Item&)> Shown;
+    // A model that keeps its own copy of the rows may pass over a reset
+    // that changed none of them.
+    bool ResetsOnAnEmptyBatch = true;
 };
 
 // Drives `rows` (empty, shown by `model`) through each kind of change: two
@@ -102,7 +105,8 @@ void ExpectEveryChangeSignalled(QAbstractItemModel& model, Vantel::Library::Coll
     EXPECT_EQ(log.Take(), (Signals{"changed 3-3"}));
     expectShown("replace");
     rows.AddRange(std::vector<Item>{});
-    EXPECT_EQ(log.Take(), (Signals{"reset"})) << "an empty batch is announced as a reset";
+    EXPECT_EQ(log.Take(), items.ResetsOnAnEmptyBatch ? Signals{"reset"} : Signals{})
+        << "an empty batch is announced as a reset";
     expectShown("empty batch");
     rows.Clear();
     EXPECT_EQ(log.Take(), (Signals{"reset"}));
