@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <ranges>
+#include <vector>
 
 #include "library/ObservableCollection.h"
 
@@ -18,19 +19,27 @@ public:
     template <std::ranges::input_range Range>
     void AddRange(Range&& items) {
         this->CheckReentrancy();
-        auto& storage = this->Items();
-        const std::size_t start = storage.size();
-        if constexpr (std::ranges::common_range<Range>) {
-            storage.insert(storage.end(), std::ranges::begin(items), std::ranges::end(items));
+        // The announcement before the change must say how many items come,
+        // so a range that cannot tell without being walked is taken in first.
+        if constexpr (!std::ranges::sized_range<Range> || !std::ranges::forward_range<Range>) {
+            std::vector<T> taken;
+            for (auto&& item : items) taken.push_back(item);
+            AddRange(taken);
         } else {
-            for (auto&& item : items) storage.push_back(item);
+            auto& storage = this->Items();
+            const std::size_t start = storage.size();
+            const auto added = static_cast<std::size_t>(std::ranges::size(items));
+            const CollectionChange change = added == 0 ? CollectionChange{CollectionChangeAction::Reset, 0, 0}
+                                                       : CollectionChange{CollectionChangeAction::Add, start, 0, added};
+            this->RaiseCollectionChanging(change);
+            if constexpr (std::ranges::common_range<Range>) {
+                storage.insert(storage.end(), std::ranges::begin(items), std::ranges::end(items));
+            } else {
+                for (auto&& item : items) storage.push_back(item);
+            }
+            this->RaiseCountAndIndexer();
+            this->RaiseCollectionChanged(change);
         }
-        this->RaiseCountAndIndexer();
-        const std::size_t added = storage.size() - start;
-        if (added == 0)
-            this->RaiseCollectionChanged({CollectionChangeAction::Reset, 0, 0});
-        else
-            this->RaiseCollectionChanged({CollectionChangeAction::Add, start, 0, added});
     }
 };
 

@@ -197,4 +197,28 @@ TEST_F(DropdownTest, AnEmptySourceHighlightsNothingAndAnObservableSourceIsFollow
     dropdown_->SetItems({});  // before the collection goes
 }
 
+// The dropdown shows a changed source whole again (an open list closes, as a
+// highlight would point into the old items), and the model tester watches it.
+TEST_F(DropdownTest, AnObservableSourceIsShownInOrderThroughEveryChange) {
+    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Place>> places;
+    dropdown_->SetItemsSource(places);
+    const auto shown = [this] {
+        std::vector<std::string> names;
+        for (int row = 0; row < combo_->count(); ++row) names.push_back(combo_->itemText(row).toStdString());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    for (const char* name : {"Delhi", "Edinburgh", "Fez"}) places.Add(std::make_shared<Place>(name));
+    places.Insert(0, std::make_shared<Place>("Cusco"));
+    EXPECT_EQ(shown(), (Names{"Cusco", "Delhi", "Edinburgh", "Fez"}));
+    places.Move(0, 3);
+    EXPECT_EQ(shown(), (Names{"Delhi", "Edinburgh", "Fez", "Cusco"}));
+    places.RemoveAt(1);
+    places.SetAt(0, std::make_shared<Place>("Dakar"));
+    EXPECT_EQ(shown(), (Names{"Dakar", "Fez", "Cusco"}));
+    places.Clear();
+    EXPECT_EQ(combo_->count(), 0);
+    dropdown_->SetItems({});  // before the collection goes
+}
+
 }  // namespace

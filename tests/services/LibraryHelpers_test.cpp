@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "library/PerformantCollection.h"
 #include "library/CsvFormatter.h"
@@ -88,6 +89,45 @@ TEST(PerformantCollectionTest, AddRangeAnnouncesOneAddOfEveryItemHoweverManyTher
             EXPECT_EQ(changes.at(0).NewStartingIndex, 1u);
             EXPECT_EQ(changes.at(0).NewItemCount, count);
         }
+    }
+}
+
+// A grid model tells its views of a change before the rows move under them,
+// so each change is announced while the list still holds what it held.
+TEST(PerformantCollectionTest, EachChangeIsAnnouncedBeforeItIsMadeAsItIsReportedAfter) {
+    struct Case {
+        const char* name;
+        std::function<void(PerformantCollection<int>&)> change;
+        CollectionChangeAction action;
+    };
+    const std::vector<Case> cases{
+        {"add range", [](auto& list) { list.AddRange(std::vector<int>{7, 8}); }, CollectionChangeAction::Add},
+        {"insert", [](auto& list) { list.Insert(1, 7); }, CollectionChangeAction::Add},
+        {"remove", [](auto& list) { list.RemoveAt(2); }, CollectionChangeAction::Remove},
+        {"replace", [](auto& list) { list.SetAt(0, 7); }, CollectionChangeAction::Replace},
+        {"move", [](auto& list) { list.Move(0, 2); }, CollectionChangeAction::Move},
+        {"clear", [](auto& list) { list.Clear(); }, CollectionChangeAction::Reset},
+    };
+    for (const Case& c : cases) {
+        PerformantCollection<int> list;
+        list.AddRange(std::vector<int>{1, 2, 3});
+        std::vector<int> heldBefore;
+        std::vector<CollectionChange> announced, reported;
+        list.SubscribeCollectionChanging([&](const CollectionChange& change) {
+            heldBefore.assign(list.begin(), list.end());
+            announced.push_back(change);
+            EXPECT_THROW(list.Add(9), Vantel::InvalidOperationException) << c.name;
+        });
+        list.SubscribeCollectionChanged([&](const CollectionChange& change) { reported.push_back(change); });
+        c.change(list);
+        EXPECT_EQ(heldBefore, (std::vector<int>{1, 2, 3})) << c.name;
+        ASSERT_EQ(announced.size(), 1u) << c.name;
+        ASSERT_EQ(reported.size(), 1u) << c.name;
+        EXPECT_EQ(announced[0].Action, c.action) << c.name;
+        EXPECT_EQ(reported[0].Action, c.action) << c.name;
+        EXPECT_EQ(announced[0].NewStartingIndex, reported[0].NewStartingIndex) << c.name;
+        EXPECT_EQ(announced[0].OldStartingIndex, reported[0].OldStartingIndex) << c.name;
+        EXPECT_EQ(announced[0].NewItemCount, reported[0].NewItemCount) << c.name;
     }
 }
 

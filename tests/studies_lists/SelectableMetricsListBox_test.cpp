@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include "CollectionModelChanges.h"
 #include "ListsTestSupport.h"
 #include "studies/lists/ListBoxSelectionFocusGuard.h"
 #include "studies/lists/SelectableMetricsListBox.h"
@@ -144,4 +145,22 @@ TEST_F(MetricsList, TheHeaderStripIsItsLabelAndNothingAroundIt) {
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(label->text(), QStringLiteral("Metrics"));
     EXPECT_EQ(label->geometry(), label->parentWidget()->contentsRect());
+}
+
+// The list keeps its own copy of the rows, changed as the source changes.
+TEST(SelectableMetricsListBoxRows, EveryChangeOfTheSourceArrivesAsItsOwnRowSignals) {
+    using MetricPtr = std::shared_ptr<SelectableEphemerisMetric>;
+    Vantel::Library::Collections::PerformantCollection<MetricPtr> source;
+    SelectableMetricsListBox list;
+    list.SetItemsSource(source);
+    collection_model_changes::Rows<MetricPtr> rows{
+        [](int n) {
+            const auto metric = static_cast<EphemerisMetric>(n % 5);
+            return std::make_shared<SelectableEphemerisMetric>(
+                metric, SelectableEphemerisMetric::GetDisplayName(metric, ReferencePlane::Ecliptic));
+        },
+        [](const MetricPtr& row) { return QString::fromStdString(row->Name()); }};
+    rows.ResetsOnAnEmptyBatch = false;
+    collection_model_changes::ExpectEveryChangeSignalled<MetricPtr>(list.Model(), source, rows);
+    list.SetItemsSource(std::shared_ptr<Vantel::Controls::SwissEph::SelectableRowsSource>());
 }

@@ -107,7 +107,9 @@ private:
             break;
         case CollectionChangeAction::Remove:
             itemsChange.Action = ItemsChangeAction::Remove;
-            if (change.OldStartingIndex < known_.size()) itemsChange.OldItems.push_back(known_[change.OldStartingIndex]);
+            for (std::size_t at = change.OldStartingIndex;
+                 at < known_.size() && at < change.OldStartingIndex + change.OldItemCount; ++at)
+                itemsChange.OldItems.push_back(known_[at]);
             break;
         case CollectionChangeAction::Replace:
             itemsChange.Action = ItemsChangeAction::Replace;

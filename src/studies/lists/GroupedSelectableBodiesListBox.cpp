@@ -229,11 +229,13 @@ void GroupedSelectableBodiesListBox::RebuildFlattenedItems() {
         }
         it->second.push_back(row);
     }
+    std::vector<RowPtr> flattened;
     for (const auto& [group, rows] : groups) {
-        flattenedRows_.Add(group);
-        if (group->IsExpanded())
-            for (const auto& row : rows) flattenedRows_.Add(row);
+        flattened.push_back(group);
+        if (group->IsExpanded()) flattened.insert(flattened.end(), rows.begin(), rows.end());
     }
+    // One insertion of every row: the list lays itself out once.
+    if (!flattened.empty()) flattenedRows_.AddRange(flattened);
 }
 
 std::shared_ptr<SelectableBodyGroup> GroupedSelectableBodiesListBox::GetOrCreateGroup(BodyType type, bool hasSelected,

@@ -12,6 +12,7 @@
 
 #include "presets/IPreset.h"
 #include "presets/IPresetCommands.h"
+#include "library/PerformantCollection.h"
 #include "studies/lists/SelectableRowsModel.h"
 #include "studies/lists/SelectableRowsSource.h"
 #include "studies/selection/SelectableBody.h"
@@ -110,7 +111,7 @@ private:
     PresetsProvider presetItemsSource_;
     Contracts::Interfaces::IPresetCommands* presetCommands_ = nullptr;
 
-    SelectableRowsModel::Rows flattenedRows_;
+    Library::Collections::PerformantCollection<RowPtr> flattenedRows_;
     std::vector<std::shared_ptr<ViewModels::SelectableBody>> sourceSnapshot_;
     std::map<SwissEphemeris::BodyType, std::pair<std::shared_ptr<ViewModels::SelectableBodyGroup>, Library::SubscriptionId>>
         groupCache_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "library/PerformantCollection.h"
 #include "studies/lists/SelectableRowsModel.h"
 #include "studies/lists/SelectableRowsSource.h"
 
@@ -23,14 +24,14 @@ public:
     SelectableRowsModel::Rows& Rows() { return rows_; }
 
 private:
-    bool MatchesSnapshot() const;
+    void Follow(const Library::Collections::CollectionChange& change);
     void Rebuild();
     void Unsubscribe();
 
     std::vector<SelectableRowsSource::RowPtr> snapshot_;
     std::shared_ptr<SelectableRowsSource> source_;
     std::optional<Library::SubscriptionId> subscription_;
-    SelectableRowsModel::Rows rows_;
+    Library::Collections::PerformantCollection<SelectableRowsSource::RowPtr> rows_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

@@ -13,8 +13,6 @@
 namespace Vantel::Controls::SwissEph {
 
 using Contracts::Interfaces::ISelectableItem;
-using Library::Collections::CollectionChange;
-using Library::Collections::CollectionChangeAction;
 using ViewModels::ISelectableMetric;
 using ViewModels::SelectableBodyGroup;
 
@@ -36,24 +34,16 @@ QIcon ChevronIcon(bool expanded) {
 
 }  // namespace
 
-SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent) : QAbstractListModel(parent), source_(rows) {
-    Reload();
-    sourceSubscription_ = source_.SubscribeCollectionChanged([this](const CollectionChange& change) {
-        switch (change.Action) {
-        case CollectionChangeAction::Add: Insert(change.NewStartingIndex, change.NewItemCount); break;
-        case CollectionChangeAction::Remove: Remove(change.OldStartingIndex); break;
-        default: ResetAll(); break;
-        }
-    });
+SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent)
+    : CollectionRowsModel(parent), source_(rows), rowWatch_([this](const void* row, std::string_view) { OnRowChanged(row); }) {
+    rowWatch_.WatchOnly(source_);
+    Follow(source_);
 }
 
-SelectableRowsModel::~SelectableRowsModel() {
-    source_.UnsubscribeCollectionChanged(sourceSubscription_);
-    UnsubscribeRows();
-}
+SelectableRowsModel::~SelectableRowsModel() { StopFollowing(); }
 
 int SelectableRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(source_.Count());
 }
 
 QVariant SelectableRowsModel::data(const QModelIndex& index, int role) const {
@@ -105,20 +95,20 @@ Qt::ItemFlags SelectableRowsModel::flags(const QModelIndex& index) const {
 }
 
 SelectableRowsModel::RowPtr SelectableRowsModel::RowAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(rows_.size())) return nullptr;
-    return rows_[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return source_[static_cast<std::size_t>(row)];
 }
 
 int SelectableRowsModel::IndexOf(const Library::Interfaces::INamedItem* row) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].get() == row) return static_cast<int>(i);
+    for (std::size_t i = 0; i < source_.Count(); ++i)
+        if (source_[i].get() == row) return static_cast<int>(i);
     return -1;
 }
 
 void SelectableRowsModel::SetIsLocked(bool isLocked) {
     if (isLocked_ == isLocked) return;
     isLocked_ = isLocked;
-    if (!rows_.empty()) emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 void SelectableRowsModel::SetStyleClassesOf(StyleClassesOf styleClassesOf) { styleClassesOf_ = std::move(styleClassesOf); }
@@ -127,63 +117,11 @@ void SelectableRowsModel::RefreshRow(int row) {
     if (RowAt(row)) emit dataChanged(index(row), index(row), {StyleClassesRole});
 }
 
-void SelectableRowsModel::Reload() {
-    UnsubscribeRows();
-    rows_.assign(source_.begin(), source_.end());
-    for (const auto& row : rows_) SubscribeRow(row);
-}
+void SelectableRowsModel::OnRowsChanged(const CollectionChange&) { rowWatch_.WatchOnly(source_); }
 
-void SelectableRowsModel::ResetAll() {
-    beginResetModel();
-    Reload();
-    endResetModel();
-}
-
-void SelectableRowsModel::Insert(std::size_t index, std::size_t count) {
-    if (count == 0 || index > rows_.size() || rows_.size() + count != source_.Count()) return ResetAll();
-    const int at = static_cast<int>(index);
-    beginInsertRows({}, at, at + static_cast<int>(count) - 1);
-    for (std::size_t added = index; added < index + count; ++added) {
-        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(added), source_[added]);
-        SubscribeRow(rows_[added]);
-    }
-    endInsertRows();
-}
-
-void SelectableRowsModel::Remove(std::size_t index) {
-    if (index >= rows_.size() || rows_.size() != source_.Count() + 1) return ResetAll();
-    const int at = static_cast<int>(index);
-    beginRemoveRows({}, at, at);
-    const RowPtr row = rows_[index];
-    rows_.erase(rows_.begin() + at);
-    for (auto it = rowSubscriptions_.begin(); it != rowSubscriptions_.end(); ++it) {
-        if (it->first != row) continue;
-        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get()))
-            observable->UnsubscribePropertyChanged(it->second);
-        rowSubscriptions_.erase(it);
-        break;
-    }
-    endRemoveRows();
-}
-
-void SelectableRowsModel::SubscribeRow(const RowPtr& row) {
-    auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get());
-    if (!observable) return;
-    const auto* key = row.get();
-    const auto id = observable->SubscribePropertyChanged([this, key](std::string_view) { OnRowChanged(key); });
-    rowSubscriptions_.emplace_back(row, id);
-}
-
-void SelectableRowsModel::UnsubscribeRows() {
-    for (const auto& [row, id] : rowSubscriptions_)
-        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(row.get()))
-            observable->UnsubscribePropertyChanged(id);
-    rowSubscriptions_.clear();
-}
-
-void SelectableRowsModel::OnRowChanged(const Library::Interfaces::INamedItem* row) {
-    const int at = IndexOf(row);
-    if (at >= 0) emit dataChanged(index(at), index(at));
+void SelectableRowsModel::OnRowChanged(const void* row) {
+    for (int at = 0; at < rowCount(); ++at)
+        if (source_[static_cast<std::size_t>(at)].get() == row) emit dataChanged(index(at), index(at));
 }
 
 }  // namespace Vantel::Controls::SwissEph

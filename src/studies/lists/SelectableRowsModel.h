@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "library/ObservableCollection.h"
+#include "controls/Views/CollectionRowsModel.h"
+#include "controls/Views/RowPropertyWatch.h"
 #include "library/INamedItem.h"
+#include "library/ObservableCollection.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -15,7 +17,7 @@ namespace Vantel::Controls::SwissEph {
 // highlighted and never checked). It follows the collection change by change
 // and each row's own property changes, so a check-state change never resets
 // the view. The collection must outlive the model.
-class SelectableRowsModel final : public QAbstractListModel {
+class SelectableRowsModel final : public Views::CollectionRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
@@ -49,18 +51,11 @@ public:
     void RefreshRow(int row);
 
 private:
-    void Reload();
-    void ResetAll();
-    void Insert(std::size_t index, std::size_t count);
-    void Remove(std::size_t index);
-    void SubscribeRow(const RowPtr& row);
-    void UnsubscribeRows();
-    void OnRowChanged(const Library::Interfaces::INamedItem* row);
+    void OnRowsChanged(const CollectionChange& change) override;
+    void OnRowChanged(const void* row);
 
     Rows& source_;
-    std::vector<RowPtr> rows_;
-    std::vector<std::pair<RowPtr, Library::SubscriptionId>> rowSubscriptions_;
-    Library::SubscriptionId sourceSubscription_ = 0;
+    Views::RowPropertyWatch rowWatch_;
     StyleClassesOf styleClassesOf_;
     bool isLocked_ = false;
 };

@@ -63,8 +63,11 @@ private:
 
     void Subscribe(const Item& item) {
         if (!item) return;
-        const auto id = item->SubscribePropertyChanged(
-            [this](std::string_view) { this->RaiseCollectionChanged({Library::Collections::CollectionChangeAction::Reset, 0, 0}); });
+        const auto id = item->SubscribePropertyChanged([this](std::string_view) {
+            const Library::Collections::CollectionChange reset{Library::Collections::CollectionChangeAction::Reset, 0, 0};
+            this->RaiseCollectionChanging(reset);
+            this->RaiseCollectionChanged(reset);
+        });
         subscriptions_.push_back({item.get(), id});
     }
 

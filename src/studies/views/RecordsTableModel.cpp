@@ -8,8 +8,6 @@
 
 namespace Vantel::Controls::SwissEph {
 
-using Library::Collections::CollectionChange;
-using Library::Collections::CollectionChangeAction;
 using RecordGenerators::Records::RecordColumnIds;
 using RecordGenerators::Records::RecordRowFormatter;
 
@@ -23,61 +21,25 @@ RecordColumnDefinition RecordColumnDefinition::DateTime() {
     return column;
 }
 
-RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) { cellFont_.setPixelSize(12); }
+RecordsTableModel::RecordsTableModel(QObject* parent) : CollectionRowsModel(parent) { cellFont_.setPixelSize(12); }
 
-RecordsTableModel::~RecordsTableModel() { Detach(); }
-
-void RecordsTableModel::Detach() {
-    if (records_) records_->UnsubscribeCollectionChanged(subscription_);
-    records_.reset();
-    subscription_ = 0;
-}
+// The collection is let go of before the records it is shared with may be.
+RecordsTableModel::~RecordsTableModel() { StopFollowing(); }
 
 void RecordsTableModel::SetItemsSource(std::shared_ptr<RecordList> records) {
     if (records == records_) return;
     beginResetModel();
-    Detach();
+    StopFollowing();
     records_ = std::move(records);
-    if (records_)
-        subscription_ = records_->SubscribeCollectionChanged([this](const CollectionChange& change) { OnCollectionChanged(change); });
-    shownRows_ = records_ ? static_cast<int>(records_->Count()) : 0;
+    if (records_) Follow(*records_);
     endResetModel();
     emit ItemsChanged();
 }
 
-void RecordsTableModel::OnCollectionChanged(const CollectionChange& change) {
-    const int count = static_cast<int>(records_->Count());
-    const int columnsLast = columnCount() - 1;
-    switch (change.Action) {
-    case CollectionChangeAction::Add: {
-        const int row = static_cast<int>(change.NewStartingIndex);
-        beginInsertRows({}, row, row + static_cast<int>(change.NewItemCount) - 1);
-        shownRows_ = count;
-        endInsertRows();
-        break;
-    }
-    case CollectionChangeAction::Remove: {
-        const int row = static_cast<int>(change.OldStartingIndex);
-        beginRemoveRows({}, row, row);
-        shownRows_ = count;
-        endRemoveRows();
-        break;
-    }
-    case CollectionChangeAction::Replace:
-    case CollectionChangeAction::Move:
-        if (count > 0 && columnsLast >= 0) emit dataChanged(index(0, 0), index(count - 1, columnsLast));
-        break;
-    case CollectionChangeAction::Reset:
-        beginResetModel();
-        shownRows_ = count;
-        endResetModel();
-        break;
-    }
-    emit ItemsChanged();
-}
+void RecordsTableModel::OnRowsChanged(const CollectionChange&) { emit ItemsChanged(); }
 
 const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
-    if (!records_ || row < 0 || row >= shownRows_ || static_cast<size_t>(row) >= records_->Count()) return nullptr;
+    if (!records_ || row < 0 || static_cast<size_t>(row) >= records_->Count()) return nullptr;
     return &(*records_)[static_cast<size_t>(row)];
 }
 
@@ -102,7 +64,9 @@ void RecordsTableModel::RemoveColumnAt(int column) {
     endRemoveColumns();
 }
 
-int RecordsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+int RecordsTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !records_ ? 0 : static_cast<int>(records_->Count());
+}
 
 int RecordsTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());

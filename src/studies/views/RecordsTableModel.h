@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include "controls/Views/CollectionRowsModel.h"
 #include "library/ObservableCollection.h"
 #include "records/Record.h"
 
@@ -39,7 +40,7 @@ struct RecordColumnDefinition {
 // The records of a study as grid rows. Rows are read straight from the study's
 // collection; appended batches arrive as inserted rows, so a run that reports
 // its records in portions never makes the grid rebuild what it already shows.
-class RecordsTableModel final : public QAbstractTableModel {
+class RecordsTableModel final : public Views::CollectionRowsModel<QAbstractTableModel> {
     Q_OBJECT
 public:
     using Record = RecordGenerators::Records::Record;
@@ -85,12 +86,9 @@ signals:
     void ItemsChanged();
 
 private:
-    void OnCollectionChanged(const Library::Collections::CollectionChange& change);
-    void Detach();
+    void OnRowsChanged(const CollectionChange& change) override;
 
     std::shared_ptr<RecordList> records_;
-    Library::SubscriptionId subscription_ = 0;
-    int shownRows_ = 0;
     std::vector<RecordColumnDefinition> columns_;
     // Asked for every cell painted, so made once.
     QFont cellFont_;

@@ -100,7 +100,7 @@ QWidget* MainWindow::BuildStudiesList() {
     panel->addWidget(studiesListBox_, 1);
     connect(studiesListBox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { OnListSelectionChanged(); });
-    connect(studiesModel_, &StudiesListModel::RowsRebuilt, this, [this] { ShowSelection(); });
+    connect(studiesModel_, &StudiesListModel::RowsChanged, this, [this] { ShowSelection(); });
 
     auto* contextMenu = new QMenu(studiesListBox_);
     contextMenu->setObjectName(QStringLiteral("StudiesListBoxContextMenu"));

@@ -5,52 +5,35 @@
 namespace Ulzo::Views {
 
 StudiesListModel::StudiesListModel(IconProvider iconProvider, QObject* parent)
-    : QAbstractListModel(parent), iconProvider_(std::move(iconProvider)) {}
+    : CollectionRowsModel(parent),
+      iconProvider_(std::move(iconProvider)),
+      names_([this](const void* study, std::string_view propertyName) { OnStudyChanged(study, propertyName); }) {}
 
-StudiesListModel::~StudiesListModel() { Detach(); }
+StudiesListModel::~StudiesListModel() { StopFollowing(); }
 
 void StudiesListModel::SetSource(std::shared_ptr<Collection> studies) {
     beginResetModel();
-    Detach();
+    StopFollowing();
     studies_ = std::move(studies);
     if (studies_) {
-        collectionSubscription_ = studies_->SubscribeCollectionChanged([this](const auto&) { Rebuild(); });
-        SubscribeToNames();
+        Follow(*studies_);
+        names_.WatchOnly(*studies_);
+    } else {
+        names_.StopAll();
     }
     endResetModel();
-    emit RowsRebuilt();
+    emit RowsChanged();
 }
 
-void StudiesListModel::Detach() {
-    UnsubscribeFromNames();
-    if (studies_) studies_->UnsubscribeCollectionChanged(collectionSubscription_);
-    collectionSubscription_ = 0;
+void StudiesListModel::OnRowsChanged(const CollectionChange&) {
+    names_.WatchOnly(*studies_);
+    emit RowsChanged();
 }
 
-// The list is short; rebuilding it whole keeps the rows and the subscriptions
-// exactly in step with the collection whatever the change was.
-void StudiesListModel::Rebuild() {
-    beginResetModel();
-    UnsubscribeFromNames();
-    SubscribeToNames();
-    endResetModel();
-    emit RowsRebuilt();
-}
-
-void StudiesListModel::SubscribeToNames() {
-    for (const StudyPtr& study : *studies_) {
-        const auto id = study->SubscribePropertyChanged([this, raw = study.get()](std::string_view name) {
-            if (name != "Name") return;
-            for (int row = 0; row < rowCount(); ++row)
-                if ((*studies_)[static_cast<std::size_t>(row)].get() == raw) emit dataChanged(index(row), index(row));
-        });
-        nameSubscriptions_.emplace_back(study, id);
-    }
-}
-
-void StudiesListModel::UnsubscribeFromNames() {
-    for (auto& [study, id] : nameSubscriptions_) study->UnsubscribePropertyChanged(id);
-    nameSubscriptions_.clear();
+void StudiesListModel::OnStudyChanged(const void* study, std::string_view propertyName) {
+    if (propertyName != "Name") return;
+    for (int row = 0; row < rowCount(); ++row)
+        if ((*studies_)[static_cast<std::size_t>(row)].get() == study) emit dataChanged(index(row), index(row));
 }
 
 int StudiesListModel::RowOf(const StudyPtr& study) const {

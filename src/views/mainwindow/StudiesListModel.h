@@ -6,15 +6,17 @@
 #include <memory>
 #include <vector>
 
-#include "shell/viewmodels/WorkspaceViewModelBase.h"
 #include "contracts/DataContext.h"
+#include "controls/Views/CollectionRowsModel.h"
+#include "controls/Views/RowPropertyWatch.h"
+#include "shell/viewmodels/WorkspaceViewModelBase.h"
 
 namespace Ulzo::Views {
 
 // The studies of a workspace as list rows: the name, the icon of the study's
 // kind, and the study itself (as a data context) in Qt::UserRole. Follows the
-// collection and every study's name.
-class StudiesListModel final : public QAbstractListModel {
+// collection change by change, and every study's name.
+class StudiesListModel final : public Vantel::Controls::Views::CollectionRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
@@ -42,18 +44,15 @@ public:
 
 signals:
     // After every change of the rows: the owner puts the selection back.
-    void RowsRebuilt();
+    void RowsChanged();
 
 private:
-    void Detach();
-    void Rebuild();
-    void SubscribeToNames();
-    void UnsubscribeFromNames();
+    void OnRowsChanged(const CollectionChange& change) override;
+    void OnStudyChanged(const void* study, std::string_view propertyName);
 
     IconProvider iconProvider_;
     std::shared_ptr<Collection> studies_;
-    Vantel::Library::SubscriptionId collectionSubscription_ = 0;
-    std::vector<std::pair<StudyPtr, Vantel::Library::SubscriptionId>> nameSubscriptions_;
+    Vantel::Controls::Views::RowPropertyWatch names_;
 };
 
 }  // namespace Ulzo::Views

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "controls/Views/CollectionRowsModel.h"
+#include "controls/Views/RowPropertyWatch.h"
 #include "library/ObservableCollection.h"
 
 namespace Vantel::Dialogs::SwissEph {
@@ -19,12 +22,11 @@ struct RowColumn {
     std::function<bool(TRow& row, const QVariant& value)> SetValue;
 };
 
-// An editor's observable rows as a table for a grid. The model keeps its own
-// copy of the row list, changed between the begin and end signals of each
-// change, so views never see the list ahead of the signals; a changed row
-// property redraws its row.
+// An editor's observable rows as a table for a grid, read straight from the
+// collection, which tells the views of each change before and after it is
+// made; a changed row property redraws its row.
 template <class TRow>
-class ObservableRowsTableModel final : public QAbstractTableModel {
+class ObservableRowsTableModel final : public Controls::Views::CollectionRowsModel<QAbstractTableModel> {
 public:
     using RowPtr = std::shared_ptr<TRow>;
     using Collection = Library::Collections::ObservableCollection<RowPtr>;
@@ -32,26 +34,22 @@ public:
     // The rows' owner is kept alive as long as the model watches its rows.
     ObservableRowsTableModel(std::shared_ptr<const void> rowsOwner, Collection& rows,
                              std::vector<RowColumn<TRow>> columns, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), rowsOwner_(std::move(rowsOwner)), source_(rows), columns_(std::move(columns)),
-          rows_(rows.begin(), rows.end()) {
-        for (const RowPtr& row : rows_) Watch(row);
-        subscription_ = source_.SubscribeCollectionChanged(
-            [this](const Library::Collections::CollectionChange& change) { OnCollectionChanged(change); });
+        : CollectionRowsModel(parent), rowsOwner_(std::move(rowsOwner)), source_(rows), columns_(std::move(columns)),
+          rowWatch_([this](const void* row, std::string_view) { OnRowChanged(row); }) {
+        rowWatch_.WatchOnly(source_);
+        Follow(source_);
     }
 
-    ~ObservableRowsTableModel() override {
-        source_.UnsubscribeCollectionChanged(subscription_);
-        for (const auto& [row, watched] : watched_) watched.first->UnsubscribePropertyChanged(watched.second);
-    }
+    ~ObservableRowsTableModel() override { StopFollowing(); }
 
-    const RowPtr& RowAt(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    const RowPtr& RowAt(int row) const { return source_[static_cast<std::size_t>(row)]; }
     int RowOf(const RowPtr& row) const {
-        const auto found = std::find(rows_.begin(), rows_.end(), row);
-        return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+        const auto found = std::find(source_.begin(), source_.end(), row);
+        return found == source_.end() ? -1 : static_cast<int>(found - source_.begin());
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+        return parent.isValid() ? 0 : static_cast<int>(source_.Count());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -81,69 +79,18 @@ public:
     }
 
 private:
-    void OnCollectionChanged(const Library::Collections::CollectionChange& change) {
-        using Library::Collections::CollectionChangeAction;
-        switch (change.Action) {
-        case CollectionChangeAction::Add: {
-            const int at = static_cast<int>(change.NewStartingIndex);
-            beginInsertRows({}, at, at + static_cast<int>(change.NewItemCount) - 1);
-            const auto from = source_.begin() + static_cast<std::ptrdiff_t>(change.NewStartingIndex);
-            rows_.insert(rows_.begin() + at, from, from + static_cast<std::ptrdiff_t>(change.NewItemCount));
-            endInsertRows();
-            break;
-        }
-        case CollectionChangeAction::Remove: {
-            const int at = static_cast<int>(change.OldStartingIndex);
-            beginRemoveRows({}, at, at);
-            rows_.erase(rows_.begin() + at);
-            endRemoveRows();
-            break;
-        }
-        case CollectionChangeAction::Replace: {
-            rows_[change.NewStartingIndex] = source_[change.NewStartingIndex];
-            const int at = static_cast<int>(change.NewStartingIndex);
-            emit dataChanged(index(at, 0), index(at, columnCount() - 1));
-            break;
-        }
-        default:
-            beginResetModel();
-            rows_.assign(source_.begin(), source_.end());
-            endResetModel();
-            break;
-        }
-        WatchRowsOnly();
-    }
+    void OnRowsChanged(const CollectionChange&) override { rowWatch_.WatchOnly(source_); }
 
-    void Watch(const RowPtr& row) {
-        if (watched_.count(row.get())) return;
-        TRow* raw = row.get();
-        const auto id = row->SubscribePropertyChanged([this, raw](std::string_view) { OnRowChanged(raw); });
-        watched_.emplace(raw, std::make_pair(row, id));
-    }
-
-    void WatchRowsOnly() {
-        for (const RowPtr& row : rows_) Watch(row);
-        for (auto entry = watched_.begin(); entry != watched_.end();) {
-            if (std::any_of(rows_.begin(), rows_.end(), [&](const RowPtr& row) { return row.get() == entry->first; })) {
-                ++entry;
-                continue;
-            }
-            entry->second.first->UnsubscribePropertyChanged(entry->second.second);
-            entry = watched_.erase(entry);
-        }
-    }
-
-    void OnRowChanged(const TRow* row) {
+    void OnRowChanged(const void* row) {
         for (int at = 0; at < rowCount(); ++at)
-            if (rows_[static_cast<std::size_t>(at)].get() == row) emit dataChanged(index(at, 0), index(at, columnCount() - 1));
+            if (RowAt(at).get() == row) EmitRowChanged(at);
     }
 
+    // Declared first so that it goes last: the rows it watches belong to the owner.
     std::shared_ptr<const void> rowsOwner_;
     Collection& source_;
     std::vector<RowColumn<TRow>> columns_;
-    std::vector<RowPtr> rows_;
-    std::map<const TRow*, std::pair<RowPtr, Library::SubscriptionId>> watched_;
-    Library::SubscriptionId subscription_ = 0;
+    Controls::Views::RowPropertyWatch rowWatch_;
 };
 
 }  // namespace Vantel::Dialogs::SwissEph
