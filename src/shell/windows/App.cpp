@@ -292,7 +292,10 @@ void App::AboutMenuItem_Click() {
     auto dialog = services_->GetRequired<AppServices::Core::Interfaces::IAboutDialogFactory>()->Create();
     if (!dialog) return;
     if (mainWindow_) dialog->setParent(mainWindow_, dialog->windowFlags());
-    dialog->exec();
+    // Modal without an event loop of its own: the call returns at once and
+    // the window goes once closed.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog.release()->open();
 }
 
 }  // namespace Ulzo::Composition
