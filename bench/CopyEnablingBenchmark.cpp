@@ -24,8 +24,8 @@ namespace {
 // once, after the application object and gone before it.
 RecordsDataGrid* selectedMillion = nullptr;
 
-std::unique_ptr<RecordsDataGrid> MakeSelectedMillion() {
-    auto grid = std::make_unique<RecordsDataGrid>();
+std::unique_ptr<RecordsDataGrid> MakeSelectedMillion(const StudyViewsTest::FakeViewServices& services) {
+    auto grid = std::make_unique<RecordsDataGrid>(services.Views());
     grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
     auto collection = std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
     collection->AddRange(MillionRecords());
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
-    StudyViewsTest::AmbientScope ambient;  // the grid's clipboard and failure reporter
-    const auto grid = MakeSelectedMillion();
+    StudyViewsTest::FakeViewServices services;  // the grid's clipboard and failure reporter
+    const auto grid = MakeSelectedMillion(services);
     selectedMillion = grid.get();
     std::printf("Rows selected: %d\n", static_cast<int>(grid->selectionModel()->selectedRows().size()));
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -118,13 +118,13 @@ void AddColumns(RecordsDataGrid& grid) {
 
 void RecordsGrid(benchmark::State& state) {
     MillionRecords();
-    StudyViewsTest::AmbientScope ambient;  // the grid's clipboard and failure reporter
+    StudyViewsTest::FakeViewServices views;  // the grid's clipboard and failure reporter
     QtServices services;
     double stall = 0;
     for (auto _ : state) {
         auto viewModel =
             std::make_unique<MillionRecordViewModel>(std::make_shared<MillionRecordStudy>(), services.services);
-        RecordsDataGrid grid;
+        RecordsDataGrid grid(views.Views());
         AddColumns(grid);
         grid.SetItemsSource(viewModel->RecordsPtr());
         ShowAndSettle(grid);
@@ -140,7 +140,7 @@ void RecordsGrid(benchmark::State& state) {
 }
 
 void RecordsGridAfterOpen(benchmark::State& state) {
-    StudyViewsTest::AmbientScope ambient;
+    StudyViewsTest::FakeViewServices views;
     QtServices services;
     double stall = 0;
     for (auto _ : state) {
@@ -150,7 +150,7 @@ void RecordsGridAfterOpen(benchmark::State& state) {
         auto viewModel = std::make_unique<MillionRecordViewModel>(study, services.services);
         std::unique_ptr<RecordsDataGrid> grid;
         services.dispatcher->Post([&] {
-            grid = std::make_unique<RecordsDataGrid>();
+            grid = std::make_unique<RecordsDataGrid>(views.Views());
             AddColumns(*grid);
             grid->SetItemsSource(viewModel->RecordsPtr());
             grid->resize(1200, 800);

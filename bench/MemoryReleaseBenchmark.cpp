@@ -156,14 +156,13 @@ struct Figures {
 Figures figures;
 
 void RunUnlockDelete(benchmark::State& state) {
-    // The application's resources and the views' ambient services, with a
+    // The application's resources and the views' services, with a
     // dispatcher posting to the Qt event queue as in the application.
     ViewsTest::ViewsHarness h;
     auto dispatcher = std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
     auto services = std::make_shared<VM::ViewModelServices>(
         h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisDefaults, h.bodyDefaults,
         Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, dispatcher, h.executor);
-    VM::ViewModelServices::AmbientProvider = [services] { return services; };
     auto& dialogs = h.dialogs;
     auto& executor = h.executor;
     for (auto _ : state) {
@@ -172,7 +171,7 @@ void RunUnlockDelete(benchmark::State& state) {
         workspace->StudyViewModels().Add(study);
         workspace->SetSelectedStudyViewModel(study);
         {
-            Ulzo::Views::GeocentricEphemeridesStudyView view;
+            Ulzo::Views::GeocentricEphemeridesStudyView view(h.Views());
             Vantel::Controls::Contracts::DataContext::Set(&view, std::static_pointer_cast<Vantel::Library::ObservableObject>(study));
             view.resize(1400, 900);
             view.show();

@@ -45,9 +45,6 @@ protected:
     AppTest() { std::filesystem::create_directories(folder / "Ephemerides"); }
     ~AppTest() override {
         app.reset();
-        Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
-        Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
-        Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

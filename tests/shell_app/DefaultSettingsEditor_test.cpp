@@ -43,6 +43,8 @@ struct ThreadNotingSettingsService final : Vantel::AppShell::Services::Interface
 
 struct FakeWorkspace final {
     std::shared_ptr<Model> defaults = std::make_shared<Model>();
+    // What the settings sides offer; the editor is built over them.
+    std::shared_ptr<FakeLocations> locations = std::make_shared<FakeLocations>();
     bool dirty = false;
     const std::shared_ptr<Model>& DefaultSettingsModel() const { return defaults; }
     void SetIsDirty(bool value) { dirty = value; }
@@ -59,8 +61,11 @@ public:
                                    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
                                    std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
         : DefaultSettingsEditorViewModelBase(
-              std::move(service), std::move(workspace), std::move(dialogs),
-              [](std::shared_ptr<Model> model) { return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(model); },
+              std::move(service), workspace, std::move(dialogs),
+              [locations = workspace->locations](std::shared_ptr<Model> model) {
+                  return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(
+                      model, locations, Vantel::AppServices::SwissEph::RecordStudyCapabilities{});
+              },
               std::move(reporter), std::move(executor), std::move(dispatcher)) {}
 };
 
@@ -87,7 +92,6 @@ protected:
         Editor().CloseCommand().Execute(std::any(&window));
     }
 
-    std::shared_ptr<MapServiceProvider> provider = InstallAmbientServices();
     std::shared_ptr<FakeSettingsService<DefaultSettingsModel>> service =
         std::make_shared<FakeSettingsService<DefaultSettingsModel>>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
@@ -186,9 +190,9 @@ TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
     EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
 }
 
-TEST_F(DefaultSettingsEditorTest, ASideNeedsTheAmbientProvider) {
-    Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
-    EXPECT_THROW(Editor(), Vantel::InvalidOperationException);
+TEST_F(DefaultSettingsEditorTest, ASideNeedsTheLocations) {
+    workspace->locations = nullptr;
+    EXPECT_THROW(Editor(), Vantel::ArgumentException);
 }
 
 TEST_F(DefaultSettingsEditorTest, CloseWithoutChangesAsksNothing) {

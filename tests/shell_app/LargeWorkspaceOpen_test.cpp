@@ -107,9 +107,6 @@ TEST(LargeWorkspaceOpenTest, TheWindowKeepsRunningWhileALargeWorkspaceOpens) {
         EXPECT_LT(longestCpu, 100) << "the UI thread worked between two ticks for that many ms";
         EXPECT_LT(longestGap, 1000) << "the UI thread waited between two ticks for that many ms";
     }
-    Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
-    Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
-    Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

@@ -10,18 +10,13 @@ namespace {
 
 class MainViewModelTest : public ::testing::Test {
 protected:
-    MainViewModelTest() { ShellPlatform::IsAnyModalDialogOpen = [this] { return modalOpen; }; }
-    ~MainViewModelTest() override {
-        ShellPlatform::IsAnyModalDialogOpen = nullptr;
-        ShellPlatform::ApplyThemeVariant = nullptr;
-        ShellPlatform::OpenUrl = nullptr;
-    }
+    MainViewModelTest() { platform.IsAnyModalDialogOpen = [this] { return modalOpen; }; }
 
     TestMainViewModel& Main() {
         if (!main) {
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
                                                        theme, Vantel::Logging::Logger{}, reporter, gate,
-                                                       background.executor, background.dispatcher);
+                                                       background.executor, background.dispatcher, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
@@ -37,6 +32,8 @@ protected:
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
     std::shared_ptr<FakeGate> gate = std::make_shared<FakeGate>();
     Background background;
+    // Handed to the view model when it is made: set its members before.
+    ShellPlatform platform;
     std::unique_ptr<TestMainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;
@@ -129,7 +126,7 @@ TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {
 
 TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
     std::vector<bool> applied;
-    ShellPlatform::ApplyThemeVariant = [&](bool dark) { applied.push_back(dark); };
+    platform.ApplyThemeVariant = [&](bool dark) { applied.push_back(dark); };
     Main().ToggleThemeCmd().Execute({});
     Main().ToggleThemeCmd().Execute({});
     EXPECT_EQ(theme->saved, (std::vector<std::string>{"Dark", "Light"}));
@@ -139,7 +136,7 @@ TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
 
 TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {
     std::vector<std::string> opened;
-    ShellPlatform::OpenUrl = [&](const std::string& url) { opened.push_back(url); };
+    platform.OpenUrl = [&](const std::string& url) { opened.push_back(url); };
     UpdateFound update;
     update.current = true;
     Main().SetUpdateStatus(update);

@@ -11,6 +11,7 @@
 #include "services/Infrastructure/StartupDataGate.h"
 #include "shell/windows/ServiceComposition.h"
 #include "shell/app/MainViewModel.h"
+#include "studies/views/StudyViewServices.h"
 
 using namespace Ulzo;
 
@@ -27,9 +28,6 @@ protected:
     ~ServiceCompositionTest() override {
         if (container) container->Dispose();
         container.reset();
-        Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
-        Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
-        Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -66,10 +64,41 @@ TEST_F(ServiceCompositionTest, WiresTheMainViewModelAndSharesTheDeclaredInstance
     EXPECT_EQ(container->Get<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>()->BackgroundExecutor(),
               container->Get<Vantel::AppServices::Core::BackgroundExecutor>());
 
-    // The ambient routes reach the same container.
-    EXPECT_EQ(Vantel::Controls::SwissEph::ViewModels::ViewModelServices::Resolve(),
-              container->Get<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>());
-    EXPECT_EQ(Vantel::Controls::SwissEph::DialogOwner::MainWindow(), &window);
+    // The workspace, its studies and the study views are handed this
+    // container's services and window.
+    const auto services = container->GetRequired<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>();
+    EXPECT_EQ(main->WorkspaceViewModel()->Services(), services);
+    EXPECT_EQ(services->DialogOwner().MainWindow(), &window);
+    const auto views = container->GetRequired<Vantel::Controls::SwissEph::StudyViewServices>();
+    EXPECT_EQ(views->Clipboard, services->ClipboardService());
+    EXPECT_EQ(views->FailureReporter, services->FailureReporter());
+    EXPECT_EQ(views->Owner.MainWindow(), &window);
+}
+
+// Nothing is shared through the process: a second composition, and its end,
+// leave the first one's objects with the first one's services.
+TEST_F(ServiceCompositionTest, TwoCompositionsInOneProcessDoNotSeeEachOthersServices) {
+    using Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+    container = Composition::BuildServices(options);
+    QWidget otherWindow;
+    auto otherOptions = options;
+    otherOptions.MainWindow = [&otherWindow] { return &otherWindow; };
+    otherOptions.LocalApplicationData = folder / "other";
+    auto other = Composition::BuildServices(otherOptions);
+
+    const auto mine = container->GetRequired<ViewModelServices>();
+    const auto theirs = other->GetRequired<ViewModelServices>();
+    EXPECT_NE(mine->ClipboardService(), theirs->ClipboardService());
+    EXPECT_EQ(theirs->DialogOwner().MainWindow(), &otherWindow);
+    EXPECT_EQ(other->GetRequired<ViewModels::MainViewModel>()->WorkspaceViewModel()->Services(), theirs);
+    EXPECT_EQ(other->GetRequired<Vantel::Controls::SwissEph::StudyViewServices>()->Owner.MainWindow(), &otherWindow);
+
+    other->Dispose();
+    other.reset();
+    const auto editor = (*container->GetRequired<Services::ShowWindowService::EditorFactory>())();
+    EXPECT_EQ(&editor->ApplicationSettings().Locations(), &mine->LocationsDataService()->Items());
+    EXPECT_EQ(mine->DialogOwner().MainWindow(), &window);
+    EXPECT_EQ(container->GetRequired<ViewModels::MainViewModel>()->WorkspaceViewModel()->Services(), mine);
 }
 
 TEST_F(ServiceCompositionTest, EveryEditorOpeningGetsANewViewModelOverTheCurrentWorkspace) {

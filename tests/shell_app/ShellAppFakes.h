@@ -13,7 +13,6 @@
 #include "presets/RecordStudyCapabilities.h"
 #include "presets/ICollectionDataService.h"
 #include "shell/models/IDefaultSettingsService.h"
-#include "studies/viewmodels/AmbientServices.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "ephemeris/Location.h"
@@ -21,16 +20,6 @@
 namespace ShellAppTests {
 
 using Vantel::MessageDialogs::Services::MessageDialogResponse;
-
-struct MapServiceProvider final : Vantel::Controls::SwissEph::IServiceProvider {
-    std::map<std::type_index, std::shared_ptr<void>> services;
-    template <class T>
-    void Add(std::shared_ptr<T> service) { services[std::type_index(typeid(T))] = std::move(service); }
-    std::shared_ptr<void> GetService(std::type_index type) override {
-        const auto found = services.find(type);
-        return found == services.end() ? nullptr : found->second;
-    }
-};
 
 struct FakeLocations final
     : Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<Vantel::SwissEphemeris::Location> {
@@ -119,15 +108,5 @@ struct FakeSettingsService final : Vantel::AppShell::Services::Interfaces::IDefa
         if (failSave) throw std::runtime_error("Access to the path is denied.");
     }
 };
-
-// Registers what the settings sides take from the ambient provider.
-inline std::shared_ptr<MapServiceProvider> InstallAmbientServices() {
-    auto provider = std::make_shared<MapServiceProvider>();
-    provider->Add<Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<Vantel::SwissEphemeris::Location>>(
-        std::make_shared<FakeLocations>());
-    provider->Add(std::make_shared<Vantel::AppServices::SwissEph::RecordStudyCapabilities>());
-    Vantel::Controls::SwissEph::AmbientServices::Provider = provider;
-    return provider;
-}
 
 }  // namespace ShellAppTests

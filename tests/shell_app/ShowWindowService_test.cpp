@@ -33,10 +33,13 @@ void WhenNameDialogShows(std::function<void(Vantel::Dialogs::Core::NameDataEntry
 
 class ShowWindowServiceTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Vantel::AppShell::ServiceContainer> container = std::make_shared<Vantel::AppShell::ServiceContainer>();
+    ShowWindowService WithAbout(std::shared_ptr<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory> about) {
+        return ShowWindowService{[] { return nullptr; }, [] { return nullptr; },       nullptr,
+                                 std::move(about),       [this] { return &mainWindow; }, nullptr};
+    }
+
     QWidget mainWindow;
-    ShowWindowService service{[] { return nullptr; }, [] { return nullptr; }, container, [this] { return &mainWindow; },
-                              nullptr};
+    ShowWindowService service = WithAbout(nullptr);
 };
 
 }  // namespace
@@ -55,8 +58,8 @@ TEST_F(ShowWindowServiceTest, NameEntryReturnsTheTrimmedNameOrEmptyWhenClosed) {
 
 TEST_F(ShowWindowServiceTest, TheAboutWindowOpensModalOverTheMainWindowAndReturnsAtOnce) {
     auto factory = std::make_shared<CountingAboutFactory>();
-    container->AddInstance<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>(factory);
-    service.ShowAboutDialog();
+    ShowWindowService withAbout = WithAbout(factory);
+    withAbout.ShowAboutDialog();
     EXPECT_EQ(factory->created, 1);
     QWidget* shown = QApplication::activeModalWidget();
     ASSERT_NE(shown, nullptr);

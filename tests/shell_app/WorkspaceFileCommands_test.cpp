@@ -14,15 +14,14 @@ namespace {
 
 class WorkspaceFileCommandsTest : public ::testing::Test {
 protected:
-    WorkspaceFileCommandsTest() { ShellPlatform::IsAnyModalDialogOpen = [this] { return modalOpen; }; }
-    ~WorkspaceFileCommandsTest() override { ShellPlatform::IsAnyModalDialogOpen = nullptr; }
+    WorkspaceFileCommandsTest() { platform.IsAnyModalDialogOpen = [this] { return modalOpen; }; }
 
     TestMainViewModel& Main() {
         if (!main) {
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent,
                                                        std::make_shared<FakeDocumentation>(), activity,
                                                        std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
-                                                       nullptr, background.executor, background.dispatcher);
+                                                       nullptr, background.executor, background.dispatcher, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
@@ -50,6 +49,7 @@ protected:
     std::shared_ptr<FakeActivity> activity = std::make_shared<FakeActivity>();
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
     Background background;
+    ShellPlatform platform;
     std::unique_ptr<TestMainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;

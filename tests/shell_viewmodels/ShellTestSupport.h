@@ -38,8 +38,8 @@ public:
     void LoadAsync() override {}
 };
 
-// The study harness with preset managers whose defaults a test sets, and
-// ambient services for the code that resolves them.
+// The study harness with preset managers whose defaults a test sets, in the
+// services bundle that every workspace and study of the test is built with.
 struct ShellHarness : Harness {
     std::shared_ptr<DefaultPresets<Vantel::AppServices::SwissEph::EphemerisPreset>> ephemerisDefaults =
         std::make_shared<DefaultPresets<Vantel::AppServices::SwissEph::EphemerisPreset>>();
@@ -51,9 +51,7 @@ struct ShellHarness : Harness {
                                                            ephemerisDefaults, bodyDefaults,
                                                            Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr,
                                                            reporter, dispatcher);
-        VM::ViewModelServices::AmbientProvider = [s = services] { return s; };
     }
-    ~ShellHarness() { VM::ViewModelServices::AmbientProvider = nullptr; }
 
     static std::shared_ptr<Ulzo::Models::DefaultSettingsModel> Defaults() {
         auto defaults = std::make_shared<Ulzo::Models::DefaultSettingsModel>(

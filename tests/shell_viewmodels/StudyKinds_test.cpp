@@ -49,7 +49,7 @@ TEST(StudyKindsTest, EachCatalogKindBuildsItsViewModelWithItsOriginFixed) {
 TEST(StudyKindsTest, TheTypedModelPropertyIsTheModelAndReplacingItLeavesTheChainsModel) {
     ShellHarness harness;
     auto model = MakeGeocentricStudy();
-    Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel viewModel(model);  // ambient services
+    Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel viewModel(model, harness.services);
     EXPECT_EQ(viewModel.GeocentricEphemeridesStudy(), model);
     EXPECT_TRUE(viewModel.IsLocked());  // loaded with records
     viewModel.SetGeocentricEphemeridesStudy(MakeGeocentricStudy("Other"));

@@ -374,14 +374,15 @@ TEST_F(WorkspaceFixture, TheFileConstructorNamesWhatIsMissingWorkspaceFirst) {
     for (const auto& c : cases) {
         try {
             WorkspaceViewModel ws(c.workspace ? std::make_shared<Vantel::AppShell::Models::Workspace>("x") : nullptr, nullptr,
-                                  c.studies ? std::make_shared<Collection>() : nullptr);
+                                  c.studies ? std::make_shared<Collection>() : nullptr, harness.services);
             ADD_FAILURE() << "expected a JSON error";
         } catch (const Vantel::Infrastructure::JsonException& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
     // Settings may be missing: the repository repairs them.
-    WorkspaceViewModel ws(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr, std::make_shared<Collection>());
+    WorkspaceViewModel ws(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr, std::make_shared<Collection>(),
+                          harness.services);
     EXPECT_EQ(ws.DefaultSettingsModel(), nullptr);
 }
 

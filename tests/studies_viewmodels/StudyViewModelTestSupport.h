@@ -74,24 +74,34 @@ public:
         std::string Kind, Title, Message;
     };
     std::vector<Shown> Dialogs;
+    // The window each dialog was shown over, in the same order.
+    std::vector<QWidget*> Owners;
     std::deque<Response> Answers;
     // Runs while a question is open, as the question's own event loop would
     // run whatever the window queued meanwhile.
     std::function<void()> WhileAsking;
 
-    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Error", t, m}); }
-    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget*) override { Dialogs.push_back({"Info", t, m}); }
-    Response ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
-        Dialogs.push_back({"YesNo", t, m});
+    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+        Record("Error", t, m, owner);
+    }
+    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+        Record("Info", t, m, owner);
+    }
+    Response ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+        Record("YesNo", t, m, owner);
         if (WhileAsking) std::exchange(WhileAsking, nullptr)();
         return Next(Response::No);
     }
-    Response ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget*) override {
-        Dialogs.push_back({"YesNoCancel", t, m});
+    Response ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+        Record("YesNoCancel", t, m, owner);
         return Next(Response::Cancel);
     }
 
 private:
+    void Record(const char* kind, const std::string& t, const std::string& m, QWidget* owner) {
+        Dialogs.push_back({kind, t, m});
+        Owners.push_back(owner);
+    }
     Response Next(Response onClose) {
         if (Answers.empty()) return onClose;
         const Response answer = Answers.front();

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <typeindex>
-
 #include "StudyViewModelTestSupport.h"
-#include "studies/viewmodels/AmbientServices.h"
 #include "studies/viewmodels/DialogOwner.h"
 
 using namespace StudyTest;
-using Vantel::Controls::SwissEph::AmbientServices;
 using Vantel::Controls::SwissEph::DialogOwner;
 
 namespace {
@@ -19,6 +15,14 @@ std::shared_ptr<VM::ViewModelServices> MakeServices(Harness& h, bool withReporte
         withReporter ? std::shared_ptr<Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter>(h.reporter)
                      : nullptr,
         h.dispatcher);
+}
+
+// A window only by address: the owner is handed on, never used, and these
+// tests run without an application object to build a real one.
+QWidget* SomeWindow() {
+    static int slots[4];
+    static int next = 0;
+    return reinterpret_cast<QWidget*>(&slots[next++ % 4]);
 }
 
 }  // namespace
@@ -51,53 +55,36 @@ TEST(ViewModelServices, CapabilitiesAreRequired) {
                  Vantel::ArgumentException);
 }
 
-TEST(ViewModelServices, ResolveFailsUntilTheProviderGivesABundle) {
-    const std::string expected =
-        "ViewModelServices.AmbientProvider has not been assigned. The hosting application's composition root must "
-        "assign it when it builds the service container.";
-    for (const bool assignedButEmpty : {false, true}) {
-        VM::ViewModelServices::AmbientProvider = nullptr;
-        if (assignedButEmpty) VM::ViewModelServices::AmbientProvider = [] { return std::shared_ptr<VM::ViewModelServices>{}; };
-        try {
-            VM::ViewModelServices::Resolve();
-            ADD_FAILURE() << "Resolve should have failed";
-        } catch (const Vantel::InvalidOperationException& e) {
-            EXPECT_EQ(e.what(), expected);
-        }
-    }
-    Harness h;
-    auto services = MakeServices(h, true);
-    VM::ViewModelServices::AmbientProvider = [services] { return services; };
-    EXPECT_EQ(VM::ViewModelServices::Resolve(), services);
-    VM::ViewModelServices::AmbientProvider = nullptr;
-}
-
-namespace {
-struct OneServiceProvider final : Vantel::Controls::SwissEph::IServiceProvider {
-    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::shared_ptr<void> GetService(std::type_index type) override {
-        if (type == std::type_index(typeid(FakeClipboard))) return clipboard;
-        return nullptr;
-    }
-};
-}  // namespace
-
-TEST(AmbientServices, AnswersFromTheAssignedProviderOnly) {
-    AmbientServices::Provider = nullptr;
-    EXPECT_THROW(AmbientServices::GetService<FakeClipboard>(), Vantel::InvalidOperationException);
-
-    auto provider = std::make_shared<OneServiceProvider>();
-    AmbientServices::Provider = provider;
-    EXPECT_EQ(AmbientServices::GetService<FakeClipboard>(), provider->clipboard);
-    EXPECT_EQ(AmbientServices::GetService<FakeDialogs>(), nullptr);
-    EXPECT_THROW(AmbientServices::GetRequiredService<FakeDialogs>(), Vantel::InvalidOperationException);
-    AmbientServices::Provider = nullptr;
-}
-
 TEST(DialogOwner, IsNoneUntilAMainWindowIsKnown) {
-    DialogOwner::MainWindowProvider = nullptr;
-    EXPECT_EQ(DialogOwner::MainWindow(), nullptr);
-    DialogOwner::MainWindowProvider = [] { return static_cast<QWidget*>(nullptr); };
-    EXPECT_EQ(DialogOwner::MainWindow(), nullptr);
-    DialogOwner::MainWindowProvider = nullptr;
+    EXPECT_EQ(DialogOwner().MainWindow(), nullptr);
+    EXPECT_EQ(DialogOwner([] { return static_cast<QWidget*>(nullptr); }).MainWindow(), nullptr);
+    QWidget* const window = SomeWindow();
+    EXPECT_EQ(DialogOwner([window] { return window; }).MainWindow(), window);
+}
+
+// Two compositions in one process: each study sees only the bundle it was
+// built with, its dialogs, its clipboard and its window.
+TEST(ViewModelServices, TwoBundlesInOneProcessKeepTheirOwnServices) {
+    Harness first, second;
+    QWidget* const firstWindow = SomeWindow();
+    QWidget* const secondWindow = SomeWindow();
+    const auto bundle = [](Harness& h, QWidget* window) {
+        return std::make_shared<VM::ViewModelServices>(
+            h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisPresets,
+            h.bodyPresets, Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, h.dispatcher,
+            h.executor, DialogOwner([window] { return window; }));
+    };
+    first.services = bundle(first, firstWindow);
+    second.services = bundle(second, secondWindow);
+    EXPECT_EQ(first.services->EphemerisServices()->DialogOwner().MainWindow(), firstWindow);
+    EXPECT_EQ(second.services->EphemerisServices()->ClipboardService(), second.clipboard);
+
+    second.study->Records.push_back(ScriptedStudy::MakeRecord(1));
+    auto study = second.Make();
+    second.dispatcher->RunPending();
+    study->UnlockStudyCmd().Execute({});
+    EXPECT_TRUE(first.dialogs->Dialogs.empty());
+    ASSERT_EQ(second.dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(second.dialogs->Dialogs[0].Title, "Confirmation Request");
+    EXPECT_EQ(second.dialogs->Owners[0], secondWindow);
 }

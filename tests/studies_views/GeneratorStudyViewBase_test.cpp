@@ -65,8 +65,8 @@ protected:
 
     void SetUp() override {
         PrepareStudy();
-        view = std::make_unique<GeneratorStudyViewBase>("NoSuchLayout");
-        grid = new RecordsDataGrid(view.get());
+        view = std::make_unique<GeneratorStudyViewBase>("NoSuchLayout", services.Views());
+        grid = new RecordsDataGrid(services.Views(), view.get());
         Vantel::Controls::Views::SetAutomationId(grid, QStringLiteral("RecordsDataGrid"));
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
@@ -91,7 +91,7 @@ protected:
     }
     void SaveLayoutOnce() { view->DataGridLayoutManager()->SaveLayout(*grid, *study); }
 
-    AmbientScope services;
+    FakeViewServices services;
     std::shared_ptr<FakeColumnsStudy> study = std::make_shared<FakeColumnsStudy>();
     std::unique_ptr<GeneratorStudyViewBase> view;
     RecordsDataGrid* grid = nullptr;

@@ -38,13 +38,13 @@ RecordColumnDefinition MetricColumn(int index, const char* header) {
 class RecordsGridTest : public testing::Test {
 protected:
     void SetUp() override {
-        grid = std::make_unique<RecordsDataGrid>();
+        grid = std::make_unique<RecordsDataGrid>(services.Views());
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->Records().AppendColumn(MetricColumn(0, "Sun Lon"));
         grid->Records().AppendColumn(MetricColumn(1, "Sun Lat"));
         grid->SetItemsSource(records);
     }
-    AmbientScope services;
+    FakeViewServices services;
     std::shared_ptr<PerformantCollection<Record>> records = std::make_shared<PerformantCollection<Record>>();
     std::unique_ptr<RecordsDataGrid> grid;
 };
@@ -287,13 +287,13 @@ TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
 
     // The grid goes first: the list no longer reaches it.
     records = std::make_shared<PerformantCollection<Record>>();
-    grid = std::make_unique<RecordsDataGrid>();
+    grid = std::make_unique<RecordsDataGrid>(services.Views());
     grid->SetItemsSource(records);
     grid.reset();
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 3, 0, {"e", "f"})});
 
     // The grid's own row model is deleted before the grid.
-    grid = std::make_unique<RecordsDataGrid>();
+    grid = std::make_unique<RecordsDataGrid>(services.Views());
     grid->SetItemsSource(records);
     delete &grid->Records();
     grid.reset();

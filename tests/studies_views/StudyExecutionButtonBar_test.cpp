@@ -70,9 +70,9 @@ Look LookOf(const StudyExecutionButtonBar& bar) {
 }  // namespace
 
 TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) {
-    StudyViewsTest::AmbientScope services;
+    StudyViewsTest::FakeViewServices services;
     FakeStudy study;
-    RecordsDataGrid grid;
+    RecordsDataGrid grid(services.Views());
     StudyExecutionButtonBar bar;
     bar.SetDataContext(&study);
     bar.SetRecordsGrid(&grid);
@@ -99,7 +99,7 @@ TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) 
 }
 
 TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKeys) {
-    StudyViewsTest::AmbientScope services;
+    StudyViewsTest::FakeViewServices services;
     FakeStudy study;
     ExportHost host;
     auto* bar = new StudyExecutionButtonBar(&host);
@@ -133,8 +133,8 @@ TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKey
 }
 
 TEST(StudyExecutionButtonBar, TheFindDateReachesTheGridBothWays) {
-    StudyViewsTest::AmbientScope services;
-    RecordsDataGrid grid;
+    StudyViewsTest::FakeViewServices services;
+    RecordsDataGrid grid(services.Views());
     StudyExecutionButtonBar bar;
     bar.SetRecordsGrid(&grid);
     EXPECT_EQ(bar.FindDatePicker()->Date(), grid.SearchDateTime());

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "services/AppServices/IClipboardService.h"
-#include "studies/viewmodels/AmbientServices.h"
+#include "studies/views/StudyViewServices.h"
 #include "studies/layouts/IDataGridLayoutHolder.h"
 #include "library/PerformantCollection.h"
 #include "failure_reporting/IOperationFailureReporter.h"
@@ -52,34 +50,16 @@ public:
     std::vector<std::string> operations;
 };
 
-// Services by type for the controls that take theirs from AmbientServices.
-class FakeServices : public Vantel::Controls::SwissEph::IServiceProvider {
-public:
-    std::shared_ptr<void> GetService(std::type_index type) override {
-        const auto found = services.find(type);
-        return found == services.end() ? nullptr : found->second;
+// The fake services a study view or records grid is built with.
+struct FakeViewServices {
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
+    std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
+    Vantel::Controls::SwissEph::StudyViewServices Views() const {
+        Vantel::Controls::SwissEph::StudyViewServices views;
+        views.Clipboard = clipboard;
+        views.FailureReporter = reporter;
+        return views;
     }
-    template <class Interface, class T>
-    void Add(std::shared_ptr<T> service) {
-        services[std::type_index(typeid(Interface))] = std::static_pointer_cast<Interface>(service);
-    }
-    std::map<std::type_index, std::shared_ptr<void>> services;
-};
-
-// Installs the fake services for one test and removes them after it.
-struct AmbientScope {
-    AmbientScope() {
-        clipboard = std::make_shared<FakeClipboard>();
-        reporter = std::make_shared<RecordingReporter>();
-        provider = std::make_shared<FakeServices>();
-        provider->Add<Vantel::AppServices::Core::IClipboardService>(clipboard);
-        provider->Add<Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter>(reporter);
-        Vantel::Controls::SwissEph::AmbientServices::Provider = provider;
-    }
-    ~AmbientScope() { Vantel::Controls::SwissEph::AmbientServices::Provider.reset(); }
-    std::shared_ptr<FakeClipboard> clipboard;
-    std::shared_ptr<RecordingReporter> reporter;
-    std::shared_ptr<FakeServices> provider;
 };
 
 class LayoutStudy : public Vantel::Controls::SwissEph::Services::IDataGridLayoutHolder {

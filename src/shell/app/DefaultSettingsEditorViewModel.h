@@ -13,17 +13,31 @@ class DefaultSettingsEditorViewModel final
     : public Vantel::AppShell::ViewModels::DefaultSettingsEditorViewModelBase<Ulzo::Models::DefaultSettingsModel,
                                                                               DefaultSettingsViewModel, WorkspaceViewModel> {
 public:
-    DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> settingsService,
-                                   std::shared_ptr<Workspace> workspace, std::shared_ptr<DialogService> dialogService,
+    DefaultSettingsEditorViewModel(const std::shared_ptr<SettingsService>& settingsService,
+                                   const std::shared_ptr<Workspace>& workspace, std::shared_ptr<DialogService> dialogService,
                                    std::shared_ptr<FailureReporter> failureReporter,
                                    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
                                    std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
-        : DefaultSettingsEditorViewModelBase(
-              std::move(settingsService), std::move(workspace), std::move(dialogService),
-              [](std::shared_ptr<Ulzo::Models::DefaultSettingsModel> model) {
-                  return std::make_unique<DefaultSettingsViewModel>(std::move(model));
-              },
-              std::move(failureReporter), std::move(executor), std::move(dispatcher)) {}
+        : DefaultSettingsEditorViewModelBase(settingsService, workspace, std::move(dialogService),
+                                             SidesOver(ServicesOf(workspace)), std::move(failureReporter),
+                                             std::move(executor), std::move(dispatcher),
+                                             ServicesOf(workspace).DialogOwner()) {}
+
+private:
+    using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+
+    // The sides offer the locations and time units of the workspace's
+    // services, and the editor's dialogs open over their window.
+    static const ViewModelServices& ServicesOf(const std::shared_ptr<Workspace>& workspace) {
+        if (!workspace || !workspace->Services()) throw Vantel::ArgumentException("workspace");
+        return *workspace->Services();
+    }
+    static SideFactory SidesOver(const ViewModelServices& services) {
+        return [locations = services.LocationsDataService(),
+                capabilities = services.Capabilities()](std::shared_ptr<Ulzo::Models::DefaultSettingsModel> model) {
+            return std::make_unique<DefaultSettingsViewModel>(std::move(model), locations, capabilities);
+        };
+    }
 };
 
 }  // namespace Ulzo::ViewModels

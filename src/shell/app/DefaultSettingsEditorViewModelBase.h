@@ -73,14 +73,16 @@ protected:
                                        std::shared_ptr<DialogService> dialogService, const SideFactory& createSide,
                                        std::shared_ptr<FailureReporter> failureReporter = nullptr,
                                        std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr,
+                                       Controls::SwissEph::DialogOwner dialogOwner = {})
         : executor_(std::move(executor)),
           dispatcher_(std::move(dispatcher)),
           settingsService_(Require(std::move(settingsService), "settingsService")),
           dialogService_(Require(std::move(dialogService), "dialogService")),
           workspace_(Require(std::move(workspace), "workspace")),
           failureReporter_(failureReporter ? std::move(failureReporter)
-                                           : MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogService_)) {
+                                           : MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogService_)),
+          dialogOwner_(std::move(dialogOwner)) {
         if (!createSide) throw ArgumentException("createSide");
         applicationSettings_ = createSide(settingsService_->GetSettings());
         workspaceSettings_ = createSide(workspace_->DefaultSettingsModel());
@@ -110,9 +112,9 @@ private:
         return value;
     }
 
-    static QWidget* OwnerOf(const std::any& window) {
+    QWidget* OwnerOf(const std::any& window) const {
         if (const auto* widget = std::any_cast<QWidget*>(&window); widget && *widget) return *widget;
-        return Controls::SwissEph::DialogOwner::MainWindow();
+        return dialogOwner_.MainWindow();
     }
 
     void ExecuteSave(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
@@ -187,6 +189,7 @@ private:
     std::shared_ptr<DialogService> dialogService_;
     std::shared_ptr<Workspace> workspace_;
     std::shared_ptr<FailureReporter> failureReporter_;
+    Controls::SwissEph::DialogOwner dialogOwner_;
     std::unique_ptr<TSettingsViewModel> applicationSettings_;
     std::unique_ptr<TSettingsViewModel> workspaceSettings_;
     Library::SubscriptionId applicationSubscription_ = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "presets/RecordStudyCapabilities.h"
 #include "library/EnumItems.h"
 
 namespace Ulzo::ViewModels {
@@ -18,9 +17,11 @@ std::shared_ptr<DefaultSettingsViewModel::Model> CopyOf(const std::shared_ptr<De
 
 }  // namespace
 
-DefaultSettingsViewModel::DefaultSettingsViewModel(std::shared_ptr<Model> settings)
-    : DefaultSettingsViewModelBase(settings, CopyOf(settings), CopyOf(settings)) {
-    const auto allowed = AllowedTimeUnits();
+DefaultSettingsViewModel::DefaultSettingsViewModel(
+    std::shared_ptr<Model> settings, std::shared_ptr<LocationsDataService> locations,
+    const Vantel::AppServices::SwissEph::RecordStudyCapabilities& capabilities)
+    : DefaultSettingsViewModelBase(settings, CopyOf(settings), CopyOf(settings), std::move(locations)) {
+    const auto allowed = AllowedTimeUnits(capabilities);
     // A stored unit this application no longer offers is shown as Days; it
     // reaches the file only when the side is saved for another edit.
     if (std::find(allowed.begin(), allowed.end(), Working().TimeUnit) == allowed.end())
@@ -30,12 +31,11 @@ DefaultSettingsViewModel::DefaultSettingsViewModel(std::shared_ptr<Model> settin
         allowed);
 }
 
-std::vector<TimeUnit> DefaultSettingsViewModel::AllowedTimeUnits() {
-    const auto capabilities =
-        Vantel::Controls::SwissEph::AmbientServices::GetRequiredService<Vantel::AppServices::SwissEph::RecordStudyCapabilities>();
+std::vector<TimeUnit> DefaultSettingsViewModel::AllowedTimeUnits(
+    const Vantel::AppServices::SwissEph::RecordStudyCapabilities& capabilities) {
     std::vector<TimeUnit> allowed;
     for (const auto& item : Vantel::Library::Enums::EnumItems::GetItems<TimeUnit>())
-        if (capabilities->IsTimeUnitAllowed(item.Value())) allowed.push_back(item.Value());
+        if (capabilities.IsTimeUnitAllowed(item.Value())) allowed.push_back(item.Value());
     return allowed;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "presets/RecordStudyCapabilities.h"
 #include "shell/app/DefaultSettingsViewModelBase.h"
 #include "shell/models/DefaultSettingsModel.h"
 
@@ -15,7 +16,10 @@ class DefaultSettingsViewModel final
 public:
     using Model = Ulzo::Models::DefaultSettingsModel;
 
-    explicit DefaultSettingsViewModel(std::shared_ptr<Model> settings);
+    // The locations are the list a side offers; the capabilities say which
+    // time units it offers.
+    DefaultSettingsViewModel(std::shared_ptr<Model> settings, std::shared_ptr<LocationsDataService> locations,
+                             const Vantel::AppServices::SwissEph::RecordStudyCapabilities& capabilities);
 
     Vantel::SwissEphemeris::Ticks StartTime() const { return Working().StartTime; }
     void SetStartTime(Vantel::SwissEphemeris::Ticks value);
@@ -26,7 +30,8 @@ public:
     void CopySettings(const Model& source, Model& target) override;
 
 private:
-    static std::vector<Vantel::SwissEphemeris::TimeUnit> AllowedTimeUnits();
+    static std::vector<Vantel::SwissEphemeris::TimeUnit> AllowedTimeUnits(
+        const Vantel::AppServices::SwissEph::RecordStudyCapabilities& capabilities);
 
     std::unique_ptr<Choice<Vantel::SwissEphemeris::TimeUnit>> timeUnitChoice_;
 };

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "studies/viewmodels/AmbientServices.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 #include "studies/viewmodels/EphemerisStudyServices.h"
 #include "core/Exceptions.h"
@@ -79,11 +78,11 @@ public:
 
 protected:
     DefaultSettingsViewModelBase(std::shared_ptr<TSettings> settings, std::shared_ptr<TSettings> working,
-                                 std::shared_ptr<TSettings> backup)
+                                 std::shared_ptr<TSettings> backup, std::shared_ptr<LocationsDataService> locations)
         : settings_(Require(std::move(settings), "settings")),
           working_(Require(std::move(working), "working")),
           backup_(Require(std::move(backup), "backup")),
-          locationsDataService_(Controls::SwissEph::AmbientServices::GetRequiredService<LocationsDataService>()),
+          locationsDataService_(Require(std::move(locations), "locations")),
           selectedLocation_(working_->Location) {
         auto dirty = [this] { MarkDirty(); };
         zodiacSystemChoice_ = std::make_unique<Choice<SwissEphemeris::ZodiacSystem>>(
@@ -97,7 +96,8 @@ protected:
     TSettings& Working() const { return *working_; }
 
 private:
-    static std::shared_ptr<TSettings> Require(std::shared_ptr<TSettings> value, const char* name) {
+    template <class T>
+    static std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
         if (!value) throw ArgumentException(name);
         return value;
     }

@@ -20,7 +20,6 @@
 #include "shell/models/IWorkspaceRepository.h"
 #include "shell/app/IShellWindowService.h"
 #include "shell/app/ShellPlatform.h"
-#include "studies/viewmodels/DialogOwner.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
 #include "core/Exceptions.h"
 #include "services/Infrastructure/IOException.h"
@@ -109,7 +108,7 @@ public:
     void SetIsDarkTheme(bool dark) {
         const std::string name(dark ? DarkTheme : LightTheme);
         if (!SetProperty(currentTheme_, name, "IsDarkTheme")) return;
-        if (ShellPlatform::ApplyThemeVariant) ShellPlatform::ApplyThemeVariant(dark);
+        if (platform_.ApplyThemeVariant) platform_.ApplyThemeVariant(dark);
         // The theme service logs its own failures; nothing waits for the write.
         themeSettingsService_->SaveThemeAsync(name);
     }
@@ -178,10 +177,10 @@ public:
             "Workspace Not Opened",
             productIdentity_.Name() + " is busy, so " + std::filesystem::path(filePath).filename().string() +
                 " was not opened. Finish what is in progress, then open the file again.",
-            Controls::SwissEph::DialogOwner::MainWindow());
+            platform_.DialogOwner.MainWindow());
     }
 
-    static bool IsAnyDialogOpen() { return ShellPlatform::IsAnyModalDialogOpen && ShellPlatform::IsAnyModalDialogOpen(); }
+    bool IsAnyDialogOpen() const { return platform_.IsAnyModalDialogOpen && platform_.IsAnyModalDialogOpen(); }
 
     void RefreshWorkspaceSensitiveCommands() {
         newWorkspaceCmd_->NotifyCanExecuteChanged();
@@ -220,7 +219,7 @@ protected:
                       std::shared_ptr<IThemeSettingsService> themeSettingsService, Logging::Logger logger,
                       std::shared_ptr<IOperationFailureReporter> failureReporter,
                       std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor,
-                      std::shared_ptr<IUiDispatcher> dispatcher)
+                      std::shared_ptr<IUiDispatcher> dispatcher, ShellPlatform platform)
         : productIdentity_(std::move(productIdentity)),
           messageDialogService_(Require(std::move(messageDialogService), "showMessageDialogService")),
           windowService_(Require(std::move(windowService), "showWindowService")),
@@ -235,7 +234,8 @@ protected:
                                : MessageDialogs::Services::OperationFailureReporter::CreateFrom(messageDialogService_, logger_)),
           startupDataGate_(std::move(startupDataGate)),
           executor_(Require(std::move(executor), "backgroundExecutor")),
-          dispatcher_(Require(std::move(dispatcher), "uiDispatcher")) {
+          dispatcher_(Require(std::move(dispatcher), "uiDispatcher")),
+          platform_(std::move(platform)) {
         workspace_ = workspaceRepository_->NewWorkspace();
         if (!workspace_) throw InvalidOperationException("The workspace repository returned no new workspace.");
         SubscribeToWorkspace();
@@ -320,7 +320,7 @@ protected:
 
     void ExecuteOpenUpdatePageCmd() {
         if (updatePageUrl_.empty()) return;
-        if (ShellPlatform::OpenUrl) ShellPlatform::OpenUrl(updatePageUrl_);
+        if (platform_.OpenUrl) platform_.OpenUrl(updatePageUrl_);
     }
 
     // Yes saves (to the workspace's file, or through the save picker for a
@@ -328,7 +328,7 @@ protected:
     // goes on without saving; Cancel stops.
     void PromptToSaveChanges(const std::string& question, Proceed next) {
         const auto answer = messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
-                                                                              Controls::SwissEph::DialogOwner::MainWindow());
+                                                                              platform_.DialogOwner.MainWindow());
         using MessageDialogs::Services::MessageDialogResponse;
         if (answer == MessageDialogResponse::Cancel) return next(false);
         if (answer != MessageDialogResponse::Yes) return next(true);
@@ -487,7 +487,7 @@ private:
                 "Operation Cancelled",
                 "The selected workspace no longer exists at that location. The file path will be removed from "
                 "the list of recently opened workspaces.",
-                Controls::SwissEph::DialogOwner::MainWindow());
+                platform_.DialogOwner.MainWindow());
             return;
         }
         Report(error, "opening the workspace");
@@ -510,7 +510,7 @@ private:
     }
 
     void Report(std::exception_ptr error, const char* operation) {
-        failureReporter_->ReportAsync(error, operation, Controls::SwissEph::DialogOwner::MainWindow());
+        failureReporter_->ReportAsync(error, operation, platform_.DialogOwner.MainWindow());
     }
 
     void SubscribeToWorkspace() {
@@ -564,6 +564,7 @@ private:
     std::shared_ptr<IStartupDataGate> startupDataGate_;
     std::shared_ptr<BackgroundExecutor> executor_;
     std::shared_ptr<IUiDispatcher> dispatcher_;
+    ShellPlatform platform_;
     // Shared with the completions of work on the executor, which find out
     // through it that this object has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

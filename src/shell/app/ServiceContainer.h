@@ -8,7 +8,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "studies/viewmodels/AmbientServices.h"
 #include "core/Exceptions.h"
 
 namespace Vantel::AppShell {
@@ -17,8 +16,7 @@ namespace Vantel::AppShell {
 // request, and transients built on every request. Registration happens once,
 // at start-up, before anything resolves; a later registration of the same
 // type replaces the earlier one.
-class ServiceContainer final : public Controls::SwissEph::IServiceProvider,
-                               public std::enable_shared_from_this<ServiceContainer> {
+class ServiceContainer final : public std::enable_shared_from_this<ServiceContainer> {
 public:
     using Factory = std::function<std::shared_ptr<void>(ServiceContainer&)>;
 
@@ -35,7 +33,8 @@ public:
         Register(typeid(T), [factory](ServiceContainer& c) { return std::shared_ptr<void>(factory(c)); }, false);
     }
 
-    std::shared_ptr<void> GetService(std::type_index type) override;
+    // The service registered for a type, or null when it has none.
+    std::shared_ptr<void> GetService(std::type_index type);
 
     template <class T>
     std::shared_ptr<T> Get() {
@@ -52,7 +51,7 @@ public:
 
     // Releases the singletons, newest first, as the application ends.
     void Dispose();
-    ~ServiceContainer() override { Dispose(); }
+    ~ServiceContainer() { Dispose(); }
 
 private:
     struct Registration {

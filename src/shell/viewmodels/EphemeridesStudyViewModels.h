@@ -32,10 +32,6 @@ class FixedOriginEphemeridesStudyViewModel : public EphemeridesStudyViewModel {
 public:
     using Model = TModel;
 
-    // The application's services from the ambient provider; for code the
-    // composition root does not build, such as a file being read.
-    explicit FixedOriginEphemeridesStudyViewModel(std::shared_ptr<TModel> study)
-        : FixedOriginEphemeridesStudyViewModel(study, ViewModelServices::Resolve()) {}
     FixedOriginEphemeridesStudyViewModel(std::shared_ptr<TModel> study, const std::shared_ptr<ViewModelServices>& services)
         : EphemeridesStudyViewModel(study, services, TModel::KindOrigin), typedStudy_(std::move(study)) {}
 

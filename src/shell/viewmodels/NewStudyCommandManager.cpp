@@ -1,7 +1,6 @@
 #include "shell/viewmodels/NewStudyCommandManager.h"
 
 #include "presets/PresetCategories.h"
-#include "studies/viewmodels/DialogOwner.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "failure_reporting/OperationFailureReporter.h"
 #include "shell/viewmodels/WorkspaceViewModel.h"
@@ -23,24 +22,20 @@ std::string MessageOf(const std::exception_ptr& error) {
 }  // namespace
 
 NewStudyCommandManager::NewStudyCommandManager(
-    WorkspaceViewModel& workspace,
-    std::shared_ptr<Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
-    std::shared_ptr<Vantel::AppServices::Core::IActivityReportingService> activityReportingService,
+    WorkspaceViewModel& workspace, std::shared_ptr<Vantel::AppServices::Core::IActivityReportingService> activityReportingService,
     EphemerisPresetManagerPtr ephemerisPresetManager, SelectableBodiesPresetManagerPtr selectableBodiesPresetManager,
     std::shared_ptr<ViewModelServices> services, Vantel::Logging::Logger logger)
     : workspace_(workspace), activityReportingService_(std::move(activityReportingService)),
       ephemerisPresetManager_(std::move(ephemerisPresetManager)),
       selectableBodiesPresetManager_(std::move(selectableBodiesPresetManager)), services_(std::move(services)),
       logger_(std::move(logger)) {
-    failureReporter_ = services_ ? services_->FailureReporter()
-                                 : Vantel::MessageDialogs::Services::OperationFailureReporter::CreateFrom(
-                                       std::move(showMessageDialogService), logger_);
+    if (!services_) throw Vantel::ArgumentException("services");
+    failureReporter_ = services_->FailureReporter();
 }
 
 void NewStudyCommandManager::ExecuteNewStudyCmd(const Models::StudyTypeDescriptor& studyType) {
     const auto defaults = workspace_.DefaultSettingsModel();
     if (!defaults) throw Vantel::InvalidOperationException("The workspace has no default settings.");
-    if (!services_) services_ = ViewModelServices::Resolve();
     auto model = studyType.CreateModel(*defaults);
     auto study = studyType.CreateViewModel(model, services_);
     study->SetName(model->DefaultName());
@@ -57,7 +52,7 @@ void NewStudyCommandManager::AssignDefaultEphemerisPreset(StudyViewModel& study)
         const auto error = std::current_exception();
         failureReporter_->ReportMessageAsync(
             "An error occurred while assigning the ephemeris from the default preset:\n" + MessageOf(error),
-            "assigning the ephemeris from the default preset", Vantel::Controls::SwissEph::DialogOwner::MainWindow(), error);
+            "assigning the ephemeris from the default preset", services_->DialogOwner().MainWindow(), error);
     }
 }
 
@@ -71,7 +66,7 @@ void NewStudyCommandManager::AssignDefaultSelectableBodiesPreset(StudyViewModel&
         const auto error = std::current_exception();
         failureReporter_->ReportMessageAsync(
             "An error occurred while assigning the bodies from the default preset:\n" + MessageOf(error),
-            "assigning the bodies from the default preset", Vantel::Controls::SwissEph::DialogOwner::MainWindow(), error);
+            "assigning the bodies from the default preset", services_->DialogOwner().MainWindow(), error);
     }
 }
 

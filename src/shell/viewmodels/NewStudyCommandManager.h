@@ -33,10 +33,8 @@ public:
 
     static constexpr const char* LoggerCategory = "Ulzo.ViewModels.CommandManagers.NewStudyCommandManager";
 
-    // The failure reporter is the services' when there are services, else one
-    // over the message dialogs and the logger.
+    // Failures are reported through the services' reporter.
     NewStudyCommandManager(WorkspaceViewModel& workspace,
-                           std::shared_ptr<Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
                            std::shared_ptr<Vantel::AppServices::Core::IActivityReportingService> activityReportingService,
                            EphemerisPresetManagerPtr ephemerisPresetManager,
                            SelectableBodiesPresetManagerPtr selectableBodiesPresetManager,

@@ -17,11 +17,11 @@ WorkspaceRepository::WorkspaceRepository(std::shared_ptr<Interfaces::IDefaultSet
                                          std::shared_ptr<ViewModelServices> viewModelServices)
     : defaultSettingsService_(std::move(defaultSettingsService)), services_(std::move(viewModelServices)) {
     if (!defaultSettingsService_) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'defaultSettingsService')");
+    if (!services_) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'viewModelServices')");
     // The catalog must know the view models before any study is read.
     ViewModels::RegisterStudyViewModelTypes();
-    // Saving always writes the current layout. The studies get this
-    // repository's services, which in the application are the ambient ones
-    // the older layout's readers took.
+    // Saving always writes the current layout. The studies read from a file
+    // of either layout get this repository's services.
     legacyWorkspaceInfo_.Read = [this](Vantel::Infrastructure::FileChunkReader& file) {
         std::function<std::shared_ptr<WorkspaceViewModel>()> build;
         std::shared_ptr<const JsonConverters::LegacyWorkspaceContent> stored = JsonConverters::WorkspaceFileReader::ReadLegacy(file);
@@ -30,11 +30,7 @@ WorkspaceRepository::WorkspaceRepository(std::shared_ptr<Interfaces::IDefaultSet
     };
 }
 
-std::shared_ptr<WorkspaceRepository::ViewModelServices> WorkspaceRepository::Services() {
-    std::lock_guard lock(servicesGate_);
-    if (!services_) services_ = ViewModelServices::Resolve();
-    return services_;
-}
+const std::shared_ptr<WorkspaceRepository::ViewModelServices>& WorkspaceRepository::Services() const { return services_; }
 
 std::string WorkspaceRepository::ProductName() const { return Vantel::Infrastructure::ProductIdentity::ProductName; }
 

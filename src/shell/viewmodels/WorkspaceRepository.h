@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -29,11 +28,10 @@ public:
 
     static constexpr const char* NewWorkspaceName = "New workspace";
 
-    // Without services, the ambient ones are resolved on first use.
-    explicit WorkspaceRepository(std::shared_ptr<Interfaces::IDefaultSettingsService> defaultSettingsService,
-                                 std::shared_ptr<ViewModelServices> viewModelServices = nullptr);
+    WorkspaceRepository(std::shared_ptr<Interfaces::IDefaultSettingsService> defaultSettingsService,
+                        std::shared_ptr<ViewModelServices> viewModelServices);
 
-    std::shared_ptr<ViewModelServices> Services();
+    const std::shared_ptr<ViewModelServices>& Services() const;
 
 protected:
     std::string ProductName() const override;
@@ -57,7 +55,6 @@ protected:
 
 private:
     std::shared_ptr<Interfaces::IDefaultSettingsService> defaultSettingsService_;
-    std::mutex servicesGate_;
     std::shared_ptr<ViewModelServices> services_;
     Vantel::AppShell::Services::LegacyWorkspaceFileInfo<ViewModels::WorkspaceViewModel> legacyWorkspaceInfo_;
 };

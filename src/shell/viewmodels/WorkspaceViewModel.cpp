@@ -38,22 +38,12 @@ const Models::StudyTypeDescriptor* DescriptorOf(const std::any& parameter) {
 
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                                       std::shared_ptr<StudyViewModelCollection> studyViewModels)
+                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
+                                       std::shared_ptr<ViewModelServices> services)
     // The collection is copied, not moved: the check reads it, and the
     // order in which arguments are evaluated is unspecified.
     : WorkspaceViewModel(RequireWorkspace(std::move(workspace), studyViewModels), std::move(defaultSettingsModel),
-                         studyViewModels, ViewModelServices::Resolve(), true) {}
-
-WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
-                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
-                                       std::shared_ptr<ViewModelServices> services)
-    : WorkspaceViewModel(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
-                         std::move(services), true) {}
-
-WorkspaceViewModel::WorkspaceViewModel(const std::string& name,
-                                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel)
-    : WorkspaceViewModel(name, std::move(defaultSettingsModel), ViewModelServices::Resolve()) {}
+                         studyViewModels, std::move(services), true) {}
 
 WorkspaceViewModel::WorkspaceViewModel(const std::string& name,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
@@ -67,7 +57,7 @@ WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models:
                                        std::shared_ptr<ViewModelServices> services, bool)
     : WorkspaceViewModelBase(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
                              RequireServices(services)->ShowMessageDialogService(), services->FailureReporter(),
-                             services->ActivityReportingService()),
+                             services->ActivityReportingService(), services->DialogOwner()),
       services_(std::move(services)) {
     RegisterStudyViewModelTypes();
     CreateNewStudyCommand();
@@ -80,7 +70,7 @@ void WorkspaceViewModel::CreateNewStudyCommand() {
                                          ? services_->LoggerFactory()->CreateLogger(CommandManagers::NewStudyCommandManager::LoggerCategory)
                                          : Vantel::Logging::Logger{};
     newStudyCommandManager_ = std::make_unique<CommandManagers::NewStudyCommandManager>(
-        *this, services_->ShowMessageDialogService(), services_->ActivityReportingService(),
+        *this, services_->ActivityReportingService(),
         services_->EphemerisPresetManager(), services_->SelectableBodiesPresetManager(), services_, std::move(logger));
     newStudyCmd_ = std::make_unique<Vantel::Library::Commands::RelayCommand>(
         [this](const std::any& parameter) {

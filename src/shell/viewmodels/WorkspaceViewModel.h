@@ -21,20 +21,14 @@ public:
     using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
     using StudyViewModelCollection = Vantel::AppShell::ViewModels::StudyViewModelCollection;
 
-    // The form a workspace file of the older layout is read into: the
-    // workspace and the studies are required (JsonException naming the
-    // missing one, the workspace first), the settings may be missing until
-    // RepairDefaultSettings. Services come from the ambient provider.
-    WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
-                       std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                       std::shared_ptr<StudyViewModelCollection> studyViewModels);
-    // The same without the checks.
+    // The form a workspace file is read into: the workspace and the studies
+    // are required (JsonException naming the missing one, the workspace
+    // first), the settings may be missing until RepairDefaultSettings.
     WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                        std::shared_ptr<StudyViewModelCollection> studyViewModels,
                        std::shared_ptr<ViewModelServices> services);
     // A new workspace of that name with no studies.
-    WorkspaceViewModel(const std::string& name, std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel);
     WorkspaceViewModel(const std::string& name, std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                        std::shared_ptr<ViewModelServices> services);
     ~WorkspaceViewModel() override;

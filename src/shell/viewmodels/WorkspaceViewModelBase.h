@@ -45,9 +45,10 @@ public:
                            std::shared_ptr<StudyViewModelCollection> studyViewModels,
                            std::shared_ptr<IShowMessageDialogService> showMessageDialogService,
                            std::shared_ptr<IOperationFailureReporter> failureReporter,
-                           std::shared_ptr<IActivityReportingService> activityReportingService)
+                           std::shared_ptr<IActivityReportingService> activityReportingService,
+                           Controls::SwissEph::DialogOwner dialogOwner)
         : workspace_(std::move(workspace)), defaultSettings_(std::move(defaultSettings)),
-          studyViewModels_(std::move(studyViewModels)) {
+          studyViewModels_(std::move(studyViewModels)), dialogOwner_(std::move(dialogOwner)) {
         collectionSubscription_ =
             studyViewModels_->SubscribeCollectionChanged([this](const auto& change) { OnStudiesChanged(change); });
         for (const auto& study : *studyViewModels_) Subscribe(study);
@@ -171,7 +172,7 @@ protected:
             AssignNewId(*copy);
         } catch (...) {
             FailureReporter().ReportAsync(std::current_exception(), "copying the study",
-                                          Controls::SwissEph::DialogOwner::MainWindow());
+                                          dialogOwner_.MainWindow());
             return;
         }
         if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(copy.get())) {
@@ -190,7 +191,7 @@ protected:
     void ExecuteDeleteStudyCmd() {
         if (!selected_) return;
         const auto answer = ShowMessageDialogService().ShowYesNoDialogAsync(
-            "Confirmation Request", "Delete the selected study?", Controls::SwissEph::DialogOwner::MainWindow());
+            "Confirmation Request", "Delete the selected study?", dialogOwner_.MainWindow());
         if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
         const StudyViewModelPtr study = selected_;
         // The question's own event loop may have let a run start meanwhile.
@@ -224,7 +225,7 @@ protected:
         if (!IsRunning(study)) return false;
         ShowMessageDialogService().ShowInfoDialogAsync(StudyRunningTitle,
                                                        "The study is running. Cancel its run before " + action + " it.",
-                                                       Controls::SwissEph::DialogOwner::MainWindow());
+                                                       dialogOwner_.MainWindow());
         return true;
     }
 
@@ -310,6 +311,7 @@ private:
     std::shared_ptr<StudyViewModelCollection> studyViewModels_;
     std::shared_ptr<IShowMessageDialogService> showMessageDialogService_;
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
+    Controls::SwissEph::DialogOwner dialogOwner_;
     std::shared_ptr<IActivityReportingService> activityReportingService_;
     StudyViewModelPtr selected_;
     std::optional<Library::SubscriptionId> selectedSubscription_;

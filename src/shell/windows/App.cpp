@@ -1,8 +1,6 @@
 #include "shell/windows/App.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
@@ -18,8 +16,6 @@
 #include "presets/EphemerisPreset.h"
 #include "presets/LocationsDataService.h"
 #include "presets/SelectableBodiesPreset.h"
-#include "shell/app/ShellPlatform.h"
-#include "dialogs/DialogServices/ApplicationResources.h"
 #include "services/Infrastructure/LastResortExceptionHandlers.h"
 #include "services/Infrastructure/StartupDataGate.h"
 #include "services/Infrastructure/ThemeSettingsService.h"
@@ -43,11 +39,6 @@ using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
 using AppServices::Core::BackgroundExecutor;
 using AppServices::Core::IUiDispatcher;
 
-void ApplyVariant(bool dark) {
-    DialogServices::ApplicationResources::Instance().SetActualThemeVariant(dark ? DialogServices::ThemeVariant::Dark
-                                                                                : DialogServices::ThemeVariant::Light);
-}
-
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
@@ -55,9 +46,6 @@ App::App(Options options) : options_(std::move(options)) {}
 App::~App() {
     *alive_ = false;
     if (mainWindow_) mainWindow_->removeEventFilter(this);
-    AppShell::ShellPlatform::ApplyThemeVariant = nullptr;
-    AppShell::ShellPlatform::IsAnyModalDialogOpen = nullptr;
-    AppShell::ShellPlatform::OpenUrl = nullptr;
     if (!services_) return;
     // The main view model exists once a main window was made; it hands its
     // workspace back (its studies stop their runs) before anything is joined.
@@ -69,11 +57,6 @@ App::~App() {
     ShutDownBackgroundWork();
     fileRequests_.reset();
     services_->Dispose();
-    if (Controls::SwissEph::AmbientServices::Provider == services_) {
-        Controls::SwissEph::AmbientServices::Provider = nullptr;
-        Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
-        Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
-    }
 }
 
 void App::OnFrameworkInitializationCompleted() {
@@ -91,11 +74,6 @@ void App::OnFrameworkInitializationCompleted() {
     services_->GetRequired<SwissEphemeris::EphemerisLifetime>();
     dataCheck_ = SwissEphemeris::EphemerisLifetime::Initialize(options_.EphemerisBaseDirectory);
 
-    AppShell::ShellPlatform::ApplyThemeVariant = ApplyVariant;
-    AppShell::ShellPlatform::IsAnyModalDialogOpen = [] { return QApplication::activeModalWidget() != nullptr; };
-    AppShell::ShellPlatform::OpenUrl = [](const std::string& url) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-    };
     ApplyStoredTheme();
 
     if (!options_.CreateMainWindow) return;
@@ -126,12 +104,12 @@ void App::ApplyStoredTheme() {
     themeName_ = "Dark";
     try {
         themeName_ = services_->GetRequired<Infrastructure::IThemeSettingsService>()->LoadTheme();
-        ApplyVariant(themeName_ == "Dark");
+        ApplyThemeVariant(themeName_ == "Dark");
     } catch (...) {
         logger_.Log(Logging::LogLevel::Warning, std::current_exception(),
                     "Theme preference could not be applied; falling back to Dark");
         themeName_ = "Dark";
-        ApplyVariant(true);
+        ApplyThemeVariant(true);
     }
 }
 
@@ -314,7 +292,10 @@ void App::AboutMenuItem_Click() {
     auto dialog = services_->GetRequired<AppServices::Core::Interfaces::IAboutDialogFactory>()->Create();
     if (!dialog) return;
     if (mainWindow_) dialog->setParent(mainWindow_, dialog->windowFlags());
-    dialog->exec();
+    // Modal without an event loop of its own: the call returns at once and
+    // the window goes once closed.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog.release()->open();
 }
 
 }  // namespace Ulzo::Composition

@@ -1,20 +1,17 @@
 #include "shell/windows/BasicAboutDialogFactory.h"
 
+#include "core/Exceptions.h"
 #include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
 #include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
 
 namespace Ulzo::Services {
 
-BasicAboutDialogFactory::BasicAboutDialogFactory(std::shared_ptr<Vantel::AppShell::ServiceContainer> services)
-    : services_(services) {
-    if (!services) throw Vantel::ArgumentException("services");
+BasicAboutDialogFactory::BasicAboutDialogFactory(ViewModelFactory viewModels) : viewModels_(std::move(viewModels)) {
+    if (!viewModels_) throw Vantel::ArgumentException("viewModels");
 }
 
 std::unique_ptr<QDialog> BasicAboutDialogFactory::Create() {
-    auto services = services_.lock();
-    if (!services) throw Vantel::InvalidOperationException("The service container has been released.");
-    return std::make_unique<Vantel::Dialogs::Core::BasicAboutDialogWindow>(
-        services->GetRequired<Vantel::Dialogs::Core::BasicAboutDialogViewModel>());
+    return std::make_unique<Vantel::Dialogs::Core::BasicAboutDialogWindow>(viewModels_());
 }
 
 }  // namespace Ulzo::Services

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "shell/app/IAboutDialogFactory.h"
-#include "shell/app/ServiceContainer.h"
+
+namespace Vantel::Dialogs::Core {
+class BasicAboutDialogViewModel;
+}
 
 namespace Ulzo::Services {
 
 class BasicAboutDialogFactory final : public Vantel::AppServices::Core::Interfaces::IAboutDialogFactory {
 public:
-    explicit BasicAboutDialogFactory(std::shared_ptr<Vantel::AppShell::ServiceContainer> services);
-    // A new window over a new view model from the container.
+    using ViewModelFactory = std::function<std::shared_ptr<Vantel::Dialogs::Core::BasicAboutDialogViewModel>()>;
+
+    explicit BasicAboutDialogFactory(ViewModelFactory viewModels);
+    // A new window over a new view model.
     std::unique_ptr<QDialog> Create() override;
 
 private:
-    std::weak_ptr<Vantel::AppShell::ServiceContainer> services_;
+    ViewModelFactory viewModels_;
 };
 
 }  // namespace Ulzo::Services

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
 
 #include "services/AppServices/ActivityReportingService.h"
@@ -22,6 +24,8 @@
 #include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
 #include "dialogs/Dialogs/Core/DialogConfirmationPrompt.h"
 #include "dialogs/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
+#include "dialogs/Dialogs/SwissEph/LocationsEditorView.h"
+#include "dialogs/DialogServices/ApplicationResources.h"
 #include "services/Infrastructure/AppDataService.h"
 #include "services/Infrastructure/DeploymentSettings.h"
 #include "services/Infrastructure/FileLoggerProvider.h"
@@ -38,6 +42,8 @@
 #include "shell/viewmodels/WorkspaceRepository.h"
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 #include "shell/app/MainViewModel.h"
+#include "shell/app/ShellPlatform.h"
+#include "studies/views/StudyViewServices.h"
 
 namespace Ulzo::Composition {
 
@@ -56,6 +62,11 @@ constexpr const char* ProductFolderName = "Ulzo";
 constexpr const char* SharedFolderName = "VantelData";
 constexpr std::uintmax_t LogSizeLimit = 1048576;
 constexpr const char* AboutIconAsset = "Assets/Images/ulzo-icon.png";
+
+std::shared_ptr<Dialogs::Core::BasicAboutDialogViewModel> NewAboutDialogViewModel() {
+    return std::make_shared<Dialogs::Core::BasicAboutDialogViewModel>("Ulzo", AppServices::Core::ApplicationVersion::Get(),
+                                                                      AboutIconAsset);
+}
 
 template <class T>
 std::shared_ptr<T> Get(ServiceContainer& c) {
@@ -118,8 +129,18 @@ void AddWindowServices(ServiceContainer& c, const CompositionOptions& options) {
         }));
     const auto editorWindowFactory = options.EditorWindowFactory;
     c.AddSingleton<Services::Interfaces::IShowWindowService>([mainWindow, editorWindowFactory](ServiceContainer& c) {
-        return std::make_shared<Services::ShowWindowService>(*Get<StorageProviderFactory>(c), *Get<EditorFactory>(c),
-                                                             c.shared_from_this(), mainWindow, editorWindowFactory);
+        using LocationsView = Dialogs::SwissEph::LocationsEditorView;
+        auto locationsEditor = [locations = Get<LocationsView::ViewModel::ILocationsDataService>(c),
+                                dialogs = Get<LocationsView::ViewModel::IShowMessageDialogService>(c),
+                                exchange = Get<LocationsView::ViewModel::ILocationsExchangeService>(c),
+                                reporter = Get<LocationsView::ViewModel::IOperationFailureReporter>(c),
+                                executor = Get<LocationsView::ViewModel::BackgroundExecutor>(c),
+                                dispatcher = Get<LocationsView::ViewModel::IUiDispatcher>(c)](QWidget* owner) -> QWidget* {
+            return new LocationsView(locations, dialogs, exchange, reporter, executor, dispatcher, owner);
+        };
+        return std::make_shared<Services::ShowWindowService>(
+            *Get<StorageProviderFactory>(c), *Get<EditorFactory>(c), std::move(locationsEditor),
+            Get<AppServices::Core::Interfaces::IAboutDialogFactory>(c), mainWindow, editorWindowFactory);
     });
     c.AddSingleton<AppServices::Core::Interfaces::IStudyDialogService>(
         [](ServiceContainer& c) { return Get<Services::Interfaces::IShowWindowService>(c); });
@@ -156,7 +177,7 @@ void AddReferenceData(ServiceContainer& c) {
             AppServices::Core::ApplicationVersion::Get(), Logging::GetLogger("Vantel.Infrastructure.UpdateCheckService"));
     });
     c.AddSingleton<AppServices::Core::Interfaces::IAboutDialogFactory>(
-        [](ServiceContainer& c) { return std::make_shared<Services::BasicAboutDialogFactory>(c.shared_from_this()); });
+        [](ServiceContainer&) { return std::make_shared<Services::BasicAboutDialogFactory>(&NewAboutDialogViewModel); });
 
     const auto& presetFormats = AppServices::SwissEph::Serialization::SharedPresetSerialization::Options();
     c.AddSingleton<Controls::Contracts::Interfaces::IPresetManager<SelectableBodiesPreset>>([&presetFormats](ServiceContainer& c) {
@@ -205,7 +226,7 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
     c.AddInstance<AppServices::SwissEph::RecordStudyCapabilities>(
         std::make_shared<AppServices::SwissEph::RecordStudyCapabilities>(
             AppServices::SwissEph::RecordStudyCapabilities{false, false}));
-    c.AddSingleton<ViewModelServices>([](ServiceContainer& c) {
+    c.AddSingleton<ViewModelServices>([mainWindow](ServiceContainer& c) {
         return std::make_shared<ViewModelServices>(
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<AppServices::Core::Interfaces::IStudyDialogService>(c),
@@ -216,7 +237,15 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<Controls::Contracts::Interfaces::IPresetManager<SelectableBodiesPreset>>(c),
             *Get<AppServices::SwissEph::RecordStudyCapabilities>(c), Get<Logging::LoggerFactory>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<AppServices::Core::IUiDispatcher>(c), Get<AppServices::Core::BackgroundExecutor>(c));
+            Get<AppServices::Core::IUiDispatcher>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Controls::SwissEph::DialogOwner(mainWindow));
+    });
+    c.AddSingleton<Controls::SwissEph::StudyViewServices>([mainWindow](ServiceContainer& c) {
+        return std::make_shared<Controls::SwissEph::StudyViewServices>(Controls::SwissEph::StudyViewServices{
+            Get<AppServices::Core::IActivityReportingService>(c), Get<AppServices::Core::IClipboardService>(c),
+            Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
+            Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
+            Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow)});
     });
     c.AddSingleton<Infrastructure::StartupDataGate>(
         [](ServiceContainer&) { return std::make_shared<Infrastructure::StartupDataGate>(); });
@@ -224,8 +253,18 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
         [](ServiceContainer& c) { return Get<Infrastructure::StartupDataGate>(c); });
 }
 
-void AddShellViewModels(ServiceContainer& c) {
-    c.AddSingleton<ViewModels::MainViewModel>([](ServiceContainer& c) {
+// What the main view model asks of the desktop.
+AppShell::ShellPlatform DesktopPlatform(const CompositionOptions& options) {
+    AppShell::ShellPlatform platform;
+    platform.ApplyThemeVariant = ApplyThemeVariant;
+    platform.IsAnyModalDialogOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+    platform.OpenUrl = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+    platform.DialogOwner = Controls::SwissEph::DialogOwner(options.MainWindow);
+    return platform;
+}
+
+void AddShellViewModels(ServiceContainer& c, const CompositionOptions& options) {
+    c.AddSingleton<ViewModels::MainViewModel>([platform = DesktopPlatform(options)](ServiceContainer& c) {
         return std::make_shared<ViewModels::MainViewModel>(
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<Services::Interfaces::IShowWindowService>(c), Get<Services::Interfaces::IWorkspaceRepository>(c),
@@ -234,7 +273,7 @@ void AddShellViewModels(ServiceContainer& c) {
             Logging::GetLogger(ViewModels::MainViewModel::LoggerCategory),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::IUiDispatcher>(c), platform);
     });
     c.AddTransient<ViewModels::DefaultSettingsEditorViewModel>([](ServiceContainer& c) {
         return std::make_shared<ViewModels::DefaultSettingsEditorViewModel>(
@@ -250,13 +289,15 @@ void AddShellViewModels(ServiceContainer& c) {
             return Get<ViewModels::DefaultSettingsEditorViewModel>(*container);
         });
     });
-    c.AddTransient<Dialogs::Core::BasicAboutDialogViewModel>([](ServiceContainer&) {
-        return std::make_shared<Dialogs::Core::BasicAboutDialogViewModel>(
-            "Ulzo", AppServices::Core::ApplicationVersion::Get(), AboutIconAsset);
-    });
+    c.AddTransient<Dialogs::Core::BasicAboutDialogViewModel>([](ServiceContainer&) { return NewAboutDialogViewModel(); });
 }
 
 }  // namespace
+
+void ApplyThemeVariant(bool dark) {
+    DialogServices::ApplicationResources::Instance().SetActualThemeVariant(dark ? DialogServices::ThemeVariant::Dark
+                                                                                : DialogServices::ThemeVariant::Light);
+}
 
 std::shared_ptr<ServiceContainer> BuildServices(const CompositionOptions& options) {
     auto container = std::make_shared<ServiceContainer>();
@@ -265,15 +306,7 @@ std::shared_ptr<ServiceContainer> BuildServices(const CompositionOptions& option
     AddWindowServices(*container, options);
     AddReferenceData(*container);
     AddStudyServices(*container, options);
-    AddShellViewModels(*container);
-
-    std::weak_ptr<ServiceContainer> weak = container;
-    Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = [weak] {
-        auto c = weak.lock();
-        return c ? c->Get<Controls::SwissEph::ViewModels::ViewModelServices>() : nullptr;
-    };
-    Controls::SwissEph::AmbientServices::Provider = container;
-    Controls::SwissEph::DialogOwner::MainWindowProvider = options.MainWindow;
+    AddShellViewModels(*container, options);
     return container;
 }
 

@@ -23,8 +23,11 @@ struct CompositionOptions {
     bool ConfigureFileLogging = true;
 };
 
-// Registers every service of the application, builds the container and
-// makes it the ambient provider of the objects built outside it.
+// Registers every service of the application and builds the container. Each
+// call builds a container of its own; nothing outside it is changed.
 std::shared_ptr<Vantel::AppShell::ServiceContainer> BuildServices(const CompositionOptions& options);
+
+// Switches the application's colours between dark and light.
+void ApplyThemeVariant(bool dark);
 
 }  // namespace Ulzo::Composition

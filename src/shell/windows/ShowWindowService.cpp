@@ -3,32 +3,20 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "shell/app/IAboutDialogFactory.h"
 #include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
-#include "dialogs/Dialogs/SwissEph/LocationsEditorView.h"
 #include "core/Exceptions.h"
 
 namespace Ulzo::Services {
 
-namespace {
-
-using LocationsView = Vantel::Dialogs::SwissEph::LocationsEditorView;
-
-std::shared_ptr<Vantel::AppShell::ServiceContainer> Lock(const std::weak_ptr<Vantel::AppShell::ServiceContainer>& services) {
-    auto container = services.lock();
-    if (!container) throw Vantel::InvalidOperationException("The service container has been released.");
-    return container;
-}
-
-}  // namespace
-
-ShowWindowService::ShowWindowService(StorageProviderFactory storageProviderFactory, EditorFactory editorFactory,
-                                     std::shared_ptr<Vantel::AppShell::ServiceContainer> services,
-                                     MainWindowProvider mainWindow, EditorWindowFactory editorWindowFactory)
+ShowWindowService::ShowWindowService(
+    StorageProviderFactory storageProviderFactory, EditorFactory editorFactory,
+    LocationsEditorFactory locationsEditorFactory,
+    std::shared_ptr<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory> aboutDialogFactory,
+    MainWindowProvider mainWindow, EditorWindowFactory editorWindowFactory)
     : ShowWindowServiceBase(std::move(storageProviderFactory)), editorFactory_(std::move(editorFactory)),
-      services_(services), mainWindow_(std::move(mainWindow)), editorWindowFactory_(std::move(editorWindowFactory)) {
+      locationsEditorFactory_(std::move(locationsEditorFactory)), aboutDialogFactory_(std::move(aboutDialogFactory)),
+      mainWindow_(std::move(mainWindow)), editorWindowFactory_(std::move(editorWindowFactory)) {
     if (!editorFactory_) throw Vantel::ArgumentException("editorFactory");
-    if (!services) throw Vantel::ArgumentException("services");
 }
 
 void ShowWindowService::ShowModal(QWidget* window) const {
@@ -38,15 +26,9 @@ void ShowWindowService::ShowModal(QWidget* window) const {
 }
 
 void ShowWindowService::ShowLocationsEditor() {
-    auto container = Lock(services_);
-    QWidget* owner = mainWindow_ ? mainWindow_() : nullptr;
-    auto* view = new LocationsView(container->GetRequired<LocationsView::ViewModel::ILocationsDataService>(),
-                                   container->GetRequired<LocationsView::ViewModel::IShowMessageDialogService>(),
-                                   container->GetRequired<LocationsView::ViewModel::ILocationsExchangeService>(),
-                                   container->GetRequired<LocationsView::ViewModel::IOperationFailureReporter>(),
-                                   container->GetRequired<LocationsView::ViewModel::BackgroundExecutor>(),
-                                   container->GetRequired<LocationsView::ViewModel::IUiDispatcher>(), owner);
-    ShowModal(view);
+    if (!locationsEditorFactory_)
+        throw Vantel::InvalidOperationException("No window has been provided for the locations editor.");
+    ShowModal(locationsEditorFactory_(mainWindow_ ? mainWindow_() : nullptr));
 }
 
 void ShowWindowService::ShowDefaultSettingsEditor() {
@@ -58,8 +40,8 @@ void ShowWindowService::ShowDefaultSettingsEditor() {
 }
 
 void ShowWindowService::ShowAboutDialog() {
-    auto factory = Lock(services_)->GetRequired<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory>();
-    std::unique_ptr<QDialog> dialog = factory->Create();
+    if (!aboutDialogFactory_) throw Vantel::InvalidOperationException("No about dialog has been provided.");
+    std::unique_ptr<QDialog> dialog = aboutDialogFactory_->Create();
     if (!dialog) return;
     if (QWidget* owner = mainWindow_ ? mainWindow_() : nullptr) dialog->setParent(owner, dialog->windowFlags());
     ShowModal(dialog.release());

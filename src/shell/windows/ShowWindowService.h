@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "services/AppServices/ShowWindowServiceBase.h"
-#include "shell/app/ServiceContainer.h"
+#include "shell/app/IAboutDialogFactory.h"
 #include "shell/app/IShowWindowService.h"
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 
@@ -22,11 +22,16 @@ public:
     // the application's views, so the composition root hands it in.
     using EditorWindowFactory =
         std::function<QWidget*(std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel>, QWidget* owner)>;
+    // Builds the locations editor over its owner.
+    using LocationsEditorFactory = std::function<QWidget*(QWidget* owner)>;
     using MainWindowProvider = std::function<QWidget*()>;
 
+    // Without a locations editor or an about dialog factory, asking for that
+    // window fails.
     ShowWindowService(StorageProviderFactory storageProviderFactory, EditorFactory editorFactory,
-                      std::shared_ptr<Vantel::AppShell::ServiceContainer> services, MainWindowProvider mainWindow,
-                      EditorWindowFactory editorWindowFactory);
+                      LocationsEditorFactory locationsEditorFactory,
+                      std::shared_ptr<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory> aboutDialogFactory,
+                      MainWindowProvider mainWindow, EditorWindowFactory editorWindowFactory);
 
     void ShowLocationsEditor() override;
     void ShowDefaultSettingsEditor() override;
@@ -51,8 +56,8 @@ private:
     void ShowModal(QWidget* window) const;
 
     EditorFactory editorFactory_;
-    // Held weakly: the container owns this service.
-    std::weak_ptr<Vantel::AppShell::ServiceContainer> services_;
+    LocationsEditorFactory locationsEditorFactory_;
+    std::shared_ptr<Vantel::AppServices::Core::Interfaces::IAboutDialogFactory> aboutDialogFactory_;
     MainWindowProvider mainWindow_;
     EditorWindowFactory editorWindowFactory_;
 };

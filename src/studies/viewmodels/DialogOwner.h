@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -11,10 +12,16 @@ namespace Vantel::Controls::SwissEph {
 // it is asked on every read, because the window exists only after start-up.
 class DialogOwner {
 public:
-    static inline std::function<QWidget*()> MainWindowProvider;
+    using Provider = std::function<QWidget*()>;
+
+    DialogOwner() = default;
+    explicit DialogOwner(Provider mainWindow) : mainWindow_(std::move(mainWindow)) {}
 
     // Null before a main window is known; dialogs then show without owner.
-    static QWidget* MainWindow() { return MainWindowProvider ? MainWindowProvider() : nullptr; }
+    QWidget* MainWindow() const { return mainWindow_ ? mainWindow_() : nullptr; }
+
+private:
+    Provider mainWindow_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

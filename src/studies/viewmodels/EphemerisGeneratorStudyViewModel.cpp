@@ -2,7 +2,6 @@
 
 #include "presets/PresetCommandSet.h"
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
-#include "studies/viewmodels/DialogOwner.h"
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "library/Localization.h"
@@ -296,7 +295,7 @@ void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd() {
     const std::string question = std::string("Unlock the study? The ") + RecordsNounLower +
                                  " for the study will be deleted when the study is unlocked.";
     const auto answer = services_->ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
-                                                                                  DialogOwner::MainWindow());
+                                                                                  Services().DialogOwner().MainWindow());
     // A run started while the question was open clears the records itself.
     if (answer != MessageDialogs::Services::MessageDialogResponse::Yes || IsRunning()) return;
     ClearResults();
@@ -321,7 +320,7 @@ void EphemerisGeneratorStudyViewModel::ExecuteExportToCsvCmd(const ExportColumns
         if (error) {
             try {
                 services_->FailureReporter()->ReportAsync(error, std::string("exporting the ") + RecordsNounLower,
-                                                          DialogOwner::MainWindow());
+                                                          Services().DialogOwner().MainWindow());
             } catch (...) {
                 reportFailure = std::current_exception();
             }

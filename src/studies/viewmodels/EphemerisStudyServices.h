@@ -13,6 +13,7 @@
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "ephemeris/Location.h"
+#include "studies/viewmodels/DialogOwner.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -32,13 +33,13 @@ public:
         std::shared_ptr<AppServices::Core::IClipboardService> clipboardService,
         std::shared_ptr<ILocationsDataService> locationsDataService, EphemerisPresetManagerPtr ephemerisPresetManager,
         std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
-        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor)
+        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor, SwissEph::DialogOwner dialogOwner)
         : showMessageDialogService_(std::move(showMessageDialogService)), failureReporter_(std::move(failureReporter)),
           studyDialogService_(std::move(studyDialogService)),
           activityReportingService_(std::move(activityReportingService)), clipboardService_(std::move(clipboardService)),
           locationsDataService_(std::move(locationsDataService)),
           ephemerisPresetManager_(std::move(ephemerisPresetManager)), uiDispatcher_(std::move(uiDispatcher)),
-          backgroundExecutor_(std::move(backgroundExecutor)) {}
+          backgroundExecutor_(std::move(backgroundExecutor)), dialogOwner_(std::move(dialogOwner)) {}
 
     const auto& ShowMessageDialogService() const { return showMessageDialogService_; }
     const auto& FailureReporter() const { return failureReporter_; }
@@ -51,6 +52,8 @@ public:
     const auto& UiDispatcher() const { return uiDispatcher_; }
     // Where runs and exports compute: threads that are joined at exit.
     const auto& BackgroundExecutor() const { return backgroundExecutor_; }
+    // The window a study's dialogs open over.
+    const SwissEph::DialogOwner& DialogOwner() const { return dialogOwner_; }
 
 private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService_;
@@ -62,6 +65,7 @@ private:
     EphemerisPresetManagerPtr ephemerisPresetManager_;
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher_;
     std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor_;
+    SwissEph::DialogOwner dialogOwner_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "studies/viewmodels/DialogOwner.h"
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
@@ -153,7 +152,7 @@ void GeneratorStudyViewModel::CopyRecordText(const Record* record, const std::st
     const std::string text = failurePrefix + message;
     const auto& reporter = Services().FailureReporter();
     reporter->Log(operation, text, error);
-    Services().ShowMessageDialogService()->ShowErrorDialogAsync("Error", text, DialogOwner::MainWindow());
+    Services().ShowMessageDialogService()->ShowErrorDialogAsync("Error", text, Services().DialogOwner().MainWindow());
 }
 
 void GeneratorStudyViewModel::Dispose(bool disposing) {

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "studies/viewmodels/DialogOwner.h"
 #include "studies/selection/MetricPlaneGate.h"
 #include "studies/viewmodels/RunMemoryCheck.h"
 #include "core/Exceptions.h"
@@ -129,7 +128,7 @@ bool RecordGeneratorStudyViewModel::ConfirmRunSize() {
                                                    Model().Records.size(), availableMemory_());
     if (!question) return true;
     return Services().ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
-                                                                     DialogOwner::MainWindow()) ==
+                                                                     Services().DialogOwner().MainWindow()) ==
            MessageDialogs::Services::MessageDialogResponse::Yes;
 }
 
@@ -229,7 +228,7 @@ void RecordGeneratorStudyViewModel::EndRun(const std::shared_ptr<Run>& run, std:
             SetIsLocked(false);
             run->Status = "Generation Failed";
             try {
-                Services().FailureReporter()->ReportAsync(error, "generating the records", DialogOwner::MainWindow());
+                Services().FailureReporter()->ReportAsync(error, "generating the records", Services().DialogOwner().MainWindow());
             } catch (...) {
                 reportFailure = std::current_exception();
             }

@@ -6,8 +6,6 @@
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
-ViewModelServices::Provider ViewModelServices::AmbientProvider;
-
 ViewModelServices::ViewModelServices(
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
     std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> studyDialogService,
@@ -21,7 +19,7 @@ ViewModelServices::ViewModelServices(
     std::shared_ptr<Logging::LoggerFactory> loggerFactory,
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter,
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
-    std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor)
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor, SwissEph::DialogOwner dialogOwner)
     : showMessageDialogService_(std::move(showMessageDialogService)),
       studyDialogService_(std::move(studyDialogService)),
       activityReportingService_(std::move(activityReportingService)),
@@ -35,6 +33,7 @@ ViewModelServices::ViewModelServices(
       uiDispatcher_(std::move(uiDispatcher)),
       backgroundExecutor_(backgroundExecutor ? std::move(backgroundExecutor)
                                              : std::make_shared<AppServices::Core::BackgroundExecutor>()),
+      dialogOwner_(std::move(dialogOwner)),
       availableMemory_(&SystemMemory::AvailableBytes) {
     if (!capabilities) throw ArgumentException("capabilities");
     capabilities_ = *capabilities;
@@ -55,18 +54,9 @@ const std::shared_ptr<EphemerisStudyServices>& ViewModelServices::EphemerisServi
     if (!ephemerisServices_) {
         ephemerisServices_ = std::make_shared<EphemerisStudyServices>(
             showMessageDialogService_, failureReporter_, studyDialogService_, activityReportingService_,
-            clipboardService_, locationsDataService_, ephemerisPresetManager_, uiDispatcher_, backgroundExecutor_);
+            clipboardService_, locationsDataService_, ephemerisPresetManager_, uiDispatcher_, backgroundExecutor_, dialogOwner_);
     }
     return ephemerisServices_;
-}
-
-std::shared_ptr<ViewModelServices> ViewModelServices::Resolve() {
-    if (AmbientProvider) {
-        if (auto services = AmbientProvider()) return services;
-    }
-    throw InvalidOperationException(
-        "ViewModelServices.AmbientProvider has not been assigned. The hosting application's composition root must "
-        "assign it when it builds the service container.");
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -7,20 +7,20 @@
 
 #include "presets/RecordStudyCapabilities.h"
 #include "presets/SelectableBodiesPreset.h"
+#include "studies/viewmodels/DialogOwner.h"
 #include "studies/viewmodels/EphemerisStudyServices.h"
 #include "core/Logging.h"
 #include "records/RecordsExporterService.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
-// Every service a study view model needs, in one object, so that code the
-// container does not build (files being read, one-argument constructors)
-// still gets the application's services through Resolve().
+// Every service a study view model needs, in one object that the composition
+// root builds once and hands to whatever makes study view models (the
+// workspace repository, the workspace, the readers of workspace files).
 class ViewModelServices final {
 public:
     using SelectableBodiesPresetManagerPtr =
         std::shared_ptr<Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>;
-    using Provider = std::function<std::shared_ptr<ViewModelServices>()>;
     // The bytes of memory the machine has available now; none when unknown.
     using AvailableMemorySource = std::function<std::optional<std::uint64_t>()>;
 
@@ -30,7 +30,8 @@ public:
     // without a failure reporter one is built over the message dialogs. The
     // dispatcher brings finished background work back to the UI thread; the
     // executor runs that work, and without one the bundle keeps its own, which
-    // joins its threads when the last study lets go of it.
+    // joins its threads when the last study lets go of it. The dialog owner
+    // is the window the studies' dialogs open over.
     ViewModelServices(
         std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService,
         std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> studyDialogService,
@@ -44,7 +45,8 @@ public:
         std::shared_ptr<Logging::LoggerFactory> loggerFactory,
         std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter,
         std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher,
-        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor = nullptr);
+        std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor = nullptr,
+        SwissEph::DialogOwner dialogOwner = {});
 
     const auto& ShowMessageDialogService() const { return showMessageDialogService_; }
     const auto& StudyDialogService() const { return studyDialogService_; }
@@ -60,6 +62,7 @@ public:
     const auto& FailureReporter() const { return failureReporter_; }
     const auto& UiDispatcher() const { return uiDispatcher_; }
     const auto& BackgroundExecutor() const { return backgroundExecutor_; }
+    const SwissEph::DialogOwner& DialogOwner() const { return dialogOwner_; }
     // What a run weighs its size against: the system's own figure unless
     // another source was set before the study was made.
     const AvailableMemorySource& AvailableMemory() const { return availableMemory_; }
@@ -67,10 +70,6 @@ public:
 
     // Built on first use, then the same object for every study.
     const std::shared_ptr<EphemerisStudyServices>& EphemerisServices();
-
-    // The composition root assigns it once it has built its services.
-    static Provider AmbientProvider;
-    static std::shared_ptr<ViewModelServices> Resolve();
 
 private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> showMessageDialogService_;
@@ -86,6 +85,7 @@ private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
     std::shared_ptr<AppServices::Core::IUiDispatcher> uiDispatcher_;
     std::shared_ptr<AppServices::Core::BackgroundExecutor> backgroundExecutor_;
+    SwissEph::DialogOwner dialogOwner_;
     std::shared_ptr<EphemerisStudyServices> ephemerisServices_;
     AvailableMemorySource availableMemory_;
 };

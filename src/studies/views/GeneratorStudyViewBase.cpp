@@ -7,8 +7,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "studies/viewmodels/AmbientServices.h"
-#include "studies/viewmodels/DialogOwner.h"
 #include "studies/views/EphemeridesStudyColumnsAdapter.h"
 #include "studies/views/RecordColumnArrangement.h"
 #include "studies/views/RecordColumnPlaneGate.h"
@@ -32,11 +30,6 @@ constexpr const char* ManagerLoggerCategory = "Vantel.Controls.SwissEph.Services
 // A press becomes a drag once the pointer has left this distance behind.
 constexpr double DragThreshold = 4.0;
 
-template <class T>
-std::shared_ptr<T> AmbientService() {
-    return AmbientServices::Provider ? AmbientServices::GetService<T>() : nullptr;
-}
-
 // The grid column of each metric of a study's record spec, in spec order.
 std::vector<RecordColumnDefinition> MetricColumns(const std::vector<RecordMetric>& spec) {
     std::vector<RecordColumnDefinition> columns;
@@ -53,9 +46,9 @@ std::vector<RecordColumnDefinition> MetricColumns(const std::vector<RecordMetric
     return columns;
 }
 
-std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string& layoutName) {
+std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string& layoutName,
+                                                               Infrastructure::IAppDataService* appData) {
     auto logger = Logging::GetLogger(ManagerLoggerCategory);
-    auto appData = AmbientService<Infrastructure::IAppDataService>();
     std::unique_ptr<Services::DataGridLayoutManager> manager =
         appData ? std::make_unique<Services::DataGridLayoutManager>(layoutName, *appData, logger)
                 : std::make_unique<Services::DataGridLayoutManager>(layoutName, nullptr);
@@ -69,13 +62,14 @@ std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string
 
 }  // namespace
 
-GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, QWidget* parent)
-    : QWidget(parent), layoutManager_(CreateManager(layoutName)), logger_(Logging::GetLogger(ViewLoggerCategory)) {
+GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, const StudyViewServices& services,
+                                               QWidget* parent)
+    : QWidget(parent), services_(services), layoutManager_(CreateManager(layoutName, services.AppData.get())),
+      logger_(Logging::GetLogger(ViewLoggerCategory)) {
     dataGridLayoutManager_ = layoutManager_.get();
-    failureReporter_ = AmbientService<Dialogs::Interfaces::IOperationFailureReporter>();
+    failureReporter_ = services_.FailureReporter;
     if (!failureReporter_)
-        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(
-            AmbientService<Dialogs::Interfaces::IShowMessageDialogService>(), logger_);
+        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(services_.MessageDialogs, logger_);
     StartDrag = [this](QMimeData* data) {
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
@@ -111,7 +105,7 @@ void GeneratorStudyViewBase::OnFirstDataContext() {
 }
 
 void GeneratorStudyViewBase::Report(const char* message, const char* operation, std::exception_ptr error) {
-    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, DialogOwner::MainWindow(), error);
+    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, services_.Owner.MainWindow(), error);
 }
 
 RecordsDataGrid* GeneratorStudyViewBase::FindGrid() const {

@@ -13,6 +13,7 @@
 #include "studies/views/IRecordsExportHost.h"
 #include "studies/views/IRecordColumnsStudy.h"
 #include "studies/views/MetricColumnState.h"
+#include "studies/views/StudyViewServices.h"
 #include "studies/layouts/DataGridLayoutManager.h"
 #include "core/Logging.h"
 
@@ -39,7 +40,10 @@ class GeneratorStudyViewBase : public QWidget, public Contracts::Interfaces::IRe
 public:
     using RecordMetricType = RecordGenerators::Factories::RecordMetricType;
 
-    explicit GeneratorStudyViewBase(const std::string& layoutName, QWidget* parent = nullptr);
+    GeneratorStudyViewBase(const std::string& layoutName, const StudyViewServices& services, QWidget* parent = nullptr);
+
+    // What the view was built with; its records grid takes the same.
+    const StudyViewServices& Services() const { return services_; }
     ~GeneratorStudyViewBase() override;
 
     Services::DataGridLayoutManager* DataGridLayoutManager() const { return dataGridLayoutManager_; }
@@ -91,6 +95,7 @@ private:
     void OnPointerPressed(const QPointF& viewportPoint, Qt::MouseButtons buttons);
     void OnPointerMoved(const QPointF& viewportPoint);
 
+    StudyViewServices services_;
     std::unique_ptr<Services::DataGridLayoutManager> layoutManager_;
     Services::DataGridLayoutManager* dataGridLayoutManager_ = nullptr;
     std::map<RecordMetricType, MetricColumnState> lastMetricStates_;

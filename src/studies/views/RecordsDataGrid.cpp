@@ -59,7 +59,8 @@ void RecordsDataGrid::keyPressEvent(QKeyEvent* event) {
     RecordsDataGridBase::keyPressEvent(event);
 }
 
-RecordsDataGrid::RecordsDataGrid(QWidget* parent) : RecordsDataGridBase(parent) {
+RecordsDataGrid::RecordsDataGrid(const StudyViewServices& services, QWidget* parent)
+    : RecordsDataGridBase(services, parent) {
     setObjectName(QStringLiteral("RecordsDataGridControl"));
     connect(this, &RecordsDataGridBase::ColumnReorderedByUser, this, &RecordsDataGrid::OnColumnReordered);
 

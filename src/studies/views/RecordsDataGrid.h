@@ -16,7 +16,7 @@ namespace Vantel::Controls::SwissEph {
 class RecordsDataGrid : public RecordsDataGridBase {
     Q_OBJECT
 public:
-    explicit RecordsDataGrid(QWidget* parent = nullptr);
+    explicit RecordsDataGrid(const StudyViewServices& services = {}, QWidget* parent = nullptr);
 
     Services::DataGridLayoutManager* DataGridLayoutManager() const { return layoutManager_; }
     void SetDataGridLayoutManager(Services::DataGridLayoutManager* manager) { layoutManager_ = manager; }

@@ -13,8 +13,6 @@
 
 #include "services/AppServices/ActivityReportingService.h"
 #include "services/AppServices/IClipboardService.h"
-#include "studies/viewmodels/AmbientServices.h"
-#include "studies/viewmodels/DialogOwner.h"
 #include "controls/Views/DataGridColumnOrder.h"
 #include "controls/Views/DataGridScrolling.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -44,15 +42,12 @@ std::optional<QDate> InitialSearchDate() {
     return today;
 }
 
-template <class T>
-std::shared_ptr<T> AmbientService() {
-    return AmbientServices::Provider ? AmbientServices::GetService<T>() : nullptr;
-}
-
 }  // namespace
 
-RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
-    : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()) {
+RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWidget* parent)
+    : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()),
+      activity_(services.ActivityReporting), clipboard_(services.Clipboard), failureReporter_(services.FailureReporter),
+      dialogOwner_(services.Owner) {
     auto* header = new Views::WrappingHeaderView(this);
     setHorizontalHeader(header);
     setModel(records_);
@@ -65,13 +60,9 @@ RecordsDataGridBase::RecordsDataGridBase(QWidget* parent)
     horizontalHeader()->setSectionsMovable(true);
     Views::SetStyleClasses(this, QStringLiteral("displayDataGrid"));
 
-    activity_ = AmbientService<AppServices::Core::IActivityReportingService>();
-    clipboard_ = AmbientService<AppServices::Core::IClipboardService>();
     logger_ = Logging::GetLogger(LoggerCategory);
-    failureReporter_ = AmbientService<Dialogs::Interfaces::IOperationFailureReporter>();
     if (!failureReporter_)
-        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(
-            AmbientService<Dialogs::Interfaces::IShowMessageDialogService>(), logger_);
+        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(services.MessageDialogs, logger_);
 
     using Library::Commands::AsyncRelayCommand;
     auto canCopy = [this](const std::any&) { return CanCopyRecords(); };
@@ -380,7 +371,7 @@ std::string RecordsDataGridBase::GetMarkdownTableRecords(const std::vector<std::
 
 void RecordsDataGridBase::ReportFailure(const std::string& message, const std::string& operation,
                                         std::exception_ptr error) {
-    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, DialogOwner::MainWindow(), error);
+    if (failureReporter_) failureReporter_->ReportMessageAsync(message, operation, dialogOwner_.MainWindow(), error);
 }
 
 bool RecordsDataGridBase::CanExecuteFindNearestRecordCmd() const {

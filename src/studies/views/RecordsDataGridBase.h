@@ -11,6 +11,7 @@
 
 #include "studies/views/ISearchableRecordsGrid.h"
 #include "studies/views/RecordsTableModel.h"
+#include "studies/views/StudyViewServices.h"
 #include "studies/layouts/ILayoutGrid.h"
 #include "studies/views/WidestCellText.h"
 #include "library/AsyncRelayCommand.h"
@@ -29,8 +30,8 @@ namespace Vantel::Controls::SwissEph {
 
 // A read-only grid of a study's records: copies the selected records as
 // Markdown or tab-delimited text, finds the record nearest to a date, and
-// exposes its columns to the layout manager. Services come from
-// AmbientServices when the composition root has assigned them.
+// exposes its columns to the layout manager. Its services come from whoever
+// builds it.
 class RecordsDataGridBase : public QTableView,
                             public Contracts::Interfaces::ISearchableRecordsGrid,
                             public Services::ILayoutGrid {
@@ -39,7 +40,7 @@ public:
     using Record = RecordGenerators::Records::Record;
     using ICommand = Library::Commands::ICommand;
 
-    explicit RecordsDataGridBase(QWidget* parent = nullptr);
+    explicit RecordsDataGridBase(const StudyViewServices& services = {}, QWidget* parent = nullptr);
     ~RecordsDataGridBase() override;
 
     RecordsTableModel& Records() const { return *records_; }
@@ -157,6 +158,7 @@ private:
     std::shared_ptr<AppServices::Core::IActivityReportingService> activity_;
     std::shared_ptr<AppServices::Core::IClipboardService> clipboard_;
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
+    DialogOwner dialogOwner_;
     Logging::Logger logger_;
     int movingColumns_ = 0;
     std::vector<ColumnFit> columnFits_;

@@ -15,8 +15,10 @@ UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook
     Resources::ApplicationIcon::InstallAsWindowIcon();
     options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
         if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
-        window_ = std::make_unique<MainWindow>(app_->ServiceProvider()->GetRequired<ViewModels::MainViewModel>(),
-                                               CreateStudyDataTemplateSelector());
+        const auto& services = app_->ServiceProvider();
+        window_ = std::make_unique<MainWindow>(
+            services->GetRequired<ViewModels::MainViewModel>(),
+            CreateStudyDataTemplateSelector(*services->GetRequired<Vantel::Controls::SwissEph::StudyViewServices>()));
         return window_.get();
     };
     if (!options.EditorWindowFactory) options.EditorWindowFactory = CreateDefaultSettingsEditorWindow;

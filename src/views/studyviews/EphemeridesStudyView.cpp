@@ -43,8 +43,9 @@ QGridLayout* BareGrid(QWidget* owner) {
 
 }  // namespace
 
-EphemeridesStudyView::EphemeridesStudyView(const Names& names, QWidget* parent)
-    : GeneratorStudyViewBase(names.Layout, parent) {
+EphemeridesStudyView::EphemeridesStudyView(const Names& names, const Vantel::Controls::SwissEph::StudyViewServices& services,
+                                           QWidget* parent)
+    : GeneratorStudyViewBase(names.Layout, services, parent) {
     InitializeComponent(names);
 }
 
@@ -122,7 +123,7 @@ QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
     SetStyleClasses(RecordsGridClipContentControl, QStringLiteral("roundedGridClip"));
     auto* clip = new QVBoxLayout(RecordsGridClipContentControl);
     clip->setContentsMargins(0, 0, 0, 0);
-    RecordsDataGrid = new class RecordsDataGrid(RecordsGridClipContentControl);
+    RecordsDataGrid = new class RecordsDataGrid(Services(), RecordsGridClipContentControl);
     SetAutomationId(RecordsDataGrid, QStringLiteral("RecordsDataGrid"));
     RecordsDataGrid->setFrameShape(QFrame::NoFrame);
     DateTimeColumn::AddTo(*RecordsDataGrid, Vantel::Library::Localization::LongDateTimeFormat());

@@ -69,7 +69,8 @@ public:
     std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> FindResource(const QString& key);
 
 protected:
-    explicit EphemeridesStudyView(const Names& names, QWidget* parent = nullptr);
+    EphemeridesStudyView(const Names& names, const Vantel::Controls::SwissEph::StudyViewServices& services,
+                         QWidget* parent = nullptr);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

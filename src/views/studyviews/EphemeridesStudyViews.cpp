@@ -2,19 +2,22 @@
 
 namespace Ulzo::Views {
 
-GeocentricEphemeridesStudyView::GeocentricEphemeridesStudyView(QWidget* parent)
+GeocentricEphemeridesStudyView::GeocentricEphemeridesStudyView(
+    const Vantel::Controls::SwissEph::StudyViewServices& services, QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("GeocentricEphemeridesStudyViewControl"),
                             QStringLiteral("GeocentricRecordStats"), "GeocentricEphemeridesDataGridLayout"},
-                           parent) {}
+                           services, parent) {}
 
-HeliocentricEphemeridesStudyView::HeliocentricEphemeridesStudyView(QWidget* parent)
+HeliocentricEphemeridesStudyView::HeliocentricEphemeridesStudyView(
+    const Vantel::Controls::SwissEph::StudyViewServices& services, QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("HeliocentricEphemeridesStudyViewControl"),
                             QStringLiteral("HeliocentricRecordStats"), "HeliocentricEphemeridesDataGridLayout"},
-                           parent) {}
+                           services, parent) {}
 
-TopocentricEphemeridesStudyView::TopocentricEphemeridesStudyView(QWidget* parent)
+TopocentricEphemeridesStudyView::TopocentricEphemeridesStudyView(
+    const Vantel::Controls::SwissEph::StudyViewServices& services, QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("TopocentricEphemeridesStudyViewControl"),
                             QStringLiteral("TopocentricRecordStats"), "TopocentricEphemeridesDataGridLayout"},
-                           parent) {}
+                           services, parent) {}
 
 }  // namespace Ulzo::Views

@@ -8,21 +8,24 @@ namespace Ulzo::Views {
 class GeocentricEphemeridesStudyView final : public EphemeridesStudyView {
     Q_OBJECT
 public:
-    explicit GeocentricEphemeridesStudyView(QWidget* parent = nullptr);
+    explicit GeocentricEphemeridesStudyView(const Vantel::Controls::SwissEph::StudyViewServices& services,
+                                            QWidget* parent = nullptr);
 };
 
 // The view of a HeliocentricEphemeridesStudyViewModel.
 class HeliocentricEphemeridesStudyView final : public EphemeridesStudyView {
     Q_OBJECT
 public:
-    explicit HeliocentricEphemeridesStudyView(QWidget* parent = nullptr);
+    explicit HeliocentricEphemeridesStudyView(const Vantel::Controls::SwissEph::StudyViewServices& services,
+                                            QWidget* parent = nullptr);
 };
 
 // The view of a TopocentricEphemeridesStudyViewModel.
 class TopocentricEphemeridesStudyView final : public EphemeridesStudyView {
     Q_OBJECT
 public:
-    explicit TopocentricEphemeridesStudyView(QWidget* parent = nullptr);
+    explicit TopocentricEphemeridesStudyView(const Vantel::Controls::SwissEph::StudyViewServices& services,
+                                            QWidget* parent = nullptr);
 };
 
 }  // namespace Ulzo::Views

@@ -116,9 +116,6 @@ protected:
 
     ~MainWindowTest() override {
         ulzo.reset();
-        Vantel::Controls::SwissEph::AmbientServices::Provider = nullptr;
-        Vantel::Controls::SwissEph::ViewModels::ViewModelServices::AmbientProvider = nullptr;
-        Vantel::Controls::SwissEph::DialogOwner::MainWindowProvider = nullptr;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

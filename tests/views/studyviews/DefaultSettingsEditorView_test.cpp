@@ -7,7 +7,6 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/app/ServiceContainer.h"
 #include "contracts/DataContext.h"
 #include "controls/Input/Dropdown.h"
 #include "controls/Input/PositiveIntegerTextBox.h"
@@ -186,14 +185,13 @@ TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWind
     auto workspace = harness.MakeWorkspace();
     auto settingsService = std::make_shared<FakeSettingsService>();
     QWidget mainWindow;
-    auto container = std::make_shared<Vantel::AppShell::ServiceContainer>();
     Ulzo::Services::ShowWindowService service(
         [] { return std::shared_ptr<Vantel::AppServices::Core::IStorageProvider>(); },
         [&] {
             return std::make_shared<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(
                 settingsService, workspace, harness.dialogs, harness.reporter);
         },
-        container, [&] { return &mainWindow; }, Ulzo::Views::CreateDefaultSettingsEditorWindow);
+        nullptr, nullptr, [&] { return &mainWindow; }, Ulzo::Views::CreateDefaultSettingsEditorWindow);
 
     service.ShowDefaultSettingsEditor();
     service.ShowDefaultSettingsEditor();

@@ -39,7 +39,7 @@ QVariant Convert(const QVariant& value) {
 
 TEST(StudyTypeLookupsTest, EachKindHasItsTemplateKeyAndItsIconShape) {
     ViewsHarness harness;
-    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector();
+    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views());
     for (const auto& kind : Kinds) {
         SCOPED_TRACE(kind.templateKey);
         const DataContextPtr study = harness.MakeStudy(kind.descriptor);
@@ -57,7 +57,7 @@ TEST(StudyTypeLookupsTest, EachKindHasItsTemplateKeyAndItsIconShape) {
 
 TEST(StudyTypeLookupsTest, AnythingButAStudyOfAKindGetsNoTemplateAndNoShape) {
     ViewsHarness harness;
-    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector();
+    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views());
     // A study view model of the chain that is none of the three kinds.
     std::shared_ptr<VM::EphemeridesStudyViewModelBase> otherStudy = harness.Make();
     const DataContextPtr others[] = {nullptr, std::make_shared<Vantel::Library::ObservableObject>(), otherStudy};

@@ -33,7 +33,7 @@ protected:
     // The view the study area would build for the study, shown as it shows it:
     // the data context first, then the view on screen.
     std::unique_ptr<EphemeridesStudyView> ShowViewOf(const std::shared_ptr<VM::EphemeridesStudyViewModelBase>& study) {
-        QWidget* built = Ulzo::Views::CreateStudyDataTemplateSelector()->Build(study);
+        QWidget* built = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views())->Build(study);
         std::unique_ptr<EphemeridesStudyView> view(dynamic_cast<EphemeridesStudyView*>(built));
         EXPECT_NE(view, nullptr);
         if (!view) {
@@ -242,7 +242,7 @@ TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
 }
 
 TEST_F(StudyViewsTest, AnotherDataContextLeavesTheViewAtItsDefaults) {
-    Ulzo::Views::GeocentricEphemeridesStudyView view;
+    Ulzo::Views::GeocentricEphemeridesStudyView view(harness.Views());
     DataContext::Set(&view, std::make_shared<Vantel::Library::ObservableObject>());
     view.show();
     EXPECT_EQ(view.Study(), nullptr);

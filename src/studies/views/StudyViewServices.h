@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "studies/viewmodels/DialogOwner.h"
+
+namespace Vantel::AppServices::Core {
+class IActivityReportingService;
+class IClipboardService;
+}  // namespace Vantel::AppServices::Core
+namespace Vantel::Infrastructure {
+class IAppDataService;
+}
+namespace Vantel::MessageDialogs::Services::Interfaces {
+class IOperationFailureReporter;
+class IShowMessageDialogService;
+}  // namespace Vantel::MessageDialogs::Services::Interfaces
+
+namespace Vantel::Controls::SwissEph {
+
+// What a study view and its records grid use of the application, handed in
+// by whatever builds the view (the study area's view factory). A service left
+// null is a feature the view goes without: no clipboard, no stored column
+// layouts; without a failure reporter one is built over the message dialogs.
+struct StudyViewServices {
+    std::shared_ptr<AppServices::Core::IActivityReportingService> ActivityReporting;
+    std::shared_ptr<AppServices::Core::IClipboardService> Clipboard;
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporter;
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> MessageDialogs;
+    std::shared_ptr<Infrastructure::IAppDataService> AppData;
+    DialogOwner Owner;
+};
+
+}  // namespace Vantel::Controls::SwissEph
