@@ -227,7 +227,7 @@ TEST_F(StudyViewsTest, StatisticsFollowTheRunAndEachViewsBarFindsItsOwnGrid) {
 // them twice.
 TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
     auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
-    std::unique_ptr<QWidget> view(Ulzo::Views::CreateStudyDataTemplateSelector()->Build(study));
+    std::unique_ptr<QWidget> view(Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views())->Build(study));
     auto* studyView = dynamic_cast<EphemeridesStudyView*>(view.get());
     ASSERT_NE(studyView, nullptr);
     DataContext::Set(view.get(), study);
