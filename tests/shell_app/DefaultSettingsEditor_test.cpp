@@ -84,7 +84,7 @@ protected:
     }
     void Close() {
         CloseRequests();
-        Editor().CloseCommand().Execute(std::any(&window));
+        Editor().CloseCommand().Execute(&window);
     }
 
     std::shared_ptr<MapServiceProvider> provider = InstallAmbientServices();
@@ -103,11 +103,11 @@ protected:
 
 TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
     auto& side = Editor().ApplicationSettings();
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
     side.SetInterval(12);
     side.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
     EXPECT_TRUE(Editor().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
     EXPECT_EQ(service->settings->Interval, 7);
     EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
 }
@@ -121,17 +121,17 @@ TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheWorkspaceSideMarksTheWorkspaceAndWritesNoFile) {
     Editor().WorkspaceSettings().SetInterval(5);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
     EXPECT_EQ(workspace->defaults->Interval, 5);
     EXPECT_TRUE(workspace->dirty);
     EXPECT_EQ(service->saves, 0);
     EXPECT_FALSE(Editor().IsDirty());
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
 }
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheApplicationSideWritesTheFileAndLeavesTheWorkspaceClean) {
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
     EXPECT_EQ(service->settings->Interval, 9);
     EXPECT_EQ(service->saves, 1);
     EXPECT_FALSE(workspace->dirty);
@@ -141,7 +141,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     service->failSave = true;
     Editor().WorkspaceSettings().SetInterval(5);
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
 
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "saving the default settings");
@@ -150,7 +150,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     EXPECT_NE(service->settings->Location, nullptr);
     EXPECT_EQ(Editor().ApplicationSettings().Interval(), 9);
     EXPECT_TRUE(Editor().ApplicationSettings().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
     // The workspace side is not taken back by the failed file write.
     EXPECT_EQ(workspace->defaults->Interval, 5);
     EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
@@ -166,7 +166,7 @@ TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDi
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Minutes);
 
     side.SetInterval(2);
-    Editor().SaveCommand().Execute({});
+    Editor().SaveCommand().Execute(nullptr);
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Days);
 }
 
@@ -179,7 +179,7 @@ TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
     side.SetSelectedLocation(chosen);
     side.SetSelectedLocation(nullptr);
     EXPECT_TRUE(side.IsDirty());
-    Editor().SaveCommand().Execute({});
+    Editor().SaveCommand().Execute(nullptr);
     ASSERT_NE(workspace->defaults->Location, chosen);
     EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
     chosen->Name = "Renamed";
@@ -252,11 +252,11 @@ TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
         subject.SubscribeCloseRequested([&] { ++closes; });
         interrupted->during = [&] {
             EXPECT_FALSE(subject.CanCloseWithoutAsking());
-            subject.CloseCommand().Execute(std::any(&window));
+            subject.CloseCommand().Execute(&window);
             EXPECT_EQ(closes, 0);
         };
         subject.ApplicationSettings().SetInterval(8);
-        subject.SaveCommand().Execute(std::any(&window));
+        subject.SaveCommand().Execute(&window);
 
         EXPECT_TRUE(dialogs->shown.empty());
         EXPECT_EQ(closes, failSave ? 0 : 1);
@@ -283,7 +283,7 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         subject.SubscribeCloseRequested([&] { ++closes; });
         subject.ApplicationSettings().SetInterval(8);
 
-        subject.CloseCommand().Execute(std::any(&window));
+        subject.CloseCommand().Execute(&window);
         EXPECT_TRUE(subject.SaveCommand().IsRunning());
         EXPECT_TRUE(subject.CloseCommand().IsRunning());
         executor->Shutdown();  // the write has ended; its outcome waits in the queue
