@@ -19,10 +19,10 @@
 #include "objectmodel/RelayCommand.h"
 
 using namespace Vantel::Controls::Input;
-using Vantel::Controls::Primitives::HasPseudoClass;
-using Vantel::ObjectModel::RelayCommand;
 using InputTests::Drain;
 using InputTests::Press;
+using Vantel::Controls::Primitives::HasPseudoClass;
+using Vantel::ObjectModel::RelayCommand;
 
 namespace {
 
@@ -175,8 +175,7 @@ TEST_F(MaskedDatePickerTest, ANewDateKeepsTheTimeOfDayOfTheValueItReplaces) {
 TEST_F(MaskedDatePickerTest, EnterRunsTheCommandAfterTheCommitAndIsHandledOnlyWhenItRuns) {
     std::optional<QDate> seenByCommand;
     bool canExecute = false;
-    RelayCommand command([&]() { seenByCommand = picker_->Date(); },
-                         [&]() { return canExecute; });
+    RelayCommand command([&]() { seenByCommand = picker_->Date(); }, [&]() { return canExecute; });
     picker_->SetEnterCommand(&command);
 
     Box().setText(QStringLiteral("05/06/2024"));

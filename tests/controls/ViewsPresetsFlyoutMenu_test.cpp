@@ -53,7 +53,9 @@ private:
         return RelayCommand([this, name] { Runs.push_back({name, nullptr, false}); });
     }
     RelayCommandOf<PresetPtr> RecordingPreset(std::string name) {
-        return RelayCommandOf<PresetPtr>([this, name](const PresetPtr& preset) { Runs.push_back({name, preset, true}); });
+        return RelayCommandOf<PresetPtr>([this, name](const PresetPtr& preset) {
+            Runs.push_back({name, preset, true});
+        });
     }
 
     RelayCommand new_ = Recording("New");
@@ -62,7 +64,9 @@ private:
     RelayCommandOf<PresetPtr> setDefault_ = RecordingPreset("SetDefault");
     RelayCommandOf<PresetPtr> rename_ = RecordingPreset("Rename");
     RelayCommandOf<PresetPtr> replace_ = RecordingPreset("Replace");
-    RelayCommandOf<PresetPtr> delete_{[this](const PresetPtr& preset) { Runs.push_back({"Delete", preset, true}); },
+    RelayCommandOf<PresetPtr> delete_{[this](const PresetPtr& preset) {
+                                          Runs.push_back({"Delete", preset, true});
+                                      },
                                       [this](const PresetPtr&) { return DeleteAllowed; }};
 };
 

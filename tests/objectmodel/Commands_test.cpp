@@ -36,7 +36,8 @@ TEST(AsyncRelayCommandTest, CannotRunAgainWhileARunIsUnderwayAndSignalsStartAndE
         EXPECT_TRUE(self->IsRunning());
     });
     self = &command;
-    QObject::connect(&command, &CommandBase::canExecuteChanged, [&] { seenCanExecute.push_back(command.CanExecute()); });
+    QObject::connect(&command, &CommandBase::canExecuteChanged,
+                     [&] { seenCanExecute.push_back(command.CanExecute()); });
     command.Execute();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seenCanExecute, (std::vector<bool>{false, true}));

@@ -74,9 +74,9 @@ TEST_F(PresetCommandsTest, NothingCanBeDoneWhileTheOwnerIsLocked) {
     manager->AddPresetAsync(Ephemeris("Home"));
     const std::shared_ptr<IPreset> home = At(0);
     Vantel::ObjectModel::Command* plain[] = {&commands.NewCmd(), &commands.ClearDefaultCmd()};
-    PresetCommandSet<EphemerisPreset>::PresetCommand* withPreset[] = {
-        &commands.ApplyCmd(), &commands.SetDefaultCmd(), &commands.RenameCmd(), &commands.ReplaceCmd(),
-        &commands.DeleteCmd()};
+    PresetCommandSet<EphemerisPreset>::PresetCommand* withPreset[] = {&commands.ApplyCmd(), &commands.SetDefaultCmd(),
+                                                                      &commands.RenameCmd(), &commands.ReplaceCmd(),
+                                                                      &commands.DeleteCmd()};
     settings.locked = true;
     for (auto* command : plain) EXPECT_FALSE(command->CanExecute());
     for (auto* command : withPreset) EXPECT_FALSE(command->CanExecute(home));

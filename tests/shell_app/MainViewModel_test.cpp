@@ -68,10 +68,11 @@ TEST_F(MainViewModelTest, CommandRulesFollowTheWorkspaceFlags) {
         {"save", of(m.SaveWorkspaceCmd())},
         {"saveAs", of(m.SaveWorkspaceAsCmd())},
         {"exit", of(m.ExitApplicationCmd())}};
-    const std::vector<std::pair<const char*, Available>> freeCommands = {
-        {"locations", of(m.OpenLocationsEditorCmd())}, {"about", of(m.OpenAboutDialogCmd())},
-        {"docs", of(m.OpenDocumentationCmd())},        {"theme", of(m.ToggleThemeCmd())},
-        {"update", of(m.OpenUpdatePageCmd())}};
+    const std::vector<std::pair<const char*, Available>> freeCommands = {{"locations", of(m.OpenLocationsEditorCmd())},
+                                                                         {"about", of(m.OpenAboutDialogCmd())},
+                                                                         {"docs", of(m.OpenDocumentationCmd())},
+                                                                         {"theme", of(m.ToggleThemeCmd())},
+                                                                         {"update", of(m.OpenUpdatePageCmd())}};
 
     for (auto& [name, available] : workspaceCommands) EXPECT_TRUE(available()) << name;
 
@@ -93,12 +94,14 @@ TEST_F(MainViewModelTest, CommandRulesFollowTheWorkspaceFlags) {
 
 TEST_F(MainViewModelTest, WorkspaceNotificationsReevaluateOnlyTheCommandsTheyConcern) {
     auto& m = Main();
-    std::vector<Vantel::ObjectModel::CommandBase*> sensitive = {&m.NewWorkspaceCmd(),   &m.OpenWorkspaceCmd(),    &m.OpenRecentFileCmd(),
-                                                             &m.SaveWorkspaceCmd(),  &m.SaveWorkspaceAsCmd(),  &m.OpenDefaultSettingsEditorCmd(),
-                                        &m.ExitApplicationCmd()};
+    std::vector<Vantel::ObjectModel::CommandBase*> sensitive = {
+        &m.NewWorkspaceCmd(),   &m.OpenWorkspaceCmd(),   &m.OpenRecentFileCmd(),
+        &m.SaveWorkspaceCmd(),  &m.SaveWorkspaceAsCmd(), &m.OpenDefaultSettingsEditorCmd(),
+        &m.ExitApplicationCmd()};
     std::vector<int> raised(sensitive.size(), 0);
     for (std::size_t i = 0; i < sensitive.size(); ++i)
-        QObject::connect(sensitive[i], &Vantel::ObjectModel::CommandBase::canExecuteChanged, [&raised, i] { ++raised[i]; });
+        QObject::connect(sensitive[i], &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                         [&raised, i] { ++raised[i]; });
 
     Workspace().SetIsDirty(true);
     EXPECT_EQ(raised, (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
@@ -173,7 +176,8 @@ TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChange
     EXPECT_EQ(first->disposals, 1);
     // The old workspace no longer reaches the commands.
     int raised = 0;
-    QObject::connect(&Main().SaveWorkspaceCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged, [&] { ++raised; });
+    QObject::connect(&Main().SaveWorkspaceCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                     [&] { ++raised; });
     first->SetIsDirty(true);
     EXPECT_EQ(raised, 0);
     second->SetIsDirty(true);

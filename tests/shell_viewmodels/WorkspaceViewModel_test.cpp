@@ -305,7 +305,8 @@ TEST_F(WorkspaceFixture, StudyCommandsFollowLockSelectionAndTheSelectedRun) {
     EXPECT_TRUE(CanDelete());
 
     int deleteChanges = 0;
-    QObject::connect(&workspace->DeleteStudyCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged, [&] { ++deleteChanges; });
+    QObject::connect(&workspace->DeleteStudyCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                     [&] { ++deleteChanges; });
     study->SetIsRunning(true);
     EXPECT_GT(deleteChanges, 0) << "the selected study's run re-evaluates the commands";
     EXPECT_FALSE(CanCopy());

@@ -56,7 +56,11 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
          "The end must be after the start."},
         {"start after end", [](TestStudyViewModel& vm) { vm.SetStartDateTime(vm.EndDateTime() + SE::Ticks(1)); },
          RunSetting::EndDate, "The end must be after the start."},
-        {"no body", [](TestStudyViewModel& vm) { vm.Bodies().ClearAllCmd().Execute(Vantel::Controls::SwissEph::CommandManagers::SelectableItemList(vm.Bodies().Items().begin(), vm.Bodies().Items().end())); },
+        {"no body",
+         [](TestStudyViewModel& vm) {
+             vm.Bodies().ClearAllCmd().Execute(Vantel::Controls::SwissEph::CommandManagers::SelectableItemList(
+                 vm.Bodies().Items().begin(), vm.Bodies().Items().end()));
+         },
          RunSetting::Bodies, "Choose at least one body."},
         // Beyond the supported range the data files run out part way through a run.
         {"range beyond 3500",
@@ -74,7 +78,8 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
         EXPECT_EQ(vm->RunBlockedReason(), "") << c.name;
         int generateChanges = 0;
         int blockChanges = 0;
-        QObject::connect(&vm->GenerateCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged, [&] { ++generateChanges; });
+        QObject::connect(&vm->GenerateCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                         [&] { ++generateChanges; });
         vm->SubscribePropertyChanged([&](std::string_view name) { blockChanges += name == "RunBlock"; });
         c.change(*vm);
         EXPECT_FALSE(vm->IsParametersDefined()) << c.name;

@@ -20,9 +20,9 @@
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;
-using ViewModels::EnumChoiceFacet;
 using Vantel::ObjectModel::Command;
 using Vantel::ObjectModel::RelayCommand;
+using ViewModels::EnumChoiceFacet;
 
 namespace {
 

@@ -54,8 +54,9 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
 
     newAction_ = AddCommandEntry(flyout_, QStringLiteral("New Preset"), QStringLiteral("NewPresetMenuItem"),
                                  QStringLiteral("subMenuItem"), &Commands::NewCmd);
-    clearDefaultAction_ = AddCommandEntry(flyout_, QStringLiteral("Clear Default"), QStringLiteral("ClearDefaultMenuItem"),
-                                          QStringLiteral("subMenuItem"), &Commands::ClearDefaultCmd);
+    clearDefaultAction_ =
+        AddCommandEntry(flyout_, QStringLiteral("Clear Default"), QStringLiteral("ClearDefaultMenuItem"),
+                        QStringLiteral("subMenuItem"), &Commands::ClearDefaultCmd);
     connect(flyout_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::RefreshEnabledStates);
 }
 
@@ -90,11 +91,13 @@ void PresetsFlyoutMenu::SetIsLocked(bool isLocked) {
 void PresetsFlyoutMenu::SetPresetCommands(Commands* commands) {
     if (commands == commands_) return;
     if (commands_)
-        for (ObjectModel::CommandBase* command : EveryCommandOf(*commands_)) disconnect(command, nullptr, this, nullptr);
+        for (ObjectModel::CommandBase* command : EveryCommandOf(*commands_))
+            disconnect(command, nullptr, this, nullptr);
     commands_ = commands;
     if (commands_) {
         for (ObjectModel::CommandBase* command : EveryCommandOf(*commands_))
-            connect(command, &ObjectModel::CommandBase::canExecuteChanged, this, &PresetsFlyoutMenu::RefreshEnabledStates);
+            connect(command, &ObjectModel::CommandBase::canExecuteChanged, this,
+                    &PresetsFlyoutMenu::RefreshEnabledStates);
     }
     RefreshEnabledStates();
 }
@@ -116,10 +119,12 @@ QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, co
 }
 
 QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
-                                            const QString& styleClass, PresetCommandOf command, const PresetPtr& preset) {
-    return AddEntry(menu, text, automationId, styleClass,
-                    {nullptr, [command, preset](Commands& commands) { return (commands.*command)().CanExecute(preset); },
-                     [command, preset](Commands& commands) { (commands.*command)().Execute(preset); }, preset});
+                                            const QString& styleClass, PresetCommandOf command,
+                                            const PresetPtr& preset) {
+    return AddEntry(
+        menu, text, automationId, styleClass,
+        {nullptr, [command, preset](Commands& commands) { return (commands.*command)().CanExecute(preset); },
+         [command, preset](Commands& commands) { (commands.*command)().Execute(preset); }, preset});
 }
 
 QAction* PresetsFlyoutMenu::AddEntry(QMenu* menu, const QString& text, const QString& automationId,

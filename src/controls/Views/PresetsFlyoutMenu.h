@@ -89,7 +89,8 @@ private:
                              PlainCommandOf command);
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
                              PresetCommandOf command, const PresetPtr& preset);
-    QAction* AddEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass, Entry entry);
+    QAction* AddEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
+                      Entry entry);
     void OnPresetContextMenuRequested(const QPoint& position);
 
     std::shared_ptr<Source> itemsSource_;

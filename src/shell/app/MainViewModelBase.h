@@ -520,23 +520,27 @@ private:
 
     void BuildCommands() {
         auto idle = [this] { return IsIdleWorkspace(); };
-        newWorkspaceCmd_ = AsyncCommand::WithCompletion([this](Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
-        openWorkspaceCmd_ = AsyncCommand::WithCompletion([this](Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
+        newWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
+        openWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
         openRecentFileCmd_ = PathCommand::WithCompletion(
             [this](const std::string& path, Done done) { ExecuteOpenRecentFileCmd(path, std::move(done)); },
             [this](const std::string&) { return IsIdleWorkspace(); });
-        saveWorkspaceCmd_ = AsyncCommand::WithCompletion([this](Done done) { ExecuteSaveWorkspaceCmd(std::move(done)); },
-                                                         [this] { return CanExecuteSaveWorkspaceCmd(); });
+        saveWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteSaveWorkspaceCmd(std::move(done)); },
+                                         [this] { return CanExecuteSaveWorkspaceCmd(); });
         saveWorkspaceAsCmd_ =
             AsyncCommand::WithCompletion([this](Done done) { ExecuteSaveWorkspaceAsCmd(std::move(done)); }, idle);
         openDefaultSettingsEditorCmd_ =
             std::make_unique<ImmediateCommand>([this] { windowService_->ShowDefaultSettingsEditor(); },
                                                [this] { return CanExecuteOpenDefaultSettingsEditorCmd(); });
-        openLocationsEditorCmd_ = std::make_unique<ImmediateCommand>([this] { windowService_->ShowLocationsEditor(); },
-                                                                     [this] { return CanExecuteOpenLocationsEditorCmd(); });
+        openLocationsEditorCmd_ = std::make_unique<ImmediateCommand>(
+            [this] { windowService_->ShowLocationsEditor(); }, [this] { return CanExecuteOpenLocationsEditorCmd(); });
         openAboutDialogCmd_ = std::make_unique<ImmediateCommand>([this] { windowService_->ShowAboutDialog(); });
-        exitApplicationCmd_ = AsyncCommand::WithCompletion([this](Done done) { ExecuteExitApplicationCmd(std::move(done)); },
-                                                           [this] { return CanExecuteExitApplicationCmd(); });
+        exitApplicationCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteExitApplicationCmd(std::move(done)); },
+                                         [this] { return CanExecuteExitApplicationCmd(); });
         openDocumentationCmd_ = std::make_unique<AsyncCommand>([this] { ExecuteOpenDocumentationCmd(); });
         toggleThemeCmd_ = std::make_unique<ImmediateCommand>([this] { SetIsDarkTheme(!IsDarkTheme()); });
         openUpdatePageCmd_ = std::make_unique<ImmediateCommand>([this] { ExecuteOpenUpdatePageCmd(); },

@@ -77,7 +77,8 @@ void WorkspaceViewModel::CreateNewStudyCommand() {
         services_->EphemerisPresetManager(), services_->SelectableBodiesPresetManager(), services_, std::move(logger));
     newStudyCmd_ = std::make_unique<NewStudyCommand>(
         [this](const Models::StudyTypeDescriptor* descriptor) {
-            if (!descriptor) throw Vantel::ArgumentException("The parameter is not a study type. (Parameter 'parameter')");
+            if (!descriptor)
+                throw Vantel::ArgumentException("The parameter is not a study type. (Parameter 'parameter')");
             newStudyCommandManager_->ExecuteNewStudyCmd(*descriptor);
         },
         [this](const Models::StudyTypeDescriptor*) { return !IsLocked(); });

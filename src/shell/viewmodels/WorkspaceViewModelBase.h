@@ -55,7 +55,8 @@ public:
         activityReportingService_ = std::move(activityReportingService);
         const auto canExecute = [this] { return CanExecuteStudyCommand(); };
         copyStudyCmd_ = std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
-        deleteStudyCmd_ = std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteDeleteStudyCmd(); }, canExecute);
+        deleteStudyCmd_ =
+            std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteDeleteStudyCmd(); }, canExecute);
         ownSubscription_ = SubscribePropertyChanged([this](std::string_view name) {
             if (name == "IsLocked" || name == "SelectedStudyViewModel") RefreshStudyCommands();
         });

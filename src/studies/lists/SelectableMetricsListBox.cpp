@@ -35,9 +35,10 @@ SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent)
                  [this] { return selectMetricsCmd_; }, highlight);
     entries->Add(QStringLiteral("Deselect"), QStringLiteral("DeselectMetricsMenuItem"), entryClass,
                  [this] { return deselectMetricsCmd_; }, highlight);
-    entries->Add(QStringLiteral("Clear All"), QStringLiteral("ClearAllMetricsMenuItem"), entryClass,
-                 [this] { return clearAllMetricsCmd_; },
-                 [this] { return itemsSource_ ? SelectableItemList(itemsSource_->Snapshot()) : SelectableItemList(); });
+    entries->Add(
+        QStringLiteral("Clear All"), QStringLiteral("ClearAllMetricsMenuItem"), entryClass,
+        [this] { return clearAllMetricsCmd_; },
+        [this] { return itemsSource_ ? SelectableItemList(itemsSource_->Snapshot()) : SelectableItemList(); });
     // The highlight lasts only as long as the menu it was made for.
     connect(contextMenu_, &QMenu::aboutToHide, this, [this] { listBox_->clearSelection(); });
     listBox_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -22,16 +22,26 @@ SelectableRows SelectableItemsCommandManager::SelectableItemsOf(const Selectable
     return copy;
 }
 
-bool SelectableItemsCommandManager::CanExecuteSelectItemsCmd(const SelectableItemList& parameter) { return !parameter.empty(); }
-void SelectableItemsCommandManager::ExecuteSelectItemsCmd(const SelectableItemList& parameter) { SetAll(parameter, true); }
-bool SelectableItemsCommandManager::CanExecuteDeselectItemsCmd(const SelectableItemList& parameter) { return !parameter.empty(); }
-void SelectableItemsCommandManager::ExecuteDeselectItemsCmd(const SelectableItemList& parameter) { SetAll(parameter, false); }
+bool SelectableItemsCommandManager::CanExecuteSelectItemsCmd(const SelectableItemList& parameter) {
+    return !parameter.empty();
+}
+void SelectableItemsCommandManager::ExecuteSelectItemsCmd(const SelectableItemList& parameter) {
+    SetAll(parameter, true);
+}
+bool SelectableItemsCommandManager::CanExecuteDeselectItemsCmd(const SelectableItemList& parameter) {
+    return !parameter.empty();
+}
+void SelectableItemsCommandManager::ExecuteDeselectItemsCmd(const SelectableItemList& parameter) {
+    SetAll(parameter, false);
+}
 
 bool SelectableItemsCommandManager::CanExecuteClearAllItemsCmd(const SelectableItemList& parameter) {
     const auto rows = SelectableItemsOf(parameter);
     return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row->IsSelected(); });
 }
 
-void SelectableItemsCommandManager::ExecuteClearAllItemsCmd(const SelectableItemList& parameter) { SetAll(parameter, false); }
+void SelectableItemsCommandManager::ExecuteClearAllItemsCmd(const SelectableItemList& parameter) {
+    SetAll(parameter, false);
+}
 
 }  // namespace Vantel::Controls::SwissEph::CommandManagers

@@ -12,7 +12,6 @@
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
-
 namespace {
 
 const RecordGenerators::Records::Record* RecordOf(const std::optional<RecordGenerators::Records::Record>& parameter) {

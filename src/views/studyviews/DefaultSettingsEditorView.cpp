@@ -154,8 +154,7 @@ void DefaultSettingsEditorView::closeEvent(QCloseEvent* event) {
         [self, editor] {
             if (!self) return;
             self->closePending_ = false;
-            if (!editor->CloseCommand().IsRunning())
-                editor->CloseCommand().Execute(self.data());
+            if (!editor->CloseCommand().IsRunning()) editor->CloseCommand().Execute(self.data());
         },
         Qt::QueuedConnection);
 }

@@ -196,12 +196,14 @@ private:
         deleteItemCmd_ = std::make_unique<DeleteItemsCommand>(
             [this](const EditorRowIndexes& rows) { ExecuteDeleteItemCmd(rows); },
             [this](const EditorRowIndexes& rows) { return CanExecuteDeleteItemCmd(rows); });
-        importItemsCmd_ = AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteImportItemsCmd(std::move(done)); });
-        exportItemsCmd_ = AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteExportItemsCmd(std::move(done)); },
-                                                            [this] { return !items_.Empty(); });
+        importItemsCmd_ =
+            AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteImportItemsCmd(std::move(done)); });
+        exportItemsCmd_ = AsyncRelayCommand::WithCompletion(
+            [this](Done done) { ExecuteExportItemsCmd(std::move(done)); }, [this] { return !items_.Empty(); });
         saveItemsCmd_ = AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteSaveItemsCmd(std::move(done)); },
                                                           [this] { return isDirty_; });
-        closeWindowCmd_ = AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteCloseWindowCmd(std::move(done)); });
+        closeWindowCmd_ =
+            AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteCloseWindowCmd(std::move(done)); });
     }
 
     // Dirtiness --------------------------------------------------------------
