@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <any>
 #include <cstdio>
 #include <memory>
 
@@ -52,8 +51,7 @@ void CanCopyRecords(benchmark::State& state) {
 
 void CopyCommandCanExecute(benchmark::State& state) {
     auto* command = SelectedMillion().CopyRecordsAsTabDelimitedCmd();
-    const std::any none;
-    for (auto _ : state) benchmark::DoNotOptimize(command->CanExecute(none));
+    for (auto _ : state) benchmark::DoNotOptimize(command->CanExecute());
 }
 
 BENCHMARK(HasSelection)->Repetitions(5);

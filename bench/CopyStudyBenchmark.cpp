@@ -74,7 +74,7 @@ void CopyStudy(benchmark::State& state) {
     for (auto _ : state) {
         const auto blocks = Record::MadeBlockCount();
         const double before = ResidentMegabytes();
-        state.SetIterationTime(w.TimedMs([&] { w.workspace->CopyStudyCmd().Execute({}); }) / 1000);
+        state.SetIterationTime(w.TimedMs([&] { w.workspace->CopyStudyCmd().Execute(); }) / 1000);
         grew = ResidentMegabytes() - before;
         made = static_cast<double>(Record::MadeBlockCount() - blocks);
     }

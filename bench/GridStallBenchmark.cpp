@@ -128,7 +128,7 @@ void RecordsGrid(benchmark::State& state) {
         AddColumns(grid);
         grid.SetItemsSource(viewModel->RecordsPtr());
         ShowAndSettle(grid);
-        viewModel->GenerateCmd().Execute({});
+        viewModel->GenerateCmd().Execute();
         stall = LongestStallMs([&] { return !viewModel->IsRunning() && grid.HasMeasuredEveryCell(); });
         if (grid.Records().rowCount() != kRecords) state.SkipWithError("the grid did not receive every record");
         state.SetIterationTime(stall / 1000);

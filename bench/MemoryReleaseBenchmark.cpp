@@ -179,21 +179,21 @@ void RunUnlockDelete(benchmark::State& state) {
             figures.startup = ResidentMegabytes();
 
             for (int cycle = 0; cycle < kCycles; ++cycle) {
-                study->GenerateCmd().Execute({});
+                study->GenerateCmd().Execute();
                 SettleUntil([&] { return study->IsRunComplete() && !study->IsRunning(); });
                 view.RecordsDataGrid->SelectRow(view.RecordsDataGrid->model()->rowCount() / 2);
                 SettleUntil([] { return true; });
                 figures.afterRun.push_back(ResidentMegabytes());
                 dialogs->Answers.push_back(StudyTest::Response::Yes);
-                study->UnlockStudyCmd().Execute({});
+                study->UnlockStudyCmd().Execute();
                 SettleUntil([&] { return !study->IsLocked(); });
                 figures.afterUnlock.push_back(ResidentMegabytes());
             }
             // The study goes with its records still in it.
-            study->GenerateCmd().Execute({});
+            study->GenerateCmd().Execute();
             SettleUntil([&] { return study->IsRunComplete() && !study->IsRunning(); });
             dialogs->Answers.push_back(StudyTest::Response::Yes);
-            workspace->DeleteStudyCmd().Execute({});
+            workspace->DeleteStudyCmd().Execute();
             study.reset();
             Vantel::Controls::Contracts::DataContext::Set(&view, nullptr);
         }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/EventSource.h"
 #include "library/INotifyPropertyChanged.h"
 
@@ -22,12 +22,13 @@ using EditorRowIndexes = std::vector<int>;
 class IEditorViewModel : public Library::Interfaces::INotifyPropertyChanged {
 public:
     using ItemAddedHandler = std::function<void()>;
+    using DeleteItemsCommand = ObjectModel::AsyncRelayCommandOf<EditorRowIndexes>;
 
     virtual bool IsDirty() const = 0;
-    virtual Library::Commands::RelayCommand& AddItemCmd() = 0;
-    virtual Library::Commands::AsyncRelayCommand& DeleteItemCmd() = 0;
-    virtual Library::Commands::AsyncRelayCommand& SaveItemsCmd() = 0;
-    virtual Library::Commands::AsyncRelayCommand& CloseWindowCmd() = 0;
+    virtual ObjectModel::RelayCommand& AddItemCmd() = 0;
+    virtual DeleteItemsCommand& DeleteItemCmd() = 0;
+    virtual ObjectModel::AsyncRelayCommand& SaveItemsCmd() = 0;
+    virtual ObjectModel::AsyncRelayCommand& CloseWindowCmd() = 0;
     virtual Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) = 0;
     virtual void UnsubscribeItemAdded(Library::SubscriptionId id) = 0;
 };

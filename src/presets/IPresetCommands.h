@@ -1,21 +1,27 @@
 #pragma once
 
-#include "library/ICommand.h"
+#include <memory>
+
+#include "objectmodel/Command.h"
+#include "presets/IPreset.h"
 
 namespace Vantel::Controls::Contracts::Interfaces {
 
 // The seven commands of a presets menu. The five that act on one preset take
-// it as their parameter (a std::shared_ptr to the preset, or empty).
+// it as their parameter (null for no preset).
 class IPresetCommands {
 public:
+    using PresetPtr = std::shared_ptr<IPreset>;
+    using PresetCommand = ObjectModel::CommandOf<PresetPtr>;
+
     virtual ~IPresetCommands() = default;
-    virtual Library::Commands::ICommand& NewCmd() = 0;
-    virtual Library::Commands::ICommand& ClearDefaultCmd() = 0;
-    virtual Library::Commands::ICommand& ApplyCmd() = 0;
-    virtual Library::Commands::ICommand& SetDefaultCmd() = 0;
-    virtual Library::Commands::ICommand& RenameCmd() = 0;
-    virtual Library::Commands::ICommand& ReplaceCmd() = 0;
-    virtual Library::Commands::ICommand& DeleteCmd() = 0;
+    virtual ObjectModel::Command& NewCmd() = 0;
+    virtual ObjectModel::Command& ClearDefaultCmd() = 0;
+    virtual PresetCommand& ApplyCmd() = 0;
+    virtual PresetCommand& SetDefaultCmd() = 0;
+    virtual PresetCommand& RenameCmd() = 0;
+    virtual PresetCommand& ReplaceCmd() = 0;
+    virtual PresetCommand& DeleteCmd() = 0;
 };
 
 }  // namespace Vantel::Controls::Contracts::Interfaces

@@ -16,13 +16,13 @@
 #include "controls/Input/MaskedDateTextBox.h"
 #include "controls/Input/Primitives/Popup.h"
 #include "controls/Input/Primitives/StyleState.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 
 using namespace Vantel::Controls::Input;
-using Vantel::Controls::Primitives::HasPseudoClass;
-using Vantel::Library::Commands::RelayCommand;
 using InputTests::Drain;
 using InputTests::Press;
+using Vantel::Controls::Primitives::HasPseudoClass;
+using Vantel::ObjectModel::RelayCommand;
 
 namespace {
 
@@ -175,8 +175,7 @@ TEST_F(MaskedDatePickerTest, ANewDateKeepsTheTimeOfDayOfTheValueItReplaces) {
 TEST_F(MaskedDatePickerTest, EnterRunsTheCommandAfterTheCommitAndIsHandledOnlyWhenItRuns) {
     std::optional<QDate> seenByCommand;
     bool canExecute = false;
-    RelayCommand command([&](const std::any&) { seenByCommand = picker_->Date(); },
-                         [&](const std::any&) { return canExecute; });
+    RelayCommand command([&]() { seenByCommand = picker_->Date(); }, [&]() { return canExecute; });
     picker_->SetEnterCommand(&command);
 
     Box().setText(QStringLiteral("05/06/2024"));

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -33,10 +32,10 @@ public:
     void UnsubscribePropertyChanged(SubscriptionId id) override { ObservableObject::UnsubscribePropertyChanged(id); }
 
     bool IsDirty() const override { return dirty_; }
-    Commands::RelayCommand& AddItemCmd() override { return add_; }
-    Commands::AsyncRelayCommand& DeleteItemCmd() override { return delete_; }
-    Commands::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
-    Commands::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
+    Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
+    DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
+    Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
+    Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
     SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override { return itemAdded_.Subscribe(std::move(handler)); }
     void UnsubscribeItemAdded(SubscriptionId id) override { itemAdded_.Unsubscribe(id); }
 
@@ -46,17 +45,14 @@ private:
     QStandardItemModel& model_;
     bool dirty_ = false;
     EventSource<> itemAdded_;
-    Commands::RelayCommand add_{[this](const std::any&) {
+    Vantel::ObjectModel::RelayCommand add_{[this]() {
         model_.appendRow({new QStandardItem, new QStandardItem, new QStandardItem});
         dirty_ = true;
         itemAdded_.Raise();
     }};
-    Commands::AsyncRelayCommand delete_{[this](const std::any& rows) { Deletes.push_back(std::any_cast<EditorRowIndexes>(rows)); },
-                                        [](const std::any& rows) {
-                                            const auto* list = std::any_cast<EditorRowIndexes>(&rows);
-                                            return list && !list->empty();
-                                        }};
-    Commands::AsyncRelayCommand nothing_{[](const std::any&) {}};
+    DeleteItemsCommand delete_{[this](const EditorRowIndexes& rows) { Deletes.push_back(rows); },
+                               [](const EditorRowIndexes& rows) { return !rows.empty(); }};
+    Vantel::ObjectModel::AsyncRelayCommand nothing_{[]() {}};
 };
 
 class ItemsEditorDataGridTest : public testing::Test {
@@ -194,7 +190,7 @@ TEST_F(ItemsEditorDataGridTest, AnEditOpenedByTypingKeepsTheTypedText) {
 }
 
 TEST_F(ItemsEditorDataGridTest, ARowAddedByTheEditorIsSelectedAndOpened) {
-    editor->AddItemCmd().Execute({});
+    editor->AddItemCmd().Execute();
     Settle();
     EXPECT_TRUE(EditingAt(3, 0));
 }

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +13,14 @@
 #include "presets/PresetBase.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "library/ObservableCollection.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 
 namespace {
 
 using Vantel::Controls::Views::PresetsFlyoutMenu;
-using Vantel::Library::Commands::ICommand;
-using Vantel::Library::Commands::RelayCommand;
+using Vantel::ObjectModel::Command;
+using Vantel::ObjectModel::RelayCommand;
+using Vantel::ObjectModel::RelayCommandOf;
 using PresetPtr = PresetsFlyoutMenu::PresetPtr;
 
 class TestPreset final : public Vantel::AppServices::Core::PresetBase {
@@ -37,33 +37,37 @@ public:
         bool HadParameter;
     };
 
-    ICommand& NewCmd() override { return new_; }
-    ICommand& ClearDefaultCmd() override { return clearDefault_; }
-    ICommand& ApplyCmd() override { return apply_; }
-    ICommand& SetDefaultCmd() override { return setDefault_; }
-    ICommand& RenameCmd() override { return rename_; }
-    ICommand& ReplaceCmd() override { return replace_; }
-    ICommand& DeleteCmd() override { return delete_; }
+    Command& NewCmd() override { return new_; }
+    Command& ClearDefaultCmd() override { return clearDefault_; }
+    PresetCommand& ApplyCmd() override { return apply_; }
+    PresetCommand& SetDefaultCmd() override { return setDefault_; }
+    PresetCommand& RenameCmd() override { return rename_; }
+    PresetCommand& ReplaceCmd() override { return replace_; }
+    RelayCommandOf<PresetPtr>& DeleteCmd() override { return delete_; }
 
     std::vector<Run> Runs;
     bool DeleteAllowed = true;
 
 private:
     RelayCommand Recording(std::string name) {
-        return RelayCommand([this, name](const std::any& parameter) {
-            const auto* preset = std::any_cast<PresetPtr>(&parameter);
-            Runs.push_back({name, preset ? *preset : nullptr, parameter.has_value()});
+        return RelayCommand([this, name] { Runs.push_back({name, nullptr, false}); });
+    }
+    RelayCommandOf<PresetPtr> RecordingPreset(std::string name) {
+        return RelayCommandOf<PresetPtr>([this, name](const PresetPtr& preset) {
+            Runs.push_back({name, preset, true});
         });
     }
 
     RelayCommand new_ = Recording("New");
     RelayCommand clearDefault_ = Recording("ClearDefault");
-    RelayCommand apply_ = Recording("Apply");
-    RelayCommand setDefault_ = Recording("SetDefault");
-    RelayCommand rename_ = Recording("Rename");
-    RelayCommand replace_ = Recording("Replace");
-    RelayCommand delete_{[this](const std::any& parameter) { Runs.push_back({"Delete", std::any_cast<PresetPtr>(parameter), true}); },
-                         [this](const std::any&) { return DeleteAllowed; }};
+    RelayCommandOf<PresetPtr> apply_ = RecordingPreset("Apply");
+    RelayCommandOf<PresetPtr> setDefault_ = RecordingPreset("SetDefault");
+    RelayCommandOf<PresetPtr> rename_ = RecordingPreset("Rename");
+    RelayCommandOf<PresetPtr> replace_ = RecordingPreset("Replace");
+    RelayCommandOf<PresetPtr> delete_{[this](const PresetPtr& preset) {
+                                          Runs.push_back({"Delete", preset, true});
+                                      },
+                                      [this](const PresetPtr&) { return DeleteAllowed; }};
 };
 
 class PresetsFlyoutMenuTest : public testing::Test {
@@ -168,7 +172,7 @@ TEST_F(PresetsFlyoutMenuTest, ContextEntriesHaveAccessKeysAndFollowCanExecute) {
     QAction* deleteEntry = ContextEntry(contextMenu.get(), "DeletePresetMenuItem");
     EXPECT_TRUE(deleteEntry->isEnabled());
     commands.DeleteAllowed = false;
-    static_cast<RelayCommand&>(commands.DeleteCmd()).NotifyCanExecuteChanged();
+    commands.DeleteCmd().NotifyCanExecuteChanged();
     EXPECT_FALSE(deleteEntry->isEnabled());
 }
 

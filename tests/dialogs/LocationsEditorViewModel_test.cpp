@@ -14,7 +14,6 @@ using Vantel::Controls::Contracts::ViewModels::EditorRowIndexes;
 using Vantel::Dialogs::SwissEph::ViewModels::LocationsEditorViewModel;
 using Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation;
 using Response = FakeMessageDialogService::Response;
-using RowList = LocationsEditorViewModel::RowList;
 
 namespace {
 
@@ -44,12 +43,12 @@ protected:
     void Close() { Run(editor_->CloseWindowCmd()); }
     void Import() { Run(editor_->ImportLocationsCmd()); }
     void Export() { Run(editor_->ExportLocationsCmd()); }
-    void Run(Vantel::Library::Commands::AsyncRelayCommand& command) {
-        command.Execute({});
+    void Run(Vantel::ObjectModel::AsyncRelayCommand& command) {
+        command.Execute();
         background_.Settle();
     }
     void Delete(EditorRowIndexes rows) { editor_->DeleteItemCmd().Execute(rows); }
-    void Add() { editor_->AddItemCmd().Execute({}); }
+    void Add() { editor_->AddItemCmd().Execute(); }
 
     EditorBackground background_;
     QWidget owner_;
@@ -71,9 +70,9 @@ TEST_F(LocationsEditorTest, LoadedRowsCopyTheStoredLocationsAndMarkNothingDirty)
     EXPECT_EQ(Row(0).TimeZoneId(), "Outdated/Zone") << "copied as it is, without a lookup";
     EXPECT_EQ(Row(0).Latitude(), 48.85);
     EXPECT_FALSE(editor.IsDirty());
-    EXPECT_FALSE(editor.SaveItemsCmd().CanExecute({}));
-    EXPECT_TRUE(editor.ExportLocationsCmd().CanExecute({}));
-    EXPECT_FALSE(Editor().ExportLocationsCmd().CanExecute({})) << "nothing to export";
+    EXPECT_FALSE(editor.SaveItemsCmd().CanExecute());
+    EXPECT_TRUE(editor.ExportLocationsCmd().CanExecute());
+    EXPECT_FALSE(Editor().ExportLocationsCmd().CanExecute()) << "nothing to export";
 }
 
 TEST_F(LocationsEditorTest, AddedRowIsSelectedAnnouncedAndLeftOutOfTheSaveUntilTouched) {
@@ -144,11 +143,11 @@ TEST_F(LocationsEditorTest, DeleteAsksFirstAndKeepsASelectionNearTheDeletedRows)
     EXPECT_TRUE(editor.IsDirty());
 
     dialogs_->Answers = {Response::Yes};
-    editor.DeleteItemCmd().Execute(RowList(editor.Locations().begin(), editor.Locations().end()));
+    editor.DeleteItemCmd().Execute(EditorRowIndexes{0, 1});
     EXPECT_TRUE(editor.Locations().Empty());
     EXPECT_EQ(editor.SelectedLocation(), nullptr);
     EXPECT_FALSE(editor.DeleteItemCmd().CanExecute(EditorRowIndexes{}));
-    EXPECT_FALSE(editor.DeleteItemCmd().CanExecute({}));
+    EXPECT_FALSE(editor.DeleteItemCmd().CanExecute(EditorRowIndexes{0})) << "no such row any more";
 }
 
 TEST_F(LocationsEditorTest, SaveImportAndExportRunOnAWorkerWhileTheEditorStaysUsable) {
@@ -158,7 +157,7 @@ TEST_F(LocationsEditorTest, SaveImportAndExportRunOnAWorkerWhileTheEditorStaysUs
     exchange_->ToRead = {MakeLocation("Oslo")};
     struct Case {
         const char* Name;
-        Vantel::Library::Commands::AsyncRelayCommand& Command;
+        Vantel::ObjectModel::AsyncRelayCommand& Command;
         const std::thread::id& WorkThread;
         std::string DoneTitle;  // empty: none
     };
@@ -167,9 +166,9 @@ TEST_F(LocationsEditorTest, SaveImportAndExportRunOnAWorkerWhileTheEditorStaysUs
                           Case{"export", editor.ExportLocationsCmd(), exchange_->WorkThread, "Export Successful"}}) {
         editor.Locations()[0]->SetHeight(editor.Locations()[0]->Height() + 1);
         const auto shown = dialogs_->Dialogs.size();
-        c.Command.Execute({});
+        c.Command.Execute();
         EXPECT_TRUE(c.Command.IsRunning()) << c.Name << ": the command returns while its work goes on";
-        EXPECT_FALSE(c.Command.CanExecute({})) << c.Name << ": and refuses a second run meanwhile";
+        EXPECT_FALSE(c.Command.CanExecute()) << c.Name << ": and refuses a second run meanwhile";
         EXPECT_EQ(dialogs_->Dialogs.size(), shown) << c.Name;
         background_.Settle();
         EXPECT_FALSE(c.Command.IsRunning()) << c.Name;
@@ -192,7 +191,7 @@ TEST_F(LocationsEditorTest, AnEditMadeWhileTheSaveRunsKeepsTheEditorDirtyAndTheW
     };
     editor.Locations()[0]->SetHeight(5);
     dialogs_->Answers = {Response::Yes};
-    editor.CloseWindowCmd().Execute({});
+    editor.CloseWindowCmd().Execute();
     editor.Locations()[0]->SetName("Lima, Peru");
     release.set_value();
     background_.Settle();
@@ -213,8 +212,8 @@ TEST_F(LocationsEditorTest, WorkThatEndsAfterTheEditorHasGoneStillReachesTheStor
     auto& editor = Editor({MakeLocation("Lima")});
     editor.Locations()[0]->SetName("Lima, Peru");
     files_->SavePath = "/tmp/out.csv";
-    editor.SaveItemsCmd().Execute({});
-    editor.ExportLocationsCmd().Execute({});
+    editor.SaveItemsCmd().Execute();
+    editor.ExportLocationsCmd().Execute();
     editor_.reset();
     background_.Settle();
     ASSERT_EQ(data_->Published.size(), 1u);

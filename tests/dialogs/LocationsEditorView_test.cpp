@@ -202,10 +202,10 @@ class PlainEditor final : public Vantel::Library::ObservableObject,
                           public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
 public:
     bool IsDirty() const override { return false; }
-    Vantel::Library::Commands::RelayCommand& AddItemCmd() override { return add_; }
-    Vantel::Library::Commands::AsyncRelayCommand& DeleteItemCmd() override { return other_; }
-    Vantel::Library::Commands::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
-    Vantel::Library::Commands::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
+    Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
+    DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
+    Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
+    Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
     Vantel::Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler) override { return 0; }
     void UnsubscribeItemAdded(Vantel::Library::SubscriptionId) override {}
     Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
@@ -216,8 +216,9 @@ public:
     }
 
 private:
-    Vantel::Library::Commands::RelayCommand add_{[](const std::any&) {}};
-    Vantel::Library::Commands::AsyncRelayCommand other_{[](const std::any&) {}};
+    Vantel::ObjectModel::RelayCommand add_{[]() {}};
+    Vantel::ObjectModel::AsyncRelayCommand other_{[]() {}};
+    DeleteItemsCommand delete_{[](const Vantel::Controls::Contracts::ViewModels::EditorRowIndexes&) {}};
 };
 
 class BareEditorWindow final : public Vantel::Dialogs::SwissEph::ReferenceDataEditorWindow {

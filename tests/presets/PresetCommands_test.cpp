@@ -72,56 +72,58 @@ protected:
 
 TEST_F(PresetCommandsTest, NothingCanBeDoneWhileTheOwnerIsLocked) {
     manager->AddPresetAsync(Ephemeris("Home"));
-    const std::any home = At(0);
-    Vantel::Library::Commands::ICommand* all[] = {&commands.NewCmd(),    &commands.ClearDefaultCmd(),
-                                                 &commands.ApplyCmd(),  &commands.SetDefaultCmd(),
-                                                 &commands.RenameCmd(), &commands.ReplaceCmd(),
-                                                 &commands.DeleteCmd()};
+    const std::shared_ptr<IPreset> home = At(0);
+    Vantel::ObjectModel::Command* plain[] = {&commands.NewCmd(), &commands.ClearDefaultCmd()};
+    PresetCommandSet<EphemerisPreset>::PresetCommand* withPreset[] = {&commands.ApplyCmd(), &commands.SetDefaultCmd(),
+                                                                      &commands.RenameCmd(), &commands.ReplaceCmd(),
+                                                                      &commands.DeleteCmd()};
     settings.locked = true;
-    for (auto* command : all) EXPECT_FALSE(command->CanExecute(home));
+    for (auto* command : plain) EXPECT_FALSE(command->CanExecute());
+    for (auto* command : withPreset) EXPECT_FALSE(command->CanExecute(home));
     commands.DeleteCmd().Execute(home);
     EXPECT_EQ(Listed(*manager), Names{"Home"});
 
     settings.locked = false;
-    for (auto* command : all) EXPECT_TRUE(command->CanExecute({})) << "the parameter is not looked at";
-    for (std::size_t i = 2; i < std::size(all); ++i) all[i]->Execute({});  // the five that take a preset
+    for (auto* command : plain) EXPECT_TRUE(command->CanExecute());
+    for (auto* command : withPreset) EXPECT_TRUE(command->CanExecute(nullptr)) << "the parameter is not looked at";
+    for (auto* command : withPreset) command->Execute(nullptr);
     EXPECT_EQ(Listed(*manager), Names{"Home"});
     EXPECT_TRUE(prompt->questions.empty() && dialogs->initialTexts.empty());
 }
 
 TEST_F(PresetCommandsTest, NewCapturesTheCurrentSettingsUnderTheEnteredName) {
     dialogs->answer = "";
-    commands.NewCmd().Execute({});
+    commands.NewCmd().Execute();
     EXPECT_TRUE(manager->Presets().Empty()) << "a cancelled or blank entry creates nothing";
 
     dialogs->answer = "Equatorial";
     settings.plane = ReferencePlane::Equatorial;
-    commands.NewCmd().Execute({});
+    commands.NewCmd().Execute();
     ASSERT_EQ(Listed(*manager), Names{"Equatorial"});
     EXPECT_EQ(At(0)->ReferencePlane(), ReferencePlane::Equatorial);
 
     settings.plane = ReferencePlane::Ecliptic;
-    commands.ApplyCmd().Execute(std::any(std::static_pointer_cast<IPreset>(At(0))));
-    EXPECT_EQ(settings.plane, ReferencePlane::Equatorial) << "the menu may hand over the preset as an IPreset";
+    commands.ApplyCmd().Execute(std::static_pointer_cast<IPreset>(At(0)));
+    EXPECT_EQ(settings.plane, ReferencePlane::Equatorial) << "the menu hands over the preset as an IPreset";
 }
 
 TEST_F(PresetCommandsTest, RenameOpensWithTheCurrentNameAndAnUnchangedNameAsksNothing) {
     manager->AddPresetAsync(Ephemeris("Home"));
     dialogs->answer = "Home";
-    commands.RenameCmd().Execute(std::any(At(0)));
+    commands.RenameCmd().Execute(At(0));
     EXPECT_EQ(dialogs->initialTexts, Names{"Home"});
     EXPECT_TRUE(prompt->questions.empty());
 
     dialogs->answer = "Cottage";
-    commands.RenameCmd().Execute(std::any(At(0)));
+    commands.RenameCmd().Execute(At(0));
     EXPECT_EQ(Listed(*manager), Names{"Cottage"});
 }
 
 TEST_F(PresetCommandsTest, ReplaceKeepsNameDefaultAndPlaceWithTheNewSettings) {
     for (const char* name : {"A", "B", "C"}) manager->AddPresetAsync(Ephemeris(name));
-    commands.SetDefaultCmd().Execute(std::any(At(1)));
+    commands.SetDefaultCmd().Execute(At(1));
     settings.plane = ReferencePlane::Equatorial;
-    commands.ReplaceCmd().Execute(std::any(At(1)));
+    commands.ReplaceCmd().Execute(At(1));
     EXPECT_EQ(Listed(*manager), (Names{"A", "B*", "C"}));
     EXPECT_EQ(At(1)->ReferencePlane(), ReferencePlane::Equatorial);
 }
@@ -135,21 +137,22 @@ TEST_F(PresetCommandsTest, ClearDefaultClearsTheOwnersCategoryOrEveryDefault) {
     }
     BodySelection selection(bodies, dialogs);
     PresetCommandSet<SelectableBodiesPreset> bodyCommands(selection);
-    bodyCommands.ClearDefaultCmd().Execute({});
+    bodyCommands.ClearDefaultCmd().Execute();
     EXPECT_EQ(Listed(*bodies), (Names{"A", "B*"}));
 
     for (const char* name : {"X", "Y"}) manager->AddPresetAsync(Ephemeris(name));
     manager->SetDefaultPreset(At(1));
-    commands.ClearDefaultCmd().Execute({});
+    commands.ClearDefaultCmd().Execute();
     EXPECT_EQ(manager->GetDefaultPreset(), nullptr);
 }
 
 TEST_F(PresetCommandsTest, DeleteGoesThroughTheManagersQuestion) {
     manager->AddPresetAsync(Ephemeris("Home"));
     prompt->answers = {false};
-    commands.DeleteCmd().Execute(std::any(At(0)));
+    commands.DeleteCmd().Execute(At(0));
     EXPECT_EQ(Listed(*manager), Names{"Home"});
-    commands.DeleteCmd().Execute(std::any(At(0)));
+    commands.DeleteCmd().Execute(At(0));
     EXPECT_TRUE(manager->Presets().Empty());
-    EXPECT_THROW(commands.DeleteCmd().Execute(std::any(42)), Vantel::ArgumentException) << "a binding error";
+    EXPECT_THROW(commands.DeleteCmd().Execute(Bodies("A", 0)), Vantel::ArgumentException)
+        << "a preset of another menu is a binding error";
 }

@@ -74,16 +74,16 @@ TEST_F(AppTest, StartupWarnsOfMissingFilesThenOpensTheRequestedWorkspace) {
 
     auto main = app->ServiceProvider()->GetRequired<Ulzo::ViewModels::MainViewModel>();
     EXPECT_EQ(main->CurrentTheme(), "Dark");  // no theme file
-    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute());
     ASSERT_TRUE(app->FileRequests()->PendingPath());
 
     DialogCloser closer;
     app->OnMainWindowLoaded();
     // The shared data loads on workers: the window is not held meanwhile.
-    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_FALSE(main->OpenLocationsEditorCmd().CanExecute());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return closer.titles.size() >= 2 && !main->IsBusy(); }, 30000));
-    EXPECT_TRUE(main->OpenLocationsEditorCmd().CanExecute({}));
+    EXPECT_TRUE(main->OpenLocationsEditorCmd().CanExecute());
     // The warning first; then the requested file, which does not exist, fails to open.
     ASSERT_EQ(closer.titles.size(), 2u);
     EXPECT_EQ(closer.titles[0], "Ephemeris Files Missing");
@@ -116,7 +116,7 @@ TEST_F(AppTest, TheDefaultSettingsAreReadOnAWorkerAndTheStartupWorkspaceTakesThe
 
     DialogCloser closer;
     app->OnMainWindowLoaded();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main->OpenDefaultSettingsEditorCmd().CanExecute({}); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->OpenDefaultSettingsEditorCmd().CanExecute(); }, 30000));
     EXPECT_EQ(main->WorkspaceViewModel()->DefaultSettingsModel()->Interval, 7);
     const auto service = app->ServiceProvider()->GetRequired<Ulzo::Services::Interfaces::IDefaultSettingsService>();
     EXPECT_EQ(service->GetSettings()->Interval, 7);

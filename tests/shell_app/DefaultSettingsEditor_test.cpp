@@ -89,7 +89,7 @@ protected:
     }
     void Close() {
         CloseRequests();
-        Editor().CloseCommand().Execute(std::any(&window));
+        Editor().CloseCommand().Execute(&window);
     }
 
     std::shared_ptr<FakeSettingsService<DefaultSettingsModel>> service =
@@ -107,11 +107,11 @@ protected:
 
 TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
     auto& side = Editor().ApplicationSettings();
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
     side.SetInterval(12);
     side.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
     EXPECT_TRUE(Editor().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
     EXPECT_EQ(service->settings->Interval, 7);
     EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
 }
@@ -125,17 +125,17 @@ TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheWorkspaceSideMarksTheWorkspaceAndWritesNoFile) {
     Editor().WorkspaceSettings().SetInterval(5);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
     EXPECT_EQ(workspace->defaults->Interval, 5);
     EXPECT_TRUE(workspace->dirty);
     EXPECT_EQ(service->saves, 0);
     EXPECT_FALSE(Editor().IsDirty());
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
 }
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheApplicationSideWritesTheFileAndLeavesTheWorkspaceClean) {
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
     EXPECT_EQ(service->settings->Interval, 9);
     EXPECT_EQ(service->saves, 1);
     EXPECT_FALSE(workspace->dirty);
@@ -145,7 +145,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     service->failSave = true;
     Editor().WorkspaceSettings().SetInterval(5);
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(std::any(&window));
+    Editor().SaveCommand().Execute(&window);
 
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "saving the default settings");
@@ -154,7 +154,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     EXPECT_NE(service->settings->Location, nullptr);
     EXPECT_EQ(Editor().ApplicationSettings().Interval(), 9);
     EXPECT_TRUE(Editor().ApplicationSettings().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
     // The workspace side is not taken back by the failed file write.
     EXPECT_EQ(workspace->defaults->Interval, 5);
     EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
@@ -170,7 +170,7 @@ TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDi
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Minutes);
 
     side.SetInterval(2);
-    Editor().SaveCommand().Execute({});
+    Editor().SaveCommand().Execute(nullptr);
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Days);
 }
 
@@ -183,7 +183,7 @@ TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
     side.SetSelectedLocation(chosen);
     side.SetSelectedLocation(nullptr);
     EXPECT_TRUE(side.IsDirty());
-    Editor().SaveCommand().Execute({});
+    Editor().SaveCommand().Execute(nullptr);
     ASSERT_NE(workspace->defaults->Location, chosen);
     EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
     chosen->Name = "Renamed";
@@ -256,11 +256,11 @@ TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
         subject.SubscribeCloseRequested([&] { ++closes; });
         interrupted->during = [&] {
             EXPECT_FALSE(subject.CanCloseWithoutAsking());
-            subject.CloseCommand().Execute(std::any(&window));
+            subject.CloseCommand().Execute(&window);
             EXPECT_EQ(closes, 0);
         };
         subject.ApplicationSettings().SetInterval(8);
-        subject.SaveCommand().Execute(std::any(&window));
+        subject.SaveCommand().Execute(&window);
 
         EXPECT_TRUE(dialogs->shown.empty());
         EXPECT_EQ(closes, failSave ? 0 : 1);
@@ -287,7 +287,7 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         subject.SubscribeCloseRequested([&] { ++closes; });
         subject.ApplicationSettings().SetInterval(8);
 
-        subject.CloseCommand().Execute(std::any(&window));
+        subject.CloseCommand().Execute(&window);
         EXPECT_TRUE(subject.SaveCommand().IsRunning());
         EXPECT_TRUE(subject.CloseCommand().IsRunning());
         executor->Shutdown();  // the write has ended; its outcome waits in the queue

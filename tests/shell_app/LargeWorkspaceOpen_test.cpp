@@ -93,7 +93,7 @@ TEST(LargeWorkspaceOpenTest, TheWindowKeepsRunningWhileALargeWorkspaceOpens) {
         main->OpenWorkspaceFileAsync(path.string());
         EXPECT_TRUE(main->IsBusy());
         EXPECT_FALSE(main->ActivityReportingService().IsIdle());
-        EXPECT_FALSE(main->OpenWorkspaceCmd().CanExecute({}));
+        EXPECT_FALSE(main->OpenWorkspaceCmd().CanExecute());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !main->IsBusy(); }, 120000));
         timer.stop();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <future>
 #include <memory>
 #include <optional>
@@ -199,8 +198,9 @@ public:
 // The test's executor and dispatcher, with commands run to their end.
 struct Background : SettledBackground {
     // Runs a command to its end.
-    void Execute(Vantel::Library::Commands::ICommand& command, const std::any& parameter = {}) const {
-        command.Execute(parameter);
+    template <typename... Param>
+    void Execute(Vantel::ObjectModel::BasicCommand<Param...>& command, const Param&... parameter) const {
+        command.Execute(parameter...);
         Settle();
     }
 };

@@ -4,7 +4,7 @@
 
 using namespace ShellAppTests;
 using Vantel::AppShell::ShellPlatform;
-using Vantel::Library::Commands::ICommand;
+using Vantel::ObjectModel::Command;
 
 namespace {
 
@@ -56,40 +56,49 @@ TEST_F(MainViewModelTest, CommandRulesFollowTheWorkspaceFlags) {
     Main().SetUpdateStatus(update);
     Workspace().SetIsDirty(true);
     auto& m = Main();
-    const std::vector<std::pair<const char*, ICommand*>> workspaceCommands = {
-        {"new", &m.NewWorkspaceCmd()},   {"open", &m.OpenWorkspaceCmd()},      {"recent", &m.OpenRecentFileCmd()},
-        {"save", &m.SaveWorkspaceCmd()}, {"saveAs", &m.SaveWorkspaceAsCmd()}, {"exit", &m.ExitApplicationCmd()}};
-    const std::vector<std::pair<const char*, ICommand*>> freeCommands = {
-        {"locations", &m.OpenLocationsEditorCmd()}, {"about", &m.OpenAboutDialogCmd()},
-        {"docs", &m.OpenDocumentationCmd()},        {"theme", &m.ToggleThemeCmd()},
-        {"update", &m.OpenUpdatePageCmd()}};
+    using Available = std::function<bool()>;
+    const auto of = [](Command& command) -> Available { return [&command] { return command.CanExecute(); }; };
+    const std::vector<std::pair<const char*, Available>> workspaceCommands = {
+        {"new", of(m.NewWorkspaceCmd())},
+        {"open", of(m.OpenWorkspaceCmd())},
+        {"recent", [&m] { return m.OpenRecentFileCmd().CanExecute("/data/Recent.ulzo"); }},
+        {"save", of(m.SaveWorkspaceCmd())},
+        {"saveAs", of(m.SaveWorkspaceAsCmd())},
+        {"exit", of(m.ExitApplicationCmd())}};
+    const std::vector<std::pair<const char*, Available>> freeCommands = {{"locations", of(m.OpenLocationsEditorCmd())},
+                                                                         {"about", of(m.OpenAboutDialogCmd())},
+                                                                         {"docs", of(m.OpenDocumentationCmd())},
+                                                                         {"theme", of(m.ToggleThemeCmd())},
+                                                                         {"update", of(m.OpenUpdatePageCmd())}};
 
-    for (auto& [name, command] : workspaceCommands) EXPECT_TRUE(command->CanExecute({})) << name;
+    for (auto& [name, available] : workspaceCommands) EXPECT_TRUE(available()) << name;
 
     Workspace().SetIsAnyStudyRunning(true);
-    for (auto& [name, command] : workspaceCommands) EXPECT_FALSE(command->CanExecute({})) << name;
-    for (auto& [name, command] : freeCommands) EXPECT_TRUE(command->CanExecute({})) << name;
-    EXPECT_TRUE(m.OpenDefaultSettingsEditorCmd().CanExecute({}));
+    for (auto& [name, available] : workspaceCommands) EXPECT_FALSE(available()) << name;
+    for (auto& [name, available] : freeCommands) EXPECT_TRUE(available()) << name;
+    EXPECT_TRUE(m.OpenDefaultSettingsEditorCmd().CanExecute());
 
     Workspace().SetIsAnyStudyRunning(false);
     Workspace().SetIsLocked(true);
-    for (auto& [name, command] : workspaceCommands) EXPECT_FALSE(command->CanExecute({})) << name;
-    EXPECT_FALSE(m.OpenDefaultSettingsEditorCmd().CanExecute({}));
+    for (auto& [name, available] : workspaceCommands) EXPECT_FALSE(available()) << name;
+    EXPECT_FALSE(m.OpenDefaultSettingsEditorCmd().CanExecute());
 
     Workspace().SetIsLocked(false);
     Workspace().SetIsDirty(false);
-    EXPECT_FALSE(m.SaveWorkspaceCmd().CanExecute({}));
-    EXPECT_TRUE(m.SaveWorkspaceAsCmd().CanExecute({}));
+    EXPECT_FALSE(m.SaveWorkspaceCmd().CanExecute());
+    EXPECT_TRUE(m.SaveWorkspaceAsCmd().CanExecute());
 }
 
 TEST_F(MainViewModelTest, WorkspaceNotificationsReevaluateOnlyTheCommandsTheyConcern) {
     auto& m = Main();
-    std::vector<ICommand*> sensitive = {&m.NewWorkspaceCmd(),   &m.OpenWorkspaceCmd(),    &m.OpenRecentFileCmd(),
-                                        &m.SaveWorkspaceCmd(),  &m.SaveWorkspaceAsCmd(),  &m.OpenDefaultSettingsEditorCmd(),
-                                        &m.ExitApplicationCmd()};
+    std::vector<Vantel::ObjectModel::CommandBase*> sensitive = {
+        &m.NewWorkspaceCmd(),   &m.OpenWorkspaceCmd(),   &m.OpenRecentFileCmd(),
+        &m.SaveWorkspaceCmd(),  &m.SaveWorkspaceAsCmd(), &m.OpenDefaultSettingsEditorCmd(),
+        &m.ExitApplicationCmd()};
     std::vector<int> raised(sensitive.size(), 0);
     for (std::size_t i = 0; i < sensitive.size(); ++i)
-        sensitive[i]->SubscribeCanExecuteChanged([&raised, i] { ++raised[i]; });
+        QObject::connect(sensitive[i], &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                         [&raised, i] { ++raised[i]; });
 
     Workspace().SetIsDirty(true);
     EXPECT_EQ(raised, (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
@@ -99,16 +108,16 @@ TEST_F(MainViewModelTest, WorkspaceNotificationsReevaluateOnlyTheCommandsTheyCon
 
 TEST_F(MainViewModelTest, TheEditorsOfTheSharedLocationsWaitForTheStartupDataGate) {
     // Start-up fills the locations list on a worker until the gate opens.
-    EXPECT_FALSE(Main().OpenLocationsEditorCmd().CanExecute({}));
-    EXPECT_FALSE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
+    EXPECT_FALSE(Main().OpenLocationsEditorCmd().CanExecute());
+    EXPECT_FALSE(Main().OpenDefaultSettingsEditorCmd().CanExecute());
     gate->Open();
-    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
-    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
+    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute());
+    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute());
 
     gate = nullptr;
     main.reset();
-    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute({}));
-    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute({}));
+    EXPECT_TRUE(Main().OpenLocationsEditorCmd().CanExecute());
+    EXPECT_TRUE(Main().OpenDefaultSettingsEditorCmd().CanExecute());
 }
 
 TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {
@@ -127,8 +136,8 @@ TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {
 TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
     std::vector<bool> applied;
     platform.ApplyThemeVariant = [&](bool dark) { applied.push_back(dark); };
-    Main().ToggleThemeCmd().Execute({});
-    Main().ToggleThemeCmd().Execute({});
+    Main().ToggleThemeCmd().Execute();
+    Main().ToggleThemeCmd().Execute();
     EXPECT_EQ(theme->saved, (std::vector<std::string>{"Dark", "Light"}));
     EXPECT_EQ(applied, (std::vector<bool>{true, false}));
     EXPECT_EQ(Main().CurrentTheme(), "Light");
@@ -141,13 +150,13 @@ TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {
     update.current = true;
     Main().SetUpdateStatus(update);
     EXPECT_EQ(Main().UpdateMessage(), "");
-    EXPECT_FALSE(Main().OpenUpdatePageCmd().CanExecute({}));
+    EXPECT_FALSE(Main().OpenUpdatePageCmd().CanExecute());
 
     update.current = false;
     update.page.clear();
     Main().SetUpdateStatus(update);
     EXPECT_EQ(Main().UpdateMessage(), "Version 2.1.0 is available");
-    Main().OpenUpdatePageCmd().Execute({});
+    Main().OpenUpdatePageCmd().Execute();
     EXPECT_TRUE(opened.empty());
 }
 
@@ -164,7 +173,8 @@ TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChange
     EXPECT_EQ(first->disposals, 1);
     // The old workspace no longer reaches the commands.
     int raised = 0;
-    Main().SaveWorkspaceCmd().SubscribeCanExecuteChanged([&] { ++raised; });
+    QObject::connect(&Main().SaveWorkspaceCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                     [&] { ++raised; });
     first->SetIsDirty(true);
     EXPECT_EQ(raised, 0);
     second->SetIsDirty(true);
@@ -173,7 +183,7 @@ TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChange
 
 TEST_F(MainViewModelTest, DocumentationFailuresAreReported) {
     documentation->fail = true;
-    Main().OpenDocumentationCmd().Execute({});
+    Main().OpenDocumentationCmd().Execute();
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "opening the documentation");
 }

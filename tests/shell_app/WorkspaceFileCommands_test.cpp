@@ -27,8 +27,9 @@ protected:
         return *main;
     }
     FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
-    void Execute(Vantel::Library::Commands::ICommand& command, const std::any& parameter = {}) {
-        background.Execute(command, parameter);
+    template <typename... Param>
+    void Execute(Vantel::ObjectModel::BasicCommand<Param...>& command, const Param&... parameter) {
+        background.Execute(command, parameter...);
     }
     void BindToFileAndEdit() {
         Main();
@@ -158,14 +159,14 @@ TEST_F(WorkspaceFileCommandsTest, ExitOnABoundDirtyWorkspaceFollowsTheAnswer) {
 
 TEST_F(WorkspaceFileCommandsTest, OpenRecentOfAVanishedFileRemovesItAndKeepsTheWorkspace) {
     auto before = Main().WorkspaceViewModel();
-    Execute(Main().OpenRecentFileCmd(), std::any(std::string()));
+    Execute(Main().OpenRecentFileCmd(), std::string());
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_TRUE(activity->statuses.empty());
 
     repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
         throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
     };
-    Execute(Main().OpenRecentFileCmd(), std::any(std::string("/data/Gone.ulzo")));
+    Execute(Main().OpenRecentFileCmd(), std::string("/data/Gone.ulzo"));
     EXPECT_EQ(activity->statuses, (std::vector<std::string>{"underway Loading Workspace", "idle Load Failed"}));
     EXPECT_EQ(recent->calls, std::vector<std::string>{"remove /data/Gone.ulzo"});
     ASSERT_EQ(dialogs->shown.size(), 1u);
@@ -303,14 +304,14 @@ TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceI
     auto old = Main().WorkspaceViewModel();
     windows->openPick = "/data/Moon.ulzo";
 
-    Main().OpenWorkspaceCmd().Execute({});
+    Main().OpenWorkspaceCmd().Execute();
     // The command has returned; the file is still being read.
     EXPECT_TRUE(Main().IsBusy());
     EXPECT_TRUE(old->IsLocked());
     EXPECT_EQ(activity->statuses.back(), "underway Loading Workspace");
     for (auto* command : {&Main().NewWorkspaceCmd(), &Main().OpenWorkspaceCmd(), &Main().SaveWorkspaceAsCmd(),
                           &Main().ExitApplicationCmd()})
-        EXPECT_FALSE(command->CanExecute({}));
+        EXPECT_FALSE(command->CanExecute());
 
     release.set_value();
     background.Settle();
@@ -324,7 +325,7 @@ TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceI
     std::thread::id writer;
     repository->save = [&](const std::string&) { writer = std::this_thread::get_id(); };
     opened->SetIsDirty(true);
-    Main().SaveWorkspaceCmd().Execute({});
+    Main().SaveWorkspaceCmd().Execute();
     EXPECT_TRUE(Main().IsBusy());
     EXPECT_TRUE(opened->IsLocked());
     EXPECT_TRUE(repository->saves.empty());
@@ -338,7 +339,7 @@ TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceI
 TEST_F(WorkspaceFileCommandsTest, AnOutcomeArrivingAfterDisposalChangesNothing) {
     windows->openPick = "/data/Moon.ulzo";
     auto old = Main().WorkspaceViewModel();
-    Main().OpenWorkspaceCmd().Execute({});
+    Main().OpenWorkspaceCmd().Execute();
     Main().Dispose();
     background.Settle();
     EXPECT_EQ(Main().WorkspaceViewModel(), old);

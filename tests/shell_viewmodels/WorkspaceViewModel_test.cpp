@@ -35,9 +35,9 @@ struct WorkspaceFixture : testing::Test {
         workspace->StudyViewModels().Add(study);
         return study;
     }
-    bool CanCopy() const { return workspace->CopyStudyCmd().CanExecute({}); }
-    bool CanDelete() const { return workspace->DeleteStudyCmd().CanExecute({}); }
-    bool CanCreate() const { return workspace->NewStudyCmd().CanExecute({}); }
+    bool CanCopy() const { return workspace->CopyStudyCmd().CanExecute(); }
+    bool CanDelete() const { return workspace->DeleteStudyCmd().CanExecute(); }
+    bool CanCreate() const { return workspace->NewStudyCmd().CanExecute(nullptr); }
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ TEST_F(WorkspaceFixture, ACopyKeepsSettingsAndLayoutButGetsANewIdNoRecordsAndIsO
     ASSERT_TRUE(source->IsLocked());
     ASSERT_TRUE(source->IsRunComplete());
 
-    workspace->CopyStudyCmd().Execute({});
+    workspace->CopyStudyCmd().Execute();
 
     ASSERT_EQ(workspace->StudyViewModels().Count(), 2u);
     auto copy = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(workspace->StudyViewModels()[1]);
@@ -88,7 +88,7 @@ TEST_F(WorkspaceFixture, ACopyOfAStudyWithRecordsTakesEverySettingAndTheLayoutBu
     const auto live = Record::LiveBlockCount();
     const auto made = Record::MadeBlockCount();
 
-    workspace->CopyStudyCmd().Execute({});
+    workspace->CopyStudyCmd().Execute();
 
     EXPECT_EQ(Record::MadeBlockCount(), made) << "no record was read back, not even to be cleared";
     EXPECT_EQ(Record::LiveBlockCount(), live);
@@ -147,7 +147,7 @@ TEST_F(WorkspaceFixture, EachKindIsCopiedAsItsOwnKind) {
         auto source = kind->CreateViewModel(kind->CreateModel(*defaults), harness.services);
         workspace->StudyViewModels().Add(source);
         workspace->SetSelectedStudyViewModel(source);
-        workspace->CopyStudyCmd().Execute({});
+        workspace->CopyStudyCmd().Execute();
         const auto& copy = workspace->SelectedStudyViewModel();
         ASSERT_NE(copy, source);
         EXPECT_EQ(typeid(*copy), typeid(*source));
@@ -170,7 +170,7 @@ TEST_F(WorkspaceFixture, TheCopyMarkIsAddedOnlyToNamesWithoutItCaseSensitively) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         workspace->SetSelectedStudyViewModel(AddStudy(c.name));
-        workspace->CopyStudyCmd().Execute({});
+        workspace->CopyStudyCmd().Execute();
         EXPECT_EQ(workspace->SelectedStudyViewModel()->Name(), c.copied);
     }
 }
@@ -181,7 +181,7 @@ TEST_F(WorkspaceFixture, AFailedCopyIsReportedAndAddsNothing) {
     workspace->StudyViewModels().Add(foreign);
     workspace->SetSelectedStudyViewModel(foreign);
 
-    workspace->CopyStudyCmd().Execute({});
+    workspace->CopyStudyCmd().Execute();
 
     EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
     EXPECT_FALSE(workspace->IsDirty());
@@ -207,7 +207,7 @@ TEST_F(WorkspaceFixture, DeletingSelectsThePrecedingStudyOrTheNewFirst) {
         ws->SetSelectedStudyViewModel(studies[c.deleted]);
         harness.dialogs->Answers = {Response::Yes};
 
-        ws->DeleteStudyCmd().Execute({});
+        ws->DeleteStudyCmd().Execute();
 
         EXPECT_EQ(harness.dialogs->Dialogs.back().Title, "Confirmation Request");
         EXPECT_EQ(harness.dialogs->Dialogs.back().Message, "Delete the selected study?");
@@ -228,8 +228,8 @@ TEST_F(WorkspaceFixture, DeletingAnsweredNoOrClosedDeletesNothing) {
     auto study = AddStudy("Keep");
     workspace->SetSelectedStudyViewModel(study);
     harness.dialogs->Answers = {Response::No};
-    workspace->DeleteStudyCmd().Execute({});
-    workspace->DeleteStudyCmd().Execute({});  // closed: answers No
+    workspace->DeleteStudyCmd().Execute();
+    workspace->DeleteStudyCmd().Execute();  // closed: answers No
     EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
     EXPECT_FALSE(study->Study()->Records.empty());
     EXPECT_FALSE(workspace->IsDirty());
@@ -242,9 +242,9 @@ TEST_F(WorkspaceFixture, AStudyThatStartedRunningWhileDeleteWasAskedIsKept) {
     workspace->StudyViewModels().Add(study);
     workspace->SetSelectedStudyViewModel(study);
     harness.dialogs->Answers = {Response::Yes};
-    harness.dialogs->WhileAsking = [&] { study->GenerateCmd().Execute({}); };
+    harness.dialogs->WhileAsking = [&] { study->GenerateCmd().Execute(); };
 
-    workspace->DeleteStudyCmd().Execute({});
+    workspace->DeleteStudyCmd().Execute();
 
     ASSERT_EQ(workspace->StudyViewModels().Count(), 1u);
     EXPECT_EQ(workspace->SelectedStudyViewModel(), study);
@@ -255,7 +255,7 @@ TEST_F(WorkspaceFixture, AStudyThatStartedRunningWhileDeleteWasAskedIsKept) {
     EXPECT_EQ(harness.dialogs->Dialogs[1].Message, "The study is running. Cancel its run before deleting it.");
 
     // The run still reaches the workspace when it ends.
-    study->CancelGenerationCmd().Execute({});
+    study->CancelGenerationCmd().Execute();
     ASSERT_TRUE(harness.PumpUntil([&] { return !study->GenerateCmd().IsRunning(); }));
     EXPECT_FALSE(workspace->IsAnyStudyRunning());
     workspace->Dispose();
@@ -305,7 +305,8 @@ TEST_F(WorkspaceFixture, StudyCommandsFollowLockSelectionAndTheSelectedRun) {
     EXPECT_TRUE(CanDelete());
 
     int deleteChanges = 0;
-    workspace->DeleteStudyCmd().SubscribeCanExecuteChanged([&] { ++deleteChanges; });
+    QObject::connect(&workspace->DeleteStudyCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                     [&] { ++deleteChanges; });
     study->SetIsRunning(true);
     EXPECT_GT(deleteChanges, 0) << "the selected study's run re-evaluates the commands";
     EXPECT_FALSE(CanCopy());

@@ -33,7 +33,7 @@ TEST_F(PresetFixture, NewPresetCapturesCheckedNumbersAscending) {
     Check(facet.Items(), {1, 0, 4});
     dialogs->nameToEnter = "Lights and Mars";
 
-    facet.PresetCommands().NewCmd().Execute({});
+    facet.PresetCommands().NewCmd().Execute();
 
     ASSERT_EQ(presets->Presets().Count(), 1u);
     const auto& preset = presets->Presets()[0];
@@ -83,7 +83,7 @@ TEST_F(PresetFixture, LockedStudyRefusesTheMenuButTheFacetStillApplies) {
 
     facet.PresetCommands().ApplyCmd().Execute(preset);
     EXPECT_TRUE(studyBodies.empty());
-    EXPECT_FALSE(facet.PresetCommands().NewCmd().CanExecute({}));
+    EXPECT_FALSE(facet.PresetCommands().NewCmd().CanExecute());
 
     facet.ApplyPreset(preset);
     EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{4}));
@@ -106,7 +106,7 @@ TEST_F(PresetFixture, ReplaceKeepsNameAndCategoryAndTakesTheCheckedBodies) {
 }
 
 TEST_F(PresetFixture, ClearDefaultClearsOnlyTheFacetsCategory) {
-    facet.PresetCommands().ClearDefaultCmd().Execute({});
+    facet.PresetCommands().ClearDefaultCmd().Execute();
     EXPECT_EQ(presets->clearedCategories, (std::vector<std::optional<std::int32_t>>{0}));
 }
 

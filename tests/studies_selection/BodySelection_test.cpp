@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 
 #include "SelectionTestSupport.h"
@@ -55,17 +54,13 @@ TEST(SelectableItemsCommandManager, AvailabilityFollowsTheList) {
     auto uncheckedRow = std::make_shared<SelectableBody>(GeoBodies()[5], false);
     auto header = BodyGroupCatalog::CreateGroup(BodyType::Planet, false, false);
 
-    const std::any absent;
-    const std::any empty = SelectableItemList{};
-    const std::any notAList = std::string("rows");
-    const std::any noneChecked = SelectableItemList{uncheckedRow, header};
-    const std::any oneChecked = SelectableItemList{uncheckedRow, checkedRow};
+    const SelectableItemList empty;
+    const SelectableItemList noneChecked{uncheckedRow, header};
+    const SelectableItemList oneChecked{uncheckedRow, checkedRow};
 
-    for (const auto* parameter : {&absent, &empty, &notAList}) {
-        EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteSelectItemsCmd(*parameter));
-        EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteDeselectItemsCmd(*parameter));
-        EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteClearAllItemsCmd(*parameter));
-    }
+    EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteSelectItemsCmd(empty));
+    EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteDeselectItemsCmd(empty));
+    EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteClearAllItemsCmd(empty));
     EXPECT_TRUE(SelectableItemsCommandManager::CanExecuteSelectItemsCmd(noneChecked));
     EXPECT_TRUE(SelectableItemsCommandManager::CanExecuteDeselectItemsCmd(noneChecked));
     EXPECT_FALSE(SelectableItemsCommandManager::CanExecuteClearAllItemsCmd(noneChecked));
@@ -85,7 +80,7 @@ TEST(SelectableItemsCommandManager, SelectSkipsHeaderRowsAndClearAllUnchecksEver
     SelectableItemsCommandManager::ExecuteClearAllItemsCmd(SelectableItemList{mars, header, moon});
     EXPECT_FALSE(mars->IsSelected());
     EXPECT_FALSE(moon->IsSelected());
-    SelectableItemsCommandManager::ExecuteSelectItemsCmd(std::any());  // an absent list does nothing
+    SelectableItemsCommandManager::ExecuteSelectItemsCmd(SelectableItemList{nullptr});  // a missing row is skipped
 }
 
 // A facet over a geocentric study, active as its owner leaves it.
@@ -186,8 +181,9 @@ TEST(BodySelectionFacet, DisposeKeepsTheStudysBodiesAndStopsListening) {
 TEST(BodySelectionFacet, CommandsRefreshTheirAvailabilityOnEveryChange) {
     ActiveFacet study(GeoBodies());
     int clearAllNotices = 0;
-    study.facet.ClearAllCmd().SubscribeCanExecuteChanged([&clearAllNotices] { ++clearAllNotices; });
-    const std::any everyRow = SelectableItemList(study.facet.Items().begin(), study.facet.Items().end());
+    QObject::connect(&study.facet.ClearAllCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                     [&clearAllNotices] { ++clearAllNotices; });
+    const SelectableItemList everyRow = SelectableItemList(study.facet.Items().begin(), study.facet.Items().end());
 
     EXPECT_FALSE(study.facet.ClearAllCmd().CanExecute(everyRow));
     study.facet.SelectCmd().Execute(SelectableItemList{study.facet.Items()[8], study.facet.Items()[9]});

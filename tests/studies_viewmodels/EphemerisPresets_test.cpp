@@ -22,7 +22,7 @@ TEST(EphemerisPresets, CaptureTakesTheStudysSettingsAndItsOwnOrigin) {
     vm->SetSelectedLocation(place);
     vm->SetZodiacSystem(SE::ZodiacSystem::Sidereal);
     h.studyDialogs->Names = {"Night sky"};
-    vm->EphemerisPresetCommands().NewCmd().Execute({});
+    vm->EphemerisPresetCommands().NewCmd().Execute();
     ASSERT_EQ(h.ephemerisPresets->Added.size(), 1u);
     const auto& captured = h.ephemerisPresets->Added[0];
     EXPECT_EQ(captured->Name(), "Night sky");
@@ -53,8 +53,8 @@ TEST(EphemerisPresets, CaptureHoldsTheStudysOwnLocationObject) {
         auto vm = h.Make();
         c.place(*vm);
         h.studyDialogs->Names = {"One", "Two"};
-        vm->EphemerisPresetCommands().NewCmd().Execute({});
-        vm->EphemerisPresetCommands().NewCmd().Execute({});
+        vm->EphemerisPresetCommands().NewCmd().Execute();
+        vm->EphemerisPresetCommands().NewCmd().Execute();
         ASSERT_EQ(h.ephemerisPresets->Added.size(), 2u);
         EXPECT_EQ(h.ephemerisPresets->Added[0]->Location().get(), &vm->Location());
         EXPECT_EQ(h.ephemerisPresets->Added[1]->Location(), h.ephemerisPresets->Added[0]->Location());
@@ -67,8 +67,8 @@ TEST(EphemerisPresets, EmptyOrCancelledNameCreatesNothing) {
     Harness h;
     auto vm = h.Make();
     h.studyDialogs->Names = {""};
-    vm->EphemerisPresetCommands().NewCmd().Execute({});
-    vm->EphemerisPresetCommands().NewCmd().Execute({});
+    vm->EphemerisPresetCommands().NewCmd().Execute();
+    vm->EphemerisPresetCommands().NewCmd().Execute();
     EXPECT_TRUE(h.ephemerisPresets->Added.empty());
 }
 
@@ -109,8 +109,8 @@ TEST(EphemerisPresets, EveryCommandIsUnavailableWhileLocked) {
     ASSERT_TRUE(vm->IsLocked());
     auto preset = Preset(nullptr, SE::CoordinateOrigin::Geocentric);
     auto& commands = vm->EphemerisPresetCommands();
-    EXPECT_FALSE(commands.NewCmd().CanExecute({}));
-    EXPECT_FALSE(commands.ClearDefaultCmd().CanExecute({}));
+    EXPECT_FALSE(commands.NewCmd().CanExecute());
+    EXPECT_FALSE(commands.ClearDefaultCmd().CanExecute());
     for (auto* command : {&commands.ApplyCmd(), &commands.SetDefaultCmd(), &commands.RenameCmd(), &commands.ReplaceCmd(),
                           &commands.DeleteCmd()})
         EXPECT_FALSE(command->CanExecute(preset));

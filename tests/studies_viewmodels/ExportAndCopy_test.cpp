@@ -15,7 +15,7 @@ std::unique_ptr<TestStudyViewModel> CompletedStudy(Harness& h) {
     return vm;
 }
 
-void ExportAndWait(Harness& h, TestStudyViewModel& vm, std::any columns) {
+void ExportAndWait(Harness& h, TestStudyViewModel& vm, const std::vector<ExportColumn>& columns) {
     vm.ExportToCsvCmd().Execute(columns);
     ASSERT_TRUE(h.PumpUntil([&] { return !vm.ExportToCsvCmd().IsRunning(); }));
 }
@@ -82,11 +82,11 @@ TEST(ExportToCsv, ExportAndCopyAreUnavailableWhileTheStudyRuns) {
     auto vm = CompletedStudy(h);
     const Record record = vm->Records()[0];
     h.study->WaitForCancellation = true;
-    vm->GenerateCmd().Execute({});
+    vm->GenerateCmd().Execute();
     EXPECT_FALSE(vm->ExportToCsvCmd().CanExecute({}));
     EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(record));
     EXPECT_FALSE(vm->CopyRecordDateTimeCmd().CanExecute(record));
-    vm->CancelGenerationCmd().Execute({});
+    vm->CancelGenerationCmd().Execute();
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
 }
 
@@ -95,7 +95,7 @@ TEST(CopyRecordDate, PutsTheLocalDateOrDateTimeOnTheClipboard) {
     auto vm = CompletedStudy(h);
     const Record record = vm->Records()[0];
     vm->CopyRecordDateCmd().Execute(record);
-    vm->CopyRecordDateTimeCmd().Execute(&vm->Records()[1]);
+    vm->CopyRecordDateTimeCmd().Execute(vm->Records()[1]);
 
     const auto& dateFormat = Vantel::Library::Localization::ShortDateFormat();
     const std::string expectedDate = dateFormat == "yyyy/MM/dd" ? "2020/01/03"
@@ -114,8 +114,8 @@ TEST(CopyRecordDate, NeedsACompletedRunAndARecord) {
     EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(record));
     auto complete = CompletedStudy(h);
     EXPECT_TRUE(complete->CopyRecordDateCmd().CanExecute(record));
-    EXPECT_FALSE(complete->CopyRecordDateCmd().CanExecute({}));
-    EXPECT_FALSE(complete->CopyRecordDateTimeCmd().CanExecute({}));
+    EXPECT_FALSE(complete->CopyRecordDateCmd().CanExecute(std::nullopt));
+    EXPECT_FALSE(complete->CopyRecordDateTimeCmd().CanExecute(std::nullopt));
 }
 
 TEST(CopyRecordDate, ClipboardFailureShowsTheErrorAndNoStatus) {

@@ -26,7 +26,7 @@ struct RunWatch {
 };
 
 bool RunToEnd(Harness& h, TestStudyViewModel& vm) {
-    vm.GenerateCmd().Execute({});
+    vm.GenerateCmd().Execute();
     return h.PumpUntil([&] { return !vm.GenerateCmd().IsRunning(); });
 }
 
@@ -78,12 +78,12 @@ TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
     vm->SubscribePropertyChanged([&](std::string_view name) {
         if (name == "PercentComplete") percents.push_back(vm->PercentComplete());
     });
-    vm->GenerateCmd().Execute({});
+    vm->GenerateCmd().Execute();
     EXPECT_TRUE(vm->IsLocked());
     EXPECT_TRUE(vm->IsRunning());
-    EXPECT_FALSE(vm->GenerateCmd().CanExecute({}));
-    EXPECT_TRUE(vm->CancelGenerationCmd().CanExecute({}));
-    EXPECT_FALSE(vm->UnlockStudyCmd().CanExecute({}));
+    EXPECT_FALSE(vm->GenerateCmd().CanExecute());
+    EXPECT_TRUE(vm->CancelGenerationCmd().CanExecute());
+    EXPECT_FALSE(vm->UnlockStudyCmd().CanExecute());
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
 
     EXPECT_FALSE(vm->IsRunning());
@@ -159,9 +159,9 @@ TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {
     h.study->WaitForCancellation = true;
     auto vm = h.Make();
     RunWatch watch(*vm);
-    vm->GenerateCmd().Execute({});
+    vm->GenerateCmd().Execute();
     ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
-    vm->CancelGenerationCmd().Execute({});
+    vm->CancelGenerationCmd().Execute();
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
     EXPECT_FALSE(vm->IsLocked());
     EXPECT_EQ(vm->Records().Count(), 0u);
@@ -186,10 +186,10 @@ TEST(GenerationRun, ARerunThatDoesNotCompleteLeavesNothingToExportOrCopy) {
         else
             h.study->Failure = [] { throw std::runtime_error("no data files"); };
 
-        vm->GenerateCmd().Execute({});
+        vm->GenerateCmd().Execute();
         if (end == End::Cancelled) {
             ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
-            vm->CancelGenerationCmd().Execute({});
+            vm->CancelGenerationCmd().Execute();
         }
         ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
 
@@ -198,7 +198,7 @@ TEST(GenerationRun, ARerunThatDoesNotCompleteLeavesNothingToExportOrCopy) {
         EXPECT_FALSE(vm->CopyRecordDateCmd().CanExecute(ScriptedStudy::MakeRecord(0)));
         // The bar offers Run again, which an unlocked, incomplete study can do.
         EXPECT_FALSE(vm->IsLocked());
-        EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+        EXPECT_TRUE(vm->GenerateCmd().CanExecute());
     }
 }
 
@@ -206,11 +206,11 @@ TEST(GenerationRun, ARunIsJoinedByTheExecutorItRunsOn) {
     Harness h;
     h.study->WaitForCancellation = true;
     auto vm = h.Make();
-    vm->GenerateCmd().Execute({});
+    vm->GenerateCmd().Execute();
     ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
     EXPECT_EQ(h.executor->RunningCount(), 1u);
 
-    vm->CancelGenerationCmd().Execute({});
+    vm->CancelGenerationCmd().Execute();
     h.executor->Shutdown();
     EXPECT_EQ(h.executor->RunningCount(), 0u);
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
@@ -224,7 +224,7 @@ TEST(GenerationRun, NothingStartsOnceTheExecutorHasShutDown) {
         const char* status;
     };
     const Case cases[] = {
-        {"run", [](Harness&, TestStudyViewModel& vm) { vm.GenerateCmd().Execute({}); }, "Transient:Generation Failed"},
+        {"run", [](Harness&, TestStudyViewModel& vm) { vm.GenerateCmd().Execute(); }, "Transient:Generation Failed"},
         {"export",
          [](Harness& h, TestStudyViewModel& vm) {
              h.studyDialogs->SavePath = "/tmp/out.csv";
@@ -252,8 +252,8 @@ TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
     h.study->HoldAtStart = true;
     auto vm = h.Make();
-    vm->GenerateCmd().Execute({});
-    vm->CancelGenerationCmd().Execute({});
+    vm->GenerateCmd().Execute();
+    vm->CancelGenerationCmd().Execute();
     h.study->HoldAtStart = false;
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
     EXPECT_EQ(h.study->Runs.load(), 0);
@@ -265,7 +265,7 @@ TEST(GenerationRun, DisposingDuringARunCancelsIt) {
     Harness h;
     h.study->WaitForCancellation = true;
     auto vm = h.Make();
-    vm->GenerateCmd().Execute({});
+    vm->GenerateCmd().Execute();
     ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
     vm->Dispose();
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->IsRunning(); }));
@@ -278,7 +278,7 @@ TEST(UnlockStudy, AsksFirstAndOnlyYesUnlocks) {
     auto vm = h.Make();
     h.dispatcher->RunPending();
 
-    vm->UnlockStudyCmd().Execute({});  // closed without an answer: No
+    vm->UnlockStudyCmd().Execute();  // closed without an answer: No
     ASSERT_EQ(h.dialogs->Dialogs.size(), 1u);
     EXPECT_EQ(h.dialogs->Dialogs[0].Title, "Confirmation Request");
     EXPECT_EQ(h.dialogs->Dialogs[0].Message,
@@ -288,7 +288,7 @@ TEST(UnlockStudy, AsksFirstAndOnlyYesUnlocks) {
     EXPECT_FALSE(vm->IsDirty());
 
     h.dialogs->Answers.push_back(Response::Yes);
-    vm->UnlockStudyCmd().Execute({});
+    vm->UnlockStudyCmd().Execute();
     EXPECT_FALSE(vm->IsLocked());
     EXPECT_FALSE(vm->IsRunComplete());
     EXPECT_TRUE(vm->IsDirty());
@@ -305,9 +305,9 @@ TEST(UnlockStudy, ARunStartedWhileTheQuestionWasOpenKeepsItsRecordsAndLock) {
     auto vm = h.Make();
     h.dispatcher->RunPending();
     h.dialogs->Answers.push_back(Response::Yes);
-    h.dialogs->WhileAsking = [&] { vm->GenerateCmd().Execute({}); };
+    h.dialogs->WhileAsking = [&] { vm->GenerateCmd().Execute(); };
 
-    vm->UnlockStudyCmd().Execute({});
+    vm->UnlockStudyCmd().Execute();
     EXPECT_TRUE(vm->IsLocked());
     EXPECT_TRUE(vm->IsRunning());
 

@@ -9,7 +9,7 @@ using namespace StudyTest;
 namespace {
 
 bool RunToEnd(Harness& h, TestStudyViewModel& vm) {
-    vm.GenerateCmd().Execute({});
+    vm.GenerateCmd().Execute();
     return h.PumpUntil([&] { return !vm.GenerateCmd().IsRunning(); });
 }
 
@@ -33,7 +33,7 @@ TEST(RecordRelease, ARerunAndAnUnlockKeepNoRecordOfTheRunBefore) {
     vm->SetSelectedRecord(vm->Records()[7]);
 
     h.dialogs->Answers.push_back(Response::Yes);
-    vm->UnlockStudyCmd().Execute({});
+    vm->UnlockStudyCmd().Execute();
     ASSERT_FALSE(vm->IsLocked());
     EXPECT_EQ(Record::LiveBlockCount(), before);
     EXPECT_FALSE(vm->SelectedRecord());

@@ -35,7 +35,7 @@ struct CenturyRun {
     // Presses Run and lets whatever it started finish.
     void Run(std::optional<Response> answer) {
         if (answer) h.dialogs->Answers = {*answer};
-        vm->GenerateCmd().Execute({});
+        vm->GenerateCmd().Execute();
         ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
     }
 };

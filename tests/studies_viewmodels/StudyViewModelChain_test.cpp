@@ -23,7 +23,7 @@ TEST(StudyViewModelChain, StudyWithoutMetricsStartsWithSignPositionAlone) {
     EXPECT_FALSE(Selected(*vm, SE::EphemerisMetric::Longitude));
     EXPECT_FALSE(vm->IsDirty());
     EXPECT_TRUE(vm->IsParametersDefined());
-    EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
 }
 
 TEST(StudyViewModelChain, StudyLoadedWithRecordsOpensLockedAndRunComplete) {
@@ -33,9 +33,9 @@ TEST(StudyViewModelChain, StudyLoadedWithRecordsOpensLockedAndRunComplete) {
     EXPECT_TRUE(vm->IsLocked());
     EXPECT_TRUE(vm->IsRunComplete());
     EXPECT_EQ(vm->Records().Count(), 1234u);
-    EXPECT_TRUE(vm->UnlockStudyCmd().CanExecute({}));
+    EXPECT_TRUE(vm->UnlockStudyCmd().CanExecute());
     EXPECT_TRUE(vm->ExportToCsvCmd().CanExecute({}));
-    EXPECT_TRUE(vm->GenerateCmd().CanExecute({})) << "a locked study may run again";
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute()) << "a locked study may run again";
     EXPECT_EQ(vm->RecordCount(), "");
     h.dispatcher->RunPending();
     EXPECT_EQ(vm->RecordCount(), "1,234");
@@ -56,7 +56,11 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
          "The end must be after the start."},
         {"start after end", [](TestStudyViewModel& vm) { vm.SetStartDateTime(vm.EndDateTime() + SE::Ticks(1)); },
          RunSetting::EndDate, "The end must be after the start."},
-        {"no body", [](TestStudyViewModel& vm) { vm.Bodies().ClearAllCmd().Execute(std::any(std::vector<std::shared_ptr<Vantel::Controls::Contracts::Interfaces::ISelectableItem>>(vm.Bodies().Items().begin(), vm.Bodies().Items().end()))); },
+        {"no body",
+         [](TestStudyViewModel& vm) {
+             vm.Bodies().ClearAllCmd().Execute(Vantel::Controls::SwissEph::CommandManagers::SelectableItemList(
+                 vm.Bodies().Items().begin(), vm.Bodies().Items().end()));
+         },
          RunSetting::Bodies, "Choose at least one body."},
         // Beyond the supported range the data files run out part way through a run.
         {"range beyond 3500",
@@ -74,11 +78,12 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
         EXPECT_EQ(vm->RunBlockedReason(), "") << c.name;
         int generateChanges = 0;
         int blockChanges = 0;
-        vm->GenerateCmd().SubscribeCanExecuteChanged([&] { ++generateChanges; });
+        QObject::connect(&vm->GenerateCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
+                         [&] { ++generateChanges; });
         vm->SubscribePropertyChanged([&](std::string_view name) { blockChanges += name == "RunBlock"; });
         c.change(*vm);
         EXPECT_FALSE(vm->IsParametersDefined()) << c.name;
-        EXPECT_FALSE(vm->GenerateCmd().CanExecute({})) << c.name;
+        EXPECT_FALSE(vm->GenerateCmd().CanExecute()) << c.name;
         EXPECT_GT(generateChanges, 0) << c.name;
         EXPECT_GT(blockChanges, 0) << c.name;
         EXPECT_TRUE(vm->IsDirty()) << c.name;
@@ -96,7 +101,7 @@ TEST(StudyViewModelChain, IntervalWritesTheModelBeforeTheRuleIsComputed) {
     vm->SetInterval(1);
     EXPECT_EQ(h.study->Interval, 1);
     EXPECT_TRUE(vm->IsParametersDefined());
-    EXPECT_TRUE(vm->GenerateCmd().CanExecute({}));
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
 }
 
 TEST(StudyViewModelChain, LocationChangesByObjectNotByValue) {

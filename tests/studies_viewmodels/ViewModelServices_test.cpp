@@ -20,9 +20,9 @@ std::shared_ptr<VM::ViewModelServices> MakeServices(Harness& h, bool withReporte
 // A window only by address: the owner is handed on, never used, and these
 // tests run without an application object to build a real one.
 QWidget* SomeWindow() {
-    static int slots[4];
+    static int places[4];
     static int next = 0;
-    return reinterpret_cast<QWidget*>(&slots[next++ % 4]);
+    return reinterpret_cast<QWidget*>(&places[next++ % 4]);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ TEST(ViewModelServices, TwoBundlesInOneProcessKeepTheirOwnServices) {
     second.study->Records.push_back(ScriptedStudy::MakeRecord(1));
     auto study = second.Make();
     second.dispatcher->RunPending();
-    study->UnlockStudyCmd().Execute({});
+    study->UnlockStudyCmd().Execute();
     EXPECT_TRUE(first.dialogs->Dialogs.empty());
     ASSERT_EQ(second.dialogs->Dialogs.size(), 1u);
     EXPECT_EQ(second.dialogs->Dialogs[0].Title, "Confirmation Request");

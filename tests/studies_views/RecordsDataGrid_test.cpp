@@ -64,15 +64,15 @@ TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
             batch.push_back(RecordAt(2024, 3, 9 + hour / 24, hour % 24, {"1", "2"}));
         records->AddRange(batch);
         grid->SetSearchDateTime(QDate(2024, 3, 10));
-        ASSERT_TRUE(grid->FindNearestEventCmd()->CanExecute({}));
-        grid->FindNearestEventCmd()->Execute({});
+        ASSERT_TRUE(grid->FindNearestEventCmd()->CanExecute());
+        grid->FindNearestEventCmd()->Execute();
         const Record* found = grid->SelectedRecord();
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->DateTimeUtc().Day(), c.expectedDay) << c.stepHours;
         EXPECT_EQ(found->DateTimeUtc().Hour(), c.expectedHour) << c.stepHours;
     }
     grid->SetSearchDateTime(std::nullopt);
-    EXPECT_FALSE(grid->FindNearestEventCmd()->CanExecute({}));
+    EXPECT_FALSE(grid->FindNearestEventCmd()->CanExecute());
 }
 
 TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
@@ -145,11 +145,11 @@ TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) 
         std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a1", "b1"}), RecordAt(2024, 1, 2, 0, {"a2", "b2"})});
     grid->SetColumnVisible(0, false);
     grid->SetColumnDisplayIndex(2, 0);
-    EXPECT_FALSE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute({}));
+    EXPECT_FALSE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute());
     grid->selectionModel()->select(grid->Records().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->Records().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    ASSERT_TRUE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute({}));
-    grid->CopyRecordsAsTabDelimitedCmd()->Execute({});
+    ASSERT_TRUE(grid->CopyRecordsAsTabDelimitedCmd()->CanExecute());
+    grid->CopyRecordsAsTabDelimitedCmd()->Execute();
     EXPECT_EQ(services.clipboard->text, "Sun Lat\tSun Lon\r\nb1\ta1\r\nb2\ta2\r\n");
 }
 
@@ -186,7 +186,7 @@ TEST_F(RecordsGridTest, AClipboardFailureIsReportedWithItsCause) {
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     grid->SelectRow(0);
     services.clipboard->fail = true;
-    grid->CopyRecordsAsMarkdownCmd()->Execute({});
+    grid->CopyRecordsAsMarkdownCmd()->Execute();
     ASSERT_EQ(services.reporter->messages.size(), 1u);
     EXPECT_EQ(services.reporter->messages[0], "Failed to copy to clipboard: clipboard busy");
     EXPECT_EQ(services.reporter->operations[0], "copying records to the clipboard as Markdown");

@@ -15,14 +15,14 @@
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/views/LocalDateTimeConversions.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;
+using Vantel::ObjectModel::Command;
+using Vantel::ObjectModel::RelayCommand;
 using ViewModels::EnumChoiceFacet;
-using Vantel::Library::Commands::ICommand;
-using Vantel::Library::Commands::RelayCommand;
 
 namespace {
 
@@ -44,14 +44,15 @@ public:
 
 class NoPresetCommands : public Vantel::Controls::Contracts::Interfaces::IPresetCommands {
 public:
-    ICommand& NewCmd() override { return none; }
-    ICommand& ClearDefaultCmd() override { return none; }
-    ICommand& ApplyCmd() override { return none; }
-    ICommand& SetDefaultCmd() override { return none; }
-    ICommand& RenameCmd() override { return none; }
-    ICommand& ReplaceCmd() override { return none; }
-    ICommand& DeleteCmd() override { return none; }
-    RelayCommand none{[](const std::any&) {}};
+    Command& NewCmd() override { return none; }
+    Command& ClearDefaultCmd() override { return none; }
+    PresetCommand& ApplyCmd() override { return nonePreset; }
+    PresetCommand& SetDefaultCmd() override { return nonePreset; }
+    PresetCommand& RenameCmd() override { return nonePreset; }
+    PresetCommand& ReplaceCmd() override { return nonePreset; }
+    PresetCommand& DeleteCmd() override { return nonePreset; }
+    RelayCommand none{[]() {}};
+    Vantel::ObjectModel::RelayCommandOf<PresetPtr> nonePreset{[](const PresetPtr&) {}};
 };
 
 // A study's settings as plain fields, announcing every change.

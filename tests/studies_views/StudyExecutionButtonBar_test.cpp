@@ -12,11 +12,11 @@
 #include "studies/views/RecordsDataGrid.h"
 #include "studies/views/StudyExecutionButtonBar.h"
 #include "controls/Views/ProgressIndicator.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
-using Vantel::Library::Commands::RelayCommand;
+using Vantel::ObjectModel::RelayCommand;
 
 namespace {
 
@@ -24,12 +24,12 @@ namespace {
 class FakeStudy : public Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel,
                   public Vantel::Library::ObservableObject {
 public:
-    RelayCommand generate{[this](const std::any&) { ++runs; }, [this](const std::any&) { return definesParameters && !running; }};
-    RelayCommand cancel{[](const std::any&) {}, [this](const std::any&) { return running; }};
-    RelayCommand unlock{[this](const std::any&) { ++unlocks; }, [this](const std::any&) { return locked && !running; }};
-    Vantel::Library::Commands::ICommand& GenerateCmd() override { return generate; }
-    Vantel::Library::Commands::ICommand& CancelGenerationCmd() override { return cancel; }
-    Vantel::Library::Commands::ICommand& UnlockStudyCmd() override { return unlock; }
+    RelayCommand generate{[this]() { ++runs; }, [this]() { return definesParameters && !running; }};
+    RelayCommand cancel{[]() {}, [this]() { return running; }};
+    RelayCommand unlock{[this]() { ++unlocks; }, [this]() { return locked && !running; }};
+    Vantel::ObjectModel::Command& GenerateCmd() override { return generate; }
+    Vantel::ObjectModel::Command& CancelGenerationCmd() override { return cancel; }
+    Vantel::ObjectModel::Command& UnlockStudyCmd() override { return unlock; }
     bool IsLocked() const override { return locked; }
     bool IsRunning() const override { return running; }
     bool IsRunComplete() const override { return complete; }

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
-#include <any>
 
 #include "controls/Input/Dropdown.h"
 #include "controls/Input/MaskedPickerBase.h"
@@ -76,7 +75,7 @@ std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
         {"geocentric", &StudyTypeCatalog::GeocentricEphemerides()}};
     std::vector<StudyShot> studies;
     for (const auto& [kind, type] : kinds) {
-        workspace.NewStudyCmd().Execute(std::any(type));
+        workspace.NewStudyCmd().Execute(type);
         auto study = std::dynamic_pointer_cast<EphemeridesStudyViewModelBase>(workspace.SelectedStudyViewModel());
         if (!study) continue;
         study->SetStartDateTime(MakeLocalDateTime(2024, 1, 1));
@@ -94,7 +93,7 @@ std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
 bool GenerateStudies(const std::vector<StudyShot>& studies) {
     bool all = true;
     for (const auto& shot : studies) {
-        if (shot.Study->GenerateCmd().CanExecute({})) shot.Study->GenerateCmd().Execute({});
+        if (shot.Study->GenerateCmd().CanExecute()) shot.Study->GenerateCmd().Execute();
         all &= WaitUntil([&] { return shot.Study->IsRunComplete(); }, GenerationWaitMilliseconds);
     }
     return all;

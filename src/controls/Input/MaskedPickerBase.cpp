@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QToolButton>
-#include <any>
 
 #include "ChevronTurn.h"
 #include "EntryFrameTransition.h"
@@ -20,7 +19,6 @@
 #include "controls/Views/EntryFrame.h"
 #include "controls/Views/ThemeResources.h"
 #include "controls/Views/WidgetMarkers.h"
-#include "library/ICommand.h"
 
 namespace Vantel::Controls::Input {
 
@@ -132,7 +130,7 @@ void MaskedPickerBase::SetIsLocked(bool locked) {
     emit IsLockedChanged(locked);
 }
 
-void MaskedPickerBase::SetEnterCommand(Library::Commands::ICommand* command) { enterCommand_ = command; }
+void MaskedPickerBase::SetEnterCommand(ObjectModel::Command* command) { enterCommand_ = command; }
 
 QSize MaskedPickerBase::sizeHint() const { return {QWidget::sizeHint().width(), Views::EntryControlHeight}; }
 
@@ -252,8 +250,8 @@ void MaskedPickerBase::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             CommitText();
             // Left to the enclosing controls (a dialog's default button) unless the command takes it.
-            if (enterCommand_ && enterCommand_->CanExecute(std::any{})) {
-                enterCommand_->Execute(std::any{});
+            if (enterCommand_ && enterCommand_->CanExecute()) {
+                enterCommand_->Execute();
                 event->accept();
                 return;
             }

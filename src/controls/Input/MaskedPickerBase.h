@@ -6,14 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "objectmodel/Command.h"
+
 class QAbstractButton;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
-
-namespace Vantel::Library::Commands {
-class ICommand;
-}
 
 namespace Vantel::Controls::Primitives {
 class Popup;
@@ -53,8 +51,8 @@ public:
 
     // Run without a parameter after Enter has committed the text; not owned,
     // and must outlive the picker or be replaced first.
-    Library::Commands::ICommand* EnterCommand() const { return enterCommand_; }
-    void SetEnterCommand(Library::Commands::ICommand* command);
+    ObjectModel::Command* EnterCommand() const { return enterCommand_; }
+    void SetEnterCommand(ObjectModel::Command* command);
 
     // As high as every entry control; as wide as the parts need.
     QSize sizeHint() const override;
@@ -119,7 +117,7 @@ private:
     std::vector<QMetaObject::Connection> partConnections_;
 
     bool isLocked_ = false;
-    Library::Commands::ICommand* enterCommand_ = nullptr;
+    ObjectModel::Command* enterCommand_ = nullptr;
     bool updatingText_ = false;
     bool pointerPressed_ = false;
     bool selectAllPending_ = false;

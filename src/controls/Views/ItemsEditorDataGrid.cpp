@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <any>
 #include <set>
 
 #include "contracts/DataContext.h"
@@ -135,7 +134,7 @@ bool ItemsEditorDataGrid::OnKeyDown(QKeyEvent* event, const QObject* source) {
 }
 
 void ItemsEditorDataGrid::DeleteSelectedRows() {
-    const std::any rows = Contracts::ViewModels::EditorRowIndexes(SelectedRows());
+    const Contracts::ViewModels::EditorRowIndexes rows = SelectedRows();
     auto& command = viewModel_->DeleteItemCmd();
     if (command.CanExecute(rows)) command.Execute(rows);
 }
@@ -159,8 +158,8 @@ void ItemsEditorDataGrid::MoveByTab(int column, int row, bool backwards) {
     if (column == columnCount - 1 && row == rowCount - 1) {
         // The addition's own notice opens the new row.
         auto& add = viewModel_->AddItemCmd();
-        if (add.CanExecute({})) {
-            add.Execute({});
+        if (add.CanExecute()) {
+            add.Execute();
         } else {
             OpenAddedRow();
         }

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
-#include <any>
 
 #include "controls/Views/ChevronGlyph.h"
 #include "controls/Views/ThemeResources.h"
@@ -14,8 +13,6 @@
 namespace Vantel::Controls::Views {
 
 namespace {
-
-using Library::Commands::ICommand;
 
 // Menus read "&" as the mark of an access key; a preset's name is plain text.
 QString MenuText(const std::string& name) {
@@ -27,8 +24,9 @@ void MarkAction(QAction* action, const QString& automationId, const QString& sty
     action->setProperty("class", styleClass);
 }
 
-std::any ParameterOf(const PresetsFlyoutMenu::PresetPtr& preset) {
-    return preset ? std::any(preset) : std::any();
+std::array<ObjectModel::CommandBase*, 7> EveryCommandOf(PresetsFlyoutMenu::Commands& commands) {
+    return {&commands.NewCmd(),    &commands.ClearDefaultCmd(), &commands.ApplyCmd(), &commands.SetDefaultCmd(),
+            &commands.RenameCmd(), &commands.ReplaceCmd(),      &commands.DeleteCmd()};
 }
 
 }  // namespace
@@ -55,16 +53,16 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     flyout_->addMenu(presetsMenu_);
 
     newAction_ = AddCommandEntry(flyout_, QStringLiteral("New Preset"), QStringLiteral("NewPresetMenuItem"),
-                                 QStringLiteral("subMenuItem"), &Commands::NewCmd, nullptr);
-    clearDefaultAction_ = AddCommandEntry(flyout_, QStringLiteral("Clear Default"), QStringLiteral("ClearDefaultMenuItem"),
-                                          QStringLiteral("subMenuItem"), &Commands::ClearDefaultCmd, nullptr);
+                                 QStringLiteral("subMenuItem"), &Commands::NewCmd);
+    clearDefaultAction_ =
+        AddCommandEntry(flyout_, QStringLiteral("Clear Default"), QStringLiteral("ClearDefaultMenuItem"),
+                        QStringLiteral("subMenuItem"), &Commands::ClearDefaultCmd);
     connect(flyout_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::RefreshEnabledStates);
 }
 
 PresetsFlyoutMenu::~PresetsFlyoutMenu() {
     if (itemsSource_) itemsSource_->Unsubscribe();
     UnsubscribePresets();
-    UnsubscribeCommands();
 }
 
 void PresetsFlyoutMenu::SetItemsSource(std::shared_ptr<Source> source) {
@@ -92,21 +90,16 @@ void PresetsFlyoutMenu::SetIsLocked(bool isLocked) {
 
 void PresetsFlyoutMenu::SetPresetCommands(Commands* commands) {
     if (commands == commands_) return;
-    UnsubscribeCommands();
+    if (commands_)
+        for (ObjectModel::CommandBase* command : EveryCommandOf(*commands_))
+            disconnect(command, nullptr, this, nullptr);
     commands_ = commands;
     if (commands_) {
-        for (CommandOf command : {&Commands::NewCmd, &Commands::ClearDefaultCmd, &Commands::ApplyCmd, &Commands::SetDefaultCmd,
-                                  &Commands::RenameCmd, &Commands::ReplaceCmd, &Commands::DeleteCmd}) {
-            ICommand& target = (commands_->*command)();
-            commandSubscriptions_.push_back({&target, target.SubscribeCanExecuteChanged([this] { RefreshEnabledStates(); })});
-        }
+        for (ObjectModel::CommandBase* command : EveryCommandOf(*commands_))
+            connect(command, &ObjectModel::CommandBase::canExecuteChanged, this,
+                    &PresetsFlyoutMenu::RefreshEnabledStates);
     }
     RefreshEnabledStates();
-}
-
-void PresetsFlyoutMenu::UnsubscribeCommands() {
-    for (const auto& subscription : commandSubscriptions_) subscription.Command->UnsubscribeCanExecuteChanged(subscription.Id);
-    commandSubscriptions_.clear();
 }
 
 void PresetsFlyoutMenu::UnsubscribePresets() {
@@ -119,15 +112,32 @@ void PresetsFlyoutMenu::UnsubscribePresets() {
 }
 
 QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
-                                            const QString& styleClass, CommandOf command, const PresetPtr& preset) {
+                                            const QString& styleClass, PlainCommandOf command) {
+    return AddEntry(menu, text, automationId, styleClass,
+                    {nullptr, [command](Commands& commands) { return (commands.*command)().CanExecute(); },
+                     [command](Commands& commands) { (commands.*command)().Execute(); }, nullptr});
+}
+
+QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
+                                            const QString& styleClass, PresetCommandOf command,
+                                            const PresetPtr& preset) {
+    return AddEntry(
+        menu, text, automationId, styleClass,
+        {nullptr, [command, preset](Commands& commands) { return (commands.*command)().CanExecute(preset); },
+         [command, preset](Commands& commands) { (commands.*command)().Execute(preset); }, preset});
+}
+
+QAction* PresetsFlyoutMenu::AddEntry(QMenu* menu, const QString& text, const QString& automationId,
+                                     const QString& styleClass, Entry entry) {
     QAction* action = menu->addAction(text);
     MarkAction(action, automationId, styleClass);
-    connect(action, &QAction::triggered, this, [this, command, preset] {
+    connect(action, &QAction::triggered, this, [this, execute = entry.Execute] {
         // Without commands the entries do nothing.
-        if (commands_) (commands_->*command)().Execute(ParameterOf(preset));
+        if (commands_) execute(*commands_);
     });
-    entries_.push_back({action, command, preset});
-    if (commands_) action->setEnabled((commands_->*command)().CanExecute(ParameterOf(preset)));
+    if (commands_) action->setEnabled(entry.CanExecute(*commands_));
+    entry.Action = action;
+    entries_.push_back(std::move(entry));
     return action;
 }
 
@@ -165,7 +175,7 @@ void PresetsFlyoutMenu::RefreshEnabledStates() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.Action; }),
                    entries_.end());
     for (const Entry& entry : entries_) {
-        entry.Action->setEnabled(!commands_ || (commands_->*entry.Command)().CanExecute(ParameterOf(entry.Preset)));
+        entry.Action->setEnabled(!commands_ || entry.CanExecute(*commands_));
     }
 }
 

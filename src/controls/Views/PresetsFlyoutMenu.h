@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,15 +67,14 @@ signals:
     void IsLockedChanged(bool isLocked);
 
 private:
-    struct CommandSubscription {
-        Library::Commands::ICommand* Command;
-        Library::SubscriptionId Id;
-    };
-    using CommandOf = Library::Commands::ICommand& (Commands::*)();
-    // What an entry runs, so its enabled state can follow the command.
+    using PlainCommandOf = ObjectModel::Command& (Commands::*)();
+    using PresetCommandOf = Commands::PresetCommand& (Commands::*)();
+    // What an entry runs, so its enabled state can follow the command of
+    // whatever command set the menu has.
     struct Entry {
         QPointer<QAction> Action;
-        CommandOf Command;
+        std::function<bool(Commands&)> CanExecute;
+        std::function<void(Commands&)> Execute;
         PresetPtr Preset;
     };
     struct PresetSubscription {
@@ -85,9 +85,12 @@ private:
     void RebuildPresetEntries();
     void RefreshEnabledStates();
     void UnsubscribePresets();
-    void UnsubscribeCommands();
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
-                             CommandOf command, const PresetPtr& preset);
+                             PlainCommandOf command);
+    QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
+                             PresetCommandOf command, const PresetPtr& preset);
+    QAction* AddEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
+                      Entry entry);
     void OnPresetContextMenuRequested(const QPoint& position);
 
     std::shared_ptr<Source> itemsSource_;
@@ -101,7 +104,6 @@ private:
     QAction* clearDefaultAction_;
     std::vector<Entry> entries_;
     std::vector<PresetSubscription> presetSubscriptions_;
-    std::vector<CommandSubscription> commandSubscriptions_;
 };
 
 }  // namespace Vantel::Controls::Views

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QPointer>
 
 #include "dialogs/DialogServices/Attached.h"
 #include "core/Logging.h"
@@ -15,30 +14,23 @@ constexpr const char* BinderName = "Vantel.CommandBinding";
 
 class Binder final : public QObject {
 public:
-    Binder(QObject* host, Library::Commands::ICommand& command, std::shared_ptr<const void> commandOwner,
-           CommandBinding::ParameterProvider parameter, std::function<void(bool)> setEnabled)
+    Binder(QObject* host, CommandBinding::BoundCommand command, std::shared_ptr<const void> commandOwner,
+           std::function<void(bool)> setEnabled)
         : QObject(host),
-          command_(command),
+          command_(std::move(command)),
           commandOwner_(std::move(commandOwner)),
-          parameter_(std::move(parameter)),
           setEnabled_(std::move(setEnabled)) {
-        QPointer<Binder> self = this;
-        subscription_ = command_.SubscribeCanExecuteChanged([self] {
-            if (self) self->Refresh();
-        });
+        connect(command_.Command, &ObjectModel::CommandBase::canExecuteChanged, this, &Binder::Refresh);
         Refresh();
     }
 
-    ~Binder() override { command_.UnsubscribeCanExecuteChanged(subscription_); }
-
-    void Refresh() { setEnabled_(command_.CanExecute(Parameter())); }
+    void Refresh() { setEnabled_(command_.CanExecute()); }
 
     // Qt must not see an exception leave a slot; the commands report their own
     // failures, so whatever still escapes is a fault worth a log entry.
     void Execute() {
         try {
-            const std::any parameter = Parameter();
-            if (command_.CanExecute(parameter)) command_.Execute(parameter);
+            command_.Execute();
         } catch (...) {
             Logging::GetLogger("Vantel.DialogServices.CommandBinding")
                 .LogError(std::current_exception(), "A command failed on {Control}", parent()->objectName().toStdString());
@@ -46,37 +38,44 @@ public:
     }
 
 private:
-    std::any Parameter() const { return parameter_ ? parameter_() : std::any(); }
-
-    Library::Commands::ICommand& command_;
+    CommandBinding::BoundCommand command_;
     std::shared_ptr<const void> commandOwner_;
-    CommandBinding::ParameterProvider parameter_;
     std::function<void(bool)> setEnabled_;
-    Library::SubscriptionId subscription_ = 0;
 };
 
 template <class Target>
-Binder& Attach(Target* target, Library::Commands::ICommand& command, std::shared_ptr<const void> commandOwner,
-               CommandBinding::ParameterProvider parameter) {
+Binder& AttachTo(Target* target, CommandBinding::BoundCommand command, std::shared_ptr<const void> commandOwner) {
     delete FindAttached<Binder>(target, BinderName);
-    auto* binder = new Binder(target, command, std::move(commandOwner), std::move(parameter),
+    auto* binder = new Binder(target, std::move(command), std::move(commandOwner),
                               [target](bool enabled) { target->setEnabled(enabled); });
     binder->setObjectName(QString::fromLatin1(BinderName));
     return *binder;
 }
 
-}  // namespace
-
-void CommandBinding::Bind(QAbstractButton* button, Library::Commands::ICommand& command,
-                          std::shared_ptr<const void> commandOwner, ParameterProvider parameter) {
-    Binder& binder = Attach(button, command, std::move(commandOwner), std::move(parameter));
-    QObject::connect(button, &QAbstractButton::clicked, &binder, [&binder] { binder.Execute(); });
+template <class Command>
+CommandBinding::BoundCommand Unbound(Command& command) {
+    return {&command, [&command] { return command.CanExecute(); }, [&command] { command.Execute(); }};
 }
 
-void CommandBinding::Bind(QAction* action, Library::Commands::ICommand& command, std::shared_ptr<const void> commandOwner,
-                          ParameterProvider parameter) {
-    Binder& binder = Attach(action, command, std::move(commandOwner), std::move(parameter));
-    QObject::connect(action, &QAction::triggered, &binder, [&binder] { binder.Execute(); });
+}  // namespace
+
+void CommandBinding::Bind(QAbstractButton* button, ObjectModel::Command& command,
+                          std::shared_ptr<const void> commandOwner) {
+    Attach(button, Unbound(command), std::move(commandOwner));
+}
+
+void CommandBinding::Bind(QAction* action, ObjectModel::Command& command, std::shared_ptr<const void> commandOwner) {
+    Attach(action, Unbound(command), std::move(commandOwner));
+}
+
+void CommandBinding::Attach(QAbstractButton* button, BoundCommand command, std::shared_ptr<const void> commandOwner) {
+    Binder& binder = AttachTo(button, std::move(command), std::move(commandOwner));
+    QObject::connect(button, &QAbstractButton::clicked, &binder, &Binder::Execute);
+}
+
+void CommandBinding::Attach(QAction* action, BoundCommand command, std::shared_ptr<const void> commandOwner) {
+    Binder& binder = AttachTo(action, std::move(command), std::move(commandOwner));
+    QObject::connect(action, &QAction::triggered, &binder, &Binder::Execute);
 }
 
 void CommandBinding::Refresh(QObject* target) {

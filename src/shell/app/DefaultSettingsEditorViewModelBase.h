@@ -2,9 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <any>
 #include <exception>
-#include <optional>
 #include <string>
 #include <functional>
 #include <memory>
@@ -17,7 +15,7 @@
 #include "studies/viewmodels/DialogOwner.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
 #include "core/Exceptions.h"
-#include "library/AsyncRelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
 #include "library/EventSource.h"
 #include "library/ObservableObject.h"
 #include "failure_reporting/IOperationFailureReporter.h"
@@ -49,11 +47,15 @@ public:
         *alive_ = false;
         applicationSettings_->UnsubscribePropertyChanged(applicationSubscription_);
         workspaceSettings_->UnsubscribePropertyChanged(workspaceSubscription_);
-        if (pendingCloseSubscription_) saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
     }
 
-    Library::Commands::AsyncRelayCommand& SaveCommand() const { return *saveCommand_; }
-    Library::Commands::AsyncRelayCommand& CloseCommand() const { return *closeCommand_; }
+    // Their parameter: the window to show questions and errors over, or null
+    // for the main window.
+    using WindowCommand = ObjectModel::AsyncRelayCommandOf<QWidget*>;
+    using Completion = WindowCommand::Completion;
+
+    WindowCommand& SaveCommand() const { return *saveCommand_; }
+    WindowCommand& CloseCommand() const { return *closeCommand_; }
     TSettingsViewModel& ApplicationSettings() const { return *applicationSettings_; }
     TSettingsViewModel& WorkspaceSettings() const { return *workspaceSettings_; }
 
@@ -94,15 +96,11 @@ protected:
         applicationSubscription_ = applicationSettings_->SubscribePropertyChanged(follow);
         workspaceSubscription_ = workspaceSettings_->SubscribePropertyChanged(follow);
         if (executor_ && !dispatcher_) throw ArgumentException("dispatcher");
-        saveCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
-            [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
-                ExecuteSave(OwnerOf(window), std::move(done));
-            },
-            [this](const std::any&) { return IsDirty(); });
-        closeCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
-            [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
-                ExecuteClose(OwnerOf(window), std::move(done));
-            });
+        saveCommand_ = WindowCommand::WithCompletion(
+            [this](QWidget* const& window, Completion done) { ExecuteSave(OwnerOf(window), std::move(done)); },
+            [this](QWidget* const&) { return IsDirty(); });
+        closeCommand_ = WindowCommand::WithCompletion(
+            [this](QWidget* const& window, Completion done) { ExecuteClose(OwnerOf(window), std::move(done)); });
     }
 
 private:
@@ -112,12 +110,9 @@ private:
         return value;
     }
 
-    QWidget* OwnerOf(const std::any& window) const {
-        if (const auto* widget = std::any_cast<QWidget*>(&window); widget && *widget) return *widget;
-        return dialogOwner_.MainWindow();
-    }
+    QWidget* OwnerOf(QWidget* window) const { return window ? window : dialogOwner_.MainWindow(); }
 
-    void ExecuteSave(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
+    void ExecuteSave(QWidget* owner, Completion done) {
         // The workspace side first: it only changes objects in memory, and a
         // failed file write below must not take it back.
         if (workspaceSettings_->IsDirty()) {
@@ -149,7 +144,7 @@ private:
         }
     }
 
-    void ExecuteClose(QWidget* owner, Library::Commands::AsyncRelayCommand::Completion done) {
+    void ExecuteClose(QWidget* owner, Completion done) {
         // A save is under way (the window was closed from a dialog's event
         // loop, or the save runs on a worker): close once it ended.
         if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
@@ -158,7 +153,7 @@ private:
                 std::string(UnsavedChangesTitle), std::string(UnsavedChangesQuestion), owner);
             if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
             if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
-                saveCommand_->Execute(owner ? std::any(owner) : std::any());
+                saveCommand_->Execute(owner);
                 if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
                 // A failed save was reported; the editor stays open with the
                 // edits rather than asking the same question again.
@@ -171,14 +166,15 @@ private:
 
     // Closes only if the save left nothing unsaved; a failed save keeps the
     // editor open without asking again.
-    void CloseAfterSave(Library::Commands::AsyncRelayCommand::Completion done) {
-        pendingCloseSubscription_ = saveCommand_->SubscribeCanExecuteChanged([this, done] {
-            if (saveCommand_->IsRunning() || !pendingCloseSubscription_) return;
-            saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
-            pendingCloseSubscription_.reset();
-            if (!IsDirty()) RaiseCloseRequested();
-            done();
-        });
+    void CloseAfterSave(Completion done) {
+        auto ended = std::make_shared<QMetaObject::Connection>();
+        *ended = QObject::connect(saveCommand_.get(), &ObjectModel::CommandBase::canExecuteChanged, saveCommand_.get(),
+                                  [this, done, ended] {
+                                      if (saveCommand_->IsRunning()) return;
+                                      QObject::disconnect(*ended);
+                                      if (!IsDirty()) RaiseCloseRequested();
+                                      done();
+                                  });
     }
 
     void RaiseCloseRequested() { closeRequested_.Raise(); }
@@ -194,9 +190,8 @@ private:
     std::unique_ptr<TSettingsViewModel> workspaceSettings_;
     Library::SubscriptionId applicationSubscription_ = 0;
     Library::SubscriptionId workspaceSubscription_ = 0;
-    std::optional<Library::SubscriptionId> pendingCloseSubscription_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> saveCommand_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> closeCommand_;
+    std::unique_ptr<WindowCommand> saveCommand_;
+    std::unique_ptr<WindowCommand> closeCommand_;
     Library::EventSource<> closeRequested_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <concepts>
 #include <exception>
 #include <filesystem>
@@ -26,8 +25,8 @@
 #include "services/Infrastructure/StartupDataGate.h"
 #include "services/Infrastructure/ThemeSettingsService.h"
 #include "services/Infrastructure/UpdateCheckService.h"
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/EventSource.h"
 #include "library/ObservableObject.h"
 #include "core/Logging.h"
@@ -71,8 +70,9 @@ public:
     using IActivityReportingService = AppServices::Core::IActivityReportingService;
     using IThemeSettingsService = Infrastructure::IThemeSettingsService;
     using IStartupDataGate = Infrastructure::IStartupDataGate;
-    using AsyncCommand = Library::Commands::AsyncRelayCommand;
-    using Command = Library::Commands::RelayCommand;
+    using AsyncCommand = ObjectModel::AsyncRelayCommand;
+    using ImmediateCommand = ObjectModel::RelayCommand;
+    using PathCommand = ObjectModel::AsyncRelayCommandOf<std::string>;
     using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
     using IUiDispatcher = AppServices::Core::IUiDispatcher;
     // Told on the UI thread whether the operation that asked may go on.
@@ -145,17 +145,17 @@ public:
 
     AsyncCommand& NewWorkspaceCmd() const { return *newWorkspaceCmd_; }
     AsyncCommand& OpenWorkspaceCmd() const { return *openWorkspaceCmd_; }
-    // Parameter: the file path as a std::string.
-    AsyncCommand& OpenRecentFileCmd() const { return *openRecentFileCmd_; }
+    // Parameter: the path of the file to open.
+    PathCommand& OpenRecentFileCmd() const { return *openRecentFileCmd_; }
     AsyncCommand& SaveWorkspaceCmd() const { return *saveWorkspaceCmd_; }
     AsyncCommand& SaveWorkspaceAsCmd() const { return *saveWorkspaceAsCmd_; }
-    Command& OpenDefaultSettingsEditorCmd() const { return *openDefaultSettingsEditorCmd_; }
-    Command& OpenLocationsEditorCmd() const { return *openLocationsEditorCmd_; }
-    Command& OpenAboutDialogCmd() const { return *openAboutDialogCmd_; }
+    ImmediateCommand& OpenDefaultSettingsEditorCmd() const { return *openDefaultSettingsEditorCmd_; }
+    ImmediateCommand& OpenLocationsEditorCmd() const { return *openLocationsEditorCmd_; }
+    ImmediateCommand& OpenAboutDialogCmd() const { return *openAboutDialogCmd_; }
     AsyncCommand& ExitApplicationCmd() const { return *exitApplicationCmd_; }
     AsyncCommand& OpenDocumentationCmd() const { return *openDocumentationCmd_; }
-    Command& ToggleThemeCmd() const { return *toggleThemeCmd_; }
-    Command& OpenUpdatePageCmd() const { return *openUpdatePageCmd_; }
+    ImmediateCommand& ToggleThemeCmd() const { return *toggleThemeCmd_; }
+    ImmediateCommand& OpenUpdatePageCmd() const { return *openUpdatePageCmd_; }
 
     bool CanExecuteExitApplicationCmd() const { return IsIdleWorkspace(); }
     // Also run by the main window's closing handler once the rule allowed it.
@@ -519,36 +519,32 @@ private:
     }
 
     void BuildCommands() {
-        auto idle = [this](const std::any&) { return IsIdleWorkspace(); };
-        newWorkspaceCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
-        openWorkspaceCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
-        openRecentFileCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any& path, Done done) {
-                const auto* text = std::any_cast<std::string>(&path);
-                ExecuteOpenRecentFileCmd(text ? *text : std::string(), std::move(done));
-            },
-            idle);
-        saveWorkspaceCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteSaveWorkspaceCmd(std::move(done)); },
-            [this](const std::any&) { return CanExecuteSaveWorkspaceCmd(); });
-        saveWorkspaceAsCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteSaveWorkspaceAsCmd(std::move(done)); }, idle);
+        auto idle = [this] { return IsIdleWorkspace(); };
+        newWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
+        openWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
+        openRecentFileCmd_ = PathCommand::WithCompletion(
+            [this](const std::string& path, Done done) { ExecuteOpenRecentFileCmd(path, std::move(done)); },
+            [this](const std::string&) { return IsIdleWorkspace(); });
+        saveWorkspaceCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteSaveWorkspaceCmd(std::move(done)); },
+                                         [this] { return CanExecuteSaveWorkspaceCmd(); });
+        saveWorkspaceAsCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteSaveWorkspaceAsCmd(std::move(done)); }, idle);
         openDefaultSettingsEditorCmd_ =
-            std::make_unique<Command>([this](const std::any&) { windowService_->ShowDefaultSettingsEditor(); },
-                                      [this](const std::any&) { return CanExecuteOpenDefaultSettingsEditorCmd(); });
-        openLocationsEditorCmd_ =
-            std::make_unique<Command>([this](const std::any&) { windowService_->ShowLocationsEditor(); },
-                                      [this](const std::any&) { return CanExecuteOpenLocationsEditorCmd(); });
-        openAboutDialogCmd_ = std::make_unique<Command>([this](const std::any&) { windowService_->ShowAboutDialog(); });
-        exitApplicationCmd_ = AsyncCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteExitApplicationCmd(std::move(done)); },
-            [this](const std::any&) { return CanExecuteExitApplicationCmd(); });
-        openDocumentationCmd_ = std::make_unique<AsyncCommand>([this](const std::any&) { ExecuteOpenDocumentationCmd(); });
-        toggleThemeCmd_ = std::make_unique<Command>([this](const std::any&) { SetIsDarkTheme(!IsDarkTheme()); });
-        openUpdatePageCmd_ = std::make_unique<Command>([this](const std::any&) { ExecuteOpenUpdatePageCmd(); },
-                                                       [this](const std::any&) { return isUpdateAvailable_; });
+            std::make_unique<ImmediateCommand>([this] { windowService_->ShowDefaultSettingsEditor(); },
+                                               [this] { return CanExecuteOpenDefaultSettingsEditorCmd(); });
+        openLocationsEditorCmd_ = std::make_unique<ImmediateCommand>(
+            [this] { windowService_->ShowLocationsEditor(); }, [this] { return CanExecuteOpenLocationsEditorCmd(); });
+        openAboutDialogCmd_ = std::make_unique<ImmediateCommand>([this] { windowService_->ShowAboutDialog(); });
+        exitApplicationCmd_ =
+            AsyncCommand::WithCompletion([this](Done done) { ExecuteExitApplicationCmd(std::move(done)); },
+                                         [this] { return CanExecuteExitApplicationCmd(); });
+        openDocumentationCmd_ = std::make_unique<AsyncCommand>([this] { ExecuteOpenDocumentationCmd(); });
+        toggleThemeCmd_ = std::make_unique<ImmediateCommand>([this] { SetIsDarkTheme(!IsDarkTheme()); });
+        openUpdatePageCmd_ = std::make_unique<ImmediateCommand>([this] { ExecuteOpenUpdatePageCmd(); },
+                                                                [this] { return isUpdateAvailable_; });
     }
 
     ProductIdentity productIdentity_;
@@ -581,16 +577,16 @@ private:
 
     std::unique_ptr<AsyncCommand> newWorkspaceCmd_;
     std::unique_ptr<AsyncCommand> openWorkspaceCmd_;
-    std::unique_ptr<AsyncCommand> openRecentFileCmd_;
+    std::unique_ptr<PathCommand> openRecentFileCmd_;
     std::unique_ptr<AsyncCommand> saveWorkspaceCmd_;
     std::unique_ptr<AsyncCommand> saveWorkspaceAsCmd_;
-    std::unique_ptr<Command> openDefaultSettingsEditorCmd_;
-    std::unique_ptr<Command> openLocationsEditorCmd_;
-    std::unique_ptr<Command> openAboutDialogCmd_;
+    std::unique_ptr<ImmediateCommand> openDefaultSettingsEditorCmd_;
+    std::unique_ptr<ImmediateCommand> openLocationsEditorCmd_;
+    std::unique_ptr<ImmediateCommand> openAboutDialogCmd_;
     std::unique_ptr<AsyncCommand> exitApplicationCmd_;
     std::unique_ptr<AsyncCommand> openDocumentationCmd_;
-    std::unique_ptr<Command> toggleThemeCmd_;
-    std::unique_ptr<Command> openUpdatePageCmd_;
+    std::unique_ptr<ImmediateCommand> toggleThemeCmd_;
+    std::unique_ptr<ImmediateCommand> openUpdatePageCmd_;
 };
 
 }  // namespace Vantel::AppShell::ViewModels

@@ -27,13 +27,6 @@ std::shared_ptr<WorkspaceViewModel::ViewModelServices> RequireServices(
     return services;
 }
 
-const Models::StudyTypeDescriptor* DescriptorOf(const std::any& parameter) {
-    if (const auto* pointer = std::any_cast<const Models::StudyTypeDescriptor*>(&parameter)) return *pointer;
-    if (const auto* reference = std::any_cast<std::reference_wrapper<const Models::StudyTypeDescriptor>>(&parameter))
-        return &reference->get();
-    return nullptr;
-}
-
 }  // namespace
 
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
@@ -72,13 +65,13 @@ void WorkspaceViewModel::CreateNewStudyCommand() {
     newStudyCommandManager_ = std::make_unique<CommandManagers::NewStudyCommandManager>(
         *this, services_->ActivityReportingService(),
         services_->EphemerisPresetManager(), services_->SelectableBodiesPresetManager(), services_, std::move(logger));
-    newStudyCmd_ = std::make_unique<Vantel::Library::Commands::RelayCommand>(
-        [this](const std::any& parameter) {
-            const auto* descriptor = DescriptorOf(parameter);
-            if (!descriptor) throw Vantel::ArgumentException("The parameter is not a study type. (Parameter 'parameter')");
+    newStudyCmd_ = std::make_unique<NewStudyCommand>(
+        [this](const Models::StudyTypeDescriptor* descriptor) {
+            if (!descriptor)
+                throw Vantel::ArgumentException("The parameter is not a study type. (Parameter 'parameter')");
             newStudyCommandManager_->ExecuteNewStudyCmd(*descriptor);
         },
-        [this](const std::any&) { return !IsLocked(); });
+        [this](const Models::StudyTypeDescriptor*) { return !IsLocked(); });
 }
 
 void WorkspaceViewModel::RepairDefaultSettings(const Models::DefaultSettingsModel& applicationDefaults) {

@@ -5,8 +5,9 @@
 
 #include "shell/viewmodels/WorkspaceViewModelBase.h"
 #include "studies/viewmodels/ViewModelServices.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "shell/models/DefaultSettingsModel.h"
+#include "shell/models/StudyTypeDescriptor.h"
 
 namespace Ulzo::ViewModels {
 
@@ -33,9 +34,9 @@ public:
                        std::shared_ptr<ViewModelServices> services);
     ~WorkspaceViewModel() override;
 
-    // Parameter: the StudyTypeDescriptor of the kind to create (as a pointer
-    // to const or a reference wrapper).
-    Vantel::Library::Commands::RelayCommand& NewStudyCmd() { return *newStudyCmd_; }
+    // Parameter: the kind of study to create.
+    using NewStudyCommand = Vantel::ObjectModel::RelayCommandOf<const Models::StudyTypeDescriptor*>;
+    NewStudyCommand& NewStudyCmd() { return *newStudyCmd_; }
 
     // A workspace without settings gets a copy of the application's; settings
     // without a location get a copy of its location, unannounced.
@@ -60,7 +61,7 @@ private:
 
     std::shared_ptr<ViewModelServices> services_;
     std::unique_ptr<CommandManagers::NewStudyCommandManager> newStudyCommandManager_;
-    std::unique_ptr<Vantel::Library::Commands::RelayCommand> newStudyCmd_;
+    std::unique_ptr<NewStudyCommand> newStudyCmd_;
 };
 
 }  // namespace Ulzo::ViewModels

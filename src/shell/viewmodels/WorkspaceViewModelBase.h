@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +17,7 @@
 #include "core/Exceptions.h"
 #include "core/Guid.h"
 #include "library/ObservableCollection.h"
-#include "library/AsyncRelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
 #include "library/ObservableObject.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
@@ -55,11 +54,10 @@ public:
         showMessageDialogService_ = std::move(showMessageDialogService);
         failureReporter_ = std::move(failureReporter);
         activityReportingService_ = std::move(activityReportingService);
-        const auto canExecute = [this](const std::any&) { return CanExecuteStudyCommand(); };
-        copyStudyCmd_ = std::make_unique<Library::Commands::AsyncRelayCommand>(
-            [this](const std::any&) { ExecuteCopyStudyCmd(); }, canExecute);
-        deleteStudyCmd_ = std::make_unique<Library::Commands::AsyncRelayCommand>(
-            [this](const std::any&) { ExecuteDeleteStudyCmd(); }, canExecute);
+        const auto canExecute = [this] { return CanExecuteStudyCommand(); };
+        copyStudyCmd_ = std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
+        deleteStudyCmd_ =
+            std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteDeleteStudyCmd(); }, canExecute);
         ownSubscription_ = SubscribePropertyChanged([this](std::string_view name) {
             if (name == "IsLocked" || name == "SelectedStudyViewModel") RefreshStudyCommands();
         });
@@ -107,8 +105,8 @@ public:
     bool IsAnyStudyRunning() const { return runningCount_.load() > 0; }
     bool IsSelectedStudyParametersDefined() const { return selected_ && selected_->IsParametersDefined(); }
 
-    Library::Commands::AsyncRelayCommand& CopyStudyCmd() { return *copyStudyCmd_; }
-    Library::Commands::AsyncRelayCommand& DeleteStudyCmd() { return *deleteStudyCmd_; }
+    ObjectModel::AsyncRelayCommand& CopyStudyCmd() { return *copyStudyCmd_; }
+    ObjectModel::AsyncRelayCommand& DeleteStudyCmd() { return *deleteStudyCmd_; }
 
     // Does not count as an unsaved change; the default-settings editor marks
     // the workspace itself when it saves.
@@ -322,8 +320,8 @@ private:
     bool isLocked_ = false;
     std::atomic<int> runningCount_{0};
     bool disposed_ = false;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyStudyCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> deleteStudyCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> copyStudyCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> deleteStudyCmd_;
 };
 
 }  // namespace Vantel::AppShell::ViewModels

@@ -2,11 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
-#include <any>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
-#include "library/ICommand.h"
+#include "objectmodel/Command.h"
 
 class QAction;
 class QMenu;
@@ -21,23 +22,50 @@ class CommandMenu final : public QObject {
     Q_OBJECT
 
 public:
-    using CommandOf = std::function<Library::Commands::ICommand*()>;
-    using ParameterOf = std::function<std::any()>;
-
     explicit CommandMenu(QMenu* menu);
 
-    QAction* Add(const QString& text, const QString& automationId, const QString& styleClass, CommandOf command,
-                 ParameterOf parameter = {});
+    // `command` gives the command of the moment (or null), `parameter` the
+    // value it runs with.
+    template <typename CommandSource, typename ParameterSource>
+    QAction* Add(const QString& text, const QString& automationId, const QString& styleClass, CommandSource command,
+                 ParameterSource parameter) {
+        using Parameter = std::decay_t<std::invoke_result_t<ParameterSource&>>;
+        auto captured = std::make_shared<Parameter>();
+        return AddEntry(
+            text, automationId, styleClass,
+            [command, parameter, captured]() mutable {
+                *captured = parameter();
+                auto* target = command();
+                return target && target->CanExecute(*captured);
+            },
+            [command, captured]() mutable {
+                if (auto* target = command()) target->Execute(*captured);
+            });
+    }
+    template <typename CommandSource>
+    QAction* Add(const QString& text, const QString& automationId, const QString& styleClass, CommandSource command) {
+        return AddEntry(
+            text, automationId, styleClass,
+            [command] {
+                auto* target = command();
+                return target && target->CanExecute();
+            },
+            [command] {
+                if (auto* target = command()) target->Execute();
+            });
+    }
     // Reads every entry's parameter and enabled state now.
     void Capture();
 
 private:
     struct Entry {
         QPointer<QAction> Action;
-        CommandOf Command;
-        ParameterOf Parameter;
-        std::any Captured;
+        std::function<bool()> Capture;
+        std::function<void()> Run;
     };
+
+    QAction* AddEntry(const QString& text, const QString& automationId, const QString& styleClass,
+                      std::function<bool()> capture, std::function<void()> run);
 
     QMenu* menu_;
     std::vector<Entry> entries_;

@@ -117,10 +117,9 @@ void GroupedSelectableBodiesListBox::RebuildPresetEntries() {
         action->setIcon(preset->IsDefault() ? chevron : QIcon());
         action->setIconVisibleInMenu(true);
         action->setData(QVariant::fromValue(static_cast<void*>(preset.get())));
-        const std::any parameter = preset;
-        action->setEnabled(presetCommands_ && presetCommands_->ApplyCmd().CanExecute(parameter));
-        connect(action, &QAction::triggered, this, [this, parameter] {
-            if (presetCommands_) presetCommands_->ApplyCmd().Execute(parameter);
+        action->setEnabled(presetCommands_ && presetCommands_->ApplyCmd().CanExecute(preset));
+        connect(action, &QAction::triggered, this, [this, preset] {
+            if (presetCommands_) presetCommands_->ApplyCmd().Execute(preset);
         });
     }
 }
@@ -138,7 +137,7 @@ void GroupedSelectableBodiesListBox::OnPresetContextMenuRequested(const QPoint& 
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto* entries = new CommandMenu(menu);
     const QString entryClass = QStringLiteral("contextMenuItem");
-    const auto withPreset = [preset] { return std::any(preset); };
+    const auto withPreset = [preset] { return preset; };
     entries->Add(QStringLiteral("&Set Default"), QStringLiteral("SetDefaultPresetMenuItem"), entryClass,
                  [this] { return &presetCommands_->SetDefaultCmd(); }, withPreset);
     entries->Add(QStringLiteral("&Rename"), QStringLiteral("RenamePresetMenuItem"), entryClass,
@@ -322,9 +321,9 @@ bool GroupedSelectableBodiesListBox::eventFilter(QObject* watched, QEvent* event
     return QWidget::eventFilter(watched, event);
 }
 
-std::any GroupedSelectableBodiesListBox::Highlight() const { return HighlightedRows(*listBox_, *model_); }
+SelectableItemList GroupedSelectableBodiesListBox::Highlight() const { return HighlightedRows(*listBox_, *model_); }
 
-std::any GroupedSelectableBodiesListBox::EveryBodyRow() const {
+SelectableItemList GroupedSelectableBodiesListBox::EveryBodyRow() const {
     if (!itemsSource_) return {};
     return SelectableItemList(itemsSource_->begin(), itemsSource_->end());
 }

@@ -17,7 +17,7 @@
 #include "studies/lists/SelectableRowsSource.h"
 #include "studies/selection/SelectableBody.h"
 #include "studies/selection/SelectableBodyGroup.h"
-#include "library/ICommand.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 #include "studies/selection/ObservantCollection.h"
 
 class QLabel;
@@ -41,6 +41,7 @@ class GroupedSelectableBodiesListBox : public QWidget {
     Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked)
 
 public:
+    using SelectionCommand = CommandManagers::SelectionCommand;
     using Rows = PresentationServices::Collections::ObservantCollection<ViewModels::SelectableBody>;
     using RowPtr = SelectableRowsModel::RowPtr;
     using PresetPtr = std::shared_ptr<Contracts::Interfaces::IPreset>;
@@ -56,12 +57,12 @@ public:
     QString Header() const { return header_; }
     void SetHeader(const QString& header);
     // The commands are not owned and must outlive the control or be replaced.
-    Library::Commands::ICommand* SelectBodiesCmd() const { return selectBodiesCmd_; }
-    void SetSelectBodiesCmd(Library::Commands::ICommand* command) { selectBodiesCmd_ = command; }
-    Library::Commands::ICommand* DeselectBodiesCmd() const { return deselectBodiesCmd_; }
-    void SetDeselectBodiesCmd(Library::Commands::ICommand* command) { deselectBodiesCmd_ = command; }
-    Library::Commands::ICommand* ClearAllBodiesCmd() const { return clearAllBodiesCmd_; }
-    void SetClearAllBodiesCmd(Library::Commands::ICommand* command) { clearAllBodiesCmd_ = command; }
+    SelectionCommand* SelectBodiesCmd() const { return selectBodiesCmd_; }
+    void SetSelectBodiesCmd(SelectionCommand* command) { selectBodiesCmd_ = command; }
+    SelectionCommand* DeselectBodiesCmd() const { return deselectBodiesCmd_; }
+    void SetDeselectBodiesCmd(SelectionCommand* command) { deselectBodiesCmd_ = command; }
+    SelectionCommand* ClearAllBodiesCmd() const { return clearAllBodiesCmd_; }
+    void SetClearAllBodiesCmd(SelectionCommand* command) { clearAllBodiesCmd_ = command; }
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool isLocked);
     const PresetsProvider& PresetItemsSource() const { return presetItemsSource_; }
@@ -97,16 +98,16 @@ private:
     std::shared_ptr<ViewModels::SelectableBodyGroup> GroupAt(const QModelIndex& index) const;
     void Listen();
     void StopListening();
-    std::any Highlight() const;
-    std::any EveryBodyRow() const;
+    CommandManagers::SelectableItemList Highlight() const;
+    CommandManagers::SelectableItemList EveryBodyRow() const;
 
     QString header_;
     Rows* itemsSource_ = nullptr;
     std::shared_ptr<SelectableRowsSource> boundSource_;
     std::optional<Library::SubscriptionId> itemsSubscription_;
-    Library::Commands::ICommand* selectBodiesCmd_ = nullptr;
-    Library::Commands::ICommand* deselectBodiesCmd_ = nullptr;
-    Library::Commands::ICommand* clearAllBodiesCmd_ = nullptr;
+    SelectionCommand* selectBodiesCmd_ = nullptr;
+    SelectionCommand* deselectBodiesCmd_ = nullptr;
+    SelectionCommand* clearAllBodiesCmd_ = nullptr;
     bool isLocked_ = false;
     PresetsProvider presetItemsSource_;
     Contracts::Interfaces::IPresetCommands* presetCommands_ = nullptr;

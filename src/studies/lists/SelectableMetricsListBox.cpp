@@ -30,14 +30,15 @@ SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent)
     SetAutomationId(contextMenu_, QStringLiteral("MetricSelectionsContextMenu"));
     auto* entries = new CommandMenu(contextMenu_);
     const QString entryClass = QStringLiteral("contextMenuItem");
-    const auto highlight = [this] { return std::any(HighlightedRows(*listBox_, *model_)); };
+    const auto highlight = [this] { return HighlightedRows(*listBox_, *model_); };
     entries->Add(QStringLiteral("Select"), QStringLiteral("SelectMetricsMenuItem"), entryClass,
                  [this] { return selectMetricsCmd_; }, highlight);
     entries->Add(QStringLiteral("Deselect"), QStringLiteral("DeselectMetricsMenuItem"), entryClass,
                  [this] { return deselectMetricsCmd_; }, highlight);
-    entries->Add(QStringLiteral("Clear All"), QStringLiteral("ClearAllMetricsMenuItem"), entryClass,
-                 [this] { return clearAllMetricsCmd_; },
-                 [this] { return itemsSource_ ? std::any(SelectableItemList(itemsSource_->Snapshot())) : std::any(); });
+    entries->Add(
+        QStringLiteral("Clear All"), QStringLiteral("ClearAllMetricsMenuItem"), entryClass,
+        [this] { return clearAllMetricsCmd_; },
+        [this] { return itemsSource_ ? SelectableItemList(itemsSource_->Snapshot()) : SelectableItemList(); });
     // The highlight lasts only as long as the menu it was made for.
     connect(contextMenu_, &QMenu::aboutToHide, this, [this] { listBox_->clearSelection(); });
     listBox_->setContextMenuPolicy(Qt::CustomContextMenu);

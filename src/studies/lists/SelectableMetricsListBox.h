@@ -6,7 +6,7 @@
 
 #include "studies/lists/SelectableRowsModel.h"
 #include "studies/lists/SelectableRowsSource.h"
-#include "library/ICommand.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 class QLabel;
 class QListView;
@@ -27,6 +27,7 @@ class SelectableMetricsListBox : public QWidget {
     Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked)
 
 public:
+    using SelectionCommand = CommandManagers::SelectionCommand;
     explicit SelectableMetricsListBox(QWidget* parent = nullptr);
     ~SelectableMetricsListBox() override;
 
@@ -40,12 +41,12 @@ public:
     QString Header() const { return header_; }
     void SetHeader(const QString& header);
     // The commands are not owned and must outlive the control or be replaced.
-    Library::Commands::ICommand* SelectMetricsCmd() const { return selectMetricsCmd_; }
-    void SetSelectMetricsCmd(Library::Commands::ICommand* command) { selectMetricsCmd_ = command; }
-    Library::Commands::ICommand* DeselectMetricsCmd() const { return deselectMetricsCmd_; }
-    void SetDeselectMetricsCmd(Library::Commands::ICommand* command) { deselectMetricsCmd_ = command; }
-    Library::Commands::ICommand* ClearAllMetricsCmd() const { return clearAllMetricsCmd_; }
-    void SetClearAllMetricsCmd(Library::Commands::ICommand* command) { clearAllMetricsCmd_ = command; }
+    SelectionCommand* SelectMetricsCmd() const { return selectMetricsCmd_; }
+    void SetSelectMetricsCmd(SelectionCommand* command) { selectMetricsCmd_ = command; }
+    SelectionCommand* DeselectMetricsCmd() const { return deselectMetricsCmd_; }
+    void SetDeselectMetricsCmd(SelectionCommand* command) { deselectMetricsCmd_ = command; }
+    SelectionCommand* ClearAllMetricsCmd() const { return clearAllMetricsCmd_; }
+    void SetClearAllMetricsCmd(SelectionCommand* command) { clearAllMetricsCmd_ = command; }
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool isLocked);
 
@@ -64,9 +65,9 @@ protected:
 private:
     QString header_;
     std::shared_ptr<SelectableRowsSource> itemsSource_;
-    Library::Commands::ICommand* selectMetricsCmd_ = nullptr;
-    Library::Commands::ICommand* deselectMetricsCmd_ = nullptr;
-    Library::Commands::ICommand* clearAllMetricsCmd_ = nullptr;
+    SelectionCommand* selectMetricsCmd_ = nullptr;
+    SelectionCommand* deselectMetricsCmd_ = nullptr;
+    SelectionCommand* clearAllMetricsCmd_ = nullptr;
     bool isLocked_ = false;
     bool isAttached_ = false;
 

@@ -9,8 +9,8 @@
 #include "presets/PresetCommandSet.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "studies/selection/SelectableBodiesManager.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 #include "studies/selection/SelectableBodiesPresetCommandManager.h"
-#include "library/RelayCommand.h"
 #include "library/ObservableObject.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -42,9 +42,9 @@ public:
 
     Rows& Items() { return items_; }
     const Rows& Items() const { return items_; }
-    Library::Commands::RelayCommand& SelectCmd() { return selectCmd_; }
-    Library::Commands::RelayCommand& DeselectCmd() { return deselectCmd_; }
-    Library::Commands::RelayCommand& ClearAllCmd() { return clearAllCmd_; }
+    CommandManagers::SelectionCommand& SelectCmd() { return selectCmd_; }
+    CommandManagers::SelectionCommand& DeselectCmd() { return deselectCmd_; }
+    CommandManagers::SelectionCommand& ClearAllCmd() { return clearAllCmd_; }
     // The manager's presets of this facet's category, in the manager's order;
     // announced as "Presets" whenever the manager's list changes.
     std::vector<PresetPtr> Presets() const;
@@ -77,9 +77,9 @@ private:
     std::set<std::int32_t> setAside_;
     bool isActive_ = false;
     CollectionManagers::SelectableBodiesManager bodiesManager_;
-    Library::Commands::RelayCommand selectCmd_;
-    Library::Commands::RelayCommand deselectCmd_;
-    Library::Commands::RelayCommand clearAllCmd_;
+    CommandManagers::SelectionCommand selectCmd_;
+    CommandManagers::SelectionCommand deselectCmd_;
+    CommandManagers::SelectionCommand clearAllCmd_;
     CommandManagers::SelectableBodiesPresetCommandManager presetCommandManager_;
     AppServices::Core::PresetCommandSet<Preset> presetCommands_;
     std::optional<Library::SubscriptionId> itemsSubscription_;

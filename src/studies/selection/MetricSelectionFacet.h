@@ -11,7 +11,6 @@
 #include "studies/selection/ISelectableMetric.h"
 #include "core/Exceptions.h"
 #include "library/ObservableCollection.h"
-#include "library/RelayCommand.h"
 #include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -48,9 +47,9 @@ public:
     Rows& Items() { return items_; }
     const Rows& Items() const { return items_; }
     std::vector<ItemPtr> ItemsSnapshot() const { return {items_.begin(), items_.end()}; }
-    Library::Commands::RelayCommand& SelectCmd() { return selectCmd_; }
-    Library::Commands::RelayCommand& DeselectCmd() { return deselectCmd_; }
-    Library::Commands::RelayCommand& ClearAllCmd() { return clearAllCmd_; }
+    CommandManagers::SelectionCommand& SelectCmd() { return selectCmd_; }
+    CommandManagers::SelectionCommand& DeselectCmd() { return deselectCmd_; }
+    CommandManagers::SelectionCommand& ClearAllCmd() { return clearAllCmd_; }
     bool IsActive() const { return isActive_; }
 
     void Populate(const std::vector<ItemPtr>& rows) {
@@ -104,9 +103,9 @@ private:
     std::function<TMetric(const TItem&)> metricOf_;
     std::function<void()> selectionChanged_;
     Rows items_;
-    Library::Commands::RelayCommand selectCmd_;
-    Library::Commands::RelayCommand deselectCmd_;
-    Library::Commands::RelayCommand clearAllCmd_;
+    CommandManagers::SelectionCommand selectCmd_;
+    CommandManagers::SelectionCommand deselectCmd_;
+    CommandManagers::SelectionCommand clearAllCmd_;
     // The rows themselves, not the collection's entries: a row removed from
     // the collection is still unsubscribed.
     std::vector<std::pair<ItemPtr, Library::SubscriptionId>> subscriptions_;

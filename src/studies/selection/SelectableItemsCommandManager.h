@@ -1,10 +1,9 @@
 #pragma once
 
-#include <any>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "objectmodel/RelayCommand.h"
 #include "studies/selection/ISelectableItem.h"
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
@@ -14,21 +13,23 @@ namespace Vantel::Controls::SwissEph::CommandManagers {
 // headers); the commands skip them.
 using SelectableItemList = std::vector<std::shared_ptr<Library::Interfaces::INamedItem>>;
 
+// A select, deselect or clear-all command over such a list.
+using SelectionCommand = ObjectModel::RelayCommandOf<SelectableItemList>;
+
 // The bodies of the select, deselect and clear-all commands of the body and
-// metric lists. The parameter is a SelectableItemList or a vector of
-// ISelectableItem pointers; anything else counts as no list.
+// metric lists.
 struct SelectableItemsCommandManager {
-    static bool CanExecuteSelectItemsCmd(const std::any& parameter);
-    static void ExecuteSelectItemsCmd(const std::any& parameter);
-    static bool CanExecuteDeselectItemsCmd(const std::any& parameter);
-    static void ExecuteDeselectItemsCmd(const std::any& parameter);
-    static bool CanExecuteClearAllItemsCmd(const std::any& parameter);
-    static void ExecuteClearAllItemsCmd(const std::any& parameter);
+    static bool CanExecuteSelectItemsCmd(const SelectableItemList& parameter);
+    static void ExecuteSelectItemsCmd(const SelectableItemList& parameter);
+    static bool CanExecuteDeselectItemsCmd(const SelectableItemList& parameter);
+    static void ExecuteDeselectItemsCmd(const SelectableItemList& parameter);
+    static bool CanExecuteClearAllItemsCmd(const SelectableItemList& parameter);
+    static void ExecuteClearAllItemsCmd(const SelectableItemList& parameter);
 
     // The checkable rows of a parameter, copied first so that a row whose
     // change alters the list behind the parameter cannot disturb the walk.
-    static std::optional<std::vector<std::shared_ptr<Contracts::Interfaces::ISelectableItem>>> SelectableItemsOf(
-        const std::any& parameter);
+    static std::vector<std::shared_ptr<Contracts::Interfaces::ISelectableItem>> SelectableItemsOf(
+        const SelectableItemList& parameter);
 };
 
 }  // namespace Vantel::Controls::SwissEph::CommandManagers

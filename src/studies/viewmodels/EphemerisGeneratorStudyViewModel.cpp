@@ -10,8 +10,8 @@
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 using namespace SwissEphemeris;
-using Library::Commands::AsyncRelayCommand;
-using Library::Commands::RelayCommand;
+using ObjectModel::AsyncRelayCommand;
+using ObjectModel::RelayCommand;
 
 namespace {
 constexpr const char* RecordsNoun = "Records";
@@ -54,22 +54,18 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     presetCommands_ =
         std::make_unique<AppServices::Core::PresetCommandSet<AppServices::SwissEph::EphemerisPreset>>(*presetCommandManager_);
 
-    generateCmd_ = AsyncRelayCommand::WithCompletion([this](const std::any&, Completion done) { ExecuteGenerateCmd(std::move(done)); },
-                                                     [this](const std::any&) { return CanExecuteGenerateCmd(); });
+    generateCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { ExecuteGenerateCmd(std::move(done)); },
+                                                     [this] { return CanExecuteGenerateCmd(); });
     cancelGenerationCmd_ = std::make_unique<RelayCommand>(
-        [this](const std::any&) {
+        [this] {
             if (runCancellation_) runCancellation_->Cancel();
         },
-        [this](const std::any&) { return IsRunning(); });
-    exportToCsvCmd_ = AsyncRelayCommand::WithCompletion(
-        [this](const std::any& parameter, Completion done) {
-            ExportColumns columns;
-            if (const auto* given = std::any_cast<ExportColumns>(&parameter)) columns = *given;
-            ExecuteExportToCsvCmd(columns, std::move(done));
-        },
-        [this](const std::any&) { return IsRunComplete(); });
-    unlockStudyCmd_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { ExecuteUnlockStudyCmd(); },
-                                                          [this](const std::any&) { return IsLocked() && !IsRunning(); });
+        [this] { return IsRunning(); });
+    exportToCsvCmd_ = ExportCommand::WithCompletion(
+        [this](const ExportColumns& columns, Completion done) { ExecuteExportToCsvCmd(columns, std::move(done)); },
+        [this](const ExportColumns&) { return IsRunComplete(); });
+    unlockStudyCmd_ = std::make_unique<AsyncRelayCommand>([this] { ExecuteUnlockStudyCmd(); },
+                                                          [this] { return IsLocked() && !IsRunning(); });
 
     ownPropertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
     SubscribeColumnLayouts();

@@ -16,8 +16,8 @@
 #include "studies/viewmodels/GenerationEventArgs.h"
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
 #include "studies/viewmodels/StudyViewModel.h"
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/EventSource.h"
 #include "records/RecordsExporterService.h"
 
@@ -41,7 +41,7 @@ class EphemerisGeneratorStudyViewModel : public StudyViewModel,
                                          public IEphemerisStudySettingsViewModel,
                                          public Services::IDataGridLayoutHolder {
 public:
-    using Completion = Library::Commands::AsyncRelayCommand::Completion;
+    using Completion = ObjectModel::AsyncRelayCommand::Completion;
     using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
     using EphemerisPresetPtr = std::shared_ptr<AppServices::SwissEph::EphemerisPreset>;
     using LayoutPtr = std::shared_ptr<PresentationServices::Services::DataGridLayout>;
@@ -99,12 +99,13 @@ public:
     Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>& EphemerisPresetManager() override;
     Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() override;
 
-    Library::Commands::AsyncRelayCommand& GenerateCmd() override { return *generateCmd_; }
-    Library::Commands::RelayCommand& CancelGenerationCmd() override { return *cancelGenerationCmd_; }
-    // Parameter: the grid's visible columns in display order (ExportColumns),
-    // or nothing for every column of the study.
-    Library::Commands::AsyncRelayCommand& ExportToCsvCmd() { return *exportToCsvCmd_; }
-    Library::Commands::AsyncRelayCommand& UnlockStudyCmd() override { return *unlockStudyCmd_; }
+    ObjectModel::AsyncRelayCommand& GenerateCmd() override { return *generateCmd_; }
+    ObjectModel::RelayCommand& CancelGenerationCmd() override { return *cancelGenerationCmd_; }
+    // Parameter: the grid's visible columns in display order, or none for
+    // every column of the study.
+    using ExportCommand = ObjectModel::AsyncRelayCommandOf<ExportColumns>;
+    ExportCommand& ExportToCsvCmd() { return *exportToCsvCmd_; }
+    ObjectModel::AsyncRelayCommand& UnlockStudyCmd() override { return *unlockStudyCmd_; }
     Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
 
     // Applies what the study offers of the preset; an origin the study does
@@ -194,10 +195,10 @@ private:
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::ZodiacSystem>> zodiacSystemChoice_;
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>> coordinateOriginChoice_;
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::ReferencePlane>> referencePlaneChoice_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> generateCmd_;
-    std::unique_ptr<Library::Commands::RelayCommand> cancelGenerationCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> exportToCsvCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> unlockStudyCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> generateCmd_;
+    std::unique_ptr<ObjectModel::RelayCommand> cancelGenerationCmd_;
+    std::unique_ptr<ExportCommand> exportToCsvCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> unlockStudyCmd_;
     std::optional<Library::EventSource<>> referencePlaneChanged_;
     std::optional<Library::EventSource<const EventArguments::GenerationStartedEventArgs&>> generationStarted_;
     std::optional<Library::EventSource<const EventArguments::GenerationStoppedEventArgs&>> generationStopped_;

@@ -11,17 +11,10 @@
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
-using Library::Commands::AsyncRelayCommand;
-
 namespace {
 
-// A grid binds a record by value or by pointer; anything else is no record.
-const RecordGenerators::Records::Record* RecordOf(const std::any& parameter) {
-    using RecordGenerators::Records::Record;
-    if (const auto* record = std::any_cast<Record>(&parameter)) return record;
-    if (const auto* pointer = std::any_cast<const Record*>(&parameter)) return *pointer;
-    if (const auto* pointer = std::any_cast<Record*>(&parameter)) return *pointer;
-    return nullptr;
+const RecordGenerators::Records::Record* RecordOf(const std::optional<RecordGenerators::Records::Record>& parameter) {
+    return parameter ? &*parameter : nullptr;
 }
 
 bool SameRecord(const RecordGenerators::Records::Record& a, const RecordGenerators::Records::Record& b) {
@@ -48,12 +41,13 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerator
                                        services ? services->EphemerisServices() : std::shared_ptr<EphemerisStudyServices>{}),
       recordsExporterService_(services->RecordsExporterService()), capabilities_(services->Capabilities()) {
     records_->AddRange(Model().Records);
-    copyRecordDateCmd_ = std::make_unique<AsyncRelayCommand>(
-        [this](const std::any& p) { ExecuteCopyRecordDateCmd(RecordOf(p)); },
-        [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
-    copyRecordDateTimeCmd_ = std::make_unique<AsyncRelayCommand>(
-        [this](const std::any& p) { ExecuteCopyRecordDateTimeCmd(RecordOf(p)); },
-        [this](const std::any& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    using Parameter = std::optional<Record>;
+    copyRecordDateCmd_ = std::make_unique<RecordCommand>(
+        [this](const Parameter& p) { ExecuteCopyRecordDateCmd(RecordOf(p)); },
+        [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    copyRecordDateTimeCmd_ = std::make_unique<RecordCommand>(
+        [this](const Parameter& p) { ExecuteCopyRecordDateTimeCmd(RecordOf(p)); },
+        [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
     if (!records_->Empty()) {
         // A study saved with its records opens as it was left: run and locked.
         InitializeIsLocked(true);

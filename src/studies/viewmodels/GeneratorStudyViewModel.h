@@ -37,9 +37,10 @@ public:
     const std::string& RecordCount() const { return recordCount_; }
     void SetRecordCount(std::string value) { SetProperty(recordCount_, std::move(value), "RecordCount"); }
 
-    // Parameter: a Record, or a pointer to one.
-    Library::Commands::AsyncRelayCommand& CopyRecordDateCmd() { return *copyRecordDateCmd_; }
-    Library::Commands::AsyncRelayCommand& CopyRecordDateTimeCmd() { return *copyRecordDateTimeCmd_; }
+    // Parameter: the record to copy from, or none.
+    using RecordCommand = ObjectModel::AsyncRelayCommandOf<std::optional<Record>>;
+    RecordCommand& CopyRecordDateCmd() { return *copyRecordDateCmd_; }
+    RecordCommand& CopyRecordDateTimeCmd() { return *copyRecordDateTimeCmd_; }
     bool CanExecuteCopyRecordDateCmd(const Record* record) const { return IsRunComplete() && record != nullptr; }
 
     void ClearResults() override;
@@ -85,8 +86,8 @@ private:
     };
     RecordSelection selectedRecord_;
     std::string recordCount_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyRecordDateCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyRecordDateTimeCmd_;
+    std::unique_ptr<RecordCommand> copyRecordDateCmd_;
+    std::unique_ptr<RecordCommand> copyRecordDateTimeCmd_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

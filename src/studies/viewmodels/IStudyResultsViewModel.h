@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/ICommand.h"
+#include "objectmodel/Command.h"
 #include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::Controls::Contracts::Interfaces {
@@ -12,9 +12,9 @@ namespace Vantel::Controls::Contracts::Interfaces {
 class IStudyResultsViewModel {
 public:
     virtual ~IStudyResultsViewModel() = default;
-    virtual Library::Commands::ICommand& GenerateCmd() = 0;
-    virtual Library::Commands::ICommand& CancelGenerationCmd() = 0;
-    virtual Library::Commands::ICommand& UnlockStudyCmd() = 0;
+    virtual ObjectModel::Command& GenerateCmd() = 0;
+    virtual ObjectModel::Command& CancelGenerationCmd() = 0;
+    virtual ObjectModel::Command& UnlockStudyCmd() = 0;
     virtual bool IsLocked() const = 0;
     virtual bool IsRunning() const = 0;
     virtual bool IsRunComplete() const = 0;

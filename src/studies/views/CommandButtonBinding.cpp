@@ -7,30 +7,23 @@ namespace Vantel::Controls::SwissEph {
 CommandButtonBinding::CommandButtonBinding(QAbstractButton* button, std::function<bool()> enabledCondition)
     : QObject(button), button_(button), enabledCondition_(std::move(enabledCondition)) {
     connect(button_, &QAbstractButton::clicked, this, [this] {
-        if (command_ && command_->CanExecute({})) command_->Execute({});
+        if (command_) command_->Execute();
     });
     Refresh();
 }
 
-CommandButtonBinding::~CommandButtonBinding() { SetCommand(nullptr); }
-
-void CommandButtonBinding::SetCommand(Library::Commands::ICommand* command) {
+void CommandButtonBinding::SetCommand(ObjectModel::Command* command) {
     if (command == command_) return;
-    if (command_) command_->UnsubscribeCanExecuteChanged(subscription_);
+    if (command_) disconnect(command_, nullptr, this, nullptr);
     command_ = command;
-    subscription_ = 0;
-    if (command_) {
-        // The change may be raised on another thread; the button is updated
-        // on its own.
-        subscription_ = command_->SubscribeCanExecuteChanged(
-            [this] { QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::AutoConnection); });
-    }
+    // A change raised on another thread reaches the button on its own.
+    if (command_) connect(command_, &ObjectModel::CommandBase::canExecuteChanged, this, &CommandButtonBinding::Refresh);
     Refresh();
 }
 
 void CommandButtonBinding::Refresh() {
     const bool condition = !enabledCondition_ || enabledCondition_();
-    button_->setEnabled(condition && command_ && command_->CanExecute({}));
+    button_->setEnabled(condition && command_ && command_->CanExecute());
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -37,9 +37,7 @@ void EphemeridesStudyColumnsAdapter::UnsubscribeReferencePlaneChanged(Library::S
     study_.UnsubscribeReferencePlaneChanged(id);
 }
 void EphemeridesStudyColumnsAdapter::ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) {
-    auto& command = study_.ExportToCsvCmd();
-    const std::any parameter = columns;
-    if (command.CanExecute(parameter)) command.Execute(parameter);
+    study_.ExportToCsvCmd().Execute(columns);
 }
 std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>>
 EphemeridesStudyColumnsAdapter::Records() {

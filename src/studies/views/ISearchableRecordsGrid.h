@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "library/ICommand.h"
+#include "objectmodel/Command.h"
 
 namespace Vantel::Controls::Contracts::Interfaces {
 
@@ -15,7 +15,7 @@ public:
     virtual ~ISearchableRecordsGrid() = default;
     virtual std::optional<QDate> SearchDateTime() const = 0;
     virtual void SetSearchDateTime(std::optional<QDate> value) = 0;
-    virtual Library::Commands::ICommand* FindNearestEventCmd() const = 0;
+    virtual ObjectModel::Command* FindNearestEventCmd() const = 0;
 };
 
 }  // namespace Vantel::Controls::Contracts::Interfaces

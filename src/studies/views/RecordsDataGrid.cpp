@@ -105,31 +105,23 @@ QMenu* RecordsDataGrid::CreateColumnSelectionMenu() {
 QMenu* RecordsDataGrid::CreateRecordsCopyMenu() {
     auto* menu = new QMenu(this);
     NameMenu(menu, "RecordsCopyContextMenu", QStringLiteral("RecordsCopyContextMenu"));
-    struct Item {
-        const char* Name;
-        const char* Header;
-        ICommand* Command;
-        bool WithRecord;
-    };
-    const Item items[] = {{"CopyDateMenuItem", "Date", CopyEventDateCmd(), true},
-                          {"CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), true},
-                          {"CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd(), false},
-                          {"CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd(), false}};
     const QIcon icon = CopyIcon(this);
-    for (const auto& item : items) {
-        auto* action = menu->addAction(icon, QString::fromLatin1(item.Header));
-        action->setObjectName(QString::fromLatin1(item.Name));
+    // The record entries copy from the record selected as the menu opens.
+    const auto addItem = [&](const char* name, const char* header, auto* command, const auto&... parameter) {
+        auto* action = menu->addAction(icon, QString::fromLatin1(header));
+        action->setObjectName(QString::fromLatin1(name));
         action->setProperty("class", QStringLiteral("contextMenuItem"));
-        std::any parameter;
-        if (item.WithRecord) {
-            if (const Record* record = SelectedRecord()) parameter = *record;
-        }
-        ICommand* command = item.Command;
-        action->setEnabled(command && command->CanExecute(parameter));
-        connect(action, &QAction::triggered, this, [command, parameter] {
-            if (command) command->Execute(parameter);
+        action->setEnabled(command && command->CanExecute(parameter...));
+        connect(action, &QAction::triggered, this, [command, parameter...] {
+            if (command) command->Execute(parameter...);
         });
-    }
+    };
+    std::optional<Record> record;
+    if (const Record* selected = SelectedRecord()) record = *selected;
+    addItem("CopyDateMenuItem", "Date", CopyEventDateCmd(), record);
+    addItem("CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), record);
+    addItem("CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd());
+    addItem("CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd());
     return menu;
 }
 

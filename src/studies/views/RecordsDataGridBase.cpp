@@ -64,14 +64,12 @@ RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWid
     if (!failureReporter_)
         failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(services.MessageDialogs, logger_);
 
-    using Library::Commands::AsyncRelayCommand;
-    auto canCopy = [this](const std::any&) { return CanCopyRecords(); };
-    copyAsMarkdown_ = std::make_unique<AsyncRelayCommand>([this](const std::any&) { CopyRecordsAsMarkdown(); }, canCopy);
-    copyAsTabDelimited_ =
-        std::make_unique<AsyncRelayCommand>([this](const std::any&) { CopyRecordsAsTabDelimited(); }, canCopy);
-    findNearest_ = std::make_unique<Library::Commands::RelayCommand>(
-        [this](const std::any&) { ScrollToNearestRecord(searchDateTime_); },
-        [this](const std::any&) { return CanExecuteFindNearestRecordCmd(); });
+    using ObjectModel::AsyncRelayCommand;
+    auto canCopy = [this] { return CanCopyRecords(); };
+    copyAsMarkdown_ = std::make_unique<AsyncRelayCommand>([this] { CopyRecordsAsMarkdown(); }, canCopy);
+    copyAsTabDelimited_ = std::make_unique<AsyncRelayCommand>([this] { CopyRecordsAsTabDelimited(); }, canCopy);
+    findNearest_ = std::make_unique<ObjectModel::RelayCommand>([this] { ScrollToNearestRecord(searchDateTime_); },
+                                                               [this] { return CanExecuteFindNearestRecordCmd(); });
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         RefreshCopyCommands();

@@ -14,8 +14,8 @@
 #include "studies/views/StudyViewServices.h"
 #include "studies/layouts/ILayoutGrid.h"
 #include "studies/views/WidestCellText.h"
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "core/Logging.h"
 
 namespace Vantel::AppServices::Core {
@@ -38,7 +38,9 @@ class RecordsDataGridBase : public QTableView,
     Q_OBJECT
 public:
     using Record = RecordGenerators::Records::Record;
-    using ICommand = Library::Commands::ICommand;
+    using Command = ObjectModel::Command;
+    // Runs with the record to copy from, or none.
+    using RecordCommand = ObjectModel::CommandOf<std::optional<Record>>;
 
     explicit RecordsDataGridBase(const StudyViewServices& services = {}, QWidget* parent = nullptr);
     ~RecordsDataGridBase() override;
@@ -46,16 +48,16 @@ public:
     RecordsTableModel& Records() const { return *records_; }
     void SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records);
 
-    ICommand* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
-    ICommand* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
-    ICommand* FindNearestRecordCmd() const { return findNearest_.get(); }
-    ICommand* FindNearestEventCmd() const override { return findNearest_.get(); }
+    Command* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
+    Command* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
+    Command* FindNearestRecordCmd() const { return findNearest_.get(); }
+    Command* FindNearestEventCmd() const override { return findNearest_.get(); }
     // Supplied by the study view model; the row copy menu runs them with the
     // selected record.
-    ICommand* CopyEventDateCmd() const { return copyEventDate_; }
-    void SetCopyEventDateCmd(ICommand* command) { copyEventDate_ = command; }
-    ICommand* CopyEventDateTimeCmd() const { return copyEventDateTime_; }
-    void SetCopyEventDateTimeCmd(ICommand* command) { copyEventDateTime_ = command; }
+    RecordCommand* CopyEventDateCmd() const { return copyEventDate_; }
+    void SetCopyEventDateCmd(RecordCommand* command) { copyEventDate_ = command; }
+    RecordCommand* CopyEventDateTimeCmd() const { return copyEventDateTime_; }
+    void SetCopyEventDateTimeCmd(RecordCommand* command) { copyEventDateTime_ = command; }
 
     std::optional<QDate> SearchDateTime() const override { return searchDateTime_; }
     void SetSearchDateTime(std::optional<QDate> value) override;
@@ -149,11 +151,11 @@ private:
     // A child of the grid; guarded, because whoever deletes it first leaves
     // the grid's destructor nothing to detach.
     QPointer<RecordsTableModel> records_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsMarkdown_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> copyAsTabDelimited_;
-    std::unique_ptr<Library::Commands::RelayCommand> findNearest_;
-    ICommand* copyEventDate_ = nullptr;
-    ICommand* copyEventDateTime_ = nullptr;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsMarkdown_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsTabDelimited_;
+    std::unique_ptr<ObjectModel::RelayCommand> findNearest_;
+    RecordCommand* copyEventDate_ = nullptr;
+    RecordCommand* copyEventDateTime_ = nullptr;
     std::optional<QDate> searchDateTime_;
     std::shared_ptr<AppServices::Core::IActivityReportingService> activity_;
     std::shared_ptr<AppServices::Core::IClipboardService> clipboard_;

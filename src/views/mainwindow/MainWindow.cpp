@@ -236,7 +236,7 @@ void MainWindow::ShowTitle() {
 
 void MainWindow::ShowLockState() {
     const bool locked = mainViewModel_->WorkspaceViewModel()->IsLocked();
-    newWorkspaceButton_->setEnabled(!locked && mainViewModel_->NewWorkspaceCmd().CanExecute({}));
+    newWorkspaceButton_->setEnabled(!locked && mainViewModel_->NewWorkspaceCmd().CanExecute());
     studyHost_->setEnabled(!locked);
     recentFilesMenu_->setEnabled(!locked);
 }

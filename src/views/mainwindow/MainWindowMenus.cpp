@@ -101,7 +101,7 @@ void MainWindow::BuildKeyBindings() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, command = command] {
             auto& bound = WindowCommandBindings::Resolve(*mainViewModel_, command);
-            if (bound.CanExecute({})) bound.Execute({});
+            if (bound.CanExecute()) bound.Execute();
         });
     }
 }
@@ -112,7 +112,7 @@ void MainWindow::RebuildRecentFiles() {
         const std::string path = item.FilePath();
         QAction* action = recentFilesMenu_->addAction(QString::fromStdString(EscapeMenuText(path)));
         Vantel::DialogServices::CommandBinding::Bind(action, mainViewModel_->OpenRecentFileCmd(), mainViewModel_,
-                                                     [path] { return std::any(path); });
+                                                     [path] { return path; });
     }
 }
 

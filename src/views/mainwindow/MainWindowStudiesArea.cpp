@@ -251,7 +251,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::StudiesListBox_OnKeyDown(int key) {
     if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
     auto& command = mainViewModel_->WorkspaceViewModel()->DeleteStudyCmd();
-    if (command.CanExecute({})) command.Execute({});
+    if (command.CanExecute()) command.Execute();
 }
 
 void MainWindow::MoveStudy(int oldIndex, int newIndex) {

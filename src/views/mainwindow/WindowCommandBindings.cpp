@@ -9,12 +9,25 @@
 namespace Ulzo::Views {
 
 using Vantel::DialogServices::CommandBinding;
-using Vantel::Library::Commands::ICommand;
+using Vantel::ObjectModel::Command;
+
+namespace {
+
+template <class TCommand, class... Parameter>
+void BindTarget(QObject* target, bool isAction, TCommand& command, std::shared_ptr<const void> owner,
+                Parameter... parameter) {
+    if (isAction)
+        CommandBinding::Bind(static_cast<QAction*>(target), command, std::move(owner), std::move(parameter)...);
+    else
+        CommandBinding::Bind(static_cast<QAbstractButton*>(target), command, std::move(owner), std::move(parameter)...);
+}
+
+}  // namespace
 
 WindowCommandBindings::WindowCommandBindings(std::shared_ptr<ViewModels::MainViewModel> mainViewModel)
     : mainViewModel_(std::move(mainViewModel)) {}
 
-ICommand& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCommand command) {
+Command& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCommand command) {
     switch (command) {
         case MenuCommand::NewWorkspace:
             return main.NewWorkspaceCmd();
@@ -26,8 +39,6 @@ ICommand& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCo
             return main.SaveWorkspaceAsCmd();
         case MenuCommand::ExitApplication:
             return main.ExitApplicationCmd();
-        case MenuCommand::NewStudy:
-            return main.WorkspaceViewModel()->NewStudyCmd();
         case MenuCommand::CopyStudy:
             return main.WorkspaceViewModel()->CopyStudyCmd();
         case MenuCommand::DeleteStudy:
@@ -42,6 +53,7 @@ ICommand& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCo
             return main.OpenAboutDialogCmd();
         case MenuCommand::OpenDocumentation:
             return main.OpenDocumentationCmd();
+        case MenuCommand::NewStudy:
         case MenuCommand::None:
             break;
     }
@@ -66,20 +78,16 @@ void WindowCommandBindings::RebindWorkspaceCommands() {
 
 void WindowCommandBindings::Apply(const Entry& entry) {
     if (!entry.Target) return;
-    ICommand& command = Resolve(*mainViewModel_, entry.Command);
     // The binding keeps the command's owner alive: the workspace for its own
     // commands, the main view model for the rest.
     std::shared_ptr<const void> owner = IsWorkspaceCommand(entry.Command)
                                             ? std::shared_ptr<const void>(mainViewModel_->WorkspaceViewModel())
                                             : std::shared_ptr<const void>(mainViewModel_);
-    CommandBinding::ParameterProvider parameter;
-    if (entry.StudyType) parameter = [type = entry.StudyType] { return std::any(type); };
-    if (entry.IsAction)
-        CommandBinding::Bind(static_cast<QAction*>(entry.Target.data()), command, std::move(owner),
-                             std::move(parameter));
+    if (entry.Command == MenuCommand::NewStudy)
+        BindTarget(entry.Target.data(), entry.IsAction, mainViewModel_->WorkspaceViewModel()->NewStudyCmd(),
+                   std::move(owner), [type = entry.StudyType] { return type; });
     else
-        CommandBinding::Bind(static_cast<QAbstractButton*>(entry.Target.data()), command, std::move(owner),
-                             std::move(parameter));
+        BindTarget(entry.Target.data(), entry.IsAction, Resolve(*mainViewModel_, entry.Command), std::move(owner));
 }
 
 }  // namespace Ulzo::Views

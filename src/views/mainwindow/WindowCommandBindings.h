@@ -4,15 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "objectmodel/Command.h"
 #include "views/mainwindow/MainMenuTable.h"
 
 class QAbstractButton;
 class QAction;
 class QObject;
 
-namespace Vantel::Library::Commands {
-class ICommand;
-}
 namespace Ulzo::ViewModels {
 class MainViewModel;
 }
@@ -32,8 +30,9 @@ public:
 
     void RebindWorkspaceCommands();
 
-    // The command an entry runs against the current workspace.
-    static Vantel::Library::Commands::ICommand& Resolve(ViewModels::MainViewModel& mainViewModel, MenuCommand command);
+    // The command an entry runs against the current workspace. New Study
+    // takes the kind of its entry, so it is none of these.
+    static Vantel::ObjectModel::Command& Resolve(ViewModels::MainViewModel& mainViewModel, MenuCommand command);
 
 private:
     struct Entry {

@@ -39,7 +39,7 @@ protected:
             EXPECT_TRUE(WaitUntil([&] { return run->isEnabled(); }));
             run->click();
         } else {
-            view.Study()->GenerateCmd().Execute({});
+            view.Study()->GenerateCmd().Execute();
         }
         EXPECT_TRUE(WaitUntil([&] { return view.Study()->IsRunComplete() && !view.Study()->IsRunning(); }, 30000));
         const auto count = view.Study()->Records().Count();

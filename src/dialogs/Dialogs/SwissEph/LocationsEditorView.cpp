@@ -299,7 +299,7 @@ Controls::Contracts::ViewModels::EditorRowIndexes LocationsEditorView::SelectedR
 void LocationsEditorView::BindCommands() {
     auto& editor = *viewModel_;
     const std::shared_ptr<const void> owner = viewModel_;
-    const auto selectedRows = [this] { return std::any(SelectedRows()); };
+    const auto selectedRows = [this] { return SelectedRows(); };
     CommandBinding::Bind(AddLocationButton, editor.AddItemCmd(), owner);
     CommandBinding::Bind(DeleteLocationButton, editor.DeleteItemCmd(), owner, selectedRows);
     CommandBinding::Bind(SaveLocationsButton, editor.SaveItemsCmd(), owner);

@@ -31,8 +31,8 @@ public:
     Rows& Locations() { return Items(); }
     const RowPtr& SelectedLocation() const { return SelectedItem(); }
     void SetSelectedLocation(RowPtr row) { SetSelectedItem(std::move(row)); }
-    Library::Commands::AsyncRelayCommand& ImportLocationsCmd() { return ImportItemsCmd(); }
-    Library::Commands::AsyncRelayCommand& ExportLocationsCmd() { return ExportItemsCmd(); }
+    ObjectModel::AsyncRelayCommand& ImportLocationsCmd() { return ImportItemsCmd(); }
+    ObjectModel::AsyncRelayCommand& ExportLocationsCmd() { return ExportItemsCmd(); }
 
     const ReferenceDataNouns& Nouns() const override { return LocationNouns; }
     std::string_view SelectedItemPropertyName() const override { return "SelectedLocation"; }

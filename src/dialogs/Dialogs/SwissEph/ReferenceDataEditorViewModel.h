@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <any>
 #include <concepts>
 #include <exception>
 #include <functional>
@@ -27,8 +26,8 @@
 #include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
 #include "core/Exceptions.h"
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 #include "library/ObservableObject.h"
 #include "failure_reporting/OperationFailureReporter.h"
 
@@ -65,6 +64,7 @@ public:
     using ItemList = std::vector<ItemPtr>;
     using RowPtr = std::shared_ptr<TObservable>;
     using RowList = std::vector<RowPtr>;
+    using EditorRowIndexes = Controls::Contracts::ViewModels::EditorRowIndexes;
     using Rows = EditorRowCollection<RowPtr>;
     using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
@@ -95,14 +95,13 @@ public:
 
     bool IsDirty() const override { return isDirty_; }
 
-    Library::Commands::RelayCommand& AddItemCmd() override { return *addItemCmd_; }
-    // Its parameter: the rows to delete, as EditorRowIndexes (positions in
-    // Items) or as a RowList.
-    Library::Commands::AsyncRelayCommand& DeleteItemCmd() override { return *deleteItemCmd_; }
-    Library::Commands::AsyncRelayCommand& ImportItemsCmd() { return *importItemsCmd_; }
-    Library::Commands::AsyncRelayCommand& ExportItemsCmd() { return *exportItemsCmd_; }
-    Library::Commands::AsyncRelayCommand& SaveItemsCmd() override { return *saveItemsCmd_; }
-    Library::Commands::AsyncRelayCommand& CloseWindowCmd() override { return *closeWindowCmd_; }
+    ObjectModel::RelayCommand& AddItemCmd() override { return *addItemCmd_; }
+    // Its parameter: the rows to delete, as positions in Items.
+    DeleteItemsCommand& DeleteItemCmd() override { return *deleteItemCmd_; }
+    ObjectModel::AsyncRelayCommand& ImportItemsCmd() { return *importItemsCmd_; }
+    ObjectModel::AsyncRelayCommand& ExportItemsCmd() { return *exportItemsCmd_; }
+    ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return *saveItemsCmd_; }
+    ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return *closeWindowCmd_; }
 
     Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override {
         return itemAdded_.Subscribe(std::move(handler));
@@ -177,7 +176,7 @@ protected:
 
 private:
     using RowItemPairs = std::vector<std::pair<RowPtr, ItemPtr>>;
-    using Done = Library::Commands::AsyncRelayCommand::Completion;
+    using Done = ObjectModel::AsyncRelayCommand::Completion;
     using Continuation = std::function<void(std::exception_ptr error)>;
 
     // Background work -------------------------------------------------------
@@ -192,21 +191,19 @@ private:
     }
 
     void CreateCommands() {
-        using Library::Commands::AsyncRelayCommand;
-        addItemCmd_ = std::make_unique<Library::Commands::RelayCommand>([this](const std::any&) { ExecuteAddItemCmd(); });
-        deleteItemCmd_ = std::make_unique<AsyncRelayCommand>(
-            [this](const std::any& parameter) { ExecuteDeleteItemCmd(parameter); },
-            [this](const std::any& parameter) { return CanExecuteDeleteItemCmd(parameter); });
-        importItemsCmd_ = AsyncRelayCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteImportItemsCmd(std::move(done)); });
+        using ObjectModel::AsyncRelayCommand;
+        addItemCmd_ = std::make_unique<ObjectModel::RelayCommand>([this] { ExecuteAddItemCmd(); });
+        deleteItemCmd_ = std::make_unique<DeleteItemsCommand>(
+            [this](const EditorRowIndexes& rows) { ExecuteDeleteItemCmd(rows); },
+            [this](const EditorRowIndexes& rows) { return CanExecuteDeleteItemCmd(rows); });
+        importItemsCmd_ =
+            AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteImportItemsCmd(std::move(done)); });
         exportItemsCmd_ = AsyncRelayCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteExportItemsCmd(std::move(done)); },
-            [this](const std::any&) { return !items_.Empty(); });
-        saveItemsCmd_ = AsyncRelayCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteSaveItemsCmd(std::move(done)); },
-            [this](const std::any&) { return isDirty_; });
-        closeWindowCmd_ = AsyncRelayCommand::WithCompletion(
-            [this](const std::any&, Done done) { ExecuteCloseWindowCmd(std::move(done)); });
+            [this](Done done) { ExecuteExportItemsCmd(std::move(done)); }, [this] { return !items_.Empty(); });
+        saveItemsCmd_ = AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteSaveItemsCmd(std::move(done)); },
+                                                          [this] { return isDirty_; });
+        closeWindowCmd_ =
+            AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteCloseWindowCmd(std::move(done)); });
     }
 
     // Dirtiness --------------------------------------------------------------
@@ -272,20 +269,17 @@ private:
         itemAdded_.Raise();
     }
 
-    RowList RowsOf(const std::any& parameter) const {
-        if (const auto* rows = std::any_cast<RowList>(&parameter)) return *rows;
+    RowList RowsOf(const EditorRowIndexes& indexes) const {
         RowList rows;
-        if (const auto* indexes = std::any_cast<Controls::Contracts::ViewModels::EditorRowIndexes>(&parameter)) {
-            for (const int index : *indexes)
-                if (index >= 0 && static_cast<std::size_t>(index) < items_.Count()) rows.push_back(items_[index]);
-        }
+        for (const int index : indexes)
+            if (index >= 0 && static_cast<std::size_t>(index) < items_.Count()) rows.push_back(items_[index]);
         return rows;
     }
 
-    bool CanExecuteDeleteItemCmd(const std::any& parameter) const { return !RowsOf(parameter).empty(); }
+    bool CanExecuteDeleteItemCmd(const EditorRowIndexes& indexes) const { return !RowsOf(indexes).empty(); }
 
-    void ExecuteDeleteItemCmd(const std::any& parameter) {
-        const RowList rows = RowsOf(parameter);
+    void ExecuteDeleteItemCmd(const EditorRowIndexes& indexes) {
+        const RowList rows = RowsOf(indexes);
         const auto answer = dialogs_->ShowYesNoDialogAsync(Texts::DeleteTitle, Texts::DeleteMessage(Nouns(), rows.size()), owner_);
         if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
         const int anchor = selectedItem_ ? items_.IndexOf(selectedItem_) : static_cast<int>(items_.Count()) - 1;
@@ -532,12 +526,12 @@ private:
     RowPtr selectedItem_;
     Library::EventSource<> closeRequested_;
     Library::EventSource<> itemAdded_;
-    std::unique_ptr<Library::Commands::RelayCommand> addItemCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> deleteItemCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> importItemsCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> exportItemsCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> saveItemsCmd_;
-    std::unique_ptr<Library::Commands::AsyncRelayCommand> closeWindowCmd_;
+    std::unique_ptr<ObjectModel::RelayCommand> addItemCmd_;
+    std::unique_ptr<DeleteItemsCommand> deleteItemCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> importItemsCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> exportItemsCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> saveItemsCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> closeWindowCmd_;
     int editVersion_ = 0;
     bool isDirty_ = false;
 };

@@ -48,8 +48,8 @@ void ReferenceDataEditorWindow::keyPressEvent(QKeyEvent* event) {
     const auto editor = Controls::Contracts::DataContext::As<IEditorViewModel>(this);
     if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier && editor) {
         CommitOpenCellEdits();
-        if (editor->SaveItemsCmd().CanExecute({})) {
-            editor->SaveItemsCmd().Execute({});
+        if (editor->SaveItemsCmd().CanExecute()) {
+            editor->SaveItemsCmd().Execute();
             event->accept();
             return;
         }
@@ -73,7 +73,7 @@ void ReferenceDataEditorWindow::closeEvent(QCloseEvent* event) {
         [self] {
             if (!self) return;
             self->closePending_ = false;
-            self->editor_->CloseWindowCmd().Execute({});
+            self->editor_->CloseWindowCmd().Execute();
         },
         Qt::QueuedConnection);
 }

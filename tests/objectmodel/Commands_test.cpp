@@ -4,24 +4,23 @@
 #include <stdexcept>
 #include <vector>
 
-#include "library/AsyncRelayCommand.h"
-#include "library/RelayCommand.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
 
-using namespace Vantel::Library::Commands;
+using namespace Vantel::ObjectModel;
 
 TEST(RelayCommandTest, ExecutesWithItsParameterOnlyWhileItCan) {
     bool enabled = true;
     std::vector<int> received;
-    RelayCommand command([&](const std::any& p) { received.push_back(std::any_cast<int>(p)); },
-                         [&](const std::any&) { return enabled; });
+    RelayCommandOf<int> command([&](const int& p) { received.push_back(p); }, [&](const int&) { return enabled; });
     command.Execute(1);
     enabled = false;
-    EXPECT_FALSE(command.CanExecute({}));
+    EXPECT_FALSE(command.CanExecute(0));
     command.Execute(2);
     EXPECT_EQ(received, std::vector<int>{1});
 
     int notified = 0;
-    command.SubscribeCanExecuteChanged([&] { ++notified; });
+    QObject::connect(&command, &CommandBase::canExecuteChanged, [&] { ++notified; });
     command.NotifyCanExecuteChanged();
     EXPECT_EQ(notified, 1);
 }
@@ -30,45 +29,46 @@ TEST(AsyncRelayCommandTest, CannotRunAgainWhileARunIsUnderwayAndSignalsStartAndE
     int runs = 0;
     std::vector<bool> seenCanExecute;
     AsyncRelayCommand* self = nullptr;
-    AsyncRelayCommand command([&](const std::any&) {
+    AsyncRelayCommand command([&] {
         ++runs;
         // A nested event loop (a modal dialog) may deliver a second click.
-        self->Execute({});
+        self->Execute();
         EXPECT_TRUE(self->IsRunning());
     });
     self = &command;
-    command.SubscribeCanExecuteChanged([&] { seenCanExecute.push_back(command.CanExecute({})); });
-    command.Execute({});
+    QObject::connect(&command, &CommandBase::canExecuteChanged,
+                     [&] { seenCanExecute.push_back(command.CanExecute()); });
+    command.Execute();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seenCanExecute, (std::vector<bool>{false, true}));
     EXPECT_FALSE(command.IsRunning());
 }
 
 TEST(AsyncRelayCommandTest, ARunThatFailsEndsAndPassesItsErrorOn) {
-    AsyncRelayCommand command([](const std::any&) { throw std::runtime_error("boom"); });
-    EXPECT_THROW(command.Execute({}), std::runtime_error);
-    EXPECT_TRUE(command.CanExecute({}));
+    AsyncRelayCommand command([] { throw std::runtime_error("boom"); });
+    EXPECT_THROW(command.Execute(), std::runtime_error);
+    EXPECT_TRUE(command.CanExecute());
 }
 
 TEST(AsyncRelayCommandTest, DeferredWorkRunsUntilItsCompletionIsCalledOnce) {
     std::vector<AsyncRelayCommand::Completion> pending;
     auto command = AsyncRelayCommand::WithCompletion(
-        [&](const std::any&, AsyncRelayCommand::Completion done) { pending.push_back(std::move(done)); });
-    command->Execute({});
-    EXPECT_FALSE(command->CanExecute({}));
-    command->Execute({});
+        [&](AsyncRelayCommand::Completion done) { pending.push_back(std::move(done)); });
+    command->Execute();
+    EXPECT_FALSE(command->CanExecute());
+    command->Execute();
     ASSERT_EQ(pending.size(), 1u);
 
     pending[0]();
-    EXPECT_TRUE(command->CanExecute({}));
-    command->Execute({});
+    EXPECT_TRUE(command->CanExecute());
+    command->Execute();
     ASSERT_EQ(pending.size(), 2u);
     pending[0]();
     EXPECT_TRUE(command->IsRunning()) << "an older run's completion must not end the newer run";
     pending[1]();
     EXPECT_FALSE(command->IsRunning());
 
-    command->Execute({});
+    command->Execute();
     command.reset();
     pending[2]();  // the command is gone: nothing happens
 }
