@@ -21,7 +21,7 @@ protected:
         if (!main) {
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
                                                        theme, Vantel::Logging::Logger{}, reporter, gate,
-                                                       background.executor, background.dispatcher);
+                                                       background.executor);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;

@@ -16,14 +16,13 @@ public:
     DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> settingsService,
                                    std::shared_ptr<Workspace> workspace, std::shared_ptr<DialogService> dialogService,
                                    std::shared_ptr<FailureReporter> failureReporter,
-                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                   std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr)
         : DefaultSettingsEditorViewModelBase(
               std::move(settingsService), std::move(workspace), std::move(dialogService),
               [](std::shared_ptr<Ulzo::Models::DefaultSettingsModel> model) {
                   return std::make_unique<DefaultSettingsViewModel>(std::move(model));
               },
-              std::move(failureReporter), std::move(executor), std::move(dispatcher)) {}
+              std::move(failureReporter), std::move(executor)) {}
 };
 
 }  // namespace Ulzo::ViewModels

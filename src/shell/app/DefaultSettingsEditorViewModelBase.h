@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "shell/models/IDefaultSettingsService.h"
 #include "shell/viewmodels/WorkspaceViewModelBase.h"
 #include "studies/viewmodels/DialogOwner.h"
@@ -46,7 +45,6 @@ public:
     static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
 
     ~DefaultSettingsEditorViewModelBase() override {
-        *alive_ = false;
         applicationSettings_->UnsubscribePropertyChanged(applicationSubscription_);
         workspaceSettings_->UnsubscribePropertyChanged(workspaceSubscription_);
         if (pendingCloseSubscription_) saveCommand_->UnsubscribeCanExecuteChanged(*pendingCloseSubscription_);
@@ -72,10 +70,8 @@ protected:
                                        std::shared_ptr<Workspace> workspace,
                                        std::shared_ptr<DialogService> dialogService, const SideFactory& createSide,
                                        std::shared_ptr<FailureReporter> failureReporter = nullptr,
-                                       std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+                                       std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr)
         : executor_(std::move(executor)),
-          dispatcher_(std::move(dispatcher)),
           settingsService_(Require(std::move(settingsService), "settingsService")),
           dialogService_(Require(std::move(dialogService), "dialogService")),
           workspace_(Require(std::move(workspace), "workspace")),
@@ -91,7 +87,6 @@ protected:
         };
         applicationSubscription_ = applicationSettings_->SubscribePropertyChanged(follow);
         workspaceSubscription_ = workspaceSettings_->SubscribePropertyChanged(follow);
-        if (executor_ && !dispatcher_) throw ArgumentException("dispatcher");
         saveCommand_ = Library::Commands::AsyncRelayCommand::WithCompletion(
             [this](const std::any& window, Library::Commands::AsyncRelayCommand::Completion done) {
                 ExecuteSave(OwnerOf(window), std::move(done));
@@ -122,8 +117,7 @@ private:
             workspaceSettings_->SaveChanges();
             workspace_->SetIsDirty(true);
         }
-        const auto finish = [this, alive = alive_, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
-            if (!*alive) return;
+        const auto finish = [this, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
             if (error) {
                 // The held defaults go back to what the file has; the edits
                 // stay in the working copy, so the side is dirty again.
@@ -141,7 +135,7 @@ private:
                 settingsService_->SaveAsync();
                 return finish(nullptr);
             }
-            executor_->Run([service = settingsService_] { service->SaveAsync(); }, dispatcher_, finish);
+            executor_->Run([service = settingsService_] { service->SaveAsync(); }, &awaiting_, finish);
         } catch (...) {
             finish(std::current_exception());
         }
@@ -182,7 +176,6 @@ private:
     void RaiseCloseRequested() { closeRequested_.Raise(); }
 
     std::shared_ptr<AppServices::Core::BackgroundExecutor> executor_;
-    std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher_;
     std::shared_ptr<SettingsService> settingsService_;
     std::shared_ptr<DialogService> dialogService_;
     std::shared_ptr<Workspace> workspace_;
@@ -195,7 +188,8 @@ private:
     std::unique_ptr<Library::Commands::AsyncRelayCommand> saveCommand_;
     std::unique_ptr<Library::Commands::AsyncRelayCommand> closeCommand_;
     Library::EventSource<> closeRequested_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the file write: one that ends after the editor is gone is dropped.
+    QObject awaiting_;
 };
 
 }  // namespace Vantel::AppShell::ViewModels

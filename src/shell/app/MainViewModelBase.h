@@ -13,7 +13,6 @@
 
 #include "services/AppServices/ActivityReportingService.h"
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "services/AppServices/IDocumentHandlerService.h"
 #include "services/AppServices/RecentFilesManager.h"
 #include "shell/app/ProductIdentity.h"
@@ -75,7 +74,6 @@ public:
     using AsyncCommand = Library::Commands::AsyncRelayCommand;
     using Command = Library::Commands::RelayCommand;
     using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
-    using IUiDispatcher = AppServices::Core::IUiDispatcher;
     // Told on the UI thread whether the operation that asked may go on.
     using Proceed = std::function<void(bool proceed)>;
     using Done = std::function<void()>;
@@ -85,7 +83,6 @@ public:
     static constexpr std::string_view LightTheme = "Light";
 
     ~MainViewModelBase() override {
-        *alive_ = false;
         if (workspace_) workspace_->UnsubscribePropertyChanged(workspaceSubscription_);
     }
 
@@ -201,7 +198,7 @@ public:
     // An open or save still underway then ends without touching this object.
     void Dispose() {
         if (disposed_) return;
-        *alive_ = false;
+        awaiting_.reset();
         if (workspace_) workspace_->Dispose();
         disposed_ = true;
     }
@@ -219,8 +216,7 @@ protected:
                       std::shared_ptr<IActivityReportingService> activityReportingService,
                       std::shared_ptr<IThemeSettingsService> themeSettingsService, Logging::Logger logger,
                       std::shared_ptr<IOperationFailureReporter> failureReporter,
-                      std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor,
-                      std::shared_ptr<IUiDispatcher> dispatcher)
+                      std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor)
         : productIdentity_(std::move(productIdentity)),
           messageDialogService_(Require(std::move(messageDialogService), "showMessageDialogService")),
           windowService_(Require(std::move(windowService), "showWindowService")),
@@ -234,8 +230,7 @@ protected:
                                ? std::move(failureReporter)
                                : MessageDialogs::Services::OperationFailureReporter::CreateFrom(messageDialogService_, logger_)),
           startupDataGate_(std::move(startupDataGate)),
-          executor_(Require(std::move(executor), "backgroundExecutor")),
-          dispatcher_(Require(std::move(dispatcher), "uiDispatcher")) {
+          executor_(Require(std::move(executor), "backgroundExecutor")) {
         workspace_ = workspaceRepository_->NewWorkspace();
         if (!workspace_) throw InvalidOperationException("The workspace repository returned no new workspace.");
         SubscribeToWorkspace();
@@ -358,8 +353,7 @@ protected:
         workspace_->SetIsLocked(true);
         SetIsBusy(true);
         auto opened = std::make_shared<Services::Interfaces::OpenedWorkspace<TWorkspace>>();
-        const auto finish = [this, alive = alive_, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
-            if (!*alive) return;
+        const auto finish = [this, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
             SetIsBusy(false);
             if (!error && !opened->Workspace && opened->Build) {
                 try {
@@ -377,7 +371,7 @@ protected:
         try {
             executor_->Run([repository = workspaceRepository_, filePath,
                             opened] { *opened = repository->ReadWorkspace(filePath); },
-                           dispatcher_, finish);
+                           awaiting_.get(), finish);
         } catch (...) {
             finish(std::current_exception());
         }
@@ -401,10 +395,9 @@ protected:
         };
         try {
             auto save = workspaceRepository_->PrepareSave(filePath, *workspace);
-            executor_->Run(std::move(save.Write), dispatcher_,
-                           [this, alive = alive_, workspace, filePath, commit = std::move(save.Commit), then,
+            executor_->Run(std::move(save.Write), awaiting_.get(),
+                           [this, workspace, filePath, commit = std::move(save.Commit), then,
                             fail](std::exception_ptr error) {
-                               if (!*alive) return;
                                if (error) return fail(error);
                                commit();
                                workspace->ResetIsDirty();
@@ -425,8 +418,8 @@ protected:
     // comes back, and the open or save it follows stays done.
     void TryUpdateRecentFilesAsync(
         const std::function<void(IRecentFilesManager::Completion)>& update) {
-        const IRecentFilesManager::Completion report = [this, alive = alive_](std::exception_ptr error) {
-            if (error && *alive) Report(error, "updating the recent files list");
+        const IRecentFilesManager::Completion report = [this, awaiting = QPointer<QObject>(awaiting_.get())](std::exception_ptr error) {
+            if (error && awaiting) Report(error, "updating the recent files list");
         };
         try {
             update(report);
@@ -563,10 +556,11 @@ private:
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
     std::shared_ptr<IStartupDataGate> startupDataGate_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<IUiDispatcher> dispatcher_;
     // Shared with the completions of work on the executor, which find out
     // through it that this object has gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the opens and saves on the executor; gone with the view model or
+    // at Dispose, it drops what ends after that.
+    std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
 
     std::shared_ptr<TWorkspace> workspace_;
     Library::SubscriptionId workspaceSubscription_ = 0;

@@ -137,7 +137,7 @@ void AddReferenceData(ServiceContainer& c) {
     c.AddSingleton<AppServices::Core::IRecentFilesManager>([](ServiceContainer& c) {
         return std::make_shared<AppServices::Core::RecentFilesManager>(
             *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c), Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
+            Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
     });
     c.AddSingleton<Infrastructure::IThemeSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Infrastructure::ThemeSettingsService>(
@@ -163,15 +163,13 @@ void AddReferenceData(ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<SelectableBodiesPreset>(
             *Get<IAppDataService>(c), "SelectableBodiesPresets", presetFormats.ListOf<SelectableBodiesPreset>(), false,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddSingleton<Controls::Contracts::Interfaces::IPresetManager<EphemerisPreset>>([&presetFormats](ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<EphemerisPreset>(
             *Get<IAppDataService>(c), "EphemerisPresets", presetFormats.ListOf<EphemerisPreset>(), true,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
 }
 
@@ -233,15 +231,14 @@ void AddShellViewModels(ServiceContainer& c) {
             Get<AppServices::Core::IActivityReportingService>(c), Get<Infrastructure::IThemeSettingsService>(c),
             Logging::GetLogger(ViewModels::MainViewModel::LoggerCategory),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddTransient<ViewModels::DefaultSettingsEditorViewModel>([](ServiceContainer& c) {
         return std::make_shared<ViewModels::DefaultSettingsEditorViewModel>(
             Get<Services::Interfaces::IDefaultSettingsService>(c), Get<ViewModels::MainViewModel>(c)->WorkspaceViewModel(),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<AppServices::Core::BackgroundExecutor>(c), Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddSingleton<EditorFactory>([](ServiceContainer& c) {
         return std::make_shared<EditorFactory>([weak = Weak(c)] {

@@ -44,8 +44,7 @@ void ShowWindowService::ShowLocationsEditor() {
                                    container->GetRequired<LocationsView::ViewModel::IShowMessageDialogService>(),
                                    container->GetRequired<LocationsView::ViewModel::ILocationsExchangeService>(),
                                    container->GetRequired<LocationsView::ViewModel::IOperationFailureReporter>(),
-                                   container->GetRequired<LocationsView::ViewModel::BackgroundExecutor>(),
-                                   container->GetRequired<LocationsView::ViewModel::IUiDispatcher>(), owner);
+                                   container->GetRequired<LocationsView::ViewModel::BackgroundExecutor>(), owner);
     ShowModal(view);
 }
 
