@@ -55,8 +55,10 @@ public:
                            SE::MakeLocalDateTime(2000, 1, 1), SE::MakeLocalDateTime(2001, 1, 1)) {
         for (int nbr = 0; nbr < 10; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));
     }
-    void GenerateRecords(Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken) override {
+    void StartGenerating(Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken,
+                         RunDone done) override {
         Records = MillionRecords();
+        done(nullptr);
     }
 };
 

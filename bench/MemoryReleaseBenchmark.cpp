@@ -65,31 +65,36 @@ public:
     }
 
 protected:
-    std::vector<Record> RunGenerator(SE::Ephemeris&, SE::LocalDateTime,
-                                     std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
-                                     Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken token) override {
+    void StartGenerator(std::shared_ptr<SE::Ephemeris>, SE::LocalDateTime,
+                        std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
+                        Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken token,
+                        Vantel::RecordGenerators::Base::RunEnd end) override {
         auto records = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
         const auto bodies = Bodies;
-        return SE::SwissEphemerisThreadPool::RunAsync(
-                   [records, bodies, token] {
-                       const auto& cells = YearOfCells(*records, bodies);
-                       const auto& zone = SE::IanaTimeZone::Find("Etc/UTC");
-                       const SE::DateTimeUTC first(kStartYear, 1, 1, 0, 0, 0);
-                       const SE::DateTimeUTC end(kEndYear, 1, 1, 0, 0, 0);
-                       const auto steps = static_cast<std::int64_t>((end.JulianDayNbr() - first.JulianDayNbr()) * 24 + 0.5);
-                       std::vector<Record> made;
-                       made.reserve(static_cast<std::size_t>(steps));
-                       for (std::int64_t step = 0; step < steps; ++step) {
-                           const auto& sample = cells[static_cast<std::size_t>(step) % cells.size()];
-                           made.emplace_back(first.AddTime(step * 60, 0), zone,
-                                             Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, sample.texts,
-                                             sample.ends);
-                           if ((step & 0xFFFF) == 0) token.ThrowIfCancellationRequested();
-                       }
-                       return made;
-                   },
-                   token)
-            .get();
+        auto ended = std::make_shared<Vantel::RecordGenerators::Base::RunEnd>(std::move(end));
+        SE::SwissEphemerisThreadPool::WorkItem item;
+        item.Run = [records, bodies, token, ended] {
+            const auto& cells = YearOfCells(*records, bodies);
+            const auto& zone = SE::IanaTimeZone::Find("Etc/UTC");
+            const SE::DateTimeUTC first(kStartYear, 1, 1, 0, 0, 0);
+            const SE::DateTimeUTC end(kEndYear, 1, 1, 0, 0, 0);
+            const auto steps = static_cast<std::int64_t>((end.JulianDayNbr() - first.JulianDayNbr()) * 24 + 0.5);
+            std::vector<Record> made;
+            made.reserve(static_cast<std::size_t>(steps));
+            for (std::int64_t step = 0; step < steps; ++step) {
+                const auto& sample = cells[static_cast<std::size_t>(step) % cells.size()];
+                made.emplace_back(first.AddTime(step * 60, 0), zone,
+                                  Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, sample.texts,
+                                  sample.ends);
+                if ((step & 0xFFFF) == 0) token.ThrowIfCancellationRequested();
+            }
+            (*ended)(std::move(made), nullptr);
+        };
+        item.Fail = [ended](std::exception_ptr error) { (*ended)({}, error); };
+        item.Token = token;
+        std::vector<SE::SwissEphemerisThreadPool::WorkItem> items;
+        items.push_back(std::move(item));
+        SE::SwissEphemerisThreadPool::RunBatch(std::move(items));
     }
 
 private:
@@ -164,7 +169,6 @@ void RunUnlockDelete(benchmark::State& state) {
         h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisDefaults, h.bodyDefaults,
         Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, dispatcher, h.executor);
     auto& dialogs = h.dialogs;
-    auto& executor = h.executor;
     for (auto _ : state) {
         auto workspace = std::make_shared<Ulzo::ViewModels::WorkspaceViewModel>("Memory", h.Defaults(), services);
         auto study = std::make_shared<HourlyCenturyViewModel>(std::make_shared<HourlyCenturyStudy>(), services);
@@ -198,7 +202,6 @@ void RunUnlockDelete(benchmark::State& state) {
             Vantel::Controls::Contracts::DataContext::Set(&view, nullptr);
         }
         SettleUntil([&] { return workspace->StudyViewModels().Empty(); });
-        executor->CollectFinished();
         SettleUntil([] { return true; });
         figures.afterDelete = ResidentMegabytes();
     }

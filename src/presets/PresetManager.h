@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "services/AppServices/BackgroundExecutor.h"
 #include "presets/CultureStringComparer.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "presets/IConfirmationPrompt.h"
 #include "presets/IPresetSaveErrorNotifier.h"
 #include "presets/IPresetStorage.h"
@@ -56,7 +57,7 @@ struct PresetManagerTexts {
 //
 // A save reads, merges and writes on a worker of the executor, over copies
 // of the presets, and the merged result comes back to the collection on the
-// UI thread through the dispatcher; without them (tests) it runs at once.
+// UI thread as the save's completion; without an executor (tests) it runs at once.
 // Saves run one at a time: a change made while one is under way is saved
 // after it, from the collection as it is then.
 //
@@ -73,16 +74,11 @@ public:
                   std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt = nullptr,
                   Logging::Logger logger = {},
                   std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr,
-                  std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr)
+                  std::shared_ptr<BackgroundExecutor> executor = nullptr)
         : storage_(std::move(storage)), confirmationPrompt_(std::move(confirmationPrompt)), logger_(std::move(logger)),
-          saveErrorNotifier_(std::move(saveErrorNotifier)), executor_(std::move(executor)),
-          dispatcher_(std::move(dispatcher)) {
+          saveErrorNotifier_(std::move(saveErrorNotifier)), executor_(std::move(executor)) {
         if (!storage_) throw ArgumentException("storage");
-        if (static_cast<bool>(executor_) != static_cast<bool>(dispatcher_))
-            throw ArgumentException("A save on a worker needs both the executor and the dispatcher.");
     }
-
-    ~PresetManager() override { *alive_ = false; }
 
     Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
 
@@ -319,9 +315,7 @@ private:
         }
         saving_ = true;
         auto outcome = std::make_shared<SaveOutcome>();
-        auto finish = [this, alive = alive_, outcome](std::exception_ptr error) {
-            if (*alive) FinishSave(*outcome, error);
-        };
+        auto finish = [this, outcome](std::exception_ptr error) { FinishSave(*outcome, error); };
         try {
             auto work = [storage = storage_, request = TakeSaveRequest(), outcome] {
                 *outcome = MergeAndWrite(*storage, request);
@@ -330,7 +324,7 @@ private:
                 work();
                 finish(nullptr);
             } else {
-                executor_->Run(std::move(work), dispatcher_, finish);
+                executor_->Run(std::move(work), &awaiting_, finish);
             }
         } catch (...) {
             finish(std::current_exception());
@@ -458,7 +452,6 @@ private:
     Logging::Logger logger_;
     std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<IUiDispatcher> dispatcher_;
 
     Library::Collections::ObservableCollection<PresetPtr> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
@@ -468,7 +461,8 @@ private:
     // UI thread only: one save at a time, and whether another was asked for.
     bool saving_ = false;
     bool saveAgain_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the saves on the executor: one that ends after the manager is gone is dropped.
+    QObject awaiting_;
 };
 
 }  // namespace Vantel::AppServices::Core

@@ -11,8 +11,8 @@ namespace Vantel::AppServices::Core {
 // Builds the storage and the manager of one preset kind, with loggers named
 // "Vantel.AppServices.Core." + class name + "." + file name. The composition
 // root keeps the manager as a singleton; the prompt and the notifier may be
-// null (no questions; failures only logged), and the executor and dispatcher
-// too (saves then run on the calling thread).
+// null (no questions; failures only logged), and the executor too (saves
+// then run on the calling thread).
 class PresetServiceCollectionExtensions {
 public:
     template <class T>
@@ -21,10 +21,10 @@ public:
         Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<T>>> listTypeInfo, bool shared,
         std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
         std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
-        std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr) {
+        std::shared_ptr<BackgroundExecutor> executor = nullptr) {
         return AddPresetManagerOverStorage<T>(
             CreateFileStorage<T>(dataFolders, fileName, std::move(listTypeInfo), shared), fileName,
-            std::move(confirmationPrompt), std::move(saveErrorNotifier), std::move(executor), std::move(dispatcher));
+            std::move(confirmationPrompt), std::move(saveErrorNotifier), std::move(executor));
     }
 
     template <class T>
@@ -40,10 +40,10 @@ public:
         std::shared_ptr<Interfaces::IPresetStorage<T>> storage, const std::string& fileName,
         std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
         std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
-        std::shared_ptr<BackgroundExecutor> executor = nullptr, std::shared_ptr<IUiDispatcher> dispatcher = nullptr) {
+        std::shared_ptr<BackgroundExecutor> executor = nullptr) {
         return std::make_shared<PresetManager<T>>(std::move(storage), std::move(confirmationPrompt),
                                                   CreateLogger("PresetManager", fileName), std::move(saveErrorNotifier),
-                                                  std::move(executor), std::move(dispatcher));
+                                                  std::move(executor));
     }
 
     static Logging::Logger CreateLogger(const std::string& className, const std::string& fileName) {

@@ -19,9 +19,10 @@ bool EarlierJulianDay(const Record& a, const Record& b) {
 
 }  // namespace
 
-RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token)
+RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token,
+                     RunEnd end)
     : totalSteps_(totalSteps), progress_(std::move(progress)), token_(std::move(token)), parts_(rangeCount),
-      outstanding_(rangeCount) {}
+      outstanding_(rangeCount), end_(std::move(end)) {}
 
 void RangedRun::StepDone() {
     if (!progress_ || totalSteps_ <= 0) return;
@@ -57,14 +58,17 @@ void RangedRun::FinishOne(std::unique_lock<std::mutex>& lock) {
     const std::exception_ptr error = firstError_;
     lock.unlock();
     if (error) {
-        result_.set_exception(error);
+        end_({}, error);
         return;
     }
+    std::vector<Record> records;
     try {
-        result_.set_value(Merged());
+        records = Merged();
     } catch (...) {
-        result_.set_exception(std::current_exception());
+        end_({}, std::current_exception());
+        return;
     }
+    end_(std::move(records), nullptr);
 }
 
 std::vector<Record> RangedRun::Merged() {

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <future>
 #include <mutex>
 #include <vector>
 
@@ -13,14 +12,13 @@
 namespace Vantel::RecordGenerators::Base::Detail {
 
 // What the ranges of one run share: the caller's token and progress, each
-// range's records, and the run's one result. The result is set once every
+// range's records, and the run's one end. The end is reported once every
 // range has completed or failed, never earlier, since a range still running
-// uses the generator the caller may destroy once the result is in.
+// uses the generator the caller may destroy once the end is in.
 class RangedRun {
 public:
-    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token);
+    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token, RunEnd end);
 
-    std::future<std::vector<Records::Record>> Result() { return result_.get_future(); }
     int64_t TotalSteps() const { return totalSteps_; }
 
     // Whether a range is to stop: the caller cancelled or another range failed.
@@ -52,7 +50,7 @@ private:
     std::vector<std::vector<Records::Record>> parts_;
     size_t outstanding_;
     std::exception_ptr firstError_;
-    std::promise<std::vector<Records::Record>> result_;
+    RunEnd end_;
 };
 
 }  // namespace Vantel::RecordGenerators::Base::Detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -26,6 +27,9 @@ class RangedRun;
 // Receives the run's progress in whole percent, each value higher than the last.
 // It is called on the workers, one call at a time.
 using ProgressSink = std::function<void(int percent)>;
+// Receives a run's records, or its error, once, on the worker that ended the
+// run's last range.
+using RunEnd = std::function<void(std::vector<Records::Record> records, std::exception_ptr error)>;
 
 class RecordGeneratorBase {
 public:
@@ -84,9 +88,13 @@ public:
 
     // Queues the run on the Swiss Ephemeris workers, as one item or, when
     // large, as contiguous ranges of steps merged back in order; either way
-    // the same records, sorted by Julian day. The generator must outlive the
-    // returned future. Throws at once for an interval below 1 or a run too
+    // the same records, sorted by Julian day, handed to `end`. Returns at
+    // once; the generator must outlive the call of `end`, which may own it.
+    // Throws at once, queueing nothing, for an interval below 1 or a run too
     // large to hold.
+    void Generate(int interval, SwissEphemeris::TimeUnit unit, ProgressSink progress, CancellationToken token,
+                  RunEnd end);
+    // Generate, as a future for callers that may wait (tools and tests).
     std::future<std::vector<Records::Record>> GenerateAsync(int interval, SwissEphemeris::TimeUnit unit,
                                                             ProgressSink progress, CancellationToken token);
 

@@ -147,6 +147,20 @@ int64_t SteppingRecordGeneratorBase::AllowedRecordCount(size_t cellsPerRecord) {
 std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int interval, TimeUnit unit,
                                                                             ProgressSink progress,
                                                                             CancellationToken token) {
+    auto promise = std::make_shared<std::promise<std::vector<Record>>>();
+    std::future<std::vector<Record>> result = promise->get_future();
+    Generate(interval, unit, std::move(progress), std::move(token),
+             [promise](std::vector<Record> records, std::exception_ptr error) {
+                 if (error)
+                     promise->set_exception(error);
+                 else
+                     promise->set_value(std::move(records));
+             });
+    return result;
+}
+
+void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, ProgressSink progress, CancellationToken token,
+                                           RunEnd end) {
     // A step of 0 would never advance and a negative one never reach the end.
     if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
 
@@ -171,7 +185,7 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
         Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
                                RangesPerWorker, stepsPerRangeForTesting.load());
 
-    auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token);
+    auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token, std::move(end));
     std::vector<SwissEphemeris::SwissEphemerisThreadPool::WorkItem> items;
     items.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {
@@ -183,9 +197,7 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
                          },
                          [run](std::exception_ptr error) { run->Fail(error); }, token});
     }
-    std::future<std::vector<Record>> result = run->Result();
     SwissEphemeris::SwissEphemerisThreadPool::RunBatch(std::move(items));
-    return result;
 }
 
 std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const DateTimeUTC& t0, const Detail::StepRange& range,

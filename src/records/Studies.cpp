@@ -1,6 +1,7 @@
 #include "records/Studies.h"
 
 #include <algorithm>
+#include <future>
 #include <typeinfo>
 
 #include "core/Exceptions.h"
@@ -99,15 +100,33 @@ const std::vector<Factories::RecordMetric>& RecordGeneratorStudy::RecordMetrics(
     return recordMetrics_;
 }
 
-void RecordGeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationToken token) {
+void GeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationToken token) {
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> end = ended->get_future();
+    StartGenerating(std::move(progress), std::move(token), [ended](std::exception_ptr error) {
+        if (error)
+            ended->set_exception(error);
+        else
+            ended->set_value();
+    });
+    end.get();
+}
+
+void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) {
     Records.clear();
     recordMetrics_.clear();
     const LocalDateTime firstInstant = FirstInstant();
-    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane);
-    std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(ephemeris);
+    auto ephemeris =
+        std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane));
+    std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
     recordMetrics_ = factory->RecordMetrics();
-    std::vector<Record> records = RunGenerator(ephemeris, firstInstant, factory, std::move(progress), std::move(token));
-    Records.insert(Records.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    StartGenerator(std::move(ephemeris), firstInstant, std::move(factory), std::move(progress), std::move(token),
+                   [this, done = std::move(done)](std::vector<Record> records, std::exception_ptr error) {
+                       if (!error)
+                           Records.insert(Records.end(), std::make_move_iterator(records.begin()),
+                                          std::make_move_iterator(records.end()));
+                       done(error);
+                   });
 }
 
 void RecordGeneratorStudy::ValidateStoredSettings() {
@@ -195,22 +214,22 @@ std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFact
     return factory;
 }
 
-std::vector<Record> EphemeridesStudy::RunGenerator(Ephemeris& ephemeris, LocalDateTime firstInstant,
-                                                   std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                                   Base::ProgressSink progress, CancellationToken token) {
-    std::unique_ptr<Base::EphemerisRecordGeneratorBase> generator;
+void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime firstInstant,
+                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                      Base::ProgressSink progress, CancellationToken token, Base::RunEnd end) {
+    std::shared_ptr<Base::EphemerisRecordGeneratorBase> generator;
     const SwissEphemeris::Location& location = RequireLocation();
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:
-            generator = std::make_unique<Base::GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::GeocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
                                                                                    EndDateTime);
             break;
         case CoordinateOrigin::Topocentric:
-            generator = std::make_unique<Base::TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::TopocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
                                                                                     EndDateTime);
             break;
         case CoordinateOrigin::Heliocentric:
-            generator = std::make_unique<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::HeliocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
                                                                                      EndDateTime);
             break;
         default:
@@ -220,7 +239,12 @@ std::vector<Record> EphemeridesStudy::RunGenerator(Ephemeris& ephemeris, LocalDa
     }
     generator->Bodies = Bodies;
     generator->RecordFactory = std::dynamic_pointer_cast<Factories::EphemerisRecordFactory>(factory);
-    return generator->GenerateAsync(Interval, TimeUnit, std::move(progress), std::move(token)).get();
+    // The run's end owns what the ranges use until they are all done.
+    generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),
+                        [generator, ephemeris, end = std::move(end)](std::vector<Record> records,
+                                                                     std::exception_ptr error) {
+                            end(std::move(records), error);
+                        });
 }
 
 }  // namespace Vantel::RecordGenerators::Studies

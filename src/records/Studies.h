@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,9 +68,16 @@ public:
     const SwissEphemeris::Location& RequireLocation() const;
 
     virtual std::string DefaultName() const = 0;
-    // Replaces Records with a new run; blocks until the run ends, so call it
-    // off the UI thread. An error or cancellation leaves Records empty.
-    virtual void GenerateRecords(Base::ProgressSink progress, CancellationToken token) = 0;
+    // Receives a run's error, or null once Records holds its records.
+    using RunDone = std::function<void(std::exception_ptr error)>;
+    // Replaces Records with a new run. Returns once the run is under way, off
+    // the calling thread; `done` then gets its end once, on the thread that
+    // ended it. An error or cancellation leaves Records empty. Keep the study
+    // alive until `done`. May throw instead, before the run starts.
+    virtual void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) = 0;
+    // StartGenerating, waiting for the end: for callers that may block
+    // (tools and tests), never the UI thread.
+    void GenerateRecords(Base::ProgressSink progress, CancellationToken token);
     // Refuses enumeration values a newer version may have stored.
     virtual void ValidateStoredSettings();
     // Removes stored bodies the current tables no longer offer; returns how many.
@@ -100,7 +109,7 @@ public:
     const std::vector<Factories::RecordMetric>& RecordMetrics();
     std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
 
-    void GenerateRecords(Base::ProgressSink progress, CancellationToken token) override;
+    void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) override;
     void ValidateStoredSettings() override;
 
     SwissEphemeris::LocalDateTime FirstInstant() const;
@@ -112,10 +121,12 @@ public:
 
 protected:
     virtual std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) = 0;
-    virtual std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
-                                                      SwissEphemeris::LocalDateTime firstInstant,
-                                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                                      Base::ProgressSink progress, CancellationToken token) = 0;
+    // Queues the run on the Swiss Ephemeris workers and returns; `end` gets
+    // its records or error. The run keeps `ephemeris` and `factory` until then.
+    virtual void StartGenerator(std::shared_ptr<SwissEphemeris::Ephemeris> ephemeris,
+                                SwissEphemeris::LocalDateTime firstInstant,
+                                std::shared_ptr<Factories::BaseRecordFactory> factory, Base::ProgressSink progress,
+                                CancellationToken token, Base::RunEnd end) = 0;
 
 private:
     std::vector<Factories::RecordMetric> recordMetrics_;
@@ -153,10 +164,9 @@ protected:
                                                         SwissEphemeris::LocalDateTime startDateTime,
                                                         SwissEphemeris::LocalDateTime endDateTime) const;
     std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
-    std::vector<Records::Record> RunGenerator(SwissEphemeris::Ephemeris& ephemeris,
-                                              SwissEphemeris::LocalDateTime firstInstant,
-                                              std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                              Base::ProgressSink progress, CancellationToken token) override;
+    void StartGenerator(std::shared_ptr<SwissEphemeris::Ephemeris> ephemeris, SwissEphemeris::LocalDateTime firstInstant,
+                        std::shared_ptr<Factories::BaseRecordFactory> factory, Base::ProgressSink progress,
+                        CancellationToken token, Base::RunEnd end) override;
 };
 
 }  // namespace Vantel::RecordGenerators::Studies

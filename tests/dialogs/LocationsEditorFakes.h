@@ -101,6 +101,6 @@ public:
     std::vector<Vantel::AppServices::Core::FilePickerSaveOptions> SaveRequests;
 };
 
-// The editor's workers and its UI dispatcher, whose queue runs when the test
-// says: the test sees the editor between starting its work and hearing back.
+// The editor's workers, whose completions run when the test says: the test
+// sees the editor between starting its work and hearing back.
 using EditorBackground = SettledBackground;

@@ -22,7 +22,7 @@ protected:
     LocationsEditorViewModel& Editor(const LocationList& locations = {}) {
         data_ = std::make_shared<FakeLocationsDataService>(locations);
         editor_ = std::make_shared<LocationsEditorViewModel>(&owner_, data_, dialogs_, exchange_, nullptr,
-                                                             background_.executor, background_.dispatcher, files_);
+                                                             background_.executor, files_);
         editor_->SubscribeCloseRequested([this] { ++closeRequests_; });
         return *editor_;
     }

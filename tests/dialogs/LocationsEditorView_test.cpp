@@ -26,7 +26,7 @@ protected:
     void Open(const LocationList& locations = {MakeLocation("Lima", -12.05, -77.04), MakeLocation("Oslo", 59.9, 10.75)}) {
         data_ = std::make_shared<FakeLocationsDataService>(locations);
         view_ = std::make_unique<LocationsEditorView>(data_, dialogs_, std::make_shared<FakeLocationsExchangeService>(),
-                                                      nullptr, background_.executor, background_.dispatcher, nullptr,
+                                                      nullptr, background_.executor, nullptr,
                                                       std::make_shared<FakeStorageProvider>());
         tester_ = std::make_unique<QAbstractItemModelTester>(Grid()->model(),
                                                              QAbstractItemModelTester::FailureReportingMode::Warning);

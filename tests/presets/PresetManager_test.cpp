@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <functional>
 #include <set>
 #include <thread>
 
 #include "PresetsTestSupport.h"
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/ManualDispatcher.h"
 
 using namespace PresetsTest;
 using Vantel::AppServices::Core::PresetManager;
@@ -18,7 +18,6 @@ using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
 using Names = std::vector<std::string>;
 using Vantel::AppServices::Core::BackgroundExecutor;
-using Vantel::AppServices::Core::ManualDispatcher;
 
 namespace {
 
@@ -413,13 +412,14 @@ class PresetManagerOnWorkersTest : public PresetManagerTest {
 protected:
     PresetManager<EphemerisPreset>& Saving() {
         if (!saving) {
-            saving = std::make_unique<PresetManager<EphemerisPreset>>(faulty, prompt, log.first, notifier, executor,
-                                                                      dispatcher);
+            saving = std::make_unique<PresetManager<EphemerisPreset>>(faulty, prompt, log.first, notifier, executor);
             saving->LoadAsync();
             saving->Presets().SubscribeCollectionChanged([this](const auto&) { changedOn.insert(std::this_thread::get_id()); });
         }
         return *saving;
     }
+    // Runs the save's completion, queued for this thread.
+    static void DeliverCompletions() { QCoreApplication::sendPostedEvents(); }
     // Lets the running save end; its outcome then waits in the queue.
     void WaitForWorkers() {
         while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -427,7 +427,6 @@ protected:
 
     std::shared_ptr<FaultyStorage<EphemerisPreset>> faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
     std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
-    std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
     std::set<std::thread::id> changedOn;
     std::unique_ptr<PresetManager<EphemerisPreset>> saving;
 };
@@ -451,10 +450,10 @@ TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReach
     EXPECT_EQ(Stored(), (Names{"A", "B", "C", "Y"}));
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "nothing from the worker before the queue runs";
 
-    dispatcher->RunPending();
+    DeliverCompletions();
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D", "Y"}));
     WaitForWorkers();
-    dispatcher->RunPending();
+    DeliverCompletions();
     ASSERT_EQ(faulty->writtenOn.size(), 2u);
     EXPECT_NE(faulty->writtenOn[1], std::this_thread::get_id());
     EXPECT_EQ(Stored(), (Names{"A", "B", "C", "D", "Y"}));
@@ -470,14 +469,14 @@ TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadA
     WaitForWorkers();
     EXPECT_TRUE(notifier->messages.empty()) << "reported from the queue, not from the worker";
 
-    dispatcher->RunPending();
+    DeliverCompletions();
     EXPECT_EQ(notifier->messages, Names{"The preset changes could not be saved: The disk is full."});
     EXPECT_EQ(Listed(Saving()), Names{"Kept"});
 
     faulty->failWrites = false;
     Saving().AddPresetAsync(Ephemeris("Next"));
     WaitForWorkers();
-    dispatcher->RunPending();
+    DeliverCompletions();
     EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
     EXPECT_EQ(notifier->messages.size(), 1u);
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ServicesTestSupport.h"
-#include "services/AppServices/ManualDispatcher.h"
+#include "SettledBackground.h"
 
 using namespace Vantel::AppServices::Core;
 using ServicesTest::ReadFile;
@@ -18,25 +18,17 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-// The test's thread plays the UI thread: the dispatcher's queue runs when the
-// test settles, and only then may the list change.
+// The test's thread plays the UI thread: the completions run when the test
+// settles, and only then may the list change.
 class RecentFilesManagerTest : public testing::Test {
 protected:
     ~RecentFilesManagerTest() override { executor->Shutdown(); }
 
     std::unique_ptr<RecentFilesManager> Make() {
-        return std::make_unique<RecentFilesManager>(dataService, executor, dispatcher);
+        return std::make_unique<RecentFilesManager>(dataService, executor);
     }
 
-    // Runs the dispatcher's queue until no work is left on either side.
-    void Settle() {
-        for (;;) {
-            const bool idle = executor->RunningCount() == 0;
-            const std::size_t ran = dispatcher->RunPending();
-            if (idle && ran == 0) return;
-            if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void Settle() { SettleBackgroundWork(*executor); }
 
     void Add(RecentFilesManager& manager, const std::string& path) {
         manager.AddOrUpdateAsync(path, nullptr);
@@ -59,7 +51,6 @@ protected:
     Vantel::Infrastructure::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "RecentFiles.json";
     std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
-    std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
 };
 
 }  // namespace

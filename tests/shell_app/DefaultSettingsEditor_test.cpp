@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <thread>
 
 #include "ShellAppFakes.h"
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/ManualDispatcher.h"
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 
 using namespace ShellAppTests;
@@ -58,15 +58,14 @@ class DefaultSettingsEditorViewModel final
 public:
     DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> service, std::shared_ptr<FakeWorkspace> workspace,
                                    std::shared_ptr<DialogService> dialogs, std::shared_ptr<FailureReporter> reporter,
-                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                   std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr)
         : DefaultSettingsEditorViewModelBase(
               std::move(service), workspace, std::move(dialogs),
               [locations = workspace->locations](std::shared_ptr<Model> model) {
                   return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(
                       model, locations, Vantel::AppServices::SwissEph::RecordStudyCapabilities{});
               },
-              std::move(reporter), std::move(executor), std::move(dispatcher)) {}
+              std::move(reporter), std::move(executor)) {}
 };
 
 class DefaultSettingsEditorTest : public ::testing::Test {
@@ -279,10 +278,9 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         dialogs->shown.clear();
         dialogs->answers = {MessageDialogResponse::Yes, MessageDialogResponse::Yes};
         auto executor = std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-        auto dispatcher = std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
         auto noting = std::make_shared<ThreadNotingSettingsService>();
         noting->inner = service;
-        DefaultSettingsEditorViewModel subject(noting, workspace, dialogs, reporter, executor, dispatcher);
+        DefaultSettingsEditorViewModel subject(noting, workspace, dialogs, reporter, executor);
         int closes = 0;
         subject.SubscribeCloseRequested([&] { ++closes; });
         subject.ApplicationSettings().SetInterval(8);
@@ -294,7 +292,7 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         EXPECT_NE(noting->savedOn, std::this_thread::get_id());
         EXPECT_EQ(closes, 0);
 
-        dispatcher->RunPending();
+        QCoreApplication::sendPostedEvents();
         EXPECT_FALSE(subject.SaveCommand().IsRunning());
         EXPECT_FALSE(subject.CloseCommand().IsRunning());
         EXPECT_EQ(closes, failSave ? 0 : 1);

@@ -16,7 +16,7 @@ protected:
         if (!main) {
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
                                                        theme, Vantel::Logging::Logger{}, reporter, gate,
-                                                       background.executor, background.dispatcher, platform);
+                                                       background.executor, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;

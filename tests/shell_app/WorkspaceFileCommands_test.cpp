@@ -21,7 +21,7 @@ protected:
             main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent,
                                                        std::make_shared<FakeDocumentation>(), activity,
                                                        std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
-                                                       nullptr, background.executor, background.dispatcher, platform);
+                                                       nullptr, background.executor, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;

@@ -217,6 +217,24 @@ TEST(GenerationRun, ARunIsJoinedByTheExecutorItRunsOn) {
     EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Canceled");
 }
 
+// The view model goes mid-run: the run is cancelled and still joined at
+// shutdown, and its end reaches nobody.
+TEST(GenerationRun, AViewModelDestroyedDuringItsRunIsNotCalledBack) {
+    Harness h;
+    h.study->WaitForCancellation = true;
+    auto vm = h.Make();
+    vm->GenerateCmd().Execute();
+    ASSERT_TRUE(h.PumpUntil([&] { return h.study->Started.load(); }));
+    const auto reported = h.activity->Calls.size();
+
+    vm.reset();
+    h.executor->Shutdown();
+    EXPECT_EQ(h.executor->RunningCount(), 0u);
+    QCoreApplication::sendPostedEvents();
+    h.dispatcher->RunPending();
+    EXPECT_EQ(h.activity->Calls.size(), reported) << "no end of the run from a view model that is gone";
+}
+
 TEST(GenerationRun, NothingStartsOnceTheExecutorHasShutDown) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -42,7 +43,9 @@ public:
     std::atomic<bool> Started{false};
     std::atomic<int> Runs{0};
 
-    void GenerateRecords(Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
+    // Runs on the executor's thread and ends there.
+    void StartGenerating(Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token,
+                         RunDone done) override {
         while (HoldAtStart) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // Like the worker pool, a run cancelled before it starts computes nothing.
         token.ThrowIfCancellationRequested();
@@ -56,6 +59,7 @@ public:
         }
         if (progress) progress(50);
         for (std::size_t i = 0; i < RecordsToProduce; ++i) Records.push_back(MakeRecord(static_cast<int>(i)));
+        done(nullptr);
     }
 
     // The record of minute `index` after 2020-01-03 00:00 UTC, shown at
@@ -273,11 +277,12 @@ struct Harness {
         return std::make_unique<TestStudyViewModel>(study, services, origin);
     }
 
-    // Runs posted work until the condition holds; background work lands in
-    // the dispatcher's queue when it finishes.
+    // Runs posted work until the condition holds; background work's
+    // completion is queued for this thread when it finishes.
     bool PumpUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
             dispatcher->RunPending();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

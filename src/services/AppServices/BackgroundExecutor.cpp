@@ -1,85 +1,132 @@
 #include "services/AppServices/BackgroundExecutor.h"
 
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/Logging.h"
 
 namespace Vantel::AppServices::Core {
+
+namespace {
+
+// The executor whose task the calling thread is running, if any.
+thread_local const BackgroundExecutor* runningFor = nullptr;
+
+// The tasks are mostly file reads and writes that wait on the disk, so a
+// machine with few cores still runs a handful side by side.
+constexpr int MinimumThreads = 4;
+
+}  // namespace
+
+// One task's end: the first report settles its future and counts it as ended.
+// Dropped unreported, it ends the task with an error rather than leave
+// Shutdown waiting for an end that cannot come.
+class BackgroundExecutor::Task {
+public:
+    Task(BackgroundExecutor& owner, QPromise<std::exception_ptr> promise)
+        : owner_(owner), promise_(std::move(promise)) {}
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task() {
+        End(std::make_exception_ptr(InvalidOperationException("A background task ended without reporting its end.")));
+    }
+
+    void End(std::exception_ptr error) {
+        if (ended_.exchange(true)) return;
+        promise_.addResult(std::move(error));
+        // Queues the completion, so it is on its way before the task counts as ended.
+        promise_.finish();
+        owner_.EndOne();
+    }
+
+private:
+    BackgroundExecutor& owner_;
+    QPromise<std::exception_ptr> promise_;
+    std::atomic<bool> ended_{false};
+};
+
+BackgroundExecutor::BackgroundExecutor() {
+    pool_.setMaxThreadCount(std::max(MinimumThreads, QThread::idealThreadCount()));
+}
 
 BackgroundExecutor::~BackgroundExecutor() { Shutdown(); }
 
 void BackgroundExecutor::Run(Work work) {
-    Start([work = std::move(work)] {
-        try {
+    Start(
+        [work = std::move(work)](const Finish& finish) {
             work();
-        } catch (...) {
-        }
-    });
+            finish(nullptr);
+        },
+        nullptr, [](std::exception_ptr error) {
+            if (error) Logging::GetLogger("Ulzo.BackgroundExecutor").LogError(error, "A background task failed.");
+        });
 }
 
-void BackgroundExecutor::Run(Work work, std::shared_ptr<IUiDispatcher> dispatcher, Completion then) {
-    if (!dispatcher) throw ArgumentException("A background task needs a dispatcher to report back to.");
-    Start([work = std::move(work), dispatcher = std::move(dispatcher), then = std::move(then)] {
-        std::exception_ptr error;
-        try {
+void BackgroundExecutor::Run(Work work, const QObject* context, Completion then) {
+    if (!context) throw ArgumentException("A background task needs an object that awaits its end.");
+    Start(
+        [work = std::move(work)](const Finish& finish) {
             work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (then) dispatcher->Post([then, error] { then(error); });
-    });
+            finish(nullptr);
+        },
+        context, std::move(then));
 }
 
-void BackgroundExecutor::Start(std::function<void()> body) {
-    std::unique_lock lock(gate_);
-    if (shutDown_) throw InvalidOperationException("The application is shutting down; no new work can start.");
-    JoinFinished(lock);
-    const auto id = nextId_++;
-    // The thread registers itself as finished only after the body is done, so a
-    // join from CollectFinished never waits on real work.
-    running_.emplace(id, std::thread([this, id, body = std::move(body)] {
-                         body();
-                         std::lock_guard done(gate_);
-                         // After Shutdown took the thread over, it is joined there.
-                         if (running_.contains(id)) finished_.push_back(id);
-                     }));
+void BackgroundExecutor::RunHandingOff(HandOffWork work, const QObject* context, Completion then) {
+    if (!context) throw ArgumentException("A background task needs an object that awaits its end.");
+    Start(std::move(work), context, std::move(then));
 }
 
-void BackgroundExecutor::JoinFinished(std::unique_lock<std::mutex>& lock) {
-    std::vector<std::thread> ended;
-    for (const auto id : finished_) {
-        const auto found = running_.find(id);
-        if (found == running_.end()) continue;
-        ended.push_back(std::move(found->second));
-        running_.erase(found);
+void BackgroundExecutor::Start(HandOffWork work, const QObject* context, Completion then) {
+    {
+        std::lock_guard lock(gate_);
+        if (shutDown_) throw InvalidOperationException("The application is shutting down; no new work can start.");
+        ++outstanding_;
     }
-    finished_.clear();
-    lock.unlock();
-    for (auto& thread : ended) thread.join();
-    lock.lock();
+    QPromise<std::exception_ptr> promise;
+    QFuture<std::exception_ptr> ended = promise.future();
+    promise.start();
+    if (context) {
+        // The guard is read on the UI thread only, where the awaiting object dies.
+        ended.then(home_.get(), [awaiting = QPointer<const QObject>(context), then = std::move(then)](
+                                    std::exception_ptr error) {
+            if (awaiting && then) then(error);
+        });
+    } else if (then) {
+        // Without an awaiting object the completion runs where the work ended.
+        ended.then(QtFuture::Launch::Sync, std::move(then));
+    }
+    pool_.start([this, work = std::move(work), task = std::make_shared<Task>(*this, std::move(promise))]() mutable {
+        runningFor = this;
+        try {
+            work([task](std::exception_ptr error) { task->End(std::move(error)); });
+        } catch (...) {
+            task->End(std::current_exception());
+        }
+        // From here only the copies of `finish` the work handed on keep the task open.
+        task.reset();
+        runningFor = nullptr;
+    });
 }
 
-void BackgroundExecutor::CollectFinished() {
-    std::unique_lock lock(gate_);
-    JoinFinished(lock);
+void BackgroundExecutor::EndOne() {
+    std::lock_guard lock(gate_);
+    if (--outstanding_ == 0) idle_.notify_all();
 }
 
 void BackgroundExecutor::Shutdown() {
-    std::map<std::uint64_t, std::thread> all;
-    {
-        std::lock_guard lock(gate_);
-        for (const auto& [id, thread] : running_)
-            if (thread.get_id() == std::this_thread::get_id())
-                throw InvalidOperationException("A background task cannot shut down the executor it runs on.");
-        shutDown_ = true;
-        all.swap(running_);
-        finished_.clear();
-    }
-    for (auto& [id, thread] : all) thread.join();
-    // The joined tasks marked themselves finished on their way out; none of
-    // them is running any more.
-    std::lock_guard lock(gate_);
-    finished_.clear();
+    if (runningFor == this)
+        throw InvalidOperationException("A background task cannot shut down the executor it runs on.");
+    std::unique_lock lock(gate_);
+    shutDown_ = true;
+    idle_.wait(lock, [this] { return outstanding_ == 0; });
+    lock.unlock();
+    pool_.waitForDone();
 }
 
 bool BackgroundExecutor::IsShutDown() const {
@@ -89,7 +136,7 @@ bool BackgroundExecutor::IsShutDown() const {
 
 std::size_t BackgroundExecutor::RunningCount() const {
     std::lock_guard lock(gate_);
-    return running_.size() - finished_.size();
+    return outstanding_;
 }
 
 }  // namespace Vantel::AppServices::Core

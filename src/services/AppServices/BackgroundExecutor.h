@@ -1,58 +1,71 @@
 #pragma once
 
-#include <cstdint>
+#include <QObject>
+#include <QThreadPool>
+#include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
-
-#include "services/AppServices/IUiDispatcher.h"
 
 namespace Vantel::AppServices::Core {
 
-// Runs work off the UI thread on threads it owns and joins. Every background
-// task of the application goes through one of these, so at exit nothing is
-// left running behind the destroyed services: Shutdown (or the destructor)
-// waits for each task, and work that may take long must watch a cancellation
-// token that its owner cancels first.
+// Runs work off the UI thread on a thread pool it owns and waits for. Every
+// background task of the application goes through one of these, so at exit
+// nothing is left running behind the destroyed services: Shutdown (or the
+// destructor) waits for each task and joins the pool's threads, and work that
+// may take long must watch a cancellation token that its owner cancels first.
+//
+// Create it on the UI thread: completions run there, as queued continuations
+// of the work's future, and only while the object that awaits them lives.
 class BackgroundExecutor {
 public:
     using Work = std::function<void()>;
     using Completion = std::function<void(std::exception_ptr)>;
+    // Reports the end of work that finishes elsewhere: once, from any thread,
+    // with its error or null.
+    using Finish = std::function<void(std::exception_ptr)>;
+    using HandOffWork = std::function<void(Finish)>;
 
-    BackgroundExecutor() = default;
+    BackgroundExecutor();
     BackgroundExecutor(const BackgroundExecutor&) = delete;
     BackgroundExecutor& operator=(const BackgroundExecutor&) = delete;
     ~BackgroundExecutor();
 
-    // Starts the work on a thread of its own. An exception it throws is
-    // swallowed; use the overload with a completion to see it.
+    // Starts the work on the pool. An exception it throws is logged.
     void Run(Work work);
-    // Starts the work; once it ends, the completion runs on the dispatcher's
-    // thread with the work's exception, or null. Throws InvalidOperationException
-    // once shut down.
-    void Run(Work work, std::shared_ptr<IUiDispatcher> dispatcher, Completion then);
+    // Starts the work; once it ends, `then` runs on the UI thread with the
+    // work's exception, or null, unless `context` is gone by then. Call it on
+    // the UI thread. Throws InvalidOperationException once shut down.
+    void Run(Work work, const QObject* context, Completion then);
+    // Like Run, for work that hands its end to someone else, such as another
+    // pool's workers: the task ends when `finish` is called (or when every copy
+    // of it is dropped uncalled, which ends it with an error), not when the
+    // work returns, so no thread waits for the rest.
+    void RunHandingOff(HandOffWork work, const QObject* context, Completion then);
 
-    // Refuses new work and joins every task. Not from one of its own tasks.
+    // Refuses new work and waits for every task. Not from one of its own tasks.
     void Shutdown();
-    // Joins the tasks that have ended; the rest keep running.
-    void CollectFinished();
 
     bool IsShutDown() const;
+    // Tasks started and not yet ended; an ended task's completion is queued.
     std::size_t RunningCount() const;
 
 private:
-    void Start(std::function<void()> body);
-    void JoinFinished(std::unique_lock<std::mutex>& lock);
+    class Task;
+
+    void Start(HandOffWork work, const QObject* context, Completion then);
+    void EndOne();
 
     mutable std::mutex gate_;
+    std::condition_variable idle_;
     bool shutDown_ = false;
-    std::uint64_t nextId_ = 0;
-    std::map<std::uint64_t, std::thread> running_;
-    std::vector<std::uint64_t> finished_;
+    std::size_t outstanding_ = 0;
+    // Completions are queued to this object, on the thread that made the
+    // executor; it outlives every task, since Shutdown waits for them.
+    std::unique_ptr<QObject> home_ = std::make_unique<QObject>();
+    QThreadPool pool_;
 };
 
 }  // namespace Vantel::AppServices::Core

@@ -70,16 +70,11 @@ struct RecentFilesManager::FileSide {
 };
 
 RecentFilesManager::RecentFilesManager(Infrastructure::IAppDataService& dataService,
-                                       std::shared_ptr<BackgroundExecutor> executor,
-                                       std::shared_ptr<IUiDispatcher> dispatcher, Logging::Logger logger)
+                                       std::shared_ptr<BackgroundExecutor> executor, Logging::Logger logger)
     : file_(std::make_shared<FileSide>(dataService.ProductFolder() / "RecentFiles.json", std::move(logger))),
-      executor_(std::move(executor)),
-      dispatcher_(std::move(dispatcher)) {
+      executor_(std::move(executor)) {
     if (!executor_) throw ArgumentException("executor");
-    if (!dispatcher_) throw ArgumentException("dispatcher");
 }
-
-RecentFilesManager::~RecentFilesManager() { *alive_ = false; }
 
 void RecentFilesManager::LoadAsync(Completion then) {
     if (loaded_) {
@@ -91,9 +86,8 @@ void RecentFilesManager::LoadAsync(Completion then) {
     loading_ = true;
     auto read = std::make_shared<std::vector<FilePathItem>>();
     try {
-        executor_->Run([file = file_, read] { *read = file->Read(); }, dispatcher_,
-                       [this, alive = alive_, read](std::exception_ptr error) {
-                           if (!*alive) return;
+        executor_->Run([file = file_, read] { *read = file->Read(); }, &awaiting_,
+                       [this, read](std::exception_ptr error) {
                            if (!error) Fill(*read);
                            FinishLoad(error);
                        });
@@ -152,7 +146,7 @@ void RecentFilesManager::Save(Completion then) {
     for (const FilePathItem& item : recentFilePaths_) items.emplace_back(item);
     try {
         executor_->Run([file = file_, items = std::move(items), sequence = ++lastSave_] { file->Write(items, sequence); },
-                       dispatcher_, [then](std::exception_ptr error) {
+                       &awaiting_, [then](std::exception_ptr error) {
                            if (then) then(error);
                        });
     } catch (...) {

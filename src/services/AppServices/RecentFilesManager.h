@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/IUiDispatcher.h"
 #include "services/AppServices/FilePathItem.h"
@@ -57,8 +59,7 @@ public:
 
     // Builds the path from the product folder (creating it); reads nothing.
     RecentFilesManager(Infrastructure::IAppDataService& dataService, std::shared_ptr<BackgroundExecutor> executor,
-                       std::shared_ptr<IUiDispatcher> dispatcher, Logging::Logger logger = {});
-    ~RecentFilesManager() override;
+                       Logging::Logger logger = {});
 
     RecentFilesCollection& RecentFilePaths() override { return recentFilePaths_; }
     void LoadAsync(Completion then) override;
@@ -76,13 +77,13 @@ private:
     RecentFilesCollection recentFilePaths_;
     std::shared_ptr<FileSide> file_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<IUiDispatcher> dispatcher_;
     // UI thread only, as the list.
     bool loaded_ = false;
     bool loading_ = false;
     std::vector<Completion> waitingForLoad_;
     std::uint64_t lastSave_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the reads and writes: what ends after the manager is gone is dropped.
+    QObject awaiting_;
 };
 
 }  // namespace Vantel::AppServices::Core

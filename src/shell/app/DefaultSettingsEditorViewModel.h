@@ -16,11 +16,10 @@ public:
     DefaultSettingsEditorViewModel(const std::shared_ptr<SettingsService>& settingsService,
                                    const std::shared_ptr<Workspace>& workspace, std::shared_ptr<DialogService> dialogService,
                                    std::shared_ptr<FailureReporter> failureReporter,
-                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                   std::shared_ptr<Vantel::AppServices::Core::IUiDispatcher> dispatcher = nullptr)
+                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr)
         : DefaultSettingsEditorViewModelBase(settingsService, workspace, std::move(dialogService),
                                              SidesOver(ServicesOf(workspace)), std::move(failureReporter),
-                                             std::move(executor), std::move(dispatcher),
+                                             std::move(executor),
                                              ServicesOf(workspace).DialogOwner()) {}
 
 private:

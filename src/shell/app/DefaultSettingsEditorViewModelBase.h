@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "shell/models/IDefaultSettingsService.h"
 #include "shell/viewmodels/WorkspaceViewModelBase.h"
 #include "studies/viewmodels/DialogOwner.h"
@@ -44,7 +43,6 @@ public:
     static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
 
     ~DefaultSettingsEditorViewModelBase() override {
-        *alive_ = false;
         applicationSettings_->UnsubscribePropertyChanged(applicationSubscription_);
         workspaceSettings_->UnsubscribePropertyChanged(workspaceSubscription_);
     }
@@ -75,10 +73,8 @@ protected:
                                        std::shared_ptr<DialogService> dialogService, const SideFactory& createSide,
                                        std::shared_ptr<FailureReporter> failureReporter = nullptr,
                                        std::shared_ptr<AppServices::Core::BackgroundExecutor> executor = nullptr,
-                                       std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher = nullptr,
                                        Controls::SwissEph::DialogOwner dialogOwner = {})
         : executor_(std::move(executor)),
-          dispatcher_(std::move(dispatcher)),
           settingsService_(Require(std::move(settingsService), "settingsService")),
           dialogService_(Require(std::move(dialogService), "dialogService")),
           workspace_(Require(std::move(workspace), "workspace")),
@@ -95,7 +91,6 @@ protected:
         };
         applicationSubscription_ = applicationSettings_->SubscribePropertyChanged(follow);
         workspaceSubscription_ = workspaceSettings_->SubscribePropertyChanged(follow);
-        if (executor_ && !dispatcher_) throw ArgumentException("dispatcher");
         saveCommand_ = WindowCommand::WithCompletion(
             [this](QWidget* const& window, Completion done) { ExecuteSave(OwnerOf(window), std::move(done)); },
             [this](QWidget* const&) { return IsDirty(); });
@@ -119,8 +114,7 @@ private:
             workspaceSettings_->SaveChanges();
             workspace_->SetIsDirty(true);
         }
-        const auto finish = [this, alive = alive_, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
-            if (!*alive) return;
+        const auto finish = [this, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
             if (error) {
                 // The held defaults go back to what the file has; the edits
                 // stay in the working copy, so the side is dirty again.
@@ -138,7 +132,7 @@ private:
                 settingsService_->SaveAsync();
                 return finish(nullptr);
             }
-            executor_->Run([service = settingsService_] { service->SaveAsync(); }, dispatcher_, finish);
+            executor_->Run([service = settingsService_] { service->SaveAsync(); }, &awaiting_, finish);
         } catch (...) {
             finish(std::current_exception());
         }
@@ -180,7 +174,6 @@ private:
     void RaiseCloseRequested() { closeRequested_.Raise(); }
 
     std::shared_ptr<AppServices::Core::BackgroundExecutor> executor_;
-    std::shared_ptr<AppServices::Core::IUiDispatcher> dispatcher_;
     std::shared_ptr<SettingsService> settingsService_;
     std::shared_ptr<DialogService> dialogService_;
     std::shared_ptr<Workspace> workspace_;
@@ -193,7 +186,8 @@ private:
     std::unique_ptr<WindowCommand> saveCommand_;
     std::unique_ptr<WindowCommand> closeCommand_;
     Library::EventSource<> closeRequested_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the file write: one that ends after the editor is gone is dropped.
+    QObject awaiting_;
 };
 
 }  // namespace Vantel::AppShell::ViewModels

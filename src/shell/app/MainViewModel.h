@@ -23,12 +23,12 @@ public:
                   std::shared_ptr<IThemeSettingsService> themeSettingsService, Vantel::Logging::Logger logger,
                   std::shared_ptr<IOperationFailureReporter> failureReporter,
                   std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor,
-                  std::shared_ptr<IUiDispatcher> dispatcher, Vantel::AppShell::ShellPlatform platform = {})
+                  Vantel::AppShell::ShellPlatform platform = {})
         : MainViewModelBase(Vantel::AppShell::ProductIdentity("Ulzo", ".ulzo"), std::move(showMessageDialogService),
                             std::move(showWindowService), std::move(workspaceRepository), std::move(recentFilesManager),
                             std::move(documentHandlerService), std::move(activityReportingServices),
                             std::move(themeSettingsService), std::move(logger), std::move(failureReporter),
-                            std::move(startupDataGate), std::move(executor), std::move(dispatcher), std::move(platform)) {}
+                            std::move(startupDataGate), std::move(executor), std::move(platform)) {}
 };
 
 }  // namespace Ulzo::ViewModels

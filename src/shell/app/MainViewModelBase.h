@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <concepts>
 #include <exception>
 #include <filesystem>
@@ -12,7 +14,6 @@
 
 #include "services/AppServices/ActivityReportingService.h"
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "services/AppServices/IDocumentHandlerService.h"
 #include "services/AppServices/RecentFilesManager.h"
 #include "shell/app/ProductIdentity.h"
@@ -56,8 +57,8 @@ concept ShellWorkspace = requires(W& w, const W& cw, bool flag) {
 // members are used on the UI thread. Opening and saving a workspace run on a
 // worker of the background executor, so the window stays responsive; while
 // they run the workspace is locked (the commands that would conflict are
-// disabled) and IsBusy is set. Their outcome comes back through the UI
-// dispatcher; the workspace commands count as running until then.
+// disabled) and IsBusy is set. Their outcome comes back as a continuation
+// on the UI thread; the workspace commands count as running until then.
 template <ShellWorkspace TWorkspace, class TSettings>
 class MainViewModelBase : public Library::ObservableObject, public DialogServices::ICloseRequester {
 public:
@@ -74,7 +75,6 @@ public:
     using ImmediateCommand = ObjectModel::RelayCommand;
     using PathCommand = ObjectModel::AsyncRelayCommandOf<std::string>;
     using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
-    using IUiDispatcher = AppServices::Core::IUiDispatcher;
     // Told on the UI thread whether the operation that asked may go on.
     using Proceed = std::function<void(bool proceed)>;
     using Done = std::function<void()>;
@@ -84,7 +84,6 @@ public:
     static constexpr std::string_view LightTheme = "Light";
 
     ~MainViewModelBase() override {
-        *alive_ = false;
         if (workspace_) workspace_->UnsubscribePropertyChanged(workspaceSubscription_);
     }
 
@@ -200,7 +199,7 @@ public:
     // An open or save still underway then ends without touching this object.
     void Dispose() {
         if (disposed_) return;
-        *alive_ = false;
+        awaiting_.reset();
         if (workspace_) workspace_->Dispose();
         disposed_ = true;
     }
@@ -219,7 +218,7 @@ protected:
                       std::shared_ptr<IThemeSettingsService> themeSettingsService, Logging::Logger logger,
                       std::shared_ptr<IOperationFailureReporter> failureReporter,
                       std::shared_ptr<IStartupDataGate> startupDataGate, std::shared_ptr<BackgroundExecutor> executor,
-                      std::shared_ptr<IUiDispatcher> dispatcher, ShellPlatform platform)
+                      ShellPlatform platform)
         : productIdentity_(std::move(productIdentity)),
           messageDialogService_(Require(std::move(messageDialogService), "showMessageDialogService")),
           windowService_(Require(std::move(windowService), "showWindowService")),
@@ -234,7 +233,6 @@ protected:
                                : MessageDialogs::Services::OperationFailureReporter::CreateFrom(messageDialogService_, logger_)),
           startupDataGate_(std::move(startupDataGate)),
           executor_(Require(std::move(executor), "backgroundExecutor")),
-          dispatcher_(Require(std::move(dispatcher), "uiDispatcher")),
           platform_(std::move(platform)) {
         workspace_ = workspaceRepository_->NewWorkspace();
         if (!workspace_) throw InvalidOperationException("The workspace repository returned no new workspace.");
@@ -358,8 +356,7 @@ protected:
         workspace_->SetIsLocked(true);
         SetIsBusy(true);
         auto opened = std::make_shared<Services::Interfaces::OpenedWorkspace<TWorkspace>>();
-        const auto finish = [this, alive = alive_, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
-            if (!*alive) return;
+        const auto finish = [this, filePath, fromRecentFiles, opened, done](std::exception_ptr error) {
             SetIsBusy(false);
             if (!error && !opened->Workspace && opened->Build) {
                 try {
@@ -377,7 +374,7 @@ protected:
         try {
             executor_->Run([repository = workspaceRepository_, filePath,
                             opened] { *opened = repository->ReadWorkspace(filePath); },
-                           dispatcher_, finish);
+                           awaiting_.get(), finish);
         } catch (...) {
             finish(std::current_exception());
         }
@@ -401,10 +398,9 @@ protected:
         };
         try {
             auto save = workspaceRepository_->PrepareSave(filePath, *workspace);
-            executor_->Run(std::move(save.Write), dispatcher_,
-                           [this, alive = alive_, workspace, filePath, commit = std::move(save.Commit), then,
+            executor_->Run(std::move(save.Write), awaiting_.get(),
+                           [this, workspace, filePath, commit = std::move(save.Commit), then,
                             fail](std::exception_ptr error) {
-                               if (!*alive) return;
                                if (error) return fail(error);
                                commit();
                                workspace->ResetIsDirty();
@@ -425,8 +421,8 @@ protected:
     // comes back, and the open or save it follows stays done.
     void TryUpdateRecentFilesAsync(
         const std::function<void(IRecentFilesManager::Completion)>& update) {
-        const IRecentFilesManager::Completion report = [this, alive = alive_](std::exception_ptr error) {
-            if (error && *alive) Report(error, "updating the recent files list");
+        const IRecentFilesManager::Completion report = [this, awaiting = QPointer<QObject>(awaiting_.get())](std::exception_ptr error) {
+            if (error && awaiting) Report(error, "updating the recent files list");
         };
         try {
             update(report);
@@ -559,11 +555,12 @@ private:
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
     std::shared_ptr<IStartupDataGate> startupDataGate_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<IUiDispatcher> dispatcher_;
     ShellPlatform platform_;
     // Shared with the completions of work on the executor, which find out
     // through it that this object has gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the opens and saves on the executor; gone with the view model or
+    // at Dispose, it drops what ends after that.
+    std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
 
     std::shared_ptr<TWorkspace> workspace_;
     Library::SubscriptionId workspaceSubscription_ = 0;

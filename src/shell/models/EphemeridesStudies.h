@@ -36,14 +36,21 @@ protected:
                                         referencePlane, startDateTime, endDateTime);
     }
 
-    std::vector<Vantel::RecordGenerators::Records::Record> RunGenerator(
-        Vantel::SwissEphemeris::Ephemeris& ephemeris, Vantel::SwissEphemeris::LocalDateTime firstInstant,
-        std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
-        Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token) override {
-        TGenerator generator(ephemeris, RequireLocation(), firstInstant, EndDateTime);
-        generator.Bodies = Bodies;
-        generator.RecordFactory = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
-        return generator.GenerateAsync(Interval, TimeUnit, std::move(progress), std::move(token)).get();
+    void StartGenerator(std::shared_ptr<Vantel::SwissEphemeris::Ephemeris> ephemeris,
+                        Vantel::SwissEphemeris::LocalDateTime firstInstant,
+                        std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
+                        Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token,
+                        Vantel::RecordGenerators::Base::RunEnd end) override {
+        auto generator = std::make_shared<TGenerator>(*ephemeris, RequireLocation(), firstInstant, EndDateTime);
+        generator->Bodies = Bodies;
+        generator->RecordFactory =
+            std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
+        // The run's end owns what the ranges use until they are all done.
+        generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),
+                            [generator, ephemeris, end = std::move(end)](
+                                std::vector<Vantel::RecordGenerators::Records::Record> records, std::exception_ptr error) {
+                                end(std::move(records), error);
+                            });
     }
 };
 

@@ -4,13 +4,13 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <thread>
 #include <vector>
 
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "services/AppServices/RecentFilesManager.h"
 #include "shell/app/IAboutDialogFactory.h"
 #include "presets/EphemerisPreset.h"
@@ -37,14 +37,12 @@ using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
 using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
 
 using AppServices::Core::BackgroundExecutor;
-using AppServices::Core::IUiDispatcher;
 
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() {
-    *alive_ = false;
     if (mainWindow_) mainWindow_->removeEventFilter(this);
     if (!services_) return;
     // The main view model exists once a main window was made; it hands its
@@ -149,7 +147,6 @@ void App::InitializeApplicationAsync() {
         Controls::Contracts::Interfaces::IPresetManager<AppServices::SwissEph::SelectableBodiesPreset>>();
     auto recentFiles = services_->GetRequired<AppServices::Core::IRecentFilesManager>();
     auto executor = services_->GetRequired<BackgroundExecutor>();
-    auto dispatcher = services_->GetRequired<IUiDispatcher>();
 
     if (dataCheck_) WarmUpEphemerisThreadPoolAsync();
 
@@ -169,16 +166,16 @@ void App::InitializeApplicationAsync() {
         std::exception_ptr firstFailure;
     };
     auto settling = std::make_shared<Settling>(Settling{reads.size() + 1, nullptr});
-    const auto settle = [this, alive = alive_, settling](std::exception_ptr error) {
-        if (!*alive) return;
+    // Also handed to the recent files, whose manager may outlive the application.
+    const auto settle = [this, app = QPointer<App>(this), settling](std::exception_ptr error) {
+        if (!app) return;
         if (error && !settling->firstFailure) settling->firstFailure = error;
         if (--settling->remaining == 0) ContinueAfterLoads(settling->firstFailure);
     };
     for (const Read& read : reads) {
         auto fill = std::make_shared<std::function<void()>>();
-        executor->Run([read, fill] { *fill = read(); }, dispatcher,
-                      [alive = alive_, fill, settle](std::exception_ptr error) {
-                          if (!*alive) return;
+        executor->Run([read, fill] { *fill = read(); }, this,
+                      [fill, settle](std::exception_ptr error) {
                           if (!error) {
                               try {
                                   (*fill)();
@@ -242,9 +239,9 @@ void App::WarmUpEphemerisThreadPoolAsync() {
                 throw;
             }
         },
-        services_->GetRequired<IUiDispatcher>(),
-        [this, alive = alive_](std::exception_ptr error) {
-            if (!error || !*alive) return;
+        this,
+        [this](std::exception_ptr error) {
+            if (!error) return;
             try {
                 services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(
                     WorkersNotStartedTitle, WorkersNotStartedMessage, mainWindow_);
@@ -257,9 +254,8 @@ void App::WarmUpEphemerisThreadPoolAsync() {
 void App::SurfaceUpdateStatusAsync() {
     auto update = services_->GetRequired<Infrastructure::IUpdateCheckService>();
     services_->GetRequired<BackgroundExecutor>()->Run(
-        [update] { update->CheckForUpdatesAsync(); }, services_->GetRequired<IUiDispatcher>(),
-        [this, update, alive = alive_](std::exception_ptr) {
-            if (!*alive) return;
+        [update] { update->CheckForUpdatesAsync(); }, this,
+        [this, update](std::exception_ptr) {
             services_->GetRequired<ViewModels::MainViewModel>()->SetUpdateStatus(*update);
         });
 }

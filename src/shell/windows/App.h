@@ -28,8 +28,8 @@ namespace Ulzo::Composition {
 // The background work runs on the container's BackgroundExecutor: the
 // worker-pool warm-up, the four shared-data loads and the read of the
 // default settings side by side, and the update check, which starts with
-// them. Each outcome comes back to the UI
-// thread; once all loads have settled the start-up data gate opens and the
+// them. Each outcome comes back to the UI thread while the application
+// object lives; once all loads have settled the start-up data gate opens and the
 // start-up goes on. At exit the view models are disposed first, then the
 // executor is joined, then the container goes.
 class App final : public QObject {
@@ -104,9 +104,6 @@ private:
     std::string themeName_ = "Dark";
     bool loaded_ = false;
     bool warmUpStarted_ = false;
-    // Shared with the outcomes of background work, which must not call back
-    // into an application that has ended.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Ulzo::Composition

@@ -134,9 +134,8 @@ void AddWindowServices(ServiceContainer& c, const CompositionOptions& options) {
                                 dialogs = Get<LocationsView::ViewModel::IShowMessageDialogService>(c),
                                 exchange = Get<LocationsView::ViewModel::ILocationsExchangeService>(c),
                                 reporter = Get<LocationsView::ViewModel::IOperationFailureReporter>(c),
-                                executor = Get<LocationsView::ViewModel::BackgroundExecutor>(c),
-                                dispatcher = Get<LocationsView::ViewModel::IUiDispatcher>(c)](QWidget* owner) -> QWidget* {
-            return new LocationsView(locations, dialogs, exchange, reporter, executor, dispatcher, owner);
+                                executor = Get<LocationsView::ViewModel::BackgroundExecutor>(c)](QWidget* owner) -> QWidget* {
+            return new LocationsView(locations, dialogs, exchange, reporter, executor, owner);
         };
         return std::make_shared<Services::ShowWindowService>(
             *Get<StorageProviderFactory>(c), *Get<EditorFactory>(c), std::move(locationsEditor),
@@ -158,7 +157,7 @@ void AddReferenceData(ServiceContainer& c) {
     c.AddSingleton<AppServices::Core::IRecentFilesManager>([](ServiceContainer& c) {
         return std::make_shared<AppServices::Core::RecentFilesManager>(
             *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c), Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
+            Logging::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
     });
     c.AddSingleton<Infrastructure::IThemeSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Infrastructure::ThemeSettingsService>(
@@ -184,15 +183,13 @@ void AddReferenceData(ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<SelectableBodiesPreset>(
             *Get<IAppDataService>(c), "SelectableBodiesPresets", presetFormats.ListOf<SelectableBodiesPreset>(), false,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddSingleton<Controls::Contracts::Interfaces::IPresetManager<EphemerisPreset>>([&presetFormats](ServiceContainer& c) {
         return PresetServiceCollectionExtensions::AddPresetManager<EphemerisPreset>(
             *Get<IAppDataService>(c), "EphemerisPresets", presetFormats.ListOf<EphemerisPreset>(), true,
             Get<AppServices::Core::Interfaces::IConfirmationPrompt>(c),
-            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::Interfaces::IPresetSaveErrorNotifier>(c), Get<AppServices::Core::BackgroundExecutor>(c));
     });
 }
 
@@ -272,15 +269,14 @@ void AddShellViewModels(ServiceContainer& c, const CompositionOptions& options) 
             Get<AppServices::Core::IActivityReportingService>(c), Get<Infrastructure::IThemeSettingsService>(c),
             Logging::GetLogger(ViewModels::MainViewModel::LoggerCategory),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c),
-            Get<AppServices::Core::IUiDispatcher>(c), platform);
+            Get<Infrastructure::IStartupDataGate>(c), Get<AppServices::Core::BackgroundExecutor>(c), platform);
     });
     c.AddTransient<ViewModels::DefaultSettingsEditorViewModel>([](ServiceContainer& c) {
         return std::make_shared<ViewModels::DefaultSettingsEditorViewModel>(
             Get<Services::Interfaces::IDefaultSettingsService>(c), Get<ViewModels::MainViewModel>(c)->WorkspaceViewModel(),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
-            Get<AppServices::Core::BackgroundExecutor>(c), Get<AppServices::Core::IUiDispatcher>(c));
+            Get<AppServices::Core::BackgroundExecutor>(c));
     });
     c.AddSingleton<EditorFactory>([](ServiceContainer& c) {
         return std::make_shared<EditorFactory>([weak = Weak(c)] {

@@ -1,5 +1,7 @@
 #include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
 
+#include <QPointer>
+
 #include "presets/PresetCommandSet.h"
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
 #include "core/Culture.h"
@@ -72,7 +74,6 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
 }
 
 EphemerisGeneratorStudyViewModel::~EphemerisGeneratorStudyViewModel() {
-    *alive_ = false;
     if (runCancellation_) runCancellation_->Cancel();
     UnsubscribeColumnLayouts();
 }
@@ -340,23 +341,30 @@ void EphemerisGeneratorStudyViewModel::PostToUi(std::function<void()> action) co
 std::function<void(std::function<void()>)> EphemerisGeneratorStudyViewModel::UiPoster() const {
     auto dispatcher = services_->UiDispatcher();
     if (!dispatcher) throw InvalidOperationException("The study has no UI dispatcher to return to.");
-    return [dispatcher = std::move(dispatcher), alive = alive_](std::function<void()> action) {
-        dispatcher->Post([alive, action = std::move(action)] {
-            if (*alive) action();
+    // Read on the UI thread only, where the view model dies.
+    return [dispatcher = std::move(dispatcher),
+            awaiting = QPointer<const QObject>(&awaiting_)](std::function<void()> action) {
+        dispatcher->Post([awaiting, action = std::move(action)] {
+            if (awaiting) action();
         });
     };
 }
 
 void EphemerisGeneratorStudyViewModel::RunInBackground(std::function<void()> work,
                                                        std::function<void(std::exception_ptr)> then) const {
-    auto dispatcher = services_->UiDispatcher();
-    if (!dispatcher) throw InvalidOperationException("The study has no UI dispatcher to return to.");
+    RunHandingOff(
+        [work = std::move(work)](const AppServices::Core::BackgroundExecutor::Finish& finish) {
+            work();
+            finish(nullptr);
+        },
+        std::move(then));
+}
+
+void EphemerisGeneratorStudyViewModel::RunHandingOff(AppServices::Core::BackgroundExecutor::HandOffWork work,
+                                                     std::function<void(std::exception_ptr)> then) const {
     const auto& executor = services_->BackgroundExecutor();
     if (!executor) throw InvalidOperationException("The study has no executor to run its work on.");
-    executor->Run(std::move(work), std::move(dispatcher),
-                  [alive = alive_, then = std::move(then)](std::exception_ptr error) {
-                      if (*alive) then(error);
-                  });
+    executor->RunHandingOff(std::move(work), &awaiting_, std::move(then));
 }
 
 // ---- disposal -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -173,6 +174,10 @@ protected:
     // joined at exit, then `then` on the UI thread with its error, unless this
     // view model is gone by then.
     void RunInBackground(std::function<void()> work, std::function<void(std::exception_ptr)> then) const;
+    // The same for work that hands its end on (to the Swiss Ephemeris pool):
+    // `then` follows the call of the work's `finish`, not its return.
+    void RunHandingOff(AppServices::Core::BackgroundExecutor::HandOffWork work,
+                       std::function<void(std::exception_ptr)> then) const;
     bool IsDisposed() const { return disposed_; }
 
 private:
@@ -204,9 +209,9 @@ private:
     std::optional<Library::EventSource<const EventArguments::GenerationStoppedEventArgs&>> generationStopped_;
     std::optional<Library::SubscriptionId> ownPropertySubscription_;
     std::optional<Library::SubscriptionId> columnLayoutsSubscription_;
-    // Shared with work posted to the UI thread, which does nothing once the
-    // view model is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Awaits the background work and the actions posted to the UI thread:
+    // what arrives after the view model is gone is dropped.
+    QObject awaiting_;
     bool disposed_ = false;
 };
 

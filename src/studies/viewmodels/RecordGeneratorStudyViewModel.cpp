@@ -162,11 +162,14 @@ void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
         run->Token = runCancellation_->Token();
         auto model = recordStudy_;
         const CancellationToken token = run->Token;
-        RunInBackground(
-            [model, progress, token] {
+        // The executor's task only starts the run; the Swiss Ephemeris pool's
+        // worker that ends it reports back, so no thread waits for the run.
+        RunHandingOff(
+            [model, progress, token](AppServices::Core::BackgroundExecutor::Finish finish) {
                 // A run cancelled before the worker starts computes nothing.
                 token.ThrowIfCancellationRequested();
-                model->GenerateRecords(progress, token);
+                model->StartGenerating(progress, token,
+                                       [model, finish = std::move(finish)](std::exception_ptr error) { finish(error); });
             },
             [this, run](std::exception_ptr error) { ContinueRun(run, error); });
     } catch (...) {

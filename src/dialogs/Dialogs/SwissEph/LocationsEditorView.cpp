@@ -170,14 +170,13 @@ LocationsEditorView::LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDa
                                          std::shared_ptr<ViewModel::IShowMessageDialogService> dialogs,
                                          std::shared_ptr<ViewModel::ILocationsExchangeService> exchangeService,
                                          std::shared_ptr<ViewModel::IOperationFailureReporter> failureReporter,
-                                         std::shared_ptr<ViewModel::BackgroundExecutor> executor,
-                                         std::shared_ptr<ViewModel::IUiDispatcher> dispatcher, QWidget* owner,
+                                         std::shared_ptr<ViewModel::BackgroundExecutor> executor, QWidget* owner,
                                          std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
     : ReferenceDataEditorWindow(owner) {
     BuildLayout();
     viewModel_ = std::make_shared<ViewModel>(this, std::move(dataService), std::move(dialogs),
                                              std::move(exchangeService), std::move(failureReporter),
-                                             std::move(executor), std::move(dispatcher), std::move(storageProvider));
+                                             std::move(executor), std::move(storageProvider));
     Controls::Contracts::DataContext::Set(this, viewModel_);
     AttachEditor(viewModel_);
     BuildGrid();

@@ -29,14 +29,13 @@ public:
 
     // The owner is the window the editor opens over (modal to it); the file
     // pickers are the owner's Qt dialogs unless a storage provider is given.
-    // Saves, imports and exports run on the executor and report back through
-    // the dispatcher.
+    // Saves, imports and exports run on the executor and report back on the
+    // UI thread.
     LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDataService> dataService,
                         std::shared_ptr<ViewModel::IShowMessageDialogService> dialogs,
                         std::shared_ptr<ViewModel::ILocationsExchangeService> exchangeService,
                         std::shared_ptr<ViewModel::IOperationFailureReporter> failureReporter,
-                        std::shared_ptr<ViewModel::BackgroundExecutor> executor,
-                        std::shared_ptr<ViewModel::IUiDispatcher> dispatcher, QWidget* owner = nullptr,
+                        std::shared_ptr<ViewModel::BackgroundExecutor> executor, QWidget* owner = nullptr,
                         std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr);
     ~LocationsEditorView() override;
 

@@ -19,10 +19,9 @@ LocationsEditorViewModel::LocationsEditorViewModel(QWidget* owner, std::shared_p
                                                    std::shared_ptr<ILocationsExchangeService> exchangeService,
                                                    std::shared_ptr<IOperationFailureReporter> failureReporter,
                                                    std::shared_ptr<BackgroundExecutor> executor,
-                                                   std::shared_ptr<IUiDispatcher> dispatcher,
                                                    std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
     : ReferenceDataEditorViewModel(owner, std::move(dialogs), std::move(failureReporter), std::move(executor),
-                                   std::move(dispatcher), std::move(storageProvider)),
+                                   std::move(storageProvider)),
       dataService_(std::move(dataService)),
       exchangeService_(std::move(exchangeService)) {
     if (!dataService_) throw ArgumentException("dataService");

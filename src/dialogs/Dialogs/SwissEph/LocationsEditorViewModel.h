@@ -20,12 +20,12 @@ public:
     static const ReferenceDataNouns LocationNouns;
 
     // The rows start as the data service's current list. Saves, imports and
-    // exports run on the executor and report back through the dispatcher.
+    // exports run on the executor and report back on the UI thread.
     LocationsEditorViewModel(QWidget* owner, std::shared_ptr<ILocationsDataService> dataService,
                              std::shared_ptr<IShowMessageDialogService> dialogs,
                              std::shared_ptr<ILocationsExchangeService> exchangeService,
                              std::shared_ptr<IOperationFailureReporter> failureReporter,
-                             std::shared_ptr<BackgroundExecutor> executor, std::shared_ptr<IUiDispatcher> dispatcher,
+                             std::shared_ptr<BackgroundExecutor> executor,
                              std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr);
 
     Rows& Locations() { return Items(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
 #include <algorithm>
 #include <concepts>
 #include <exception>
@@ -14,7 +17,6 @@
 #include <vector>
 
 #include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/IUiDispatcher.h"
 #include "services_qt/QtStorageProvider.h"
 #include "services/AppServices/ShowWindowServiceBase.h"
 #include "contracts/IEditorViewModel.h"
@@ -46,8 +48,8 @@ concept SelfComparable = requires(const T& a, const T& b) {
 // derived editor's.
 //
 // Saving, importing and exporting read and write files, so they run on a
-// worker of the background executor and finish on the UI thread through the
-// dispatcher; the window stays usable meanwhile. Every edit raises an edit
+// worker of the background executor and finish on the UI thread as its
+// completions; the window stays usable meanwhile. Every edit raises an edit
 // version, so an edit made while a save runs keeps the editor dirty after it.
 // Each of these commands refuses a second run while one is underway. An editor
 // that goes (its window closed) before its work ends drops what was left to
@@ -70,7 +72,6 @@ public:
     using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
     using Texts = ReferenceDataEditorTexts;
     using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
-    using IUiDispatcher = AppServices::Core::IUiDispatcher;
 
     // A save's storage work: Write runs on a worker and returns the list now
     // stored; Publish then runs on the UI thread with that list, also when the
@@ -128,21 +129,18 @@ public:
 protected:
     // The owner owns every dialog and file picker; the file pickers are the
     // owner's Qt dialogs unless a storage provider is given. The file work runs
-    // on the executor and reports back through the dispatcher.
+    // on the executor and reports back on the UI thread.
     ReferenceDataEditorViewModel(QWidget* owner, std::shared_ptr<IShowMessageDialogService> dialogs,
                                  std::shared_ptr<IOperationFailureReporter> failureReporter,
                                  std::shared_ptr<BackgroundExecutor> executor,
-                                 std::shared_ptr<IUiDispatcher> dispatcher,
                                  std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr)
         : owner_(owner),
           dialogs_(std::move(dialogs)),
           failureReporter_(std::move(failureReporter)),
           executor_(std::move(executor)),
-          dispatcher_(std::move(dispatcher)),
           storageProvider_(std::move(storageProvider)) {
         if (!dialogs_) throw ArgumentException("dialogs");
         if (!executor_) throw ArgumentException("executor");
-        if (!dispatcher_) throw ArgumentException("dispatcher");
         if (!failureReporter_) failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogs_);
         if (!storageProvider_) storageProvider_ = std::make_shared<AppServices::Core::QtStorageProvider>(owner_);
         CreateCommands();
@@ -184,10 +182,7 @@ private:
     // Runs the work on a worker; the continuation runs on the UI thread once it
     // has ended, with its error or null, unless this editor has gone by then.
     void RunInBackground(std::function<void()> work, Continuation then) {
-        std::weak_ptr<void> alive = lifetime_;
-        executor_->Run(std::move(work), dispatcher_, [alive, then = std::move(then)](std::exception_ptr error) {
-            if (!alive.expired()) then(error);
-        });
+        executor_->Run(std::move(work), &awaiting_, std::move(then));
     }
 
     void CreateCommands() {
@@ -404,10 +399,11 @@ private:
         try {
             PersistWork persist = PersistAsync(sorted);
             auto stored = std::make_shared<ItemList>();
-            std::weak_ptr<void> alive = lifetime_;
-            // The stored list reaches the storage even when this editor has gone.
-            executor_->Run([write = std::move(persist.Write), stored] { *stored = write(); }, dispatcher_,
-                           [alive, publish = std::move(persist.Publish), stored, pairs, startVersion, unnamedWithData,
+            // The stored list reaches the storage even when this editor has
+            // gone, so the application awaits the write, not the editor.
+            executor_->Run([write = std::move(persist.Write), stored] { *stored = write(); },
+                           QCoreApplication::instance(),
+                           [awaiting = QPointer<QObject>(&awaiting_), publish = std::move(persist.Publish), stored, pairs, startVersion, unnamedWithData,
                             then, this](std::exception_ptr error) {
                                if (!error) {
                                    try {
@@ -416,7 +412,7 @@ private:
                                        error = std::current_exception();
                                    }
                                }
-                               if (alive.expired()) return;
+                               if (!awaiting) return;
                                if (error) {
                                    ReportFailure(Texts::SaveOperation(Nouns()), error);
                                    return then(false);
@@ -515,10 +511,9 @@ private:
     std::shared_ptr<IShowMessageDialogService> dialogs_;
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<IUiDispatcher> dispatcher_;
     std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider_;
-    // Work that ends after the editor has gone finds this expired.
-    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
+    // Awaits the file work: what ends after the editor has gone is dropped.
+    QObject awaiting_;
     Rows items_;
     std::set<TObservable*> untouchedNewRows_;
     // Each watched row, kept alive until its subscription is dropped.
