@@ -21,6 +21,14 @@ thread_local const BackgroundExecutor* runningFor = nullptr;
 // machine with few cores still runs a handful side by side.
 constexpr int MinimumThreads = 4;
 
+// Work that ends when it returns, as a task whose end is reported.
+BackgroundExecutor::HandOffWork EndingOnReturn(BackgroundExecutor::Work work) {
+    return [work = std::move(work)](const BackgroundExecutor::Finish& finish) {
+        work();
+        finish(nullptr);
+    };
+}
+
 }  // namespace
 
 // One task's end: the first report settles its future and counts it as ended.
@@ -57,24 +65,13 @@ BackgroundExecutor::BackgroundExecutor() {
 BackgroundExecutor::~BackgroundExecutor() { Shutdown(); }
 
 void BackgroundExecutor::Run(Work work) {
-    Start(
-        [work = std::move(work)](const Finish& finish) {
-            work();
-            finish(nullptr);
-        },
-        nullptr, [](std::exception_ptr error) {
-            if (error) Logging::GetLogger("Ulzo.BackgroundExecutor").LogError(error, "A background task failed.");
-        });
+    Start(EndingOnReturn(std::move(work)), nullptr, [](std::exception_ptr error) {
+        if (error) Logging::GetLogger("Ulzo.BackgroundExecutor").LogError(error, "A background task failed.");
+    });
 }
 
 void BackgroundExecutor::Run(Work work, const QObject* context, Completion then) {
-    if (!context) throw ArgumentException("A background task needs an object that awaits its end.");
-    Start(
-        [work = std::move(work)](const Finish& finish) {
-            work();
-            finish(nullptr);
-        },
-        context, std::move(then));
+    RunHandingOff(EndingOnReturn(std::move(work)), context, std::move(then));
 }
 
 void BackgroundExecutor::RunHandingOff(HandOffWork work, const QObject* context, Completion then) {

@@ -13,7 +13,6 @@
 #include "studies/views/RecordsDataGrid.h"
 #include "controls/Views/DataGridColumnOrder.h"
 #include "services/Infrastructure/AppDataService.h"
-#include "failure_reporting/OperationFailureReporter.h"
 #include "records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -21,7 +20,6 @@ namespace Vantel::Controls::SwissEph {
 using RecordGenerators::Factories::RecordMetric;
 using RecordGenerators::Factories::RecordMetricType;
 using RecordGenerators::Records::RecordColumnIds;
-namespace Dialogs = MessageDialogs::Services;
 
 namespace {
 
@@ -67,9 +65,7 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, co
     : QWidget(parent), services_(services), layoutManager_(CreateManager(layoutName, services.AppData.get())),
       logger_(Logging::GetLogger(ViewLoggerCategory)) {
     dataGridLayoutManager_ = layoutManager_.get();
-    failureReporter_ = services_.FailureReporter;
-    if (!failureReporter_)
-        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(services_.MessageDialogs, logger_);
+    failureReporter_ = services_.FailureReporterOrOwn(logger_);
     StartDrag = [this](QMimeData* data) {
         auto* drag = new QDrag(this);
         drag->setMimeData(data);

@@ -18,7 +18,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "controls/Views/WrappingHeaderView.h"
 #include "core/Culture.h"
-#include "failure_reporting/OperationFailureReporter.h"
+#include "failure_reporting/IOperationFailureReporter.h"
 #include "records/RecordColumnIds.h"
 #include "records/RecordRowFormatter.h"
 
@@ -26,7 +26,6 @@ namespace Vantel::Controls::SwissEph {
 
 using RecordGenerators::Records::RecordColumnIds;
 using RecordGenerators::Records::RecordRowFormatter;
-namespace Dialogs = MessageDialogs::Services;
 
 namespace {
 
@@ -46,8 +45,7 @@ std::optional<QDate> InitialSearchDate() {
 
 RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWidget* parent)
     : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()),
-      activity_(services.ActivityReporting), clipboard_(services.Clipboard), failureReporter_(services.FailureReporter),
-      dialogOwner_(services.Owner) {
+      activity_(services.ActivityReporting), clipboard_(services.Clipboard), dialogOwner_(services.Owner) {
     auto* header = new Views::WrappingHeaderView(this);
     setHorizontalHeader(header);
     setModel(records_);
@@ -61,8 +59,7 @@ RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWid
     Views::SetStyleClasses(this, QStringLiteral("displayDataGrid"));
 
     logger_ = Logging::GetLogger(LoggerCategory);
-    if (!failureReporter_)
-        failureReporter_ = Dialogs::OperationFailureReporter::CreateFrom(services.MessageDialogs, logger_);
+    failureReporter_ = services.FailureReporterOrOwn(logger_);
 
     using ObjectModel::AsyncRelayCommand;
     auto canCopy = [this] { return CanCopyRecords(); };

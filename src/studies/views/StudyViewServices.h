@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Logging.h"
 #include "studies/viewmodels/DialogOwner.h"
 
 namespace Vantel::AppServices::Core {
@@ -29,6 +30,10 @@ struct StudyViewServices {
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> MessageDialogs;
     std::shared_ptr<Infrastructure::IAppDataService> AppData;
     DialogOwner Owner;
+
+    // The failure reporter handed in, or one over the message dialogs.
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(
+        Logging::Logger logger) const;
 };
 
 }  // namespace Vantel::Controls::SwissEph
