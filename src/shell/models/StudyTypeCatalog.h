@@ -34,4 +34,9 @@ public:
     static void BindView(std::type_index viewModelType, StudyTypeDescriptor::ViewFactory createView);
 };
 
+// The classes one library adds to the kinds (their view models, their views),
+// listed beside them and bound to the catalog in one go.
+template <class... Classes>
+struct StudyKindClasses {};
+
 }  // namespace Ulzo::Models
