@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <typeindex>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 // The classes one library adds to the kinds (their view models, their views),
 // listed beside them and bound to the catalog in one go.
 template <class... Classes>
-struct StudyKindClasses {};
+struct StudyKindClasses {
+    static constexpr std::size_t Count = sizeof...(Classes);
+};
 
 }  // namespace Ulzo::Models
