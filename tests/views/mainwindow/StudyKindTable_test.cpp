@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@ TEST(StudyKindTableTest, TheFileFormatTheMenusAndTheIconsKnowExactlyTheCatalogsK
         EXPECT_EQ(stored[i].Discriminator, kinds[i]->Texts().ModelTypeName);
         EXPECT_EQ(stored[i].ViewModelDiscriminator, kinds[i]->Texts().ViewModelTypeName);
         EXPECT_EQ(stored[i].ModelType, kinds[i]->ModelType());
-        EXPECT_NE(Ulzo::Resources::IconGeometries::Geometry(kinds[i]->Texts().IconKey), nullptr);
+        const auto shapes = Ulzo::Resources::IconGeometries::Entries();
+        EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(),
+                                [&](const auto& shape) { return shape.Key == kinds[i]->Texts().IconKey; }));
     }
 
     // The Ephemerides menu, in both variants, offers each kind once, in order, under its own texts.
