@@ -72,18 +72,14 @@ Catalog& TheCatalog() {
 
 const StudyTypeDescriptor& KindOfModel(std::type_index modelType) {
     const StudyTypeDescriptor* descriptor = nullptr;
-    StudyTypeCatalog::TryGetByModelType(modelType, descriptor);
+    if (!StudyTypeCatalog::TryGetByModelType(modelType, descriptor))
+        throw Vantel::InvalidOperationException("The study class has no entry in the catalog of study kinds.");
     return *descriptor;
 }
 
 }  // namespace
 
-std::string DefaultNameOfKind(std::type_index modelType) {
-    const StudyTypeDescriptor* descriptor = nullptr;
-    if (!StudyTypeCatalog::TryGetByModelType(modelType, descriptor))
-        throw Vantel::InvalidOperationException("The study class has no entry in the catalog of study kinds.");
-    return descriptor->DisplayName();
-}
+std::string DefaultNameOfKind(std::type_index modelType) { return KindOfModel(modelType).DisplayName(); }
 
 std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudy> StudyTypeDescriptor::CreateModel(
     const DefaultSettingsModel& defaults) const {
