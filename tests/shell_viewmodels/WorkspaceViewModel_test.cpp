@@ -153,7 +153,7 @@ TEST_F(WorkspaceFixture, EachKindIsCopiedAsItsOwnKind) {
         EXPECT_EQ(typeid(*copy), typeid(*source));
         const auto copyModel = Ulzo::ViewModels::StudyViewModelForms::ModelOf(*copy);
         EXPECT_EQ(typeid(*copyModel), typeid(*Ulzo::ViewModels::StudyViewModelForms::ModelOf(*source)));
-        EXPECT_EQ(std::dynamic_pointer_cast<Ulzo::ViewModels::EphemeridesStudyViewModel>(copy)->CoordinateOrigin(),
+        EXPECT_EQ(std::dynamic_pointer_cast<VM::EphemeridesStudyViewModelBase>(copy)->CoordinateOrigin(),
                   source->CoordinateOrigin());
     }
 }
