@@ -359,14 +359,31 @@ TEST_F(LocationsEditorTest, EqualRowsAreSavedAsTwoLocations) {
     EXPECT_NE(data_->Saves.back()[0], data_->Saves.back()[1]);
 }
 
+namespace {
+
+// Records the change signals a row raises, in order, by property.
+void RecordChanges(ObservableLocation& row, QObject& context, std::vector<std::string>& announced) {
+    const auto record = [&](void (ObservableLocation::*changed)(), const char* name) {
+        QObject::connect(&row, changed, &context, [&announced, name] { announced.emplace_back(name); });
+    };
+    record(&ObservableLocation::NameChanged, "Name");
+    record(&ObservableLocation::TimeZoneIdChanged, "TimeZoneId");
+    record(&ObservableLocation::LatitudeChanged, "Latitude");
+    record(&ObservableLocation::LongitudeChanged, "Longitude");
+    record(&ObservableLocation::HeightChanged, "Height");
+}
+
+}  // namespace
+
 TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
     ObservableLocation row;
-    int notifications = 0;
-    row.SubscribePropertyChanged([&](std::string_view) { ++notifications; });
+    QObject context;
+    std::vector<std::string> announced;
+    RecordChanges(row, context, announced);
     for (double latitude : {90.000001, -90.5, std::nan("")}) row.SetLatitude(latitude);
     for (double longitude : {180.01, -181.0, std::nan("")}) row.SetLongitude(longitude);
     for (double height : {HUGE_VAL, -HUGE_VAL, std::nan("")}) row.SetHeight(height);
-    EXPECT_EQ(notifications, 0);
+    EXPECT_TRUE(announced.empty());
     EXPECT_EQ(row.Latitude(), 0);
 
     for (double latitude : {90.0, -90.0}) {
@@ -384,8 +401,9 @@ TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
 TEST(ObservableLocation, TimeZoneFollowsCoordinateChangesOnly) {
     Location stored("Tokyo", "Outdated/Zone", 35.68, 139.69, 10);
     ObservableLocation row(stored);
+    QObject context;
     std::vector<std::string> announced;
-    row.SubscribePropertyChanged([&](std::string_view name) { announced.emplace_back(name); });
+    RecordChanges(row, context, announced);
     row.SetLatitude(35.68);
     row.SetHeight(20);
     EXPECT_EQ(row.TimeZoneId(), "Outdated/Zone") << "same coordinate and height leave the zone";
