@@ -153,8 +153,6 @@ struct FakeDocumentation final : Vantel::AppServices::Core::IDocumentHandlerServ
 
 struct FakeActivity final : Vantel::AppServices::Core::IActivityReportingService {
     std::vector<std::string> statuses;  // "underway X", "idle X", "transient X"
-    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler) override { return 0; }
-    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId) override {}
     std::string ActivityText() const override { return statuses.empty() ? "" : statuses.back(); }
     void SetActivityText(const std::string& text) override { statuses.push_back("text " + text); }
     bool IsIdle() const override { return true; }

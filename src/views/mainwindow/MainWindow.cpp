@@ -89,8 +89,10 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     if (!icon.isNull()) setWindowIcon(icon);
 
     mainSubscriptions_.Add(*mainViewModel_, [this](std::string_view name) { OnMainPropertyChanged(name); });
-    mainSubscriptions_.Add(mainViewModel_->ActivityReportingService(),
-                           [this](std::string_view name) { OnActivityPropertyChanged(name); });
+    auto* activity = &mainViewModel_->ActivityReportingService();
+    using Activity = Vantel::AppServices::Core::IActivityReportingService;
+    connect(activity, &Activity::ActivityTextChanged, this, &MainWindow::ShowActivity);
+    connect(activity, &Activity::IsIdleChanged, this, &MainWindow::ShowActivity);
     recentFilesSubscription_ = mainViewModel_->RecentFilesManager().RecentFilePaths().SubscribeCollectionChanged(
         [this](const auto&) { RebuildRecentFiles(); });
     RebuildRecentFiles();

@@ -116,7 +116,6 @@ private:
     void BindWorkspace();
     void OnMainPropertyChanged(std::string_view name);
     void OnWorkspacePropertyChanged(std::string_view name);
-    void OnActivityPropertyChanged(std::string_view name);
     void ShowTitle();
     void ShowSelection();
     void ShowLockState();
