@@ -16,15 +16,6 @@ using Vantel::PresentationServices::Services::ColumnLayout;
 
 namespace {
 
-// A study whose run events the test raises itself.
-class EventfulStudyViewModel final : public VM::EphemeridesStudyViewModelBase {
-public:
-    EventfulStudyViewModel(std::shared_ptr<ScriptedStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
-    using EphemeridesStudyViewModelBase::NotifyGenerationStarted;
-    using EphemeridesStudyViewModelBase::NotifyGenerationStopped;
-};
-
 struct WorkspaceFixture : testing::Test {
     ShellHarness harness;
     std::shared_ptr<WorkspaceViewModel> workspace = harness.MakeWorkspace();
@@ -326,7 +317,7 @@ TEST_F(WorkspaceFixture, AnyStudyRunningHoldsUntilEveryRunHasStopped) {
     workspace->StudyViewModels().Add(one);
     workspace->StudyViewModels().Add(two);
     int notices = 0;
-    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsAnyStudyRunning"; });
+    QObject::connect(workspace.get(), &WorkspaceViewModel::IsAnyStudyRunningChanged, [&] { ++notices; });
 
     one->NotifyGenerationStarted();
     two->NotifyGenerationStarted();
@@ -343,7 +334,7 @@ TEST_F(WorkspaceFixture, SelectedStudyParametersFollowTheSelection) {
     workspace->SetSelectedStudyViewModel(study);
     EXPECT_TRUE(workspace->IsSelectedStudyParametersDefined());
     int notices = 0;
-    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsSelectedStudyParametersDefined"; });
+    QObject::connect(workspace.get(), &WorkspaceViewModel::IsSelectedStudyParametersDefinedChanged, [&] { ++notices; });
     study->SetInterval(0);
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(workspace->IsSelectedStudyParametersDefined());
