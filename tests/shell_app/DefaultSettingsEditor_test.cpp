@@ -95,6 +95,30 @@ TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
     EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
 }
 
+// An edit announces its property; the first one of either side turns the
+// side, and with it the editor, dirty, and a save turns them clean again.
+TEST_F(DefaultSettingsEditorTest, EditsAnnounceTheirPropertyAndTheEditorFollowsTheSidesDirtiness) {
+    using Side = Ulzo::ViewModels::DefaultSettingsViewModel;
+    auto& side = Editor().WorkspaceSettings();
+    int intervals = 0, sideDirty = 0, editorDirty = 0;
+    QObject::connect(&side, &Side::IntervalChanged, [&] { ++intervals; });
+    QObject::connect(&side, &Side::IsDirtyChanged, [&] { ++sideDirty; });
+    QObject::connect(&Editor(), &DefaultSettingsEditorViewModel::IsDirtyChanged, [&] { ++editorDirty; });
+
+    side.SetInterval(3);  // the value it has
+    EXPECT_EQ(intervals + sideDirty + editorDirty, 0);
+    side.SetInterval(4);
+    side.SetInterval(5);
+    Editor().ApplicationSettings().SetInterval(9);
+    EXPECT_EQ(intervals, 2);
+    EXPECT_EQ(sideDirty, 1);
+    EXPECT_EQ(editorDirty, 2) << "once for each side";
+    Editor().SaveCommand().Execute(&window);
+    EXPECT_EQ(sideDirty, 2);
+    EXPECT_EQ(editorDirty, 4);
+    EXPECT_FALSE(Editor().IsDirty());
+}
+
 TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
     auto& side = Editor().WorkspaceSettings();
     side.SetInterval(4);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include "MainViewModelFakes.h"
 
 using namespace ShellAppTests;
@@ -141,6 +143,17 @@ TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
     EXPECT_EQ(theme->saved, (std::vector<std::string>{"Dark", "Light"}));
     EXPECT_EQ(applied, (std::vector<bool>{true, false}));
     EXPECT_EQ(Main().CurrentTheme(), "Light");
+}
+
+TEST_F(MainViewModelTest, TheThemeFlagAnnouncesOnlyARealChange) {
+    int changes = 0;
+    QObject::connect(&Main(), &MainViewModel::IsDarkThemeChanged, [&] { ++changes; });
+    Main().SetIsDarkTheme(false);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Main().setProperty("IsDarkTheme", QVariant(true))) << "writable by its name too";
+    Main().SetIsDarkTheme(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(theme->saved, std::vector<std::string>{"Dark"});
 }
 
 TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {

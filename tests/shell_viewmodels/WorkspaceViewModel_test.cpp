@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+#include <map>
 #include <optional>
 #include <typeinfo>
 
@@ -401,4 +403,37 @@ TEST_F(WorkspaceFixture, RepairingSettingsCopiesWhatIsMissingFromTheApplicationD
     EXPECT_FALSE(workspace->IsDirty());
 
     EXPECT_THROW(workspace->ReplaceDefaultSettings(nullptr), Vantel::ArgumentException);
+}
+
+// Each property announces itself through its own signal, and only when its
+// value really changes; a new selection also announces what depends on it.
+TEST_F(WorkspaceFixture, PropertiesAnnounceThemselvesOnlyOnARealChange) {
+    auto study = AddStudy("A");
+    std::map<std::string, int> heard;
+    const std::vector<std::pair<std::string, void (WorkspaceViewModel::*)()>> announcements = {
+        {"Name", &WorkspaceViewModel::NameChanged},
+        {"IsDirty", &WorkspaceViewModel::IsDirtyChanged},
+        {"IsLocked", &WorkspaceViewModel::IsLockedChanged},
+        {"Selected", &WorkspaceViewModel::SelectedStudyViewModelChanged},
+        {"Running", &WorkspaceViewModel::IsAnyStudyRunningChanged},
+        {"ParametersDefined", &WorkspaceViewModel::IsSelectedStudyParametersDefinedChanged},
+        {"Defaults", &WorkspaceViewModel::DefaultSettingsModelChanged}};
+    for (const auto& [name, changed] : announcements)
+        QObject::connect(workspace.get(), changed, [&heard, name = name] { ++heard[name]; });
+
+    for (int pass = 0; pass < 2; ++pass) {
+        workspace->SetName("Moon");
+        workspace->SetIsDirty(true);
+        workspace->SetIsLocked(true);
+        workspace->SetSelectedStudyViewModel(study);
+    }
+    workspace->ReplaceDefaultSettings(ShellHarness::Defaults());
+    EXPECT_EQ(heard, (std::map<std::string, int>{{"Name", 1},
+                                                 {"IsDirty", 1},
+                                                 {"IsLocked", 1},
+                                                 {"Selected", 1},
+                                                 {"Running", 1},
+                                                 {"ParametersDefined", 1},
+                                                 {"Defaults", 1}}));
+    EXPECT_EQ(workspace->property("Name").value<std::string>(), "Moon") << "readable by its name too";
 }
