@@ -121,7 +121,6 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
 
 MainWindow::~MainWindow() {
     mainViewModel_->RecentFilesManager().RecentFilePaths().UnsubscribeCollectionChanged(recentFilesSubscription_);
-    workspaceScope_.reset();
     dragReorder_.reset();
     keyboardReorder_.reset();
     delete nativeMenuBar_.data();
