@@ -6,8 +6,12 @@
 
 namespace Vantel::AppServices::Core {
 
+namespace {
+
 // Which properties a posted announcement names.
 enum Changed { Text = 1, Idle = 2 };
+
+}  // namespace
 
 struct ActivityReportingService::State : std::enable_shared_from_this<State> {
     State(ActivityReportingService& service, std::shared_ptr<IUiDispatcher> uiDispatcher)
