@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <QDate>
 #include <QWidget>
 #include <chrono>
@@ -79,11 +81,16 @@ TEST_F(LocationsEditorTest, AddedRowIsSelectedAnnouncedAndLeftOutOfTheSaveUntilT
     auto& editor = Editor({MakeLocation("Lima")});
     int added = 0;
     editor.SubscribeItemAdded([&] { ++added; });
+    QSignalSpy selectionChanges(&editor, &LocationsEditorViewModel::SelectedItemChanged);
+    QSignalSpy dirtyChanges(&editor, &LocationsEditorViewModel::IsDirtyChanged);
+    // The locations editor's view still follows the selection by name.
     std::vector<std::string> announced;
     editor.SubscribePropertyChanged([&](std::string_view name) { announced.emplace_back(name); });
     Add();
     EXPECT_EQ(added, 1);
     EXPECT_EQ(editor.SelectedLocation(), editor.Locations()[1]);
+    EXPECT_EQ(selectionChanges.count(), 1);
+    EXPECT_EQ(dirtyChanges.count(), 1);
     EXPECT_NE(std::find(announced.begin(), announced.end(), "SelectedLocation"), announced.end());
     EXPECT_NE(std::find(announced.begin(), announced.end(), "SelectedItem"), announced.end());
     EXPECT_EQ(Row(1).TimeZoneId(), Vantel::Infrastructure::TimeZoneLookup::GetTimeZoneId(0, 0));
