@@ -37,10 +37,16 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     }
     ApplyMetricPlaneGate();
     InitializeRunRule();
-    propertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
+    connect(this, &EphemeridesStudyViewModelBase::IsLockedChanged, this, [this] {
+        bodies_->NotifySelectionCommandsCanExecuteChanged();
+        metrics_->NotifySelectionCommandsCanExecuteChanged();
+    });
     bodies_->Activate();
     metrics_->Activate();
-    referencePlaneSubscription_ = SubscribeReferencePlaneChanged([this] { OnOwnReferencePlaneChanged(); });
+    connect(this, &EphemeridesStudyViewModelBase::ReferencePlaneChanged, this, [this] {
+        UpdateMetricDisplayNames();
+        ApplyMetricPlaneGate();
+    });
     InitializeCoordinateOrigins();
 }
 
@@ -110,31 +116,16 @@ void EphemeridesStudyViewModelBase::OnBodySelectionsChanged() {
     RefreshRunRule();
     MarkDirty();
     ApplyMetricPlaneGate();
-    RaiseRecordColumnsChanged();
+    emit RecordColumnsChanged();
 }
 
 void EphemeridesStudyViewModelBase::OnMetricSelectionsChanged() {
     MarkDirty();
-    RaiseMetricSelectionsChanged();
-}
-
-void EphemeridesStudyViewModelBase::OnOwnPropertyChanged(std::string_view name) {
-    if (name != "IsLocked") return;
-    bodies_->NotifySelectionCommandsCanExecuteChanged();
-    metrics_->NotifySelectionCommandsCanExecuteChanged();
-}
-
-void EphemeridesStudyViewModelBase::OnOwnReferencePlaneChanged() {
-    UpdateMetricDisplayNames();
-    ApplyMetricPlaneGate();
+    emit MetricSelectionsChanged();
 }
 
 void EphemeridesStudyViewModelBase::Dispose(bool disposing) {
     if (disposing && !IsDisposed()) {
-        if (propertySubscription_) UnsubscribePropertyChanged(*propertySubscription_);
-        propertySubscription_.reset();
-        if (referencePlaneSubscription_) UnsubscribeReferencePlaneChanged(*referencePlaneSubscription_);
-        referencePlaneSubscription_.reset();
         bodies_->Dispose();
         metrics_->Dispose();
     }

@@ -13,6 +13,8 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // whether it can run, and the metric rows that follow the reference plane.
 // The concrete study kinds derive from it and fix their origin.
 class EphemeridesStudyViewModelBase : public RecordGeneratorStudyViewModel {
+    Q_OBJECT
+
 public:
     using MetricFacet = MetricSelectionFacet<SelectableEphemerisMetric, SwissEphemeris::EphemerisMetric>;
     using RecordGeneratorStudyViewModel::Dispose;
@@ -47,15 +49,11 @@ protected:
 private:
     void OnBodySelectionsChanged();
     void OnMetricSelectionsChanged();
-    void OnOwnPropertyChanged(std::string_view propertyName);
-    void OnOwnReferencePlaneChanged();
     MetricRows MetricItems() const;
 
     std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> ephemeridesStudy_;
     std::unique_ptr<BodySelectionFacet> bodies_;
     std::unique_ptr<MetricFacet> metrics_;
-    std::optional<Library::SubscriptionId> propertySubscription_;
-    std::optional<Library::SubscriptionId> referencePlaneSubscription_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -32,7 +32,6 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
       location_(study_->Location ? std::make_shared<SwissEphemeris::Location>(*study_->Location) : nullptr),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
     if (!services_) throw ArgumentException("services");
-    referencePlaneChanged_.emplace();
     generationStarted_.emplace();
     generationStopped_.emplace();
 
@@ -69,7 +68,7 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     unlockStudyCmd_ = std::make_unique<AsyncRelayCommand>([this] { ExecuteUnlockStudyCmd(); },
                                                           [this] { return IsLocked() && !IsRunning(); });
 
-    ownPropertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
+    ConnectOwnSignals();
     SubscribeColumnLayouts();
 }
 
@@ -95,12 +94,14 @@ void EphemerisGeneratorStudyViewModel::SetLocation(LocationPtr value) {
                                       study_->Location = *v;
                                       location_ = v;
                                   },
-                                  value, "Location"))
+                                  value, this, &EphemerisGeneratorStudyViewModel::LocationChanged))
         MarkDirty();
 }
 
 void EphemerisGeneratorStudyViewModel::SetSelectedLocation(LocationPtr value) {
-    if (SetProperty(selectedLocation_, value, "SelectedLocation") && value) SetLocation(std::move(value));
+    if (ObjectModel::AssignProperty(this, selectedLocation_, value, &EphemerisGeneratorStudyViewModel::SelectedLocationChanged) &&
+        value)
+        SetLocation(std::move(value));
 }
 
 SwissEphemeris::ZodiacSystem EphemerisGeneratorStudyViewModel::ZodiacSystem() const { return study_->ZodiacSystem; }
@@ -108,7 +109,7 @@ SwissEphemeris::ZodiacSystem EphemerisGeneratorStudyViewModel::ZodiacSystem() co
 void EphemerisGeneratorStudyViewModel::SetZodiacSystem(SwissEphemeris::ZodiacSystem value) {
     if (!WriteThrough<SwissEphemeris::ZodiacSystem>([this] { return study_->ZodiacSystem; },
                                                     [this](SwissEphemeris::ZodiacSystem v) { study_->ZodiacSystem = v; },
-                                                    value, "ZodiacSystem"))
+                                                    value, this, &EphemerisGeneratorStudyViewModel::ZodiacSystemChanged))
         return;
     if (zodiacSystemChoice_) zodiacSystemChoice_->Refresh();
     MarkDirty();
@@ -121,7 +122,8 @@ SwissEphemeris::CoordinateOrigin EphemerisGeneratorStudyViewModel::CoordinateOri
 void EphemerisGeneratorStudyViewModel::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value) {
     if (!WriteThrough<SwissEphemeris::CoordinateOrigin>(
             [this] { return study_->CoordinateOrigin(); },
-            [this](SwissEphemeris::CoordinateOrigin v) { study_->SetCoordinateOrigin(v); }, value, "CoordinateOrigin"))
+            [this](SwissEphemeris::CoordinateOrigin v) { study_->SetCoordinateOrigin(v); }, value, this,
+            &EphemerisGeneratorStudyViewModel::CoordinateOriginChanged))
         return;
     if (coordinateOriginChoice_) coordinateOriginChoice_->Refresh();
     MarkDirty();
@@ -130,20 +132,19 @@ void EphemerisGeneratorStudyViewModel::SetCoordinateOrigin(SwissEphemeris::Coord
 SwissEphemeris::ReferencePlane EphemerisGeneratorStudyViewModel::ReferencePlane() const { return study_->ReferencePlane; }
 
 void EphemerisGeneratorStudyViewModel::SetReferencePlane(SwissEphemeris::ReferencePlane value) {
-    if (!WriteThrough<SwissEphemeris::ReferencePlane>(
-            [this] { return study_->ReferencePlane; },
-            [this](SwissEphemeris::ReferencePlane v) { study_->ReferencePlane = v; }, value, "ReferencePlane"))
-        return;
+    if (study_->ReferencePlane == value) return;
+    study_->ReferencePlane = value;
     if (referencePlaneChoice_) referencePlaneChoice_->Refresh();
     MarkDirty();
-    OnReferencePlaneChanged();
+    emit ReferencePlaneChanged();
 }
 
 LocalDateTime EphemerisGeneratorStudyViewModel::StartDateTime() const { return study_->StartDateTime; }
 
 void EphemerisGeneratorStudyViewModel::SetStartDateTime(LocalDateTime value) {
     if (WriteThrough<LocalDateTime>([this] { return study_->StartDateTime; },
-                                    [this](LocalDateTime v) { study_->StartDateTime = v; }, value, "StartDateTime"))
+                                    [this](LocalDateTime v) { study_->StartDateTime = v; }, value, this,
+                                    &EphemerisGeneratorStudyViewModel::StartDateTimeChanged))
         MarkDirty();
 }
 
@@ -151,7 +152,8 @@ LocalDateTime EphemerisGeneratorStudyViewModel::EndDateTime() const { return stu
 
 void EphemerisGeneratorStudyViewModel::SetEndDateTime(LocalDateTime value) {
     if (WriteThrough<LocalDateTime>([this] { return study_->EndDateTime; },
-                                    [this](LocalDateTime v) { study_->EndDateTime = v; }, value, "EndDateTime"))
+                                    [this](LocalDateTime v) { study_->EndDateTime = v; }, value, this,
+                                    &EphemerisGeneratorStudyViewModel::EndDateTimeChanged))
         MarkDirty();
 }
 
@@ -178,7 +180,7 @@ std::optional<RunBlock> EphemerisGeneratorStudyViewModel::RunBlocked() const {
 void EphemerisGeneratorStudyViewModel::RefreshRunRule() {
     // The reason goes first, so whoever reacts to the run rule reads it new.
     const auto block = RunBlocked();
-    SetProperty(runBlock_, block, "RunBlock");
+    ObjectModel::AssignProperty(this, runBlock_, block, &EphemerisGeneratorStudyViewModel::RunBlockChanged);
     SetIsParametersDefined(!block);
 }
 
@@ -234,12 +236,6 @@ void EphemerisGeneratorStudyViewModel::UnsubscribeColumnLayouts() {
 
 // ---- events ---------------------------------------------------------------
 
-Library::SubscriptionId EphemerisGeneratorStudyViewModel::SubscribeReferencePlaneChanged(std::function<void()> handler) {
-    return referencePlaneChanged_->Subscribe(std::move(handler));
-}
-void EphemerisGeneratorStudyViewModel::UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) {
-    referencePlaneChanged_->Unsubscribe(id);
-}
 Library::SubscriptionId EphemerisGeneratorStudyViewModel::SubscribeGenerationStarted(GenerationStartedHandler handler) {
     return generationStarted_->Subscribe(std::move(handler));
 }
@@ -254,36 +250,52 @@ void EphemerisGeneratorStudyViewModel::UnsubscribeGenerationStopped(Library::Sub
 }
 
 void EphemerisGeneratorStudyViewModel::NotifyGenerationStarted() {
-    if (generationStarted_->HandlerCount() == 0) return;
-    generationStarted_->Raise(EventArguments::GenerationStartedEventArgs{study_->Id()});
+    const EventArguments::GenerationStartedEventArgs args{study_->Id()};
+    emit GenerationStarted(args);
+    if (generationStarted_->HandlerCount() > 0) generationStarted_->Raise(args);
 }
 
 void EphemerisGeneratorStudyViewModel::NotifyGenerationStopped() {
-    if (generationStopped_->HandlerCount() == 0) return;
-    generationStopped_->Raise(EventArguments::GenerationStoppedEventArgs{study_->Id()});
+    const EventArguments::GenerationStoppedEventArgs args{study_->Id()};
+    emit GenerationStopped(args);
+    if (generationStopped_->HandlerCount() > 0) generationStopped_->Raise(args);
 }
 
-void EphemerisGeneratorStudyViewModel::OnReferencePlaneChanged() { referencePlaneChanged_->Raise(); }
+void EphemerisGeneratorStudyViewModel::SetIsRunning(bool value) {
+    // legacy announcement until WorkspaceViewModel connects to the signal
+    if (ObjectModel::AssignProperty(this, isRunning_, value, &EphemerisGeneratorStudyViewModel::IsRunningChanged))
+        OnPropertyChanged("IsRunning");
+}
 
-// Every settings write announces its own name, so any name that is not one
-// of the state flags re-evaluates whether the study can run.
-void EphemerisGeneratorStudyViewModel::OnOwnPropertyChanged(std::string_view name) {
-    if (name == "IsLocked") {
+// The commands follow the state flags; every setting re-evaluates whether
+// the study can run; the views behind the interfaces hear of any change.
+void EphemerisGeneratorStudyViewModel::ConnectOwnSignals() {
+    using Self = EphemerisGeneratorStudyViewModel;
+    connect(this, &Self::IsLockedChanged, this, [this] {
         unlockStudyCmd_->NotifyCanExecuteChanged();
         RefreshRunRule();
-    } else if (name == "IsParametersDefined") {
-        generateCmd_->NotifyCanExecuteChanged();
-    } else if (name == "IsRunComplete") {
+    });
+    connect(this, &Self::IsParametersDefinedChanged, this, [this] { generateCmd_->NotifyCanExecuteChanged(); });
+    connect(this, &Self::IsRunCompleteChanged, this, [this] {
         exportToCsvCmd_->NotifyCanExecuteChanged();
         OnRunCompleteChanged();
-    } else if (name == "IsRunning") {
+    });
+    connect(this, &Self::IsRunningChanged, this, [this] {
         generateCmd_->NotifyCanExecuteChanged();
         cancelGenerationCmd_->NotifyCanExecuteChanged();
         unlockStudyCmd_->NotifyCanExecuteChanged();
-    } else if (name == "IsDirty" || name == "PercentComplete" || name == "RunBlock") {
-    } else {
-        RefreshRunRule();
-    }
+    });
+    for (const Signal setting : {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
+                                 &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged,
+                                 &Self::StartDateTimeChanged, &Self::EndDateTimeChanged})
+        RefreshRunRuleOn(setting);
+    for (const Signal changed : std::initializer_list<Signal>{
+             &Self::NameChanged, &Self::IsDirtyChanged, &Self::IsLockedChanged, &Self::IsParametersDefinedChanged,
+             &Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
+             &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
+             &Self::EndDateTimeChanged, &Self::IsRunningChanged, &Self::IsRunCompleteChanged,
+             &Self::PercentCompleteChanged, &Self::RunBlockChanged})
+        RaiseNotifierOn(changed);
 }
 
 // ---- unlock and export ------------------------------------------------------
@@ -374,14 +386,17 @@ void EphemerisGeneratorStudyViewModel::Dispose() { Dispose(true); }
 void EphemerisGeneratorStudyViewModel::Dispose(bool disposing) {
     if (disposed_) return;
     if (disposing) {
-        if (ownPropertySubscription_) UnsubscribePropertyChanged(*ownPropertySubscription_);
-        ownPropertySubscription_.reset();
+        // The study stops listening to itself, and the views and the
+        // workspace hear of no more runs or planes.
+        disconnect(this, nullptr, this, nullptr);
+        disconnect(this, &EphemerisGeneratorStudyViewModel::ReferencePlaneChanged, nullptr, nullptr);
+        disconnect(this, &EphemerisGeneratorStudyViewModel::GenerationStarted, nullptr, nullptr);
+        disconnect(this, &EphemerisGeneratorStudyViewModel::GenerationStopped, nullptr, nullptr);
         if (runCancellation_) {
             runCancellation_->Cancel();
             runCancellation_.reset();
         }
         UnsubscribeColumnLayouts();
-        referencePlaneChanged_.emplace();
         generationStarted_.emplace();
         generationStopped_.emplace();
     }

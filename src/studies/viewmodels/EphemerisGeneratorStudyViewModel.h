@@ -41,6 +41,24 @@ class EphemerisGeneratorStudyViewModel : public StudyViewModel,
                                          public Contracts::Interfaces::IStudyResultsViewModel,
                                          public IEphemerisStudySettingsViewModel,
                                          public Services::IDataGridLayoutHolder {
+    Q_OBJECT
+    Q_PROPERTY(LocationPtr SelectedLocation READ SelectedLocation WRITE SetSelectedLocation NOTIFY SelectedLocationChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY
+                   ZodiacSystemChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::CoordinateOrigin CoordinateOrigin READ CoordinateOrigin WRITE SetCoordinateOrigin
+                   NOTIFY CoordinateOriginChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ReferencePlane ReferencePlane READ ReferencePlane WRITE SetReferencePlane NOTIFY
+                   ReferencePlaneChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime StartDateTime READ StartDateTime WRITE SetStartDateTime NOTIFY
+                   StartDateTimeChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime EndDateTime READ EndDateTime WRITE SetEndDateTime NOTIFY
+                   EndDateTimeChanged)
+    Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
+    Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
+    Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
+    Q_PROPERTY(std::optional<Vantel::Controls::SwissEph::ViewModels::RunBlock> RunBlock READ CurrentRunBlock NOTIFY
+                   RunBlockChanged)
+
 public:
     using Completion = ObjectModel::AsyncRelayCommand::Completion;
     using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
@@ -82,11 +100,15 @@ public:
     // Run state.
     bool IsLocked() const override { return StudyViewModel::IsLocked(); }
     bool IsRunning() const override { return isRunning_; }
-    void SetIsRunning(bool value) { SetProperty(isRunning_, value, "IsRunning"); }
+    void SetIsRunning(bool value);
     bool IsRunComplete() const override { return isRunComplete_; }
-    void SetIsRunComplete(bool value) { SetProperty(isRunComplete_, value, "IsRunComplete"); }
+    void SetIsRunComplete(bool value) {
+        ObjectModel::AssignProperty(this, isRunComplete_, value, &EphemerisGeneratorStudyViewModel::IsRunCompleteChanged);
+    }
     int PercentComplete() const override { return percentComplete_; }
-    void SetPercentComplete(int value) { SetProperty(percentComplete_, value, "PercentComplete"); }
+    void SetPercentComplete(int value) {
+        ObjectModel::AssignProperty(this, percentComplete_, value, &EphemerisGeneratorStudyViewModel::PercentCompleteChanged);
+    }
 
     // Column arrangement; replacing it is not an edit, changing its entries is.
     LayoutPtr DataGridLayout() const override { return dataGridLayout_; }
@@ -107,15 +129,14 @@ public:
     using ExportCommand = ObjectModel::AsyncRelayCommandOf<ExportColumns>;
     ExportCommand& ExportToCsvCmd() { return *exportToCsvCmd_; }
     ObjectModel::AsyncRelayCommand& UnlockStudyCmd() override { return *unlockStudyCmd_; }
-    Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+    ChangeNotifier& Notifier() override { return notifier_; }
 
     // Applies what the study offers of the preset; an origin the study does
     // not offer is skipped.
     void ApplyEphemerisPreset(const EphemerisPresetPtr& preset);
     void InitializeCoordinateOrigins();
 
-    Library::SubscriptionId SubscribeReferencePlaneChanged(std::function<void()> handler);
-    void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id);
+    // legacy subscriptions until WorkspaceViewModel connects to GenerationStarted and GenerationStopped
     Library::SubscriptionId SubscribeGenerationStarted(GenerationStartedHandler handler);
     void UnsubscribeGenerationStarted(Library::SubscriptionId id);
     Library::SubscriptionId SubscribeGenerationStopped(GenerationStoppedHandler handler);
@@ -126,7 +147,7 @@ public:
     // The first setting that keeps the study from running, in the order the
     // settings are read: the dates, then what the derived studies add.
     virtual std::optional<RunBlock> RunBlocked() const;
-    // As last worked out, so views can show it; announced as "RunBlock".
+    // As last worked out, so views can show it; raised as RunBlockChanged.
     std::optional<RunBlock> CurrentRunBlock() const override { return runBlock_; }
     std::string RunBlockedReason() const override { return runBlock_ ? runBlock_->Reason : std::string(); }
     virtual bool CanExecuteGenerateCmd() const = 0;
@@ -137,6 +158,22 @@ public:
 
     // Cancels a run, lets go of every subscriber and of the model's records.
     void Dispose();
+
+signals:
+    void LocationChanged();
+    void SelectedLocationChanged();
+    void ZodiacSystemChanged();
+    void CoordinateOriginChanged();
+    // After the facet shows the new plane and the study is marked dirty.
+    void ReferencePlaneChanged();
+    void StartDateTimeChanged();
+    void EndDateTimeChanged();
+    void IsRunningChanged();
+    void IsRunCompleteChanged();
+    void PercentCompleteChanged();
+    void RunBlockChanged();
+    void GenerationStarted(const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStartedEventArgs& args);
+    void GenerationStopped(const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStoppedEventArgs& args);
 
 protected:
     virtual void ExecuteGenerateCmd(Completion done) = 0;
@@ -154,8 +191,12 @@ protected:
 
     void NotifyGenerationStarted();
     void NotifyGenerationStopped();
-    void OnReferencePlaneChanged();
     virtual void OnRunCompleteChanged() {}
+    using Signal = void (EphemerisGeneratorStudyViewModel::*)();
+    // A setting whose change may start or stop the study from running.
+    void RefreshRunRuleOn(Signal changed) { connect(this, changed, this, &EphemerisGeneratorStudyViewModel::RefreshRunRule); }
+    // A property the views behind the interfaces show.
+    void RaiseNotifierOn(Signal changed) { connect(this, changed, &notifier_, &ChangeNotifier::Changed); }
     virtual void Dispose(bool disposing);
 
     RecordGenerators::Studies::GeneratorStudy& Model() const { return *study_; }
@@ -181,7 +222,7 @@ protected:
     bool IsDisposed() const { return disposed_; }
 
 private:
-    void OnOwnPropertyChanged(std::string_view propertyName);
+    void ConnectOwnSignals();
     void SubscribeColumnLayouts();
     void UnsubscribeColumnLayouts();
 
@@ -204,10 +245,9 @@ private:
     std::unique_ptr<ObjectModel::RelayCommand> cancelGenerationCmd_;
     std::unique_ptr<ExportCommand> exportToCsvCmd_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> unlockStudyCmd_;
-    std::optional<Library::EventSource<>> referencePlaneChanged_;
     std::optional<Library::EventSource<const EventArguments::GenerationStartedEventArgs&>> generationStarted_;
     std::optional<Library::EventSource<const EventArguments::GenerationStoppedEventArgs&>> generationStopped_;
-    std::optional<Library::SubscriptionId> ownPropertySubscription_;
+    ChangeNotifier notifier_;
     std::optional<Library::SubscriptionId> columnLayoutsSubscription_;
     // Awaits the background work and the actions posted to the UI thread:
     // what arrives after the view model is gone is dropped.

@@ -40,6 +40,8 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerator
     : EphemerisGeneratorStudyViewModel(std::move(study),
                                        services ? services->EphemerisServices() : std::shared_ptr<EphemerisStudyServices>{}),
       recordsExporterService_(services->RecordsExporterService()), capabilities_(services->Capabilities()) {
+    connect(this, &GeneratorStudyViewModel::SelectedRecordChanged, &Notifier(), &ChangeNotifier::Changed);
+    connect(this, &GeneratorStudyViewModel::RecordCountChanged, &Notifier(), &ChangeNotifier::Changed);
     records_->AddRange(Model().Records);
     using Parameter = std::optional<Record>;
     copyRecordDateCmd_ = std::make_unique<RecordCommand>(
@@ -58,7 +60,8 @@ GeneratorStudyViewModel::GeneratorStudyViewModel(std::shared_ptr<RecordGenerator
 
 void GeneratorStudyViewModel::SetSelectedRecord(std::optional<Record> value) {
     if (!records_->Empty() && !value) return;
-    SetProperty(selectedRecord_, RecordSelection{std::move(value)}, "SelectedRecord");
+    ObjectModel::AssignProperty(this, selectedRecord_, RecordSelection{std::move(value)},
+                                &GeneratorStudyViewModel::SelectedRecordChanged);
 }
 
 bool GeneratorStudyViewModel::RecordSelection::operator==(const RecordSelection& other) const {

@@ -15,6 +15,11 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // The records layer: the records the grid shows, the selected record and
 // the copying of a record's date to the clipboard.
 class GeneratorStudyViewModel : public EphemerisGeneratorStudyViewModel {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<Vantel::RecordGenerators::Records::Record> SelectedRecord READ SelectedRecord WRITE
+                   SetSelectedRecord NOTIFY SelectedRecordChanged)
+    Q_PROPERTY(std::string RecordCount READ RecordCount WRITE SetRecordCount NOTIFY RecordCountChanged)
+
 public:
     using Record = RecordGenerators::Records::Record;
     using EphemerisGeneratorStudyViewModel::Dispose;
@@ -35,7 +40,9 @@ public:
     void SetSelectedRecord(std::optional<Record> value);
 
     const std::string& RecordCount() const { return recordCount_; }
-    void SetRecordCount(std::string value) { SetProperty(recordCount_, std::move(value), "RecordCount"); }
+    void SetRecordCount(std::string value) {
+        ObjectModel::AssignProperty(this, recordCount_, std::move(value), &GeneratorStudyViewModel::RecordCountChanged);
+    }
 
     // Parameter: the record to copy from, or none.
     using RecordCommand = ObjectModel::AsyncRelayCommandOf<std::optional<Record>>;
@@ -50,6 +57,10 @@ public:
 
     // "#,##0": digit groups of three, parted by the culture's group mark; no decimals.
     static std::string FormatRecordCount(std::size_t count);
+
+signals:
+    void SelectedRecordChanged();
+    void RecordCountChanged();
 
 protected:
     void ExecuteCopyRecordDateCmd(const Record* record);

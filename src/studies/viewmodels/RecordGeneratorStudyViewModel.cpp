@@ -34,6 +34,11 @@ RecordGeneratorStudyViewModel::RecordGeneratorStudyViewModel(
     const std::shared_ptr<ViewModelServices>& services, std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
     : GeneratorStudyViewModel(study, services), recordStudy_(std::move(study)),
       fixedCoordinateOrigin_(fixedCoordinateOrigin), availableMemory_(services->AvailableMemory()) {
+    using Self = RecordGeneratorStudyViewModel;
+    for (const auto setting : {&Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged}) {
+        connect(this, setting, this, &Self::RefreshRunRule);
+        connect(this, setting, &Notifier(), &ChangeNotifier::Changed);
+    }
     // The model rebuilds its body table when the kind of origin changes.
     if (fixedCoordinateOrigin_) recordStudy_->SetCoordinateOrigin(*fixedCoordinateOrigin_);
     interval_ = recordStudy_->Interval;
@@ -51,17 +56,16 @@ Ticks RecordGeneratorStudyViewModel::StartTime() const { return recordStudy_->St
 
 void RecordGeneratorStudyViewModel::SetStartTime(Ticks value) {
     if (WriteThrough<Ticks>([this] { return recordStudy_->StartTime; }, [this](Ticks v) { recordStudy_->StartTime = v; },
-                            value, "StartTime"))
+                            value, this, &RecordGeneratorStudyViewModel::StartTimeChanged))
         MarkDirty();
 }
 
-// The notification goes out before the model holds the new interval, so the
-// run rule is computed again once it does.
 void RecordGeneratorStudyViewModel::SetInterval(int value) {
-    if (!SetProperty(interval_, value, "Interval")) return;
+    if (interval_ == value) return;
+    interval_ = value;
     recordStudy_->Interval = value;
+    emit IntervalChanged();
     MarkDirty();
-    RefreshRunRule();
 }
 
 SwissEphemeris::TimeUnit RecordGeneratorStudyViewModel::TimeUnit() const { return recordStudy_->TimeUnit; }
@@ -69,7 +73,7 @@ SwissEphemeris::TimeUnit RecordGeneratorStudyViewModel::TimeUnit() const { retur
 void RecordGeneratorStudyViewModel::SetTimeUnit(SwissEphemeris::TimeUnit value) {
     if (!WriteThrough<SwissEphemeris::TimeUnit>([this] { return recordStudy_->TimeUnit; },
                                                 [this](SwissEphemeris::TimeUnit v) { recordStudy_->TimeUnit = v; }, value,
-                                                "TimeUnit"))
+                                                this, &RecordGeneratorStudyViewModel::TimeUnitChanged))
         return;
     if (timeUnitChoice_) timeUnitChoice_->Refresh();
     MarkDirty();

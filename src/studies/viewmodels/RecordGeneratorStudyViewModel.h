@@ -12,6 +12,11 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // The stepping layer: start time, interval and time unit, an optional fixed
 // origin, the run itself and the CSV export.
 class RecordGeneratorStudyViewModel : public GeneratorStudyViewModel {
+    Q_OBJECT
+    Q_PROPERTY(Vantel::SwissEphemeris::Ticks StartTime READ StartTime WRITE SetStartTime NOTIFY StartTimeChanged)
+    Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY IntervalChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::TimeUnit TimeUnit READ TimeUnit WRITE SetTimeUnit NOTIFY TimeUnitChanged)
+
 public:
     using MetricRows = std::vector<std::shared_ptr<SelectableEphemerisMetric>>;
 
@@ -43,26 +48,23 @@ public:
     std::optional<RunBlock> RunBlocked() const override;
     bool CanExecuteGenerateCmd() const override { return IsParametersDefined() && !IsRunning(); }
 
-    // Raised after the body selection changed: the grid rebuilds its columns.
-    Library::SubscriptionId SubscribeRecordColumnsChanged(std::function<void()> handler) {
-        return recordColumnsChanged_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeRecordColumnsChanged(Library::SubscriptionId id) { recordColumnsChanged_.Unsubscribe(id); }
-    Library::SubscriptionId SubscribeMetricSelectionsChanged(std::function<void()> handler) {
-        return metricSelectionsChanged_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeMetricSelectionsChanged(Library::SubscriptionId id) { metricSelectionsChanged_.Unsubscribe(id); }
-
     // Longitude and right ascension are the longitude metric, and so on;
     // other record columns are no body-position metric.
     static SwissEphemeris::EphemerisMetric ToEphemerisMetric(RecordGenerators::Factories::RecordMetricType type);
+
+signals:
+    void StartTimeChanged();
+    void IntervalChanged();
+    void TimeUnitChanged();
+    // After the body selection changed: the grid rebuilds its columns.
+    void RecordColumnsChanged();
+    // After the metric selection changed: the grid shows or hides columns.
+    void MetricSelectionsChanged();
 
 protected:
     void ExecuteGenerateCmd(Completion done) override;
     void ExportResultsToCsv(const std::string& filePath, const ExportColumns& columns,
                             std::function<void(std::exception_ptr)> done) override;
-    void RaiseRecordColumnsChanged() { recordColumnsChanged_.Raise(); }
-    void RaiseMetricSelectionsChanged() { metricSelectionsChanged_.Raise(); }
     void RunMetricPlaneGate(const MetricRows& items, SwissEphemeris::ReferencePlane plane);
     RecordGenerators::Studies::RecordGeneratorStudy& RecordModel() const { return *recordStudy_; }
 
@@ -81,8 +83,6 @@ private:
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::TimeUnit>> timeUnitChoice_;
     bool isApplyingMetricPlaneGate_ = false;
     ViewModelServices::AvailableMemorySource availableMemory_;
-    Library::EventSource<> recordColumnsChanged_;
-    Library::EventSource<> metricSelectionsChanged_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -139,13 +139,14 @@ void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
     UnsubscribeFromViewModel();
     if (!study_) return;
     IRecordColumnsStudy* study = study_.get();
-    planeSubscription_ = study->SubscribeReferencePlaneChanged([this] { RegenerateColumnsKeepingArrangement(false); });
-    columnsSubscription_ = study->SubscribeRecordColumnsChanged([this, study] {
+    connect(study, &IRecordColumnsStudy::ReferencePlaneChanged, this,
+            [this] { RegenerateColumnsKeepingArrangement(false); });
+    connect(study, &IRecordColumnsStudy::RecordColumnsChanged, this, [this, study] {
         if (study->IsLocked()) return;
         RegenerateColumnsKeepingArrangement(true);
         RewriteStoredLayout();
     });
-    metricsSubscription_ = study->SubscribeMetricSelectionsChanged([this, study] {
+    connect(study, &IRecordColumnsStudy::MetricSelectionsChanged, this, [this, study] {
         if (study->IsApplyingMetricPlaneGate()) return;
         ApplyMetricVisibility();
         RewriteStoredLayout();
@@ -154,10 +155,7 @@ void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
 }
 
 void GeneratorStudyViewBase::UnsubscribeFromViewModel() {
-    if (!subscribedStudy_) return;
-    subscribedStudy_->UnsubscribeReferencePlaneChanged(planeSubscription_);
-    subscribedStudy_->UnsubscribeRecordColumnsChanged(columnsSubscription_);
-    subscribedStudy_->UnsubscribeMetricSelectionsChanged(metricsSubscription_);
+    if (subscribedStudy_) disconnect(subscribedStudy_, nullptr, this, nullptr);
     subscribedStudy_ = nullptr;
 }
 

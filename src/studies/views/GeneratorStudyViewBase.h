@@ -100,8 +100,8 @@ private:
     Services::DataGridLayoutManager* dataGridLayoutManager_ = nullptr;
     std::map<RecordMetricType, MetricColumnState> lastMetricStates_;
     std::shared_ptr<IRecordColumnsStudy> study_;
-    IRecordColumnsStudy* subscribedStudy_ = nullptr;
-    Library::SubscriptionId planeSubscription_ = 0, columnsSubscription_ = 0, metricsSubscription_ = 0;
+    // Null once the study it listens to is gone, with its connections.
+    QPointer<IRecordColumnsStudy> subscribedStudy_;
     bool dataContextSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;

@@ -23,11 +23,8 @@ RecordSelectionBinding::RecordSelectionBinding(Vantel::Controls::SwissEph::Recor
     : QObject(&grid), grid_(grid), study_(study) {
     connect(&grid_, &Vantel::Controls::SwissEph::RecordsDataGridBase::SelectedRecordChanged, this,
             [this] { WriteToStudy(); });
-    subscriptions_.Add(study_, [this](std::string_view name) {
-        if (name != "SelectedRecord") return;
-        QMetaObject::invokeMethod(
-            this, [this] { ReadFromStudy(); }, Qt::AutoConnection);
-    });
+    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel::SelectedRecordChanged, this,
+            [this] { ReadFromStudy(); });
     ReadFromStudy();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "studies/views/PropertySubscriptions.h"
 
 namespace Vantel::Controls::SwissEph {
 class RecordsDataGrid;
@@ -29,7 +28,6 @@ private:
 
     Vantel::Controls::SwissEph::RecordsDataGrid& grid_;
     Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel& study_;
-    Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
     bool updating_ = false;
 };
 
