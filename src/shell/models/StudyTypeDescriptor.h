@@ -9,7 +9,7 @@
 #include "shell/models/DefaultSettingsModel.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
-class RecordGeneratorStudyViewModel;
+class EphemeridesStudyViewModelBase;
 class ViewModelServices;
 }  // namespace Vantel::Controls::SwissEph::ViewModels
 
@@ -21,7 +21,7 @@ namespace Ulzo::Models {
 class StudyTypeDescriptor final {
 public:
     using RecordGeneratorStudy = Vantel::RecordGenerators::Studies::RecordGeneratorStudy;
-    using RecordGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel;
+    using RecordGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase;
     using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
     using ModelFactory = std::shared_ptr<RecordGeneratorStudy> (*)(const DefaultSettingsModel& defaults);
     using ViewModelFactory = std::shared_ptr<RecordGeneratorStudyViewModel> (*)(

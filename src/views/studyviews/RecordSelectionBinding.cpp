@@ -1,7 +1,7 @@
 #include "RecordSelectionBinding.h"
 
 #include "studies/views/RecordsDataGrid.h"
-#include "studies/viewmodels/GeneratorStudyViewModel.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "controls/Views/DataGridScrolling.h"
 
 namespace Ulzo::Views {
@@ -19,11 +19,11 @@ bool SameRecord(const Record& a, const Record& b) {
 }  // namespace
 
 RecordSelectionBinding::RecordSelectionBinding(Vantel::Controls::SwissEph::RecordsDataGrid& grid,
-                                               Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel& study)
+                                               Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study)
     : QObject(&grid), grid_(grid), study_(study) {
     connect(&grid_, &Vantel::Controls::SwissEph::RecordsDataGridBase::SelectedRecordChanged, this,
             [this] { WriteToStudy(); });
-    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel::SelectedRecordChanged, this,
+    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase::SelectedRecordChanged, this,
             [this] { ReadFromStudy(); });
     ReadFromStudy();
 }
