@@ -85,7 +85,7 @@ void GeneratorStudyViewBase::SetDataContext(std::shared_ptr<IRecordColumnsStudy>
         dataContextSeen_ = true;
         OnFirstDataContext();
     }
-    if (attached_) SubscribeToViewModelEvents();
+    if (attached_) ConnectToStudy();
 }
 
 void GeneratorStudyViewBase::OnFirstDataContext() {
@@ -119,13 +119,13 @@ void GeneratorStudyViewBase::AttachToVisualTree() {
     // made again they would cost the grid a second layout and header
     // measuring as the view first shows.
     if (study_ && !ShowsTheStudysColumns()) GenerateColumns();
-    SubscribeToViewModelEvents();
+    ConnectToStudy();
 }
 
 void GeneratorStudyViewBase::DetachFromVisualTree() {
     if (!attached_ && !grid_) return;
     attached_ = false;
-    UnsubscribeFromViewModel();
+    DisconnectFromStudy();
     if (grid_) {
         grid_->viewport()->removeEventFilter(this);
         grid_->SetItemsSource(nullptr);
@@ -134,9 +134,9 @@ void GeneratorStudyViewBase::DetachFromVisualTree() {
     study_.reset();
 }
 
-void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
-    if (study_.get() == subscribedStudy_) return;
-    UnsubscribeFromViewModel();
+void GeneratorStudyViewBase::ConnectToStudy() {
+    if (study_.get() == connectedStudy_) return;
+    DisconnectFromStudy();
     if (!study_) return;
     IRecordColumnsStudy* study = study_.get();
     connect(study, &IRecordColumnsStudy::ReferencePlaneChanged, this,
@@ -151,12 +151,12 @@ void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
         ApplyMetricVisibility();
         RewriteStoredLayout();
     });
-    subscribedStudy_ = study;
+    connectedStudy_ = study;
 }
 
-void GeneratorStudyViewBase::UnsubscribeFromViewModel() {
-    if (subscribedStudy_) disconnect(subscribedStudy_, nullptr, this, nullptr);
-    subscribedStudy_ = nullptr;
+void GeneratorStudyViewBase::DisconnectFromStudy() {
+    if (connectedStudy_) disconnect(connectedStudy_, nullptr, this, nullptr);
+    connectedStudy_ = nullptr;
 }
 
 std::map<RecordMetricType, MetricColumnState> GeneratorStudyViewBase::ReadMetricStates(

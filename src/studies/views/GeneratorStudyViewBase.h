@@ -86,8 +86,8 @@ private:
         const std::vector<RecordGenerators::Factories::RecordMetric>& spec) const;
     bool IsAvailable(const RecordGenerators::Factories::RecordMetric& entry) const;
     void WriteColumnVisibility(RecordsDataGrid& grid, int column, bool shown);
-    void SubscribeToViewModelEvents();
-    void UnsubscribeFromViewModel();
+    void ConnectToStudy();
+    void DisconnectFromStudy();
     void RegenerateColumnsKeepingArrangement(bool byHeader);
     void RewriteStoredLayout();
     void OnFirstDataContext();
@@ -101,7 +101,7 @@ private:
     std::map<RecordMetricType, MetricColumnState> lastMetricStates_;
     std::shared_ptr<IRecordColumnsStudy> study_;
     // Null once the study it listens to is gone, with its connections.
-    QPointer<IRecordColumnsStudy> subscribedStudy_;
+    QPointer<IRecordColumnsStudy> connectedStudy_;
     bool dataContextSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;
