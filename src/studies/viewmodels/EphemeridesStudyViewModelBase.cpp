@@ -30,9 +30,11 @@ std::shared_ptr<RecordGenerators::Studies::IStudy> AsStudy(
 }  // namespace
 
 EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
-    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study, const std::shared_ptr<ViewModelServices>& services,
+    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study,
+    const std::shared_ptr<ViewModelServices>& services,
     std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
-    : StudyViewModel(AsStudy(study)), study_(std::move(study)),
+    : StudyViewModel(AsStudy(study)),
+      study_(std::move(study)),
       services_(services ? services->EphemerisServices() : nullptr),
       location_(study_->Location ? std::make_shared<SwissEphemeris::Location>(*study_->Location) : nullptr),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
@@ -108,7 +110,8 @@ void EphemeridesStudyViewModelBase::SetLocation(LocationPtr value) {
 }
 
 void EphemeridesStudyViewModelBase::SetSelectedLocation(LocationPtr value) {
-    if (ObjectModel::AssignProperty(this, selectedLocation_, value, &EphemeridesStudyViewModelBase::SelectedLocationChanged) &&
+    if (ObjectModel::AssignProperty(this, selectedLocation_, value,
+                                    &EphemeridesStudyViewModelBase::SelectedLocationChanged) &&
         value)
         SetLocation(std::move(value));
 }
@@ -116,9 +119,10 @@ void EphemeridesStudyViewModelBase::SetSelectedLocation(LocationPtr value) {
 SwissEphemeris::ZodiacSystem EphemeridesStudyViewModelBase::ZodiacSystem() const { return study_->ZodiacSystem; }
 
 void EphemeridesStudyViewModelBase::SetZodiacSystem(SwissEphemeris::ZodiacSystem value) {
-    if (!WriteThrough<SwissEphemeris::ZodiacSystem>([this] { return study_->ZodiacSystem; },
-                                                    [this](SwissEphemeris::ZodiacSystem v) { study_->ZodiacSystem = v; },
-                                                    value, this, &EphemeridesStudyViewModelBase::ZodiacSystemChanged))
+    if (!WriteThrough<SwissEphemeris::ZodiacSystem>(
+            [this] { return study_->ZodiacSystem; },
+            [this](SwissEphemeris::ZodiacSystem v) { study_->ZodiacSystem = v; }, value, this,
+            &EphemeridesStudyViewModelBase::ZodiacSystemChanged))
         return;
     if (settings_) settings_->RefreshZodiacSystem();
     MarkDirty();
@@ -178,8 +182,8 @@ void EphemeridesStudyViewModelBase::SetEndDateTime(LocalDateTime value) {
 Ticks EphemeridesStudyViewModelBase::StartTime() const { return study_->StartTime; }
 
 void EphemeridesStudyViewModelBase::SetStartTime(Ticks value) {
-    if (WriteThrough<Ticks>([this] { return study_->StartTime; }, [this](Ticks v) { study_->StartTime = v; }, value, this,
-                            &EphemeridesStudyViewModelBase::StartTimeChanged))
+    if (WriteThrough<Ticks>([this] { return study_->StartTime; }, [this](Ticks v) { study_->StartTime = v; }, value,
+                            this, &EphemeridesStudyViewModelBase::StartTimeChanged))
         MarkDirty();
 }
 
@@ -195,8 +199,8 @@ SwissEphemeris::TimeUnit EphemeridesStudyViewModelBase::TimeUnit() const { retur
 
 void EphemeridesStudyViewModelBase::SetTimeUnit(SwissEphemeris::TimeUnit value) {
     if (!WriteThrough<SwissEphemeris::TimeUnit>([this] { return study_->TimeUnit; },
-                                                [this](SwissEphemeris::TimeUnit v) { study_->TimeUnit = v; }, value, this,
-                                                &EphemeridesStudyViewModelBase::TimeUnitChanged))
+                                                [this](SwissEphemeris::TimeUnit v) { study_->TimeUnit = v; }, value,
+                                                this, &EphemeridesStudyViewModelBase::TimeUnitChanged))
         return;
     // Not while the settings part builds its dropdowns and seeds the unit.
     if (settings_) settings_->RefreshTimeUnit();
@@ -251,7 +255,8 @@ bool EphemeridesStudyViewModelBase::RecordSelection::operator==(const RecordSele
 }
 
 void EphemeridesStudyViewModelBase::SetRecordCount(std::string value) {
-    ObjectModel::AssignProperty(this, recordCount_, std::move(value), &EphemeridesStudyViewModelBase::RecordCountChanged);
+    ObjectModel::AssignProperty(this, recordCount_, std::move(value),
+                                &EphemeridesStudyViewModelBase::RecordCountChanged);
 }
 
 void EphemeridesStudyViewModelBase::UpdateStats(std::function<void()> then) {
@@ -305,18 +310,31 @@ void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
         unlockStudyCmd_->NotifyCanExecuteChanged();
     });
     connect(this, &Self::ReferencePlaneChanged, this, [this] { selection_->FollowReferencePlane(); });
-    for (const Signal setting : {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
-                                 &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
-                                 &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged,
-                                 &Self::TimeUnitChanged})
+    for (const Signal setting :
+         {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
+          &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
+          &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged})
         connect(this, setting, this, &Self::RefreshRunRule);
-    for (const Signal changed : std::initializer_list<Signal>{
-             &Self::NameChanged, &Self::IsDirtyChanged, &Self::IsLockedChanged, &Self::IsParametersDefinedChanged,
-             &Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
-             &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
-             &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged,
-             &Self::IsRunningChanged, &Self::IsRunCompleteChanged, &Self::PercentCompleteChanged,
-             &Self::RunBlockChanged, &Self::SelectedRecordChanged, &Self::RecordCountChanged})
+    for (const Signal changed : std::initializer_list<Signal>{&Self::NameChanged,
+                                                              &Self::IsDirtyChanged,
+                                                              &Self::IsLockedChanged,
+                                                              &Self::IsParametersDefinedChanged,
+                                                              &Self::LocationChanged,
+                                                              &Self::SelectedLocationChanged,
+                                                              &Self::ZodiacSystemChanged,
+                                                              &Self::CoordinateOriginChanged,
+                                                              &Self::ReferencePlaneChanged,
+                                                              &Self::StartDateTimeChanged,
+                                                              &Self::EndDateTimeChanged,
+                                                              &Self::StartTimeChanged,
+                                                              &Self::IntervalChanged,
+                                                              &Self::TimeUnitChanged,
+                                                              &Self::IsRunningChanged,
+                                                              &Self::IsRunCompleteChanged,
+                                                              &Self::PercentCompleteChanged,
+                                                              &Self::RunBlockChanged,
+                                                              &Self::SelectedRecordChanged,
+                                                              &Self::RecordCountChanged})
         connect(this, changed, &notifier_, &ChangeNotifier::Changed);
 }
 

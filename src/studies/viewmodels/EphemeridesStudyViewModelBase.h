@@ -42,7 +42,8 @@ class EphemeridesStudyViewModelBase : public StudyViewModel,
                                       public IEphemerisStudySettingsViewModel,
                                       public Services::IDataGridLayoutHolder {
     Q_OBJECT
-    Q_PROPERTY(LocationPtr SelectedLocation READ SelectedLocation WRITE SetSelectedLocation NOTIFY SelectedLocationChanged)
+    Q_PROPERTY(
+        LocationPtr SelectedLocation READ SelectedLocation WRITE SetSelectedLocation NOTIFY SelectedLocationChanged)
     Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY
                    ZodiacSystemChanged)
     Q_PROPERTY(Vantel::SwissEphemeris::CoordinateOrigin CoordinateOrigin READ CoordinateOrigin WRITE SetCoordinateOrigin
@@ -115,7 +116,9 @@ public:
     SwissEphemeris::TimeUnit TimeUnit() const;
     void SetTimeUnit(SwissEphemeris::TimeUnit value);
 
-    EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() override { return settings_->ZodiacSystemChoice(); }
+    EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() override {
+        return settings_->ZodiacSystemChoice();
+    }
     EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() override {
         return settings_->CoordinateOriginChoice();
     }
@@ -129,7 +132,9 @@ public:
     // not offer is skipped.
     void ApplyEphemerisPreset(const EphemerisPresetPtr& preset);
     // The origins the origin facet offers.
-    std::vector<SwissEphemeris::CoordinateOrigin> GetCoordinateOrigins() const { return settings_->CoordinateOrigins(); }
+    std::vector<SwissEphemeris::CoordinateOrigin> GetCoordinateOrigins() const {
+        return settings_->CoordinateOrigins();
+    }
 
     // Whether a run could start from the current settings.
     bool ParametersAreDefined() const { return !RunBlocked(); }
@@ -243,8 +248,10 @@ signals:
     void RecordColumnsChanged();
     // After the metric selection changed: the grid shows or hides columns.
     void MetricSelectionsChanged();
-    void GenerationStarted(const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStartedEventArgs& args);
-    void GenerationStopped(const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStoppedEventArgs& args);
+    void GenerationStarted(
+        const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStartedEventArgs& args);
+    void GenerationStopped(
+        const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStoppedEventArgs& args);
 
 protected:
     bool IsDisposed() const { return disposed_; }

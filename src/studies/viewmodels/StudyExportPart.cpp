@@ -85,22 +85,21 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
     auto metrics = model.RecordMetrics();
     auto rows = model.Records;
     const auto plane = model.ReferencePlane;
-    study_.RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows), plane] {
-        exporter->ExportToCsv(filePath, metrics, rows, plane);
-    },
+    study_.RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows),
+                            plane] { exporter->ExportToCsv(filePath, metrics, rows, plane); },
                            std::move(done));
 }
 
 // ---- copy --------------------------------------------------------------------
 
 void StudyExportPart::CopyRecordDate(const Record* record) {
-    CopyRecordText(record, Library::Localization::ShortDateFormat(), "Failed to copy date to clipboard: ",
-                   "copying the record date to the clipboard");
+    CopyRecordText(record, Library::Localization::ShortDateFormat(),
+                   "Failed to copy date to clipboard: ", "copying the record date to the clipboard");
 }
 
 void StudyExportPart::CopyRecordDateTime(const Record* record) {
-    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(), "Failed to copy date and time to clipboard: ",
-                   "copying the record date and time to the clipboard");
+    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(),
+                   "Failed to copy date and time to clipboard: ", "copying the record date and time to the clipboard");
 }
 
 void StudyExportPart::CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,

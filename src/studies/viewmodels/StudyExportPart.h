@@ -44,7 +44,8 @@ private:
 
     // Writes the CSV file on a pool thread; `done` runs on the UI thread with
     // the error, if any.
-    void WriteCsv(const std::string& filePath, const ExportColumns& columns, std::function<void(std::exception_ptr)> done);
+    void WriteCsv(const std::string& filePath, const ExportColumns& columns,
+                  std::function<void(std::exception_ptr)> done);
     // Empties the model's list, its storage included.
     void ReleaseModelRecords();
     // After a large study's records went: what they left in the heap goes

@@ -13,7 +13,8 @@ struct StudyRunPart::Run {
     std::string Status = "Generation Complete";
 };
 
-StudyRunPart::StudyRunPart(EphemeridesStudyViewModelBase& study, ViewModelServices::AvailableMemorySource availableMemory)
+StudyRunPart::StudyRunPart(EphemeridesStudyViewModelBase& study,
+                           ViewModelServices::AvailableMemorySource availableMemory)
     : study_(study), availableMemory_(std::move(availableMemory)) {}
 
 StudyRunPart::~StudyRunPart() { Cancel(); }
@@ -24,8 +25,8 @@ void StudyRunPart::Cancel() {
 
 bool StudyRunPart::ConfirmRunSize() {
     auto& model = study_.Model();
-    const auto question = RunMemoryCheck::Question(model.ExpectedRecordCount(), model.CellsPerRecord(), model.Records.size(),
-                                                   availableMemory_());
+    const auto question = RunMemoryCheck::Question(model.ExpectedRecordCount(), model.CellsPerRecord(),
+                                                   model.Records.size(), availableMemory_());
     if (!question) return true;
     auto& services = study_.Services();
     return services.ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
@@ -69,8 +70,8 @@ void StudyRunPart::Generate(Completion done) {
             [model, progress, token](AppServices::Core::BackgroundExecutor::Finish finish) {
                 // A run cancelled before the worker starts computes nothing.
                 token.ThrowIfCancellationRequested();
-                model->StartGenerating(progress, token,
-                                       [model, finish = std::move(finish)](std::exception_ptr error) { finish(error); });
+                model->StartGenerating(
+                    progress, token, [model, finish = std::move(finish)](std::exception_ptr error) { finish(error); });
             },
             [this, run](std::exception_ptr error) { ContinueRun(run, error); });
     } catch (...) {
@@ -133,7 +134,8 @@ void StudyRunPart::EndRun(const std::shared_ptr<Run>& run, std::exception_ptr er
             study_.SetIsLocked(false);
             run->Status = "Generation Failed";
             try {
-                services.FailureReporter()->ReportAsync(error, "generating the records", services.DialogOwner().MainWindow());
+                services.FailureReporter()->ReportAsync(error, "generating the records",
+                                                        services.DialogOwner().MainWindow());
             } catch (...) {
                 reportFailure = std::current_exception();
             }

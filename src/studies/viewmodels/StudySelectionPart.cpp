@@ -65,13 +65,18 @@ bool StudySelectionPart::IsMetricTypeChosen(RecordMetricType type) const {
 
 EphemerisMetric StudySelectionPart::ToEphemerisMetric(RecordMetricType type) {
     switch (type) {
-    case RecordMetricType::Longitude:
-    case RecordMetricType::RightAscension: return EphemerisMetric::Longitude;
-    case RecordMetricType::Latitude:
-    case RecordMetricType::Declination: return EphemerisMetric::Latitude;
-    case RecordMetricType::SignCoordinate: return EphemerisMetric::SignPosition;
-    case RecordMetricType::Speed: return EphemerisMetric::Speed;
-    case RecordMetricType::Distance: return EphemerisMetric::Distance;
+        case RecordMetricType::Longitude:
+        case RecordMetricType::RightAscension:
+            return EphemerisMetric::Longitude;
+        case RecordMetricType::Latitude:
+        case RecordMetricType::Declination:
+            return EphemerisMetric::Latitude;
+        case RecordMetricType::SignCoordinate:
+            return EphemerisMetric::SignPosition;
+        case RecordMetricType::Speed:
+            return EphemerisMetric::Speed;
+        case RecordMetricType::Distance:
+            return EphemerisMetric::Distance;
     }
     throw SwissEphemeris::ArgumentOutOfRangeException(
         "The record metric type is not a body-position metric. (Parameter 'type')\nActual value was " +

@@ -14,7 +14,8 @@ using namespace SwissEphemeris;
 
 namespace {
 
-std::vector<SwissEphemeris::TimeUnit> AllowedTimeUnits(const AppServices::SwissEph::RecordStudyCapabilities& capabilities) {
+std::vector<SwissEphemeris::TimeUnit> AllowedTimeUnits(
+    const AppServices::SwissEph::RecordStudyCapabilities& capabilities) {
     std::vector<SwissEphemeris::TimeUnit> units;
     for (const auto unit : Library::Enums::EnumValues<SwissEphemeris::TimeUnit>::Values)
         if (capabilities.IsTimeUnitAllowed(unit)) units.push_back(unit);
@@ -45,8 +46,8 @@ StudySettingsPart::StudySettingsPart(EphemeridesStudyViewModelBase& study, Ephem
     referencePlaneChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::ReferencePlane>>(
         [&model] { return model.ReferencePlane; },
         [this](SwissEphemeris::ReferencePlane v) { study_.SetReferencePlane(v); });
-    presetCommands_ =
-        std::make_unique<AppServices::Core::PresetCommandSet<AppServices::SwissEph::EphemerisPreset>>(*presetCommandManager_);
+    presetCommands_ = std::make_unique<AppServices::Core::PresetCommandSet<AppServices::SwissEph::EphemerisPreset>>(
+        *presetCommandManager_);
     // A stored unit this application does not offer (a sub-hour one) is
     // replaced by the first offered unit through the setter, which marks the
     // study dirty; the dropdown is not stored yet, so the setter skips its refresh.
@@ -80,8 +81,10 @@ std::optional<RunBlock> StudySettingsPart::RunBlocked() const {
     };
     if (!within(model.StartDateTime))
         return RunBlock{RunSetting::StartDate, "The start date must lie between " + range() + "."};
-    if (!within(model.EndDateTime)) return RunBlock{RunSetting::EndDate, "The end date must lie between " + range() + "."};
-    if (!(model.StartDateTime < model.EndDateTime)) return RunBlock{RunSetting::EndDate, "The end must be after the start."};
+    if (!within(model.EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end date must lie between " + range() + "."};
+    if (!(model.StartDateTime < model.EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end must be after the start."};
     if (model.Interval <= 0) return RunBlock{RunSetting::Interval, "Enter an interval of 1 or more."};
     if (model.Bodies.empty()) return RunBlock{RunSetting::Bodies, "Choose at least one body."};
     return std::nullopt;

@@ -57,7 +57,9 @@ public:
 
     Contracts::Interfaces::IPresetCommands& PresetCommands();
 
-    const std::optional<SwissEphemeris::CoordinateOrigin>& FixedCoordinateOrigin() const { return fixedCoordinateOrigin_; }
+    const std::optional<SwissEphemeris::CoordinateOrigin>& FixedCoordinateOrigin() const {
+        return fixedCoordinateOrigin_;
+    }
     // The origins the origin dropdown offers: the fixed one alone, or all three.
     std::vector<SwissEphemeris::CoordinateOrigin> CoordinateOrigins() const;
     // Offers them; the dropdown was built before the study's origin was known.
