@@ -16,7 +16,7 @@ struct StudyViewServices;
 }
 
 namespace Vantel::Controls::SwissEph::ViewModels {
-class RecordGeneratorStudyViewModel;
+class EphemeridesStudyViewModelBase;
 class ViewModelServices;
 }  // namespace Vantel::Controls::SwissEph::ViewModels
 
@@ -52,7 +52,7 @@ class StudyTypeDescriptor final {
 public:
     using RecordGeneratorStudy = Vantel::RecordGenerators::Studies::RecordGeneratorStudy;
     using EphemeridesStudy = Vantel::RecordGenerators::Studies::EphemeridesStudy;
-    using RecordGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels::RecordGeneratorStudyViewModel;
+    using RecordGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase;
     using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
     using StudyViewServices = Vantel::Controls::SwissEph::StudyViewServices;
     // A model of the kind from its stored members; the kind fixes the origin,
