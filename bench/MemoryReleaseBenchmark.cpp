@@ -176,7 +176,7 @@ void RunUnlockDelete(benchmark::State& state) {
         workspace->SetSelectedStudyViewModel(study);
         {
             Ulzo::Views::GeocentricEphemeridesStudyView view(h.Views());
-            Vantel::Controls::Contracts::DataContext::Set(&view, std::static_pointer_cast<Vantel::Library::ObservableObject>(study));
+            Vantel::Controls::Contracts::DataContext::Set(&view, std::static_pointer_cast<QObject>(study));
             view.resize(1400, 900);
             view.show();
             SettleUntil([] { return true; });

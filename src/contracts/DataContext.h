@@ -5,13 +5,12 @@
 #include <QVariant>
 #include <memory>
 
-#include "library/ObservableObject.h"
 
 namespace Vantel::Controls::Contracts {
 
 // The view model a window shows. Views built outside the service container
 // (a grid inside an editor window) find their view model here.
-using DataContextPtr = std::shared_ptr<Library::ObservableObject>;
+using DataContextPtr = std::shared_ptr<QObject>;
 
 // The data context of a window, kept as its dynamic property "DataContext".
 // Setting it sends the window a QEvent::DynamicPropertyChange, so watchers

@@ -6,7 +6,6 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "library/EventSource.h"
-#include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::Controls::Contracts::ViewModels {
 
@@ -19,8 +18,9 @@ using EditorRowIndexes = std::vector<int>;
 // knows no row type: it adds through AddItemCmd, deletes the rows it has
 // selected through DeleteItemCmd, and opens a row for editing when ItemAdded
 // says one was added.
-class IEditorViewModel : public Library::Interfaces::INotifyPropertyChanged {
+class IEditorViewModel {
 public:
+    virtual ~IEditorViewModel() = default;
     using ItemAddedHandler = std::function<void()>;
     using DeleteItemsCommand = ObjectModel::AsyncRelayCommandOf<EditorRowIndexes>;
 

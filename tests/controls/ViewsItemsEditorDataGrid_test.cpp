@@ -12,7 +12,7 @@
 
 #include "contracts/DataContext.h"
 #include "controls/Views/ItemsEditorDataGrid.h"
-#include "library/ObservableObject.h"
+#include "library/EventSource.h"
 
 namespace {
 
@@ -22,14 +22,9 @@ using Vantel::Controls::Views::ItemsEditorDataGrid;
 using namespace Vantel::Library;
 
 // An editor over a plain table model: adds append a row, deletes are recorded.
-class FakeEditor final : public ObservableObject, public IEditorViewModel {
+class FakeEditor final : public QObject, public IEditorViewModel {
 public:
     explicit FakeEditor(QStandardItemModel& model) : model_(model) {}
-
-    SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
-        return ObservableObject::SubscribePropertyChanged(std::move(handler));
-    }
-    void UnsubscribePropertyChanged(SubscriptionId id) override { ObservableObject::UnsubscribePropertyChanged(id); }
 
     bool IsDirty() const override { return dirty_; }
     Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }

@@ -12,13 +12,12 @@
 #include "controls/Views/FuncDataTemplate.h"
 #include "controls/Views/StudyViewHost.h"
 #include "library/ObservableCollection.h"
-#include "library/ObservableObject.h"
 
 namespace StudyTypes {
 
 // View models named like the application's, compared by value on purpose:
 // the host must still key its views by identity.
-class GeocentricEphemeridesStudyViewModel : public Vantel::Library::ObservableObject {
+class GeocentricEphemeridesStudyViewModel : public QObject {
 public:
     explicit GeocentricEphemeridesStudyViewModel(int id = 0) : id_(id) {}
     bool operator==(const GeocentricEphemeridesStudyViewModel& other) const { return id_ == other.id_; }
@@ -26,8 +25,8 @@ public:
 private:
     int id_;
 };
-class ChartSettingsViewModel : public Vantel::Library::ObservableObject {};
-class StudyViewModel : public Vantel::Library::ObservableObject {};
+class ChartSettingsViewModel : public QObject {};
+class StudyViewModel : public QObject {};
 
 }  // namespace StudyTypes
 
@@ -43,8 +42,8 @@ public:
 };
 
 std::shared_ptr<IDataTemplate> LabelTemplate(int* builds = nullptr) {
-    return std::make_shared<FuncDataTemplate<Vantel::Library::ObservableObject>>(
-        [builds](const std::shared_ptr<Vantel::Library::ObservableObject>&) -> QWidget* {
+    return std::make_shared<FuncDataTemplate<QObject>>(
+        [builds](const std::shared_ptr<QObject>&) -> QWidget* {
             if (builds) ++*builds;
             return new QLabel("study view");
         });

@@ -5,14 +5,13 @@
 #include "contracts/DataContext.h"
 #include "dialogs/DialogServices/CloseOnRequest.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
-#include "library/ObservableObject.h"
 
 using Vantel::Controls::Contracts::DataContext;
 using Vantel::DialogServices::CloseOnRequest;
 
 namespace {
 
-class Requester final : public Vantel::Library::ObservableObject, public Vantel::DialogServices::ICloseRequester {
+class Requester final : public QObject, public Vantel::DialogServices::ICloseRequester {
 public:
     Vantel::Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
         return closeRequested_.Subscribe(std::move(handler));
@@ -66,7 +65,7 @@ TEST_F(CloseOnRequestTest, WindowFollowsItsCurrentDataContext) {
     second->RequestClose();
     EXPECT_EQ(closes_, 1);
     // A data context that is no requester: nobody is followed.
-    DataContext::Set(&window_, std::make_shared<Vantel::Library::ObservableObject>());
+    DataContext::Set(&window_, std::make_shared<QObject>());
     second->RequestClose();
     EXPECT_EQ(closes_, 1);
 }

@@ -198,7 +198,7 @@ TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
 
 namespace {
 
-class PlainEditor final : public Vantel::Library::ObservableObject,
+class PlainEditor final : public QObject,
                           public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
 public:
     bool IsDirty() const override { return false; }
@@ -208,12 +208,6 @@ public:
     Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
     Vantel::Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler) override { return 0; }
     void UnsubscribeItemAdded(Vantel::Library::SubscriptionId) override {}
-    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
-        return ObservableObject::SubscribePropertyChanged(std::move(handler));
-    }
-    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId id) override {
-        ObservableObject::UnsubscribePropertyChanged(id);
-    }
 
 private:
     Vantel::ObjectModel::RelayCommand add_{[]() {}};

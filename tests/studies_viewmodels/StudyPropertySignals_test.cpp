@@ -59,13 +59,17 @@ TEST(StudyPropertySignals, EachWriteRaisesItsPropertysSignalOnceAndARepeatNone) 
     }
 }
 
-// The workspace still listens by name to what it watches, and a disposed
-// study tells nobody of its plane any more.
-TEST(StudyPropertySignals, WorkspaceFlagsAreStillAnnouncedByNameAndDisposalEndsThePlaneSignal) {
+// What the workspace and the studies list watch arrives as signals, in the
+// order of the changes, and a disposed study tells nobody of its plane any more.
+TEST(StudyPropertySignals, WorkspaceFlagsArriveInOrderAndDisposalEndsThePlaneSignal) {
     Harness h;
     auto vm = h.Make();
     std::vector<std::string> named;
-    vm->SubscribePropertyChanged([&](std::string_view name) { named.emplace_back(name); });
+    const auto record = [&](const char* name) { return [&named, name] { named.emplace_back(name); }; };
+    QObject::connect(vm.get(), &TestStudyViewModel::NameChanged, record("Name"));
+    QObject::connect(vm.get(), &TestStudyViewModel::IsDirtyChanged, record("IsDirty"));
+    QObject::connect(vm.get(), &TestStudyViewModel::IsLockedChanged, record("IsLocked"));
+    QObject::connect(vm.get(), &TestStudyViewModel::IsRunningChanged, record("IsRunning"));
     vm->SetName("Renamed");
     vm->SetIsLocked(true);
     vm->SetIsRunning(true);

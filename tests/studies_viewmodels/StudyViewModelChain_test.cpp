@@ -214,10 +214,11 @@ TEST(StudyViewModelChain, DisposeEmptiesTheModelsRecordsAndDropsSubscribers) {
     h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
     auto vm = h.Make();
     int stopped = 0;
-    vm->SubscribeGenerationStopped([&](const auto&) { ++stopped; });
+    QObject::connect(vm.get(), &TestStudyViewModel::GenerationStopped, [&] { ++stopped; });
     vm->Dispose();
     EXPECT_TRUE(h.study->Records.empty());
     EXPECT_EQ(vm->Records().Count(), 0u);
     EXPECT_TRUE(vm->IsDisposed());
     vm->Dispose();  // a second dispose is harmless
+    EXPECT_EQ(stopped, 0);
 }

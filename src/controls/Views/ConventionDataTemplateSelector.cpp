@@ -10,7 +10,7 @@ namespace {
 // Where the application declares its views, for the message of a missing template.
 constexpr const char* ViewMarkupLanguage = "Qt Widgets";
 
-const Library::ObservableObject& Object(const ViewModelPtr& data) { return *data; }
+const QObject& Object(const ViewModelPtr& data) { return *data; }
 }  // namespace
 
 bool ConventionDataTemplateSelector::Match(const ViewModelPtr& data) const { return data != nullptr; }

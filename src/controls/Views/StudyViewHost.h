@@ -70,7 +70,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    using Key = const Library::ObservableObject*;
+    using Key = const QObject*;
 
     void ShowItem(const ViewModelPtr& item, Reveal reveal = Reveal::AtOnce);
     void Prepare(QWidget& view);

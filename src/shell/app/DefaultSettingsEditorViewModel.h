@@ -9,7 +9,6 @@
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "library/EventSource.h"
-#include "library/ObservableObject.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "shell/app/DefaultSettingsViewModel.h"
@@ -29,11 +28,8 @@ namespace Ulzo::ViewModels {
 // dialogs open over their window. Given an executor, the file is written on
 // one of its workers and the outcome taken on the UI thread; Save runs until
 // then. Without one the write happens in the call.
-//
-// Still an ObservableObject besides: the editor window's data context is one.
 class DefaultSettingsEditorViewModel final : public QObject,
-                                             public Vantel::Library::ObservableObject,
-                                             public Vantel::DialogServices::ICloseRequester {
+                                                              public Vantel::DialogServices::ICloseRequester {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
 

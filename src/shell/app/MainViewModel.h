@@ -13,7 +13,6 @@
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "library/EventSource.h"
-#include "library/ObservableObject.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "services/AppServices/ActivityReportingService.h"
@@ -38,10 +37,7 @@ namespace Ulzo::ViewModels {
 // they run the workspace is locked (the commands that would conflict are
 // disabled) and IsBusy is set. Their outcome comes back as a continuation
 // on the UI thread; the workspace commands count as running until then.
-//
-// Still an ObservableObject besides: the window's data context is one.
 class MainViewModel final : public QObject,
-                            public Vantel::Library::ObservableObject,
                             public Vantel::DialogServices::ICloseRequester {
     Q_OBJECT
     Q_PROPERTY(bool IsDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY IsDarkThemeChanged)

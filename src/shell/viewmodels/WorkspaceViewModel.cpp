@@ -47,23 +47,6 @@ void DisposeStudy(WorkspaceViewModel::StudyViewModel& study) {
 
 }  // namespace
 
-// What the workspace listens to on one study.
-struct WorkspaceViewModel::StudySubscription {
-    StudyViewModelPtr Study;
-    Vantel::Library::SubscriptionId PropertyChanged = 0;
-    Vantel::Library::SubscriptionId GenerationStarted = 0;
-    Vantel::Library::SubscriptionId GenerationStopped = 0;
-    bool IsGenerator = false;
-
-    void Detach() const {
-        Study->UnsubscribePropertyChanged(PropertyChanged);
-        if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(Study.get()); generator && IsGenerator) {
-            generator->UnsubscribeGenerationStarted(GenerationStarted);
-            generator->UnsubscribeGenerationStopped(GenerationStopped);
-        }
-    }
-};
-
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                                        std::shared_ptr<StudyViewModelCollection> studyViewModels,
@@ -89,7 +72,7 @@ WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models:
       services_(RequireServices(std::move(services))) {
     collectionSubscription_ =
         studyViewModels_->SubscribeCollectionChanged([this](const auto& change) { OnStudiesChanged(change); });
-    for (const auto& study : *studyViewModels_) Subscribe(study);
+    for (const auto& study : *studyViewModels_) Listen(study);
     RegisterStudyViewModelTypes();
     CreateStudyCommands();
     // Connected first, so the commands are current before anyone else hears.
@@ -100,7 +83,7 @@ WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models:
 WorkspaceViewModel::~WorkspaceViewModel() {
     // Studies may outlive the workspace (a copy held elsewhere); none may
     // call back into it.
-    UnsubscribeAll();
+    StopListening();
     studyViewModels_->UnsubscribeCollectionChanged(collectionSubscription_);
 }
 
@@ -131,11 +114,14 @@ void WorkspaceViewModel::SetName(const std::string& value) {
 void WorkspaceViewModel::SetSelectedStudyViewModel(StudyViewModelPtr value) {
     const StudyViewModelPtr previous = selected_;
     if (!AssignProperty(this, selected_, std::move(value), &WorkspaceViewModel::SelectedStudyViewModelChanged)) return;
-    if (previous && selectedSubscription_) previous->UnsubscribePropertyChanged(*selectedSubscription_);
-    selectedSubscription_.reset();
+    // The former selection's connections go with its scope.
+    selectedScope_ = std::make_unique<QObject>();
     if (selected_) {
-        selectedSubscription_ = selected_->SubscribePropertyChanged(
-            [this](std::string_view name) { OnSelectedStudyPropertyChanged(name); });
+        connect(selected_.get(), &StudyViewModel::IsParametersDefinedChanged, selectedScope_.get(),
+                [this] { emit IsSelectedStudyParametersDefinedChanged(); });
+        if (auto* generator = qobject_cast<EphemerisGeneratorStudyViewModel*>(selected_.get()))
+            connect(generator, &EphemerisGeneratorStudyViewModel::IsRunningChanged, selectedScope_.get(),
+                    [this] { RefreshStudyCommands(); });
     }
     emit IsAnyStudyRunningChanged();
     emit IsSelectedStudyParametersDefinedChanged();
@@ -175,7 +161,7 @@ void WorkspaceViewModel::Dispose() {
     SetSelectedStudyViewModel(nullptr);
     const std::vector<StudyViewModelPtr> snapshot(studyViewModels_->begin(), studyViewModels_->end());
     for (const auto& study : snapshot) {
-        Unsubscribe(study);
+        studyScopes_.erase(study.get());
         DisposeStudy(*study);
     }
     studyViewModels_->Clear();
@@ -265,57 +251,35 @@ bool WorkspaceViewModel::RefuseWhileRunning(const StudyViewModel& study, const s
     return true;
 }
 
-void WorkspaceViewModel::OnSelectedStudyPropertyChanged(std::string_view name) {
-    if (name == "IsParametersDefined")
-        emit IsSelectedStudyParametersDefinedChanged();
-    else if (name == "IsRunning")
-        RefreshStudyCommands();
-}
-
-void WorkspaceViewModel::Subscribe(const StudyViewModelPtr& study) {
-    StudySubscription entry{study};
-    entry.PropertyChanged = study->SubscribePropertyChanged([this, raw = study.get()](std::string_view name) {
-        if (name == "IsDirty" && raw->IsDirty() && !isDirty_) SetIsDirty(true);
+void WorkspaceViewModel::Listen(const StudyViewModelPtr& study) {
+    auto& scope = studyScopes_[study.get()];
+    if (scope) return;
+    scope = std::make_unique<QObject>();
+    connect(study.get(), &StudyViewModel::IsDirtyChanged, scope.get(), [this, raw = study.get()] {
+        if (raw->IsDirty() && !isDirty_) SetIsDirty(true);
     });
-    if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(study.get())) {
-        entry.IsGenerator = true;
-        entry.GenerationStarted = generator->SubscribeGenerationStarted([this](const auto&) { OnRunningCountChanged(+1); });
-        entry.GenerationStopped = generator->SubscribeGenerationStopped([this](const auto&) { OnRunningCountChanged(-1); });
+    if (auto* generator = qobject_cast<EphemerisGeneratorStudyViewModel*>(study.get())) {
+        connect(generator, &EphemerisGeneratorStudyViewModel::GenerationStarted, scope.get(),
+                [this] { OnRunningCountChanged(+1); });
+        connect(generator, &EphemerisGeneratorStudyViewModel::GenerationStopped, scope.get(),
+                [this] { OnRunningCountChanged(-1); });
     }
-    subscriptions_.push_back(std::move(entry));
 }
 
-void WorkspaceViewModel::Unsubscribe(const StudyViewModelPtr& study) {
-    const auto entry = std::find_if(subscriptions_.begin(), subscriptions_.end(),
-                                    [&](const StudySubscription& s) { return s.Study == study; });
-    if (entry == subscriptions_.end()) return;
-    entry->Detach();
-    subscriptions_.erase(entry);
+void WorkspaceViewModel::StopListening() {
+    studyScopes_.clear();
+    selectedScope_.reset();
 }
 
-void WorkspaceViewModel::UnsubscribeAll() {
-    for (const auto& entry : subscriptions_) entry.Detach();
-    subscriptions_.clear();
-    if (selected_ && selectedSubscription_) selected_->UnsubscribePropertyChanged(*selectedSubscription_);
-    selectedSubscription_.reset();
-}
-
-// The change reports no items, so the subscriptions are matched against
+// The change reports no items, so the studies heard are matched against
 // the list as it now stands: whatever left it is let go, whatever joined
-// it is subscribed. A study in the list twice is subscribed once.
+// it is heard. A study in the list twice is heard once.
 void WorkspaceViewModel::OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change) {
-    const auto contains = [this](const StudyViewModelPtr& study) {
-        return std::find(studyViewModels_->begin(), studyViewModels_->end(), study) != studyViewModels_->end();
-    };
-    std::vector<StudyViewModelPtr> gone;
-    for (const auto& entry : subscriptions_)
-        if (!contains(entry.Study)) gone.push_back(entry.Study);
-    for (const auto& study : gone) Unsubscribe(study);
-    for (const auto& study : *studyViewModels_) {
-        const bool known = std::any_of(subscriptions_.begin(), subscriptions_.end(),
-                                       [&](const StudySubscription& s) { return s.Study == study; });
-        if (!known) Subscribe(study);
-    }
+    std::erase_if(studyScopes_, [&](const auto& heard) {
+        return std::none_of(studyViewModels_->begin(), studyViewModels_->end(),
+                            [&](const StudyViewModelPtr& study) { return study.get() == heard.first; });
+    });
+    for (const auto& study : *studyViewModels_) Listen(study);
     if (change.Action == Vantel::Library::Collections::CollectionChangeAction::Move && !isDirty_) SetIsDirty(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,8 +123,6 @@ signals:
     void DefaultSettingsModelChanged();
 
 private:
-    struct StudySubscription;
-
     WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                        std::shared_ptr<StudyViewModelCollection> studyViewModels,
@@ -147,11 +146,10 @@ private:
     // returns true when the study runs.
     bool RefuseWhileRunning(const StudyViewModel& study, const std::string& action);
 
-    // The studies announce their changes by name.
-    void OnSelectedStudyPropertyChanged(std::string_view name);
-    void Subscribe(const StudyViewModelPtr& study);
-    void Unsubscribe(const StudyViewModelPtr& study);
-    void UnsubscribeAll();
+    // Each study's connections live on a scope of its own, dropped when the
+    // study leaves the list.
+    void Listen(const StudyViewModelPtr& study);
+    void StopListening();
     void OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change);
     void OnRunningCountChanged(int delta);
 
@@ -160,8 +158,8 @@ private:
     std::shared_ptr<StudyViewModelCollection> studyViewModels_;
     std::shared_ptr<ViewModelServices> services_;
     StudyViewModelPtr selected_;
-    std::optional<Vantel::Library::SubscriptionId> selectedSubscription_;
-    std::vector<StudySubscription> subscriptions_;
+    std::unique_ptr<QObject> selectedScope_;
+    std::map<const StudyViewModel*, std::unique_ptr<QObject>> studyScopes_;
     Vantel::Library::SubscriptionId collectionSubscription_ = 0;
     bool isDirty_ = false;
     bool isLocked_ = false;

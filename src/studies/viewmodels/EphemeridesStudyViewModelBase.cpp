@@ -39,8 +39,6 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
       location_(study_->Location ? std::make_shared<SwissEphemeris::Location>(*study_->Location) : nullptr),
       dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
     if (!services_) throw ArgumentException("services");
-    generationStarted_.emplace();
-    generationStopped_.emplace();
     // The model rebuilds its body table when the kind of origin changes.
     if (fixedCoordinateOrigin) study_->SetCoordinateOrigin(*fixedCoordinateOrigin);
     interval_ = study_->Interval;
@@ -230,9 +228,7 @@ void EphemeridesStudyViewModelBase::RefreshRunRule() {
 // ---- run state and records ----------------------------------------------------
 
 void EphemeridesStudyViewModelBase::SetIsRunning(bool value) {
-    // legacy announcement until WorkspaceViewModel connects to the signal
-    if (ObjectModel::AssignProperty(this, isRunning_, value, &EphemeridesStudyViewModelBase::IsRunningChanged))
-        OnPropertyChanged("IsRunning");
+    ObjectModel::AssignProperty(this, isRunning_, value, &EphemeridesStudyViewModelBase::IsRunningChanged);
 }
 
 void EphemeridesStudyViewModelBase::SetIsRunComplete(bool value) {
@@ -341,26 +337,11 @@ void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
 void EphemeridesStudyViewModelBase::NotifyGenerationStarted() {
     const EventArguments::GenerationStartedEventArgs args{study_->Id()};
     emit GenerationStarted(args);
-    if (generationStarted_->HandlerCount() > 0) generationStarted_->Raise(args);
 }
 
 void EphemeridesStudyViewModelBase::NotifyGenerationStopped() {
     const EventArguments::GenerationStoppedEventArgs args{study_->Id()};
     emit GenerationStopped(args);
-    if (generationStopped_->HandlerCount() > 0) generationStopped_->Raise(args);
-}
-
-Library::SubscriptionId EphemeridesStudyViewModelBase::SubscribeGenerationStarted(GenerationStartedHandler handler) {
-    return generationStarted_->Subscribe(std::move(handler));
-}
-void EphemeridesStudyViewModelBase::UnsubscribeGenerationStarted(Library::SubscriptionId id) {
-    generationStarted_->Unsubscribe(id);
-}
-Library::SubscriptionId EphemeridesStudyViewModelBase::SubscribeGenerationStopped(GenerationStoppedHandler handler) {
-    return generationStopped_->Subscribe(std::move(handler));
-}
-void EphemeridesStudyViewModelBase::UnsubscribeGenerationStopped(Library::SubscriptionId id) {
-    generationStopped_->Unsubscribe(id);
 }
 
 // ---- background work --------------------------------------------------------
@@ -412,8 +393,6 @@ void EphemeridesStudyViewModelBase::Dispose() {
     disconnect(this, &EphemeridesStudyViewModelBase::GenerationStopped, nullptr, nullptr);
     run_->Abandon();
     UnsubscribeColumnLayouts();
-    generationStarted_.emplace();
-    generationStopped_.emplace();
     disposed_ = true;
 }
 

@@ -71,8 +71,6 @@ public:
     using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
     using EphemerisPresetPtr = std::shared_ptr<AppServices::SwissEph::EphemerisPreset>;
     using LayoutPtr = std::shared_ptr<PresentationServices::Services::DataGridLayout>;
-    using GenerationStartedHandler = std::function<void(const EventArguments::GenerationStartedEventArgs&)>;
-    using GenerationStoppedHandler = std::function<void(const EventArguments::GenerationStoppedEventArgs&)>;
     using Record = RecordGenerators::Records::Record;
     using RecordCollection = Library::Collections::PerformantCollection<Record>;
     using MetricRows = StudySelectionPart::MetricRows;
@@ -217,11 +215,6 @@ public:
 
     ChangeNotifier& Notifier() override { return notifier_; }
 
-    // legacy subscriptions until WorkspaceViewModel connects to GenerationStarted and GenerationStopped
-    Library::SubscriptionId SubscribeGenerationStarted(GenerationStartedHandler handler);
-    void UnsubscribeGenerationStarted(Library::SubscriptionId id);
-    Library::SubscriptionId SubscribeGenerationStopped(GenerationStoppedHandler handler);
-    void UnsubscribeGenerationStopped(Library::SubscriptionId id);
 
     // Cancels a run, lets go of every listener and of the records.
     void Dispose();
@@ -316,8 +309,6 @@ private:
     std::unique_ptr<ObjectModel::AsyncRelayCommand> unlockStudyCmd_;
     std::unique_ptr<RecordCommand> copyRecordDateCmd_;
     std::unique_ptr<RecordCommand> copyRecordDateTimeCmd_;
-    std::optional<Library::EventSource<const EventArguments::GenerationStartedEventArgs&>> generationStarted_;
-    std::optional<Library::EventSource<const EventArguments::GenerationStoppedEventArgs&>> generationStopped_;
     ChangeNotifier notifier_;
     // Awaits the background work and the actions posted to the UI thread:
     // what arrives after the view model is gone is dropped.

@@ -13,25 +13,19 @@ void StudyViewModel::SetName(const std::string& value) {
                                    [this](const std::string& name) { study_->SetName(name); }, value, this,
                                    &StudyViewModel::NameChanged))
         return;
-    // legacy announcement until StudiesListModel connects to the signal
-    AnnounceByName("Name");
     MarkDirty();
 }
 
 void StudyViewModel::SetIsDirty(bool value) {
-    // legacy announcement until WorkspaceViewModel connects to the signal
-    if (ObjectModel::AssignProperty(this, isDirty_, value, &StudyViewModel::IsDirtyChanged)) AnnounceByName("IsDirty");
+    ObjectModel::AssignProperty(this, isDirty_, value, &StudyViewModel::IsDirtyChanged);
 }
 
 void StudyViewModel::SetIsLocked(bool value) {
-    // legacy announcement until WorkspaceViewModel connects to the signal
-    if (ObjectModel::AssignProperty(this, isLocked_, value, &StudyViewModel::IsLockedChanged)) AnnounceByName("IsLocked");
+    ObjectModel::AssignProperty(this, isLocked_, value, &StudyViewModel::IsLockedChanged);
 }
 
 void StudyViewModel::SetIsParametersDefined(bool value) {
-    // legacy announcement until WorkspaceViewModel connects to the signal
-    if (ObjectModel::AssignProperty(this, isParametersDefined_, value, &StudyViewModel::IsParametersDefinedChanged))
-        AnnounceByName("IsParametersDefined");
+    ObjectModel::AssignProperty(this, isParametersDefined_, value, &StudyViewModel::IsParametersDefinedChanged);
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

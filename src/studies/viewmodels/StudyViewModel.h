@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "library/ObservableObject.h"
 #include "objectmodel/PropertyChange.h"
 #include "records/Studies.h"
 
@@ -14,7 +13,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // model, and the flags every study has. The second base stays while the
 // window still takes its data context, and the workspace still listens, by
 // name.
-class StudyViewModel : public QObject, public Library::ObservableObject {
+class StudyViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty WRITE SetIsDirty NOTIFY IsDirtyChanged)
     Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
@@ -60,10 +59,6 @@ protected:
     void InitializeIsParametersDefined(bool value) { isParametersDefined_ = value; }
 
 private:
-    // The workspace and the studies list listen by name until they connect
-    // to the signals.
-    void AnnounceByName(std::string_view name) { OnPropertyChanged(name); }
-
     std::shared_ptr<RecordGenerators::Studies::IStudy> study_;
     bool isDirty_ = false;
     bool isLocked_ = false;

@@ -7,7 +7,6 @@
 #include <QMetaObject>
 
 #include "controls/Input/Dropdown.h"
-#include "studies/views/PropertySubscriptions.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -43,13 +42,6 @@ void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFac
         auto item = std::dynamic_pointer_cast<const typename Facet::Item>(dropdownPtr->SelectedItem());
         if (item != facetPtr->SelectedItem()) facetPtr->SetSelectedItem(item);
     });
-}
-
-// legacy form until the default settings panel drops its subscription list
-template <class TEnum>
-void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFacet<TEnum>& facet,
-                            PropertySubscriptions&, QObject* context) {
-    BindEnumChoiceDropdown(dropdown, facet, context);
 }
 
 }  // namespace Vantel::Controls::SwissEph

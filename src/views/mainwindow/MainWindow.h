@@ -10,6 +10,7 @@
 #include "contracts/DataContext.h"
 #include "controls/Views/ListBoxDragReorder.h"
 #include "controls/Views/ListBoxKeyboardReorder.h"
+#include "library/EventSource.h"
 #include "dialogs/DialogServices/PathIcon.h"
 #include "core/Logging.h"
 

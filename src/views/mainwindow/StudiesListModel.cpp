@@ -7,7 +7,9 @@ namespace Ulzo::Views {
 StudiesListModel::StudiesListModel(IconProvider iconProvider, QObject* parent)
     : CollectionRowsModel(parent),
       iconProvider_(std::move(iconProvider)),
-      names_([this](const void* study, std::string_view propertyName) { OnStudyChanged(study, propertyName); }) {}
+      names_([this](const void* study) { OnStudyRenamed(study); }) {
+    names_.Hear(&Vantel::Controls::SwissEph::ViewModels::StudyViewModel::NameChanged);
+}
 
 StudiesListModel::~StudiesListModel() { StopFollowing(); }
 
@@ -30,8 +32,7 @@ void StudiesListModel::OnRowsChanged(const CollectionChange&) {
     emit RowsChanged();
 }
 
-void StudiesListModel::OnStudyChanged(const void* study, std::string_view propertyName) {
-    if (propertyName != "Name") return;
+void StudiesListModel::OnStudyRenamed(const void* study) {
     for (int row = 0; row < rowCount(); ++row)
         if ((*studies_)[static_cast<std::size_t>(row)].get() == study) emit dataChanged(index(row), index(row));
 }

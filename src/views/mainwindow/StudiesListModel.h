@@ -8,7 +8,7 @@
 
 #include "contracts/DataContext.h"
 #include "controls/Views/CollectionRowsModel.h"
-#include "controls/Views/RowPropertyWatch.h"
+#include "controls/Views/RowSignalWatch.h"
 #include "shell/viewmodels/WorkspaceViewModel.h"
 
 namespace Ulzo::Views {
@@ -48,11 +48,11 @@ signals:
 
 private:
     void OnRowsChanged(const CollectionChange& change) override;
-    void OnStudyChanged(const void* study, std::string_view propertyName);
+    void OnStudyRenamed(const void* study);
 
     IconProvider iconProvider_;
     std::shared_ptr<Collection> studies_;
-    Vantel::Controls::Views::RowPropertyWatch names_;
+    Vantel::Controls::Views::RowSignalWatch names_;
 };
 
 }  // namespace Ulzo::Views

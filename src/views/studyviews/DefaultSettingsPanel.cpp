@@ -106,7 +106,6 @@ DefaultSettingsPanel::~DefaultSettingsPanel() { SetDataContext(nullptr); }
 
 void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* settings) {
     if (settings == settings_) return;
-    subscriptions_.Clear();
     if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
     locationsSubscription_ = 0;
     delete bindingScope_;
@@ -128,12 +127,9 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
         auto item = std::dynamic_pointer_cast<const LocationItem>(LocationDropdown->SelectedItem());
         if (item && item->Location() != side->SelectedLocation()) side->SetSelectedLocation(item->Location());
     });
-    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), subscriptions_,
-                                                       scope);
-    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ReferencePlaneDropdown, side->ReferencePlaneChoice(),
-                                                       subscriptions_, scope);
-    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), subscriptions_,
-                                                       scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*ReferencePlaneDropdown, side->ReferencePlaneChoice(), scope);
+    Vantel::Controls::SwissEph::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), scope);
     // No value from a picker or the box leaves the setting as it is.
     // The settings hold a date and a separate start time: the pickers edit the date only.
     StartDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->StartDateTime())); },

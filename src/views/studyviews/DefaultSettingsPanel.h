@@ -5,7 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "studies/views/PropertySubscriptions.h"
+#include "library/EventSource.h"
+
 
 namespace Vantel::Controls::Input {
 class Dropdown;
@@ -51,7 +52,6 @@ private:
 
     ViewModels::DefaultSettingsViewModel* settings_ = nullptr;
     // What the enum dropdowns hold on their choices.
-    Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
     Vantel::Library::SubscriptionId locationsSubscription_ = 0;
     QPointer<QObject> bindingScope_;
     bool readingSettings_ = false;

@@ -7,7 +7,7 @@
 
 namespace Ulzo::Views {
 
-const Models::StudyTypeDescriptor* KindOfStudyViewModel(const Vantel::Library::ObservableObject& viewModel) {
+const Models::StudyTypeDescriptor* KindOfStudyViewModel(const QObject& viewModel) {
     ViewModels::RegisterStudyViewModelTypes();
     return Models::StudyTypeCatalog::FindByViewModelType(typeid(viewModel));
 }

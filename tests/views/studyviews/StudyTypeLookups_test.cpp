@@ -60,7 +60,7 @@ TEST(StudyTypeLookupsTest, AnythingButAStudyOfAKindGetsNoTemplateAndNoShape) {
     const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views());
     // A study view model of the chain that is none of the three kinds.
     std::shared_ptr<VM::EphemeridesStudyViewModelBase> otherStudy = harness.Make();
-    const DataContextPtr others[] = {nullptr, std::make_shared<Vantel::Library::ObservableObject>(), otherStudy};
+    const DataContextPtr others[] = {nullptr, std::make_shared<QObject>(), otherStudy};
     for (const auto& other : others) {
         EXPECT_FALSE(selector->Match(other));
         const QVariant shape = Convert(QVariant::fromValue(other));

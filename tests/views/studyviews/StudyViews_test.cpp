@@ -243,7 +243,7 @@ TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
 
 TEST_F(StudyViewsTest, AnotherDataContextLeavesTheViewAtItsDefaults) {
     Ulzo::Views::GeocentricEphemeridesStudyView view(harness.Views());
-    DataContext::Set(&view, std::make_shared<Vantel::Library::ObservableObject>());
+    DataContext::Set(&view, std::make_shared<QObject>());
     view.show();
     EXPECT_EQ(view.Study(), nullptr);
     EXPECT_EQ(view.BasicEphemerisSettingsPanel->DataContext(), nullptr);

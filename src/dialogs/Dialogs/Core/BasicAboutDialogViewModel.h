@@ -3,13 +3,12 @@
 #include <QObject>
 #include <string>
 
-#include "library/ObservableObject.h"
 
 namespace Vantel::Dialogs::Core {
 
 // What the about box shows: the application's name, its version text and,
 // when there is one, the asset path of its icon image.
-class BasicAboutDialogViewModel final : public QObject, public Library::ObservableObject {
+class BasicAboutDialogViewModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::string ApplicationName READ ApplicationName NOTIFY ApplicationNameChanged)
     Q_PROPERTY(std::string VersionNumber READ VersionNumber NOTIFY VersionNumberChanged)

@@ -187,7 +187,7 @@ LocationsEditorView::LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDa
     ThemedIcon::SetGeometry(this, QStringLiteral("LocationGeometry"));
 }
 
-LocationsEditorView::~LocationsEditorView() { viewModel_->UnsubscribePropertyChanged(selectionSubscription_); }
+LocationsEditorView::~LocationsEditorView() = default;
 
 void LocationsEditorView::BuildLayout() {
     SetAutomationId(this, QStringLiteral("LocationsEditorWindow"));
@@ -280,9 +280,7 @@ void LocationsEditorView::SyncSelection() {
             });
     connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { CommandBinding::Refresh(DeleteLocationButton); });
-    // Left on the by-name announcement until the editor's view model raises a signal for it.
-    selectionSubscription_ = viewModel_->SubscribePropertyChanged([this](std::string_view name) {
-        if (name != "SelectedLocation") return;
+    connect(viewModel_.get(), &ViewModel::SelectedItemChanged, this, [this] {
         const int row = viewModel_->SelectedLocation() ? model_->RowOf(viewModel_->SelectedLocation()) : -1;
         if (row == LocationsDataGrid->currentIndex().row()) return;
         if (row < 0)

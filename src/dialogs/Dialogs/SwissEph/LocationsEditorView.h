@@ -66,7 +66,6 @@ private:
 
     std::shared_ptr<ViewModel> viewModel_;
     ObservableRowsTableModel<ViewModels::ObservableLocation>* model_ = nullptr;
-    Library::SubscriptionId selectionSubscription_ = 0;
     bool placed_ = false;
 };
 

@@ -34,7 +34,6 @@ public:
     ObjectModel::AsyncRelayCommand& ExportLocationsCmd() { return ExportItemsCmd(); }
 
     const ReferenceDataNouns& Nouns() const override { return LocationNouns; }
-    std::string_view SelectedItemPropertyName() const override { return "SelectedLocation"; }
 
 protected:
     RowPtr Wrap(const ItemPtr& item) const override;

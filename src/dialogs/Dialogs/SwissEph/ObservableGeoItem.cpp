@@ -15,35 +15,26 @@ ObservableGeoItem::ObservableGeoItem(std::string name, std::string timeZoneId, d
       longitude_(longitude),
       height_(height) {}
 
-template <class Field, class Value>
-bool ObservableGeoItem::Assign(Field& field, Value&& value, void (ObservableGeoItem::*changed)(),
-                               std::string_view legacyName) {
-    if (!ObjectModel::AssignProperty(this, field, std::forward<Value>(value), changed)) return false;
-    // legacy announcement until the reference data editor connects to the signal
-    OnPropertyChanged(legacyName);
-    return true;
-}
-
-void ObservableGeoItem::SetName(std::string value) { Assign(name_, std::move(value), &ObservableGeoItem::NameChanged, "Name"); }
+void ObservableGeoItem::SetName(std::string value) { ObjectModel::AssignProperty(this, name_, std::move(value), &ObservableGeoItem::NameChanged); }
 
 void ObservableGeoItem::SetLatitude(double value) {
     if (!IsValidLatitude(value)) return;
-    if (Assign(latitude_, value, &ObservableGeoItem::LatitudeChanged, "Latitude")) UpdateTimeZoneId();
+    if (ObjectModel::AssignProperty(this, latitude_, value, &ObservableGeoItem::LatitudeChanged)) UpdateTimeZoneId();
 }
 
 void ObservableGeoItem::SetLongitude(double value) {
     if (!IsValidLongitude(value)) return;
-    if (Assign(longitude_, value, &ObservableGeoItem::LongitudeChanged, "Longitude")) UpdateTimeZoneId();
+    if (ObjectModel::AssignProperty(this, longitude_, value, &ObservableGeoItem::LongitudeChanged)) UpdateTimeZoneId();
 }
 
 void ObservableGeoItem::SetHeight(double value) {
     if (!std::isfinite(value)) return;
-    Assign(height_, value, &ObservableGeoItem::HeightChanged, "Height");
+    ObjectModel::AssignProperty(this, height_, value, &ObservableGeoItem::HeightChanged);
 }
 
 void ObservableGeoItem::UpdateTimeZoneId() {
-    Assign(timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
-           &ObservableGeoItem::TimeZoneIdChanged, "TimeZoneId");
+    ObjectModel::AssignProperty(this, timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
+           &ObservableGeoItem::TimeZoneIdChanged);
 }
 
 }  // namespace Vantel::Dialogs::SwissEph::ViewModels

@@ -2,16 +2,14 @@
 
 #include <QObject>
 #include <string>
-#include <string_view>
 
-#include "library/ObservableObject.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // An editable row of a place: a name, a time zone that follows the
 // coordinates, and coordinates and height that accept only sound values.
 // Rejected values are dropped without a word and announce nothing.
-class ObservableGeoItem : public QObject, public Library::ObservableObject {
+class ObservableGeoItem : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
     Q_PROPERTY(std::string TimeZoneId READ TimeZoneId NOTIFY TimeZoneIdChanged)
@@ -55,9 +53,6 @@ protected:
     ObservableGeoItem(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
 
 private:
-    template <class Field, class Value>
-    bool Assign(Field& field, Value&& value, void (ObservableGeoItem::*changed)(), std::string_view legacyName);
-
     std::string name_;
     std::string timeZoneId_;
     double latitude_ = 0;

@@ -28,7 +28,6 @@
 #include "core/Exceptions.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
-#include "library/ObservableObject.h"
 #include "ephemeris/Location.h"
 #include "failure_reporting/OperationFailureReporter.h"
 #include "objectmodel/PropertyChange.h"
@@ -51,10 +50,7 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 //
 // A derived editor calls LoadItems at the end of its constructor: the rows are
 // made by its Wrap, which the base constructor cannot call yet.
-//
-// Still an ObservableObject besides: the editor window's data context is one.
 class ReferenceDataEditorViewModel : public QObject,
-                                     public Library::ObservableObject,
                                      public Controls::Contracts::ViewModels::IEditorViewModel,
                                      public DialogServices::ICloseRequester {
     Q_OBJECT
@@ -84,10 +80,6 @@ public:
         std::function<void(const ItemList& stored)> Publish;
     };
 
-    ~ReferenceDataEditorViewModel() override {
-        for (const auto& [row, watched] : watchedRows_) watched.first->UnsubscribePropertyChanged(watched.second);
-    }
-
     Rows& Items() { return items_; }
     const Rows& Items() const { return items_; }
 
@@ -96,9 +88,6 @@ public:
         if (!ObjectModel::AssignProperty(this, selectedItem_, std::move(row),
                                          &ReferenceDataEditorViewModel::SelectedItemChanged))
             return;
-        // legacy announcement until LocationsEditorView connects to the signal
-        OnPropertyChanged("SelectedItem");
-        OnPropertyChanged(SelectedItemPropertyName());
     }
 
     bool IsDirty() const override { return isDirty_; }
@@ -120,19 +109,7 @@ public:
     }
     void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
 
-    // One property-changed source serves both the observable object and the
-    // editor contract.
-    Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override {
-        return ObservableObject::SubscribePropertyChanged(std::move(handler));
-    }
-    void UnsubscribePropertyChanged(Library::SubscriptionId id) override {
-        ObservableObject::UnsubscribePropertyChanged(id);
-    }
-
     virtual const ReferenceDataNouns& Nouns() const = 0;
-    // The derived editor's name for its selected row, announced by name with
-    // SelectedItemChanged.
-    virtual std::string_view SelectedItemPropertyName() const = 0;
 
 signals:
     void SelectedItemChanged();
@@ -245,15 +222,18 @@ private:
             present.insert(row.get());
             if (watchedRows_.count(row.get())) continue;
             TObservable* watched = row.get();
-            const auto id = row->SubscribePropertyChanged([this, watched](std::string_view) { Item_PropertyChanged(watched); });
-            watchedRows_.emplace(watched, std::make_pair(row, id));
+            auto scope = std::make_unique<QObject>();
+            for (const auto changed : {&ObservableGeoItem::NameChanged, &ObservableGeoItem::TimeZoneIdChanged,
+                                       &ObservableGeoItem::LatitudeChanged, &ObservableGeoItem::LongitudeChanged,
+                                       &ObservableGeoItem::HeightChanged})
+                connect(watched, changed, scope.get(), [this, watched] { Item_PropertyChanged(watched); });
+            watchedRows_.emplace(watched, WatchedRow{row, std::move(scope)});
         }
         for (auto entry = watchedRows_.begin(); entry != watchedRows_.end();) {
             if (present.count(entry->first)) {
                 ++entry;
                 continue;
             }
-            entry->second.first->UnsubscribePropertyChanged(entry->second.second);
             untouchedNewRows_.erase(entry->first);
             entry = watchedRows_.erase(entry);
         }
@@ -527,7 +507,12 @@ private:
     Rows items_;
     std::set<TObservable*> untouchedNewRows_;
     // Each watched row, kept alive until its subscription is dropped.
-    std::map<TObservable*, std::pair<RowPtr, Library::SubscriptionId>> watchedRows_;
+    // A watched row's connections live on its scope, dropped when it leaves.
+    struct WatchedRow {
+        RowPtr Row;
+        std::unique_ptr<QObject> Scope;
+    };
+    std::map<TObservable*, WatchedRow> watchedRows_;
     RowPtr selectedItem_;
     Library::EventSource<> closeRequested_;
     Library::EventSource<> itemAdded_;
