@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/WhenReady.h"
 #include "shell/models/IDefaultSettingsService.h"
 #include "shell/viewmodels/WorkspaceViewModelBase.h"
 #include "studies/viewmodels/DialogOwner.h"
@@ -143,16 +144,23 @@ private:
         // loop, or the save runs on a worker): close once it ended.
         if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
         if (IsDirty()) {
-            const auto answer = dialogService_->ShowYesNoCancelDialogAsync(
-                std::string(UnsavedChangesTitle), std::string(UnsavedChangesQuestion), owner);
-            if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
-            if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
-                saveCommand_->Execute(owner);
-                if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
-                // A failed save was reported; the editor stays open with the
-                // edits rather than asking the same question again.
-                if (IsDirty()) return done();
-            }
+            // The question's dialog is the owner's child: gone with it, it answers nothing.
+            AppServices::Core::WhenReady(
+                dialogService_->ShowYesNoCancelDialogAsync(std::string(UnsavedChangesTitle),
+                                                           std::string(UnsavedChangesQuestion), owner),
+                &awaiting_, [this, owner = QPointer<QWidget>(owner), done](MessageDialogs::Services::MessageDialogResponse answer) {
+                    if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
+                    if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
+                        saveCommand_->Execute(owner.data());
+                        if (saveCommand_->IsRunning()) return CloseAfterSave(done);
+                        // A failed save was reported; the editor stays open with the
+                        // edits rather than asking the same question again.
+                        if (IsDirty()) return done();
+                    }
+                    RaiseCloseRequested();
+                    done();
+                });
+            return;
         }
         RaiseCloseRequested();
         done();

@@ -16,6 +16,7 @@
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/IDocumentHandlerService.h"
 #include "services/AppServices/RecentFilesManager.h"
+#include "services/AppServices/WhenReady.h"
 #include "shell/app/ProductIdentity.h"
 #include "shell/models/IWorkspaceRepository.h"
 #include "shell/app/IShellWindowService.h"
@@ -273,11 +274,14 @@ protected:
     void ExecuteOpenWorkspaceCmd(Done done) {
         PromptStep(OpenQuestion, [this, done](bool proceed) {
             if (!proceed) return done();
-            const auto path = windowService_->ShowOpenFileDialogAsync(
-                "Open Workspace", productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()},
-                {"public.json"}, {"application/json"});
-            if (!path || path->empty()) return done();
-            OpenWorkspaceCoreAsync(*path, false, done);
+            AppServices::Core::WhenReady(
+                windowService_->ShowOpenFileDialogAsync("Open Workspace", productIdentity_.WorkspaceFileTypeName(),
+                                                        {productIdentity_.WorkspaceFilePattern()}, {"public.json"},
+                                                        {"application/json"}),
+                awaiting_.get(), [this, done](const std::optional<std::string>& path) {
+                    if (!path || path->empty()) return done();
+                    OpenWorkspaceCoreAsync(*path, false, done);
+                });
         });
     }
 
@@ -290,15 +294,19 @@ protected:
     }
 
     void ExecuteSaveWorkspaceCmd(Done done) {
-        const auto path = ResolveSaveFilePathAsync();
-        if (!path || path->empty()) return done();
-        SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+        AppServices::Core::WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
+                                     [this, done](const std::optional<std::string>& path) {
+                                         if (!path || path->empty()) return done();
+                                         SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+                                     });
     }
 
     void ExecuteSaveWorkspaceAsCmd(Done done) {
-        const auto path = ShowSaveWorkspaceDialogAsync();
-        if (!path || path->empty()) return done();
-        SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+        AppServices::Core::WhenReady(ShowSaveWorkspaceDialogAsync(), awaiting_.get(),
+                                     [this, done](const std::optional<std::string>& path) {
+                                         if (!path || path->empty()) return done();
+                                         SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+                                     });
     }
 
     void ExecuteExitApplicationCmd(Done done) {
@@ -325,23 +333,28 @@ protected:
     // workspace never saved) and goes on only once the save succeeded; No
     // goes on without saving; Cancel stops.
     void PromptToSaveChanges(const std::string& question, Proceed next) {
-        const auto answer = messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
-                                                                              platform_.DialogOwner.MainWindow());
         using MessageDialogs::Services::MessageDialogResponse;
-        if (answer == MessageDialogResponse::Cancel) return next(false);
-        if (answer != MessageDialogResponse::Yes) return next(true);
-        const auto path = ResolveSaveFilePathAsync();
-        if (!path || path->empty()) return next(false);
-        SaveWorkspaceCoreAsync(*path, std::move(next));
+        AppServices::Core::WhenReady(
+            messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
+                                                              platform_.DialogOwner.MainWindow()),
+            awaiting_.get(), [this, next](MessageDialogResponse answer) {
+                if (answer == MessageDialogResponse::Cancel) return next(false);
+                if (answer != MessageDialogResponse::Yes) return next(true);
+                AppServices::Core::WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
+                                             [this, next](const std::optional<std::string>& path) {
+                                                 if (!path || path->empty()) return next(false);
+                                                 SaveWorkspaceCoreAsync(*path, next);
+                                             });
+            });
     }
 
-    std::optional<std::string> ResolveSaveFilePathAsync() {
+    QFuture<std::optional<std::string>> ResolveSaveFilePathAsync() {
         const std::string& active = workspaceRepository_->ActiveFilePath();
-        if (!active.empty()) return active;
+        if (!active.empty()) return QtFuture::makeReadyFuture(std::optional<std::string>(active));
         return ShowSaveWorkspaceDialogAsync();
     }
 
-    std::optional<std::string> ShowSaveWorkspaceDialogAsync() {
+    QFuture<std::optional<std::string>> ShowSaveWorkspaceDialogAsync() {
         return windowService_->ShowSaveFileDialogAsync(
             "Save Workspace", workspace_->Workspace()->Name, productIdentity_.WorkspaceFileExtension(),
             productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()}, {"public.json"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "services/AppServices/ActivityReportingService.h"
+#include "services/AppServices/WhenReady.h"
 #include "shell/models/Workspace.h"
 #include "studies/viewmodels/DialogOwner.h"
 #include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
@@ -56,8 +58,9 @@ public:
         activityReportingService_ = std::move(activityReportingService);
         const auto canExecute = [this] { return CanExecuteStudyCommand(); };
         copyStudyCmd_ = std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
+        // Runs until the question is answered, so it is not asked twice.
         deleteStudyCmd_ =
-            std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteDeleteStudyCmd(); }, canExecute);
+            ObjectModel::AsyncRelayCommand::WithCompletion([this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
         ownSubscription_ = SubscribePropertyChanged([this](std::string_view name) {
             if (name == "IsLocked" || name == "SelectedStudyViewModel") RefreshStudyCommands();
         });
@@ -186,13 +189,19 @@ protected:
         ActivityReportingService().TransientMessage("Study Copied");
     }
 
-    void ExecuteDeleteStudyCmd() {
-        if (!selected_) return;
-        const auto answer = ShowMessageDialogService().ShowYesNoDialogAsync(
-            "Confirmation Request", "Delete the selected study?", dialogOwner_.MainWindow());
-        if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
+    void ExecuteDeleteStudyCmd(const std::function<void()>& done) {
+        if (!selected_) return done();
+        AppServices::Core::WhenReady(ShowMessageDialogService().ShowYesNoDialogAsync(
+                                         "Confirmation Request", "Delete the selected study?", dialogOwner_.MainWindow()),
+                                     awaiting_.get(), [this, done](MessageDialogs::Services::MessageDialogResponse answer) {
+                                         if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
+                                         done();
+                                     });
+    }
+
+    void DeleteSelectedStudy() {
         const StudyViewModelPtr study = selected_;
-        // The question's own event loop may have let a run start meanwhile.
+        // The window went on while the question was open: a run may have started meanwhile.
         if (!study || RefuseWhileRunning(*study, "deleting")) return;
         ClearStudyResults(*study);
         const auto position = std::find(studyViewModels_->begin(), studyViewModels_->end(), study);
@@ -322,6 +331,8 @@ private:
     bool disposed_ = false;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> copyStudyCmd_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> deleteStudyCmd_;
+    // Awaits the delete question: an answer that comes after this object has gone is dropped.
+    std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
 };
 
 }  // namespace Vantel::AppShell::ViewModels

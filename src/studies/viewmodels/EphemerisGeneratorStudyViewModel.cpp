@@ -6,6 +6,7 @@
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
 #include "core/Culture.h"
 #include "core/Exceptions.h"
+#include "services/AppServices/WhenReady.h"
 #include "library/Localization.h"
 #include "ephemeris/DateBounds.h"
 
@@ -66,8 +67,9 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
     exportToCsvCmd_ = ExportCommand::WithCompletion(
         [this](const ExportColumns& columns, Completion done) { ExecuteExportToCsvCmd(columns, std::move(done)); },
         [this](const ExportColumns&) { return IsRunComplete(); });
-    unlockStudyCmd_ = std::make_unique<AsyncRelayCommand>([this] { ExecuteUnlockStudyCmd(); },
-                                                          [this] { return IsLocked() && !IsRunning(); });
+    // Runs until the question is answered, so it is not asked twice.
+    unlockStudyCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { ExecuteUnlockStudyCmd(std::move(done)); },
+                                                        [this] { return IsLocked() && !IsRunning(); });
 
     ownPropertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
     SubscribeColumnLayouts();
@@ -288,24 +290,37 @@ void EphemerisGeneratorStudyViewModel::OnOwnPropertyChanged(std::string_view nam
 
 // ---- unlock and export ------------------------------------------------------
 
-void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd() {
+void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd(Completion done) {
     const std::string question = std::string("Unlock the study? The ") + RecordsNounLower +
                                  " for the study will be deleted when the study is unlocked.";
-    const auto answer = services_->ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
-                                                                                  Services().DialogOwner().MainWindow());
-    // A run started while the question was open clears the records itself.
-    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes || IsRunning()) return;
-    ClearResults();
-    MarkDirty();
-    SetIsRunComplete(false);
-    SetIsLocked(false);
-    services_->ActivityReportingService()->SetIdleState("Study Unlocked");
+    AppServices::Core::WhenReady(
+        services_->ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
+                                                                    Services().DialogOwner().MainWindow()),
+        &awaiting_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+            // A run started while the question was open clears the records itself.
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Yes && !IsRunning()) {
+                ClearResults();
+                MarkDirty();
+                SetIsRunComplete(false);
+                SetIsLocked(false);
+                services_->ActivityReportingService()->SetIdleState("Study Unlocked");
+            }
+            done();
+        });
 }
 
 void EphemerisGeneratorStudyViewModel::ExecuteExportToCsvCmd(const ExportColumns& columns, Completion done) {
-    const auto path = services_->StudyDialogService()->ShowSaveFileDialogAsync(
-        std::string("Export ") + RecordsNoun, Name(), ".csv", "CSV Files", {"*.csv"},
-        {"public.comma-separated-values-text"}, {"text/csv"});
+    AppServices::Core::WhenReady(
+        services_->StudyDialogService()->ShowSaveFileDialogAsync(std::string("Export ") + RecordsNoun, Name(), ".csv",
+                                                                 "CSV Files", {"*.csv"},
+                                                                 {"public.comma-separated-values-text"}, {"text/csv"}),
+        &awaiting_, [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
+            ExportToPickedFile(path, columns, done);
+        });
+}
+
+void EphemerisGeneratorStudyViewModel::ExportToPickedFile(const std::optional<std::string>& path,
+                                                          const ExportColumns& columns, Completion done) {
     if (!path || path->empty()) {
         done();
         return;

@@ -140,8 +140,9 @@ public:
 
 protected:
     virtual void ExecuteGenerateCmd(Completion done) = 0;
-    void ExecuteUnlockStudyCmd();
+    void ExecuteUnlockStudyCmd(Completion done);
     void ExecuteExportToCsvCmd(const ExportColumns& columns, Completion done);
+    void ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns, Completion done);
     // Writes the CSV file on a pool thread; `done` runs on the UI thread with
     // the error, if any.
     virtual void ExportResultsToCsv(const std::string& filePath, const ExportColumns& columns,

@@ -5,6 +5,7 @@
 #include "studies/selection/MetricPlaneGate.h"
 #include "studies/viewmodels/RunMemoryCheck.h"
 #include "core/Exceptions.h"
+#include "services/AppServices/WhenReady.h"
 #include "ephemeris/DateTimeExceptions.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -123,21 +124,21 @@ void RecordGeneratorStudyViewModel::RunMetricPlaneGate(const MetricRows& items, 
 
 // ---- the run ----------------------------------------------------------------
 
-bool RecordGeneratorStudyViewModel::ConfirmRunSize() {
+void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
     const auto question = RunMemoryCheck::Question(recordStudy_->ExpectedRecordCount(), recordStudy_->CellsPerRecord(),
                                                    Model().Records.size(), availableMemory_());
-    if (!question) return true;
-    return Services().ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
-                                                                     Services().DialogOwner().MainWindow()) ==
-           MessageDialogs::Services::MessageDialogResponse::Yes;
+    if (!question) return StartRun(std::move(done));
+    AppServices::Core::WhenReady(
+        Services().ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
+                                                                    Services().DialogOwner().MainWindow()),
+        &awaitingRunSizeAnswer_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+            // Declined, the study stays as it was: nothing is locked, cleared or announced.
+            if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return done();
+            StartRun(done);
+        });
 }
 
-void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
-    // Declined, the study stays as it was: nothing is locked, cleared or announced.
-    if (!ConfirmRunSize()) {
-        done();
-        return;
-    }
+void RecordGeneratorStudyViewModel::StartRun(Completion done) {
     SetIsLocked(true);
     SetIsRunning(true);
     // The records of the last run are about to go; whatever this run ends

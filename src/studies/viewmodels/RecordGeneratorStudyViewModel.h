@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,9 +69,9 @@ protected:
 
 private:
     struct Run;
-    // False when the run's records might not fit in memory and the user
-    // chose not to run it.
-    bool ConfirmRunSize();
+    // Starts the run once the user has agreed to it, when its records might
+    // not fit in memory.
+    void StartRun(Completion done);
     void ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
     void CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start);
     void EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
@@ -83,6 +84,9 @@ private:
     ViewModelServices::AvailableMemorySource availableMemory_;
     Library::EventSource<> recordColumnsChanged_;
     Library::EventSource<> metricSelectionsChanged_;
+    // Awaits the question before a large run: an answer that comes after the
+    // view model has gone is dropped.
+    QObject awaitingRunSizeAnswer_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels
