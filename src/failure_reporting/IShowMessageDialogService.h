@@ -23,15 +23,13 @@ public:
     virtual QFuture<void> ShowErrorDialogAsync(const std::string& title, const std::string& message,
                                                QWidget* owner = nullptr) = 0;
     // The owner is required: ArgumentException naming "owner" without one.
-    virtual QFuture<void> ShowInfoDialogAsync(const std::string& title, const std::string& message,
-                                              QWidget* owner) = 0;
+    virtual QFuture<void> ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) = 0;
     // Yes or No; a dialog closed without a button answers No.
     virtual QFuture<MessageDialogResponse> ShowYesNoDialogAsync(const std::string& title, const std::string& message,
                                                                 QWidget* owner) = 0;
     // Yes, No or Cancel; a dialog closed without a button answers Cancel.
     virtual QFuture<MessageDialogResponse> ShowYesNoCancelDialogAsync(const std::string& title,
-                                                                      const std::string& message,
-                                                                      QWidget* owner) = 0;
+                                                                      const std::string& message, QWidget* owner) = 0;
 };
 
 }  // namespace Vantel::MessageDialogs::Services::Interfaces

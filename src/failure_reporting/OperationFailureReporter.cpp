@@ -37,14 +37,15 @@ std::string OperationFailureReporter::Compose(const std::string& operation, cons
     return "The following error occurred while " + operation + ":\r\n" + exceptionMessage;
 }
 
-QFuture<void> OperationFailureReporter::ReportAsync(std::exception_ptr exception, const std::string& operation, QWidget* owner) {
+QFuture<void> OperationFailureReporter::ReportAsync(std::exception_ptr exception, const std::string& operation,
+                                                    QWidget* owner) {
     logger_.LogError(exception, "{Operation} failed", AsSentence(operation));
-    return dialogService_->ShowErrorDialogAsync(ErrorTitle, Compose(operation, DialogServices::ExceptionMessage(exception)),
-                                         owner);
+    return dialogService_->ShowErrorDialogAsync(ErrorTitle,
+                                                Compose(operation, DialogServices::ExceptionMessage(exception)), owner);
 }
 
 QFuture<void> OperationFailureReporter::ReportMessageAsync(const std::string& message, const std::string& operation,
-                                                  QWidget* owner, std::exception_ptr exception) {
+                                                           QWidget* owner, std::exception_ptr exception) {
     Log(operation, message, exception);
     return dialogService_->ShowErrorDialogAsync(ErrorTitle, message, owner);
 }

@@ -113,7 +113,8 @@ TEST(QtStorageProviderTest, ACancelledPickerGivesNothing) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return opened.isFinished(); }));
     EXPECT_TRUE(opened.result().empty());
     cancelSoon();
-    auto saved = provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}});
+    auto saved =
+        provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}});
     ASSERT_TRUE(ProcessEventsUntil([&] { return saved.isFinished(); }));
     EXPECT_FALSE(saved.result());
 }

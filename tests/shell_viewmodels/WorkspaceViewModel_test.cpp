@@ -276,10 +276,11 @@ TEST_F(WorkspaceFixture, ACompletionArrivingWhileDeleteIsAskedDoesNotAskAgain) {
     Vantel::AppServices::Core::BackgroundExecutor executor;
     QObject awaiting;
     bool arrived = false;
-    executor.Run([] {}, &awaiting, [&](std::exception_ptr) {
-        arrived = true;
-        workspace->DeleteStudyCmd().Execute();
-    });
+    executor.Run([] {}, &awaiting,
+                 [&](std::exception_ptr) {
+                     arrived = true;
+                     workspace->DeleteStudyCmd().Execute();
+                 });
     ASSERT_TRUE(harness.PumpUntil([&] { return arrived; }));
     EXPECT_EQ(harness.dialogs->Dialogs.size(), 1u);
     EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);

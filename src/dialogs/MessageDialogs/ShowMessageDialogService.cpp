@@ -1,6 +1,5 @@
 #include "dialogs/MessageDialogs/ShowMessageDialogService.h"
 
-
 #include "core/Exceptions.h"
 #include "dialogs/MessageDialogs/MessageDialog.h"
 #include "services_qt/DialogAnswer.h"

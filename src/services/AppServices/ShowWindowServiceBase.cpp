@@ -27,7 +27,9 @@ QFuture<std::optional<std::string>> ShowWindowServiceBase::ShowSaveFileDialogAsy
     const auto provider = storageProviderFactory_();
     if (!provider) return QtFuture::makeReadyFuture(std::optional<std::string>());
     return provider
-        ->SaveFilePicker({title, suggestedFileName, defaultExtension,
+        ->SaveFilePicker({title,
+                          suggestedFileName,
+                          defaultExtension,
                           {{fileTypeName, patterns, appleUniformTypeIdentifiers, mimeTypes}}})
         .then([](const std::optional<PickedFile>& picked) { return picked ? picked->LocalPath : std::nullopt; });
 }

@@ -59,17 +59,14 @@ public:
 
     // The chosen file's local path, once the picker has closed; none when
     // there is no window, the user cancelled, or the file has no local path.
-    QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(const std::string& title, const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes);
+    QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(
+        const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes);
 
-    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggestedFileName,
-                                                       const std::string& defaultExtension,
-                                                       const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes);
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(
+        const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
+        const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes);
 
 private:
     StorageProviderFactory storageProviderFactory_;

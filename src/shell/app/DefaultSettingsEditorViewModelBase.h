@@ -148,7 +148,8 @@ private:
             AppServices::Core::WhenReady(
                 dialogService_->ShowYesNoCancelDialogAsync(std::string(UnsavedChangesTitle),
                                                            std::string(UnsavedChangesQuestion), owner),
-                &awaiting_, [this, owner = QPointer<QWidget>(owner), done](MessageDialogs::Services::MessageDialogResponse answer) {
+                &awaiting_,
+                [this, owner = QPointer<QWidget>(owner), done](MessageDialogs::Services::MessageDialogResponse answer) {
                     if (answer == MessageDialogs::Services::MessageDialogResponse::Cancel) return done();
                     if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
                         saveCommand_->Execute(owner.data());

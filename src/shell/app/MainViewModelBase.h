@@ -334,18 +334,18 @@ protected:
     // goes on without saving; Cancel stops.
     void PromptToSaveChanges(const std::string& question, Proceed next) {
         using MessageDialogs::Services::MessageDialogResponse;
-        AppServices::Core::WhenReady(
-            messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
-                                                              platform_.DialogOwner.MainWindow()),
-            awaiting_.get(), [this, next](MessageDialogResponse answer) {
-                if (answer == MessageDialogResponse::Cancel) return next(false);
-                if (answer != MessageDialogResponse::Yes) return next(true);
-                AppServices::Core::WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
+        AppServices::Core::WhenReady(messageDialogService_->ShowYesNoCancelDialogAsync(
+                                         "Unsaved Changes", question, platform_.DialogOwner.MainWindow()),
+                                     awaiting_.get(), [this, next](MessageDialogResponse answer) {
+                                         if (answer == MessageDialogResponse::Cancel) return next(false);
+                                         if (answer != MessageDialogResponse::Yes) return next(true);
+                                         AppServices::Core::WhenReady(
+                                             ResolveSaveFilePathAsync(), awaiting_.get(),
                                              [this, next](const std::optional<std::string>& path) {
                                                  if (!path || path->empty()) return next(false);
                                                  SaveWorkspaceCoreAsync(*path, next);
                                              });
-            });
+                                     });
     }
 
     QFuture<std::optional<std::string>> ResolveSaveFilePathAsync() {

@@ -59,8 +59,8 @@ public:
         const auto canExecute = [this] { return CanExecuteStudyCommand(); };
         copyStudyCmd_ = std::make_unique<ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
         // Runs until the question is answered, so it is not asked twice.
-        deleteStudyCmd_ =
-            ObjectModel::AsyncRelayCommand::WithCompletion([this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
+        deleteStudyCmd_ = ObjectModel::AsyncRelayCommand::WithCompletion(
+            [this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
         ownSubscription_ = SubscribePropertyChanged([this](std::string_view name) {
             if (name == "IsLocked" || name == "SelectedStudyViewModel") RefreshStudyCommands();
         });
@@ -191,12 +191,13 @@ protected:
 
     void ExecuteDeleteStudyCmd(const std::function<void()>& done) {
         if (!selected_) return done();
-        AppServices::Core::WhenReady(ShowMessageDialogService().ShowYesNoDialogAsync(
-                                         "Confirmation Request", "Delete the selected study?", dialogOwner_.MainWindow()),
-                                     awaiting_.get(), [this, done](MessageDialogs::Services::MessageDialogResponse answer) {
-                                         if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
-                                         done();
-                                     });
+        AppServices::Core::WhenReady(
+            ShowMessageDialogService().ShowYesNoDialogAsync("Confirmation Request", "Delete the selected study?",
+                                                            dialogOwner_.MainWindow()),
+            awaiting_.get(), [this, done](MessageDialogs::Services::MessageDialogResponse answer) {
+                if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
+                done();
+            });
     }
 
     void DeleteSelectedStudy() {

@@ -285,7 +285,7 @@ QFuture<void> App::WarnOfMissingEphemerisFilesAsync() {
     const std::string text = dataCheck_->Describe("Reinstalling the application restores them.");
     services_->GetRequired<IOperationFailureReporter>()->Log(MissingFilesTitle, text);
     return services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(MissingFilesTitle, text,
-                                                                                    mainWindow_);
+                                                                                     mainWindow_);
 }
 
 void App::OpenRequestedWorkspaceFileAsync() {

@@ -54,8 +54,8 @@ QFuture<std::string> ShowWindowService::ShowNameEntryDialogAsync(const std::stri
     // A child of the main window, so it goes with it; the name is then never given.
     auto* dialog = new Vantel::Dialogs::Core::NameDataEntryDialog(mainWindow_ ? mainWindow_() : nullptr);
     if (!initialText.empty()) dialog->SetText(QString::fromStdString(initialText));
-    auto name = Vantel::AppServices::Core::AnswerOf<std::string>(dialog,
-                                                                 [dialog](int) { return dialog->Text().toStdString(); });
+    auto name = Vantel::AppServices::Core::AnswerOf<std::string>(
+        dialog, [dialog](int) { return dialog->Text().toStdString(); });
     // Modal to the whole application, as before, but without an event loop of its own.
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();

@@ -68,8 +68,9 @@ EphemerisGeneratorStudyViewModel::EphemerisGeneratorStudyViewModel(
         [this](const ExportColumns& columns, Completion done) { ExecuteExportToCsvCmd(columns, std::move(done)); },
         [this](const ExportColumns&) { return IsRunComplete(); });
     // Runs until the question is answered, so it is not asked twice.
-    unlockStudyCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { ExecuteUnlockStudyCmd(std::move(done)); },
-                                                        [this] { return IsLocked() && !IsRunning(); });
+    unlockStudyCmd_ =
+        AsyncRelayCommand::WithCompletion([this](Completion done) { ExecuteUnlockStudyCmd(std::move(done)); },
+                                          [this] { return IsLocked() && !IsRunning(); });
 
     ownPropertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
     SubscribeColumnLayouts();
@@ -310,13 +311,13 @@ void EphemerisGeneratorStudyViewModel::ExecuteUnlockStudyCmd(Completion done) {
 }
 
 void EphemerisGeneratorStudyViewModel::ExecuteExportToCsvCmd(const ExportColumns& columns, Completion done) {
-    AppServices::Core::WhenReady(
-        services_->StudyDialogService()->ShowSaveFileDialogAsync(std::string("Export ") + RecordsNoun, Name(), ".csv",
-                                                                 "CSV Files", {"*.csv"},
-                                                                 {"public.comma-separated-values-text"}, {"text/csv"}),
-        &awaiting_, [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
-            ExportToPickedFile(path, columns, done);
-        });
+    AppServices::Core::WhenReady(services_->StudyDialogService()->ShowSaveFileDialogAsync(
+                                     std::string("Export ") + RecordsNoun, Name(), ".csv", "CSV Files", {"*.csv"},
+                                     {"public.comma-separated-values-text"}, {"text/csv"}),
+                                 &awaiting_,
+                                 [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
+                                     ExportToPickedFile(path, columns, done);
+                                 });
 }
 
 void EphemerisGeneratorStudyViewModel::ExportToPickedFile(const std::optional<std::string>& path,

@@ -131,7 +131,8 @@ void RecordGeneratorStudyViewModel::ExecuteGenerateCmd(Completion done) {
     AppServices::Core::WhenReady(
         Services().ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
                                                                     Services().DialogOwner().MainWindow()),
-        &awaitingRunSizeAnswer_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+        &awaitingRunSizeAnswer_,
+        [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
             // Declined, the study stays as it was: nothing is locked, cleared or announced.
             if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return done();
             StartRun(done);

@@ -16,8 +16,9 @@ DialogConfirmationPrompt::DialogConfirmationPrompt(
 
 QFuture<bool> DialogConfirmationPrompt::ConfirmAsync(const std::string& title, const std::string& message) {
     QWidget* owner = ownerProvider_();
-    return dialogs_->ShowYesNoDialogAsync(title, message, owner).then(
-        [](MessageDialogResponse answer) { return answer == MessageDialogResponse::Yes; });
+    return dialogs_->ShowYesNoDialogAsync(title, message, owner).then([](MessageDialogResponse answer) {
+        return answer == MessageDialogResponse::Yes;
+    });
 }
 
 }  // namespace Vantel::Dialogs::Core

@@ -298,8 +298,9 @@ private:
     void ExecuteImportItemsCmd(Done done) {
         try {
             AppServices::Core::WhenReady(
-                storageProvider_->OpenFilePicker(
-                    {Texts::ImportPickerTitle, {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}}, false}),
+                storageProvider_->OpenFilePicker({Texts::ImportPickerTitle,
+                                                  {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}},
+                                                  false}),
                 &awaiting_, [this, done](const std::vector<AppServices::Core::PickedFile>& files) {
                     ImportPickedFile(files, done);
                 });
@@ -340,14 +341,14 @@ private:
                                               owner_);
                 return done();
             }
-            AppServices::Core::WhenReady(
-                storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
-                                                  Texts::SuggestedExportFileName(Nouns()),
-                                                  "csv",
-                                                  {{"CSV Files", {"*.csv"}, {}, {}}}}),
-                &awaiting_, [this, items, done](const std::optional<AppServices::Core::PickedFile>& file) {
-                    ExportToPickedFile(file, items, done);
-                });
+            AppServices::Core::WhenReady(storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
+                                                                           Texts::SuggestedExportFileName(Nouns()),
+                                                                           "csv",
+                                                                           {{"CSV Files", {"*.csv"}, {}, {}}}}),
+                                         &awaiting_,
+                                         [this, items, done](const std::optional<AppServices::Core::PickedFile>& file) {
+                                             ExportToPickedFile(file, items, done);
+                                         });
         } catch (...) {
             ReportFailure(Texts::ExportOperation(Nouns()), std::current_exception());
             done();
