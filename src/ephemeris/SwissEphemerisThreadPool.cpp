@@ -56,6 +56,7 @@ struct PoolState {
     std::atomic<int> failedWorkers{0};
     std::atomic<bool> initializationSettled{false};
     std::promise<void> initialization;
+    std::function<void(std::exception_ptr)> onInitializationSettled;  // set before the workers start
 };
 
 PoolState& State() {
@@ -78,6 +79,7 @@ void SettleInitialization(PoolState& state, std::exception_ptr error) {
     } else {
         state.initialization.set_value();
     }
+    if (state.onInitializationSettled) state.onInitializationSettled(error);
 }
 
 void Cancel(WorkItem& item) {
@@ -191,7 +193,8 @@ PoolState::~PoolState() { StopWorkers(*this); }
 
 }  // namespace
 
-std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> workerCount) {
+std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> workerCount,
+                                                                   std::function<void(std::exception_ptr)> onSettled) {
     PoolState& state = State();
     std::lock_guard initializationLock(state.initializationGate);
     if (IsInitialized()) {
@@ -211,6 +214,7 @@ std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional
     state.workerCount = count;
     state.initializationSettled = false;
     state.initialization = std::promise<void>();
+    state.onInitializationSettled = std::move(onSettled);
     std::shared_future<void> ready = state.initialization.get_future().share();
     {
         std::lock_guard lock(state.queueGate);

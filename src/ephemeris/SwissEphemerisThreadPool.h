@@ -33,8 +33,11 @@ public:
 
     // Starts the workers: `workerCount`, or min(processor count, 8); at least 1.
     // The future completes when every worker has prepared its thread, or fails
-    // with the first preparation error.
-    static std::shared_future<void> InitializeAsync(std::optional<int> workerCount = std::nullopt);
+    // with the first preparation error. `onSettled`, when given, is told the
+    // same once, on the worker that settles it, so a caller can follow the
+    // start without a thread of its own waiting on the future.
+    static std::shared_future<void> InitializeAsync(std::optional<int> workerCount = std::nullopt,
+                                                    std::function<void(std::exception_ptr)> onSettled = {});
     static bool IsInitialized();
     // The number of workers, or 0 before the pool is initialised.
     static int WorkerCount();

@@ -12,6 +12,9 @@ namespace Vantel::AppServices::SwissEph {
 // A list of aspect angles within an aspect-list category. Carried by the
 // shared preset contract for other programs; this application keeps none.
 class ChartAspectsPreset final : public Core::PresetBase, public Controls::Contracts::Interfaces::ICategorizedPreset {
+    Q_OBJECT
+    Q_PROPERTY(Vantel::AppServices::SwissEph::AspectListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
+
 public:
     ChartAspectsPreset(std::string name, std::vector<double> items,
                        AspectListCategory category = AspectListCategory::ChartMundane)
@@ -19,8 +22,13 @@ public:
 
     const std::vector<double>& Items() const { return items_; }
     AspectListCategory Category() const { return category_; }
-    void SetCategory(AspectListCategory category) { SetProperty(category_, category, "Category"); }
+    void SetCategory(AspectListCategory category) {
+        ObjectModel::AssignProperty(this, category_, category, &ChartAspectsPreset::CategoryChanged);
+    }
     std::int32_t CategoryId() const override { return static_cast<std::int32_t>(category_); }
+
+signals:
+    void CategoryChanged();
 
 private:
     const std::vector<double> items_;

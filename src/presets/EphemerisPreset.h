@@ -12,6 +12,14 @@ namespace Vantel::AppServices::SwissEph {
 // The frame and place of a study: location (or none), zodiac system,
 // coordinate origin and reference plane. Uncategorized: one default in all.
 class EphemerisPreset final : public Core::PresetBase {
+    Q_OBJECT
+    Q_PROPERTY(std::shared_ptr<Vantel::SwissEphemeris::Location> Location READ Location WRITE SetLocation NOTIFY LocationChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY ZodiacSystemChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::CoordinateOrigin CoordinateOrigin READ CoordinateOrigin WRITE SetCoordinateOrigin
+                   NOTIFY CoordinateOriginChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ReferencePlane ReferencePlane READ ReferencePlane WRITE SetReferencePlane
+                   NOTIFY ReferencePlaneChanged)
+
 public:
     using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
 
@@ -22,15 +30,27 @@ public:
 
     const LocationPtr& Location() const { return location_; }
     // A different object counts as a change, even with the same values.
-    void SetLocation(LocationPtr location) { SetProperty(location_, std::move(location), "Location"); }
+    void SetLocation(LocationPtr location) {
+        ObjectModel::AssignProperty(this, location_, std::move(location), &EphemerisPreset::LocationChanged);
+    }
     SwissEphemeris::ZodiacSystem ZodiacSystem() const { return zodiacSystem_; }
-    void SetZodiacSystem(SwissEphemeris::ZodiacSystem value) { SetProperty(zodiacSystem_, value, "ZodiacSystem"); }
+    void SetZodiacSystem(SwissEphemeris::ZodiacSystem value) {
+        ObjectModel::AssignProperty(this, zodiacSystem_, value, &EphemerisPreset::ZodiacSystemChanged);
+    }
     SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
     void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value) {
-        SetProperty(coordinateOrigin_, value, "CoordinateOrigin");
+        ObjectModel::AssignProperty(this, coordinateOrigin_, value, &EphemerisPreset::CoordinateOriginChanged);
     }
     SwissEphemeris::ReferencePlane ReferencePlane() const { return referencePlane_; }
-    void SetReferencePlane(SwissEphemeris::ReferencePlane value) { SetProperty(referencePlane_, value, "ReferencePlane"); }
+    void SetReferencePlane(SwissEphemeris::ReferencePlane value) {
+        ObjectModel::AssignProperty(this, referencePlane_, value, &EphemerisPreset::ReferencePlaneChanged);
+    }
+
+signals:
+    void LocationChanged();
+    void ZodiacSystemChanged();
+    void CoordinateOriginChanged();
+    void ReferencePlaneChanged();
 
 private:
     LocationPtr location_;

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <QObject>
 #include <string>
 
+#include "objectmodel/PropertyChange.h"
 #include "presets/IPreset.h"
-#include "library/ObservableObject.h"
 
 namespace Vantel::AppServices::Core {
 
 // The name and default flag every preset kind has, observable.
-class PresetBase : public virtual Controls::Contracts::Interfaces::IPreset, public Library::ObservableObject {
+class PresetBase : public QObject, public virtual Controls::Contracts::Interfaces::IPreset {
+    Q_OBJECT
+    Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
+    Q_PROPERTY(bool IsDefault READ IsDefault WRITE SetIsDefault NOTIFY IsDefaultChanged)
+
 public:
     const std::string& Name() const override { return name_; }
-    void SetName(std::string name) override { SetProperty(name_, std::move(name), "Name"); }
+    void SetName(std::string name) override {
+        ObjectModel::AssignProperty(this, name_, std::move(name), &PresetBase::NameChanged);
+    }
     bool IsDefault() const override { return isDefault_; }
-    void SetIsDefault(bool isDefault) override { SetProperty(isDefault_, isDefault, "IsDefault"); }
+    void SetIsDefault(bool isDefault) override {
+        ObjectModel::AssignProperty(this, isDefault_, isDefault, &PresetBase::IsDefaultChanged);
+    }
+
+signals:
+    void NameChanged();
+    void IsDefaultChanged();
 
 protected:
     explicit PresetBase(std::string name) : name_(std::move(name)) {}

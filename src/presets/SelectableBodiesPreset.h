@@ -13,6 +13,9 @@ namespace Vantel::AppServices::SwissEph {
 // category; each category has its own default.
 class SelectableBodiesPreset final : public Core::PresetBase,
                                      public Controls::Contracts::Interfaces::ICategorizedPreset {
+    Q_OBJECT
+    Q_PROPERTY(Vantel::AppServices::SwissEph::BodyListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
+
 public:
     SelectableBodiesPreset(std::string name, std::vector<std::int32_t> bodyNumbers,
                            BodyListCategory category = BodyListCategory::Single)
@@ -20,8 +23,13 @@ public:
 
     const std::vector<std::int32_t>& BodyNumbers() const { return bodyNumbers_; }
     BodyListCategory Category() const { return category_; }
-    void SetCategory(BodyListCategory category) { SetProperty(category_, category, "Category"); }
+    void SetCategory(BodyListCategory category) {
+        ObjectModel::AssignProperty(this, category_, category, &SelectableBodiesPreset::CategoryChanged);
+    }
     std::int32_t CategoryId() const override { return static_cast<std::int32_t>(category_); }
+
+signals:
+    void CategoryChanged();
 
 private:
     const std::vector<std::int32_t> bodyNumbers_;

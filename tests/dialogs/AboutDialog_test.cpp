@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "dialogs/DialogServices/PathIcon.h"
@@ -41,6 +42,26 @@ TEST(AboutDialog, IconPathShowsTheImageAndFollowsTheViewModel) {
     EXPECT_TRUE(window.ApplicationIconImage()->isHidden());
     EXPECT_FALSE(window.ApplicationIconGlyph()->isHidden());
     EXPECT_EQ(window.VersionText()->text(), "2.0.0");
+}
+
+// The window's connections end with it; the view model announces a path,
+// and whether there is an icon, only when the path really changes.
+TEST(AboutDialog, ViewModelAnnouncesRealChangesOnlyAndOutlivesItsWindow) {
+    auto viewModel = std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3", "icon.png");
+    QSignalSpy pathChanges(viewModel.get(), &BasicAboutDialogViewModel::IconAssetPathChanged);
+    QSignalSpy iconChanges(viewModel.get(), &BasicAboutDialogViewModel::HasIconAssetChanged);
+    QSignalSpy versionChanges(viewModel.get(), &BasicAboutDialogViewModel::VersionNumberChanged);
+    { BasicAboutDialogWindow window(viewModel); }
+
+    viewModel->SetIconAssetPath("icon.png");
+    viewModel->SetVersionNumber("1.2.3");
+    EXPECT_EQ(pathChanges.count() + iconChanges.count() + versionChanges.count(), 0);
+    viewModel->SetIconAssetPath("");
+    viewModel->SetVersionNumber("2.0.0");
+    EXPECT_EQ(pathChanges.count(), 1);
+    EXPECT_EQ(iconChanges.count(), 1);
+    EXPECT_EQ(versionChanges.count(), 1);
+    EXPECT_FALSE(viewModel->HasIconAsset());
 }
 
 TEST(AboutDialog, WindowIsFixedInSizeAndClosesFromItsButton) {

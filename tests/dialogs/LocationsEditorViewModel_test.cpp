@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <QDate>
 #include <QWidget>
 #include <chrono>
@@ -79,11 +81,16 @@ TEST_F(LocationsEditorTest, AddedRowIsSelectedAnnouncedAndLeftOutOfTheSaveUntilT
     auto& editor = Editor({MakeLocation("Lima")});
     int added = 0;
     editor.SubscribeItemAdded([&] { ++added; });
+    QSignalSpy selectionChanges(&editor, &LocationsEditorViewModel::SelectedItemChanged);
+    QSignalSpy dirtyChanges(&editor, &LocationsEditorViewModel::IsDirtyChanged);
+    // The locations editor's view still follows the selection by name.
     std::vector<std::string> announced;
     editor.SubscribePropertyChanged([&](std::string_view name) { announced.emplace_back(name); });
     Add();
     EXPECT_EQ(added, 1);
     EXPECT_EQ(editor.SelectedLocation(), editor.Locations()[1]);
+    EXPECT_EQ(selectionChanges.count(), 1);
+    EXPECT_EQ(dirtyChanges.count(), 1);
     EXPECT_NE(std::find(announced.begin(), announced.end(), "SelectedLocation"), announced.end());
     EXPECT_NE(std::find(announced.begin(), announced.end(), "SelectedItem"), announced.end());
     EXPECT_EQ(Row(1).TimeZoneId(), Vantel::Infrastructure::TimeZoneLookup::GetTimeZoneId(0, 0));
@@ -359,14 +366,31 @@ TEST_F(LocationsEditorTest, EqualRowsAreSavedAsTwoLocations) {
     EXPECT_NE(data_->Saves.back()[0], data_->Saves.back()[1]);
 }
 
+namespace {
+
+// Records the change signals a row raises, in order, by property.
+void RecordChanges(ObservableLocation& row, QObject& context, std::vector<std::string>& announced) {
+    const auto record = [&](void (ObservableLocation::*changed)(), const char* name) {
+        QObject::connect(&row, changed, &context, [&announced, name] { announced.emplace_back(name); });
+    };
+    record(&ObservableLocation::NameChanged, "Name");
+    record(&ObservableLocation::TimeZoneIdChanged, "TimeZoneId");
+    record(&ObservableLocation::LatitudeChanged, "Latitude");
+    record(&ObservableLocation::LongitudeChanged, "Longitude");
+    record(&ObservableLocation::HeightChanged, "Height");
+}
+
+}  // namespace
+
 TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
     ObservableLocation row;
-    int notifications = 0;
-    row.SubscribePropertyChanged([&](std::string_view) { ++notifications; });
+    QObject context;
+    std::vector<std::string> announced;
+    RecordChanges(row, context, announced);
     for (double latitude : {90.000001, -90.5, std::nan("")}) row.SetLatitude(latitude);
     for (double longitude : {180.01, -181.0, std::nan("")}) row.SetLongitude(longitude);
     for (double height : {HUGE_VAL, -HUGE_VAL, std::nan("")}) row.SetHeight(height);
-    EXPECT_EQ(notifications, 0);
+    EXPECT_TRUE(announced.empty());
     EXPECT_EQ(row.Latitude(), 0);
 
     for (double latitude : {90.0, -90.0}) {
@@ -384,8 +408,9 @@ TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
 TEST(ObservableLocation, TimeZoneFollowsCoordinateChangesOnly) {
     Location stored("Tokyo", "Outdated/Zone", 35.68, 139.69, 10);
     ObservableLocation row(stored);
+    QObject context;
     std::vector<std::string> announced;
-    row.SubscribePropertyChanged([&](std::string_view name) { announced.emplace_back(name); });
+    RecordChanges(row, context, announced);
     row.SetLatitude(35.68);
     row.SetHeight(20);
     EXPECT_EQ(row.TimeZoneId(), "Outdated/Zone") << "same coordinate and height leave the zone";

@@ -20,9 +20,10 @@ std::vector<RowColumn<ObservableLocation>> NameAndLatitude() {
              [](ObservableLocation& row, const QVariant& value) {
                  row.SetName(value.toString().toStdString());
                  return true;
-             }},
+             },
+             &ObservableLocation::NameChanged},
             {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return QVariant(row.Latitude()); },
-             [](ObservableLocation&, const QVariant&) { return false; }}};
+             [](ObservableLocation&, const QVariant&) { return false; }, &ObservableLocation::LatitudeChanged}};
 }
 
 RowPtr Named(int n) {

@@ -135,6 +135,39 @@ TEST_F(SwissEphemerisThreadPoolTest, AFailedItemLeavesTheWorkerServingAndFreshly
     EXPECT_TRUE(flags & 2) << "the worker must still read the data files";
 }
 
+// A caller follows the start through the callback instead of a thread of
+// its own blocked on the future: it hears once, from a worker, what the
+// future says.
+TEST_F(SwissEphemerisThreadPoolTest, TheSettlingWorkerTellsTheCallbackOnceWhatTheFutureSays) {
+    struct Heard {
+        std::mutex gate;
+        std::vector<std::exception_ptr> errors;
+        std::vector<std::string> threads;
+    };
+    const auto listen = [](Heard& heard) {
+        return [&heard](std::exception_ptr error) {
+            std::lock_guard lock(heard.gate);
+            heard.errors.push_back(error);
+            heard.threads.push_back(SwissEphemerisThreadPool::CurrentWorkerName());
+        };
+    };
+
+    Heard started;
+    SwissEphemerisThreadPool::InitializeAsync(3, listen(started)).get();
+    SwissEphemerisThreadPool::Shutdown();
+    ASSERT_EQ(started.errors.size(), 1u);
+    EXPECT_EQ(started.errors[0], nullptr);
+    EXPECT_EQ(started.threads[0].rfind(SwissEphemerisThreadPool::WorkerNamePrefix, 0), 0u);
+
+    Heard failed;
+    SwissEphemerisThreadPool::SetThreadPreparationForTesting([] { throw std::runtime_error("cannot prepare"); });
+    auto ready = SwissEphemerisThreadPool::InitializeAsync(2, listen(failed));
+    EXPECT_THROW(ready.get(), std::runtime_error);
+    SwissEphemerisThreadPool::Shutdown();
+    ASSERT_EQ(failed.errors.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(failed.errors[0]), std::runtime_error);
+}
+
 TEST_F(SwissEphemerisThreadPoolTest, WithNoPreparedWorkerRunAsyncFailsAtOnce) {
     SwissEphemerisThreadPool::SetThreadPreparationForTesting([] { throw std::runtime_error("cannot prepare"); });
     auto ready = SwissEphemerisThreadPool::InitializeAsync(2);

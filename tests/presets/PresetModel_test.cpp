@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,17 @@ TEST(PresetModelTest, IdentityKeysAndDefaultScopesTellPresetsApart) {
 
 TEST(PresetModelTest, PropertiesAnnounceOnlyRealChanges) {
     const auto preset = Ephemeris("Home");
-    std::vector<std::string> changing, changed;
-    preset->SubscribePropertyChanging([&](std::string_view name) { changing.emplace_back(name); });
-    preset->SubscribePropertyChanged([&](std::string_view name) { changed.emplace_back(name); });
+    std::vector<std::string> changed;
+    QObject context;
+    const auto record = [&](auto signal, const char* name) {
+        QObject::connect(preset.get(), signal, &context, [&changed, name] { changed.emplace_back(name); });
+    };
+    record(&EphemerisPreset::NameChanged, "Name");
+    record(&EphemerisPreset::IsDefaultChanged, "IsDefault");
+    record(&EphemerisPreset::LocationChanged, "Location");
+    record(&EphemerisPreset::ZodiacSystemChanged, "ZodiacSystem");
+    record(&EphemerisPreset::CoordinateOriginChanged, "CoordinateOrigin");
+    record(&EphemerisPreset::ReferencePlaneChanged, "ReferencePlane");
 
     preset->SetName("Home");
     preset->SetIsDefault(false);
@@ -47,11 +56,11 @@ TEST(PresetModelTest, PropertiesAnnounceOnlyRealChanges) {
     preset->SetIsDefault(true);
     preset->SetLocation(std::make_shared<Vantel::SwissEphemeris::Location>("A", "UTC", 0, 0, 0));
     EXPECT_EQ(changed, (std::vector<std::string>{"Name", "IsDefault", "Location"}));
-    EXPECT_EQ(changing, changed);
 
     const auto bodies = Bodies("Inner", 0);
     std::vector<std::string> bodyChanges;
-    bodies->SubscribePropertyChanged([&](std::string_view name) { bodyChanges.emplace_back(name); });
+    QObject::connect(bodies.get(), &SelectableBodiesPreset::CategoryChanged, &context,
+                     [&bodyChanges] { bodyChanges.emplace_back("Category"); });
     bodies->SetCategory(BodyListCategory::Single);
     bodies->SetCategory(BodyListCategory::Natal);
     EXPECT_EQ(bodyChanges, std::vector<std::string>{"Category"});

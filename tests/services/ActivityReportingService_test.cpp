@@ -14,10 +14,11 @@ namespace {
 class ActivityReportingServiceTest : public testing::Test {
 protected:
     ActivityReportingServiceTest() {
-        service.SubscribePropertyChanged([this](std::string_view name) {
-            raised.emplace_back(name);
+        QObject::connect(&service, &ActivityReportingService::ActivityTextChanged, [this] {
+            raised.emplace_back("ActivityText");
             textsSeen.push_back(service.ActivityText());
         });
+        QObject::connect(&service, &ActivityReportingService::IsIdleChanged, [this] { raised.emplace_back("IsIdle"); });
     }
 
     std::shared_ptr<ManualDispatcher> dispatcher = std::make_shared<ManualDispatcher>();
@@ -91,7 +92,8 @@ TEST_F(ActivityReportingServiceTest, TheIdleRevertYieldsToANewerActivity) {
 TEST_F(ActivityReportingServiceTest, ReportsFromOtherThreadsAreAnnouncedOnTheDispatchingThread) {
     const auto uiThread = std::this_thread::get_id();
     std::vector<std::thread::id> raisingThreads;
-    service.SubscribePropertyChanged([&](std::string_view) { raisingThreads.push_back(std::this_thread::get_id()); });
+    for (auto changed : {&ActivityReportingService::ActivityTextChanged, &ActivityReportingService::IsIdleChanged})
+        QObject::connect(&service, changed, [&] { raisingThreads.push_back(std::this_thread::get_id()); });
     std::thread([this] { service.ActivityUnderway("Working"); }).join();
     EXPECT_TRUE(raisingThreads.empty());
     dispatcher->RunPending();

@@ -57,7 +57,8 @@ TEST(QtUiDispatcherTest, ActivityReportsFromAPoolThreadReachTheViewOnTheUiThread
     ActivityReportingService service(std::make_shared<QtUiDispatcher>());
     const auto uiThread = std::this_thread::get_id();
     std::vector<std::thread::id> threads;
-    service.SubscribePropertyChanged([&](std::string_view) { threads.push_back(std::this_thread::get_id()); });
+    for (auto changed : {&ActivityReportingService::ActivityTextChanged, &ActivityReportingService::IsIdleChanged})
+        QObject::connect(&service, changed, [&] { threads.push_back(std::this_thread::get_id()); });
     std::thread([&] { service.ActivityUnderway("Generating"); }).join();
     EXPECT_TRUE(ProcessEventsUntil([&] { return threads.size() == 2; }));
     EXPECT_EQ(threads, (std::vector<std::thread::id>{uiThread, uiThread}));

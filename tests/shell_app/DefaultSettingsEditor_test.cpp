@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ShellAppFakes.h"
+#include "ShellTestSupport.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 
@@ -41,38 +42,14 @@ struct ThreadNotingSettingsService final : Vantel::AppShell::Services::Interface
     }
 };
 
-struct FakeWorkspace final {
-    std::shared_ptr<Model> defaults = std::make_shared<Model>();
-    // What the settings sides offer; the editor is built over them.
-    std::shared_ptr<FakeLocations> locations = std::make_shared<FakeLocations>();
-    bool dirty = false;
-    const std::shared_ptr<Model>& DefaultSettingsModel() const { return defaults; }
-    void SetIsDirty(bool value) { dirty = value; }
-};
-
-// The editor as the application builds it, over a workspace that shows what
-// the editor does to it.
-class DefaultSettingsEditorViewModel final
-    : public Vantel::AppShell::ViewModels::DefaultSettingsEditorViewModelBase<Model, Ulzo::ViewModels::DefaultSettingsViewModel,
-                                                                              FakeWorkspace> {
-public:
-    DefaultSettingsEditorViewModel(std::shared_ptr<SettingsService> service, std::shared_ptr<FakeWorkspace> workspace,
-                                   std::shared_ptr<DialogService> dialogs, std::shared_ptr<FailureReporter> reporter,
-                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr)
-        : DefaultSettingsEditorViewModelBase(
-              std::move(service), workspace, std::move(dialogs),
-              [locations = workspace->locations](std::shared_ptr<Model> model) {
-                  return std::make_unique<Ulzo::ViewModels::DefaultSettingsViewModel>(
-                      model, locations, Vantel::AppServices::SwissEph::RecordStudyCapabilities{});
-              },
-              std::move(reporter), std::move(executor)) {}
-};
+using Ulzo::ViewModels::DefaultSettingsEditorViewModel;
+using Ulzo::ViewModels::WorkspaceViewModel;
 
 class DefaultSettingsEditorTest : public ::testing::Test {
 protected:
     DefaultSettingsEditorTest() {
         service->settings->Interval = 7;
-        workspace->defaults->Interval = 3;
+        workspace->DefaultSettingsModel()->Interval = 3;
     }
 
     DefaultSettingsEditorViewModel& Editor() {
@@ -93,7 +70,10 @@ protected:
 
     std::shared_ptr<FakeSettingsService<DefaultSettingsModel>> service =
         std::make_shared<FakeSettingsService<DefaultSettingsModel>>();
-    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    // The workspace shows what the editor does to it; its services give the
+    // locations the settings sides offer.
+    ShellTest::ShellHarness harness;
+    std::shared_ptr<WorkspaceViewModel> workspace = harness.MakeWorkspace();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
     QWidget window;
@@ -115,6 +95,30 @@ TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
     EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
 }
 
+// An edit announces its property; the first one of either side turns the
+// side, and with it the editor, dirty, and a save turns them clean again.
+TEST_F(DefaultSettingsEditorTest, EditsAnnounceTheirPropertyAndTheEditorFollowsTheSidesDirtiness) {
+    using Side = Ulzo::ViewModels::DefaultSettingsViewModel;
+    auto& side = Editor().WorkspaceSettings();
+    int intervals = 0, sideDirty = 0, editorDirty = 0;
+    QObject::connect(&side, &Side::IntervalChanged, [&] { ++intervals; });
+    QObject::connect(&side, &Side::IsDirtyChanged, [&] { ++sideDirty; });
+    QObject::connect(&Editor(), &DefaultSettingsEditorViewModel::IsDirtyChanged, [&] { ++editorDirty; });
+
+    side.SetInterval(3);  // the value it has
+    EXPECT_EQ(intervals + sideDirty + editorDirty, 0);
+    side.SetInterval(4);
+    side.SetInterval(5);
+    Editor().ApplicationSettings().SetInterval(9);
+    EXPECT_EQ(intervals, 2);
+    EXPECT_EQ(sideDirty, 1);
+    EXPECT_EQ(editorDirty, 2) << "once for each side";
+    Editor().SaveCommand().Execute(&window);
+    EXPECT_EQ(sideDirty, 2);
+    EXPECT_EQ(editorDirty, 4);
+    EXPECT_FALSE(Editor().IsDirty());
+}
+
 TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
     auto& side = Editor().WorkspaceSettings();
     side.SetInterval(4);
@@ -125,8 +129,8 @@ TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheWorkspaceSideMarksTheWorkspaceAndWritesNoFile) {
     Editor().WorkspaceSettings().SetInterval(5);
     Editor().SaveCommand().Execute(&window);
-    EXPECT_EQ(workspace->defaults->Interval, 5);
-    EXPECT_TRUE(workspace->dirty);
+    EXPECT_EQ(workspace->DefaultSettingsModel()->Interval, 5);
+    EXPECT_TRUE(workspace->IsDirty());
     EXPECT_EQ(service->saves, 0);
     EXPECT_FALSE(Editor().IsDirty());
     EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
@@ -137,7 +141,7 @@ TEST_F(DefaultSettingsEditorTest, SavingOnlyTheApplicationSideWritesTheFileAndLe
     Editor().SaveCommand().Execute(&window);
     EXPECT_EQ(service->settings->Interval, 9);
     EXPECT_EQ(service->saves, 1);
-    EXPECT_FALSE(workspace->dirty);
+    EXPECT_FALSE(workspace->IsDirty());
 }
 
 TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsTheEdits) {
@@ -155,7 +159,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     EXPECT_TRUE(Editor().ApplicationSettings().IsDirty());
     EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
     // The workspace side is not taken back by the failed file write.
-    EXPECT_EQ(workspace->defaults->Interval, 5);
+    EXPECT_EQ(workspace->DefaultSettingsModel()->Interval, 5);
     EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
 }
 
@@ -176,21 +180,26 @@ TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDi
 TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
     auto& side = Editor().WorkspaceSettings();
     // The initial location is the working copy's own object, in no list.
-    EXPECT_EQ(side.SelectedLocation()->Name, workspace->defaults->Location->Name);
+    EXPECT_EQ(side.SelectedLocation()->Name, workspace->DefaultSettingsModel()->Location->Name);
 
     auto chosen = std::make_shared<Location>("Paris", "Europe/Paris", 48.85, 2.35, 100);
     side.SetSelectedLocation(chosen);
     side.SetSelectedLocation(nullptr);
     EXPECT_TRUE(side.IsDirty());
     Editor().SaveCommand().Execute(nullptr);
-    ASSERT_NE(workspace->defaults->Location, chosen);
-    EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
+    ASSERT_NE(workspace->DefaultSettingsModel()->Location, chosen);
+    EXPECT_EQ(workspace->DefaultSettingsModel()->Location->Name, "Paris");
     chosen->Name = "Renamed";
-    EXPECT_EQ(workspace->defaults->Location->Name, "Paris");
+    EXPECT_EQ(workspace->DefaultSettingsModel()->Location->Name, "Paris");
 }
 
 TEST_F(DefaultSettingsEditorTest, ASideNeedsTheLocations) {
-    workspace->locations = nullptr;
+    auto& h = harness;
+    workspace = std::make_shared<WorkspaceViewModel>(
+        "Work", ShellTest::ShellHarness::Defaults(),
+        std::make_shared<ShellTest::VM::ViewModelServices>(
+            h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, nullptr, h.ephemerisDefaults, h.bodyDefaults,
+            Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, h.dispatcher));
     EXPECT_THROW(Editor(), Vantel::ArgumentException);
 }
 

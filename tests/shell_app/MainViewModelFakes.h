@@ -10,90 +10,95 @@
 #include "ShellAppFakes.h"
 #include "shell/models/Workspace.h"
 #include "services/AppServices/ManualDispatcher.h"
-#include "shell/app/MainViewModelBase.h"
+#include "ShellTestSupport.h"
+#include "shell/app/MainViewModel.h"
 #include "services/Infrastructure/IOException.h"
 
 namespace ShellAppTests {
 
-// A workspace with the flags the main view model follows.
-class FakeWorkspace final : public Vantel::Library::ObservableObject {
-public:
-    struct Studies {
-        std::vector<std::string> items;
-        bool Empty() const { return items.empty(); }
-        const std::string& operator[](std::size_t i) const { return items[i]; }
-    };
+using Ulzo::ViewModels::MainViewModel;
+using Ulzo::ViewModels::WorkspaceViewModel;
 
-    explicit FakeWorkspace(std::string name = "New workspace")
-        : workspace_(std::make_shared<Vantel::AppShell::Models::Workspace>(std::move(name))) {}
+// Real workspaces over the study harness's services, with studies whose runs
+// the test starts and stops itself.
+struct Workspaces {
+    std::shared_ptr<ShellTest::ShellHarness> harness = std::make_shared<ShellTest::ShellHarness>();
 
-    const std::shared_ptr<Vantel::AppShell::Models::Workspace>& Workspace() const { return workspace_; }
-    const Studies& StudyViewModels() const { return studies; }
-    const std::optional<std::string>& Selected() const { return selected_; }
-    void SetSelectedStudyViewModel(const std::string& study) {
-        selected_ = study;
-        OnPropertyChanged("SelectedStudyViewModel");
+    std::shared_ptr<WorkspaceViewModel> Make(const std::string& name = "New workspace") const {
+        return std::make_shared<WorkspaceViewModel>(name, ShellTest::ShellHarness::Defaults(), harness->services);
     }
-    bool IsDirty() const { return dirty_; }
-    void SetIsDirty(bool value) { SetProperty(dirty_, value, "IsDirty"); }
-    bool IsLocked() const { return locked_; }
-    void SetIsLocked(bool value) { SetProperty(locked_, value, "IsLocked"); }
-    bool IsAnyStudyRunning() const { return running_; }
-    void SetIsAnyStudyRunning(bool value) { SetProperty(running_, value, "IsAnyStudyRunning"); }
-    void ResetIsDirty() { SetIsDirty(false); }
-    void Dispose() { ++disposals; }
+    std::shared_ptr<ShellTest::EventfulStudyViewModel> AddStudy(WorkspaceViewModel& workspace,
+                                                                const std::string& name) const {
+        auto study = std::make_shared<ShellTest::EventfulStudyViewModel>(std::make_shared<ShellTest::ScriptedStudy>(),
+                                                                         harness->services);
+        study->SetName(name);
+        workspace.StudyViewModels().Add(study);
+        return study;
+    }
+    // The workspace counts a run from its study's start to its stop.
+    void SetIsAnyStudyRunning(WorkspaceViewModel& workspace, bool running) {
+        if (!runner) runner = AddStudy(workspace, "Runner");
+        if (running)
+            runner->NotifyGenerationStarted();
+        else
+            runner->NotifyGenerationStopped();
+    }
 
-    Studies studies;
-    int disposals = 0;
-
-private:
-    std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace_;
-    std::optional<std::string> selected_;
-    bool dirty_ = false;
-    bool locked_ = false;
-    bool running_ = false;
+    std::shared_ptr<ShellTest::EventfulStudyViewModel> runner;
 };
 
-struct FakeSettings {};
+// Counts every change signal of the main view model.
+inline void CountChanges(MainViewModel& main, int& count) {
+    for (auto changed : {&MainViewModel::WorkspaceViewModelChanged, &MainViewModel::IsDarkThemeChanged,
+                         &MainViewModel::CurrentThemeChanged, &MainViewModel::IsUpdateAvailableChanged,
+                         &MainViewModel::UpdateMessageChanged, &MainViewModel::IsBusyChanged})
+        QObject::connect(&main, changed, [&count] { ++count; });
+}
 
 // Opens and saves nothing on disk. `open` and `save` run where the view model
-// runs them (a worker), so they must touch only what the test hands them.
-struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<FakeWorkspace> {
-    using Opened = Vantel::AppShell::Services::Interfaces::OpenedWorkspace<FakeWorkspace>;
+// runs them (a worker), so they must touch only what the test hands them; a
+// workspace it opens is one the test made, or one made by the build step on
+// the UI thread.
+struct FakeRepository final
+    : Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<WorkspaceViewModel> {
+    using Opened = Vantel::AppShell::Services::Interfaces::OpenedWorkspace<WorkspaceViewModel>;
     using PreparedSave = Vantel::AppShell::Services::Interfaces::PreparedWorkspaceSave;
 
+    Workspaces workspaces;
     std::string activeFilePath;
-    std::function<std::shared_ptr<FakeWorkspace>(const std::string&)> open;
+    std::function<std::shared_ptr<WorkspaceViewModel>(const std::string&)> open;
     // When set, reading gives this as the build step instead of a workspace.
-    std::function<std::shared_ptr<FakeWorkspace>()> build;
+    std::function<std::shared_ptr<WorkspaceViewModel>()> build;
     std::function<void(const std::string&)> save;  // throws to fail
     std::vector<std::string> saves;                // committed saves, in order
     int newWorkspaces = 0;
 
     const std::string& ActiveFilePath() const override { return activeFilePath; }
-    std::shared_ptr<FakeWorkspace> NewWorkspace() override {
+    std::shared_ptr<WorkspaceViewModel> NewWorkspace() override {
         ++newWorkspaces;
-        return std::make_shared<FakeWorkspace>();
+        return workspaces.Make();
     }
-    std::shared_ptr<FakeWorkspace> OpenWorkspace(const std::string& filePath) override {
-        const auto opened = ReadWorkspace(filePath);
+    std::shared_ptr<WorkspaceViewModel> OpenWorkspace(const std::string& filePath) override {
+        auto opened = ReadWorkspace(filePath);
+        if (!opened.Workspace) opened.Workspace = opened.Build();
         AdoptWorkspace(opened);
         return opened.Workspace;
     }
-    void SaveWorkspaceAs(const std::string& filePath, FakeWorkspace& workspace) override {
+    void SaveWorkspaceAs(const std::string& filePath, WorkspaceViewModel& workspace) override {
         SaveWorkspace(filePath, workspace);
     }
-    void SaveWorkspace(const std::string& filePath, FakeWorkspace& workspace) override {
+    void SaveWorkspace(const std::string& filePath, WorkspaceViewModel& workspace) override {
         const auto prepared = PrepareSave(filePath, workspace);
         prepared.Write();
         prepared.Commit();
     }
     Opened ReadWorkspace(const std::string& filePath) override {
         if (build) return {nullptr, filePath, false, build};
-        return {open ? open(filePath) : std::make_shared<FakeWorkspace>(), filePath, false, {}};
+        if (open) return {open(filePath), filePath, false, {}};
+        return {nullptr, filePath, false, [workspaces = workspaces] { return workspaces.Make(); }};
     }
     void AdoptWorkspace(const Opened& opened) override { activeFilePath = opened.FilePath; }
-    PreparedSave PrepareSave(const std::string& filePath, FakeWorkspace&) override {
+    PreparedSave PrepareSave(const std::string& filePath, WorkspaceViewModel&) override {
         return {[save = save, filePath] {
                     if (save) save(filePath);
                 },
@@ -155,8 +160,6 @@ struct FakeDocumentation final : Vantel::AppServices::Core::IDocumentHandlerServ
 
 struct FakeActivity final : Vantel::AppServices::Core::IActivityReportingService {
     std::vector<std::string> statuses;  // "underway X", "idle X", "transient X"
-    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler) override { return 0; }
-    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId) override {}
     std::string ActivityText() const override { return statuses.empty() ? "" : statuses.back(); }
     void SetActivityText(const std::string& text) override { statuses.push_back("text " + text); }
     bool IsIdle() const override { return true; }
@@ -187,14 +190,6 @@ struct FakeGate final : Vantel::Infrastructure::IStartupDataGate {
         open = true;
         promise.set_value();
     }
-};
-
-class TestMainViewModel final
-    : public Vantel::AppShell::ViewModels::MainViewModelBase<FakeWorkspace, FakeSettings> {
-public:
-    template <class... Args>
-    explicit TestMainViewModel(Args&&... args)
-        : MainViewModelBase(Vantel::AppShell::ProductIdentity("Ulzo", ".ulzo"), std::forward<Args>(args)...) {}
 };
 
 // The test's executor and dispatcher, with commands run to their end.

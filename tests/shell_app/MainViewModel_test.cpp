@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include "MainViewModelFakes.h"
 
 using namespace ShellAppTests;
@@ -12,16 +14,16 @@ class MainViewModelTest : public ::testing::Test {
 protected:
     MainViewModelTest() { platform.IsAnyModalDialogOpen = [this] { return modalOpen; }; }
 
-    TestMainViewModel& Main() {
+    MainViewModel& Main() {
         if (!main) {
-            main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent, documentation, activity,
+            main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent, documentation, activity,
                                                        theme, Vantel::Logging::Logger{}, reporter, gate,
                                                        background.executor, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
     }
-    FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
+    WorkspaceViewModel& Workspace() { return *Main().WorkspaceViewModel(); }
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeWindowService> windows = std::make_shared<FakeWindowService>();
     std::shared_ptr<FakeRepository> repository = std::make_shared<FakeRepository>();
@@ -34,7 +36,7 @@ protected:
     Background background;
     // Handed to the view model when it is made: set its members before.
     ShellPlatform platform;
-    std::unique_ptr<TestMainViewModel> main;
+    std::unique_ptr<MainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;
 };
@@ -73,12 +75,12 @@ TEST_F(MainViewModelTest, CommandRulesFollowTheWorkspaceFlags) {
 
     for (auto& [name, available] : workspaceCommands) EXPECT_TRUE(available()) << name;
 
-    Workspace().SetIsAnyStudyRunning(true);
+    repository->workspaces.SetIsAnyStudyRunning(Workspace(), true);
     for (auto& [name, available] : workspaceCommands) EXPECT_FALSE(available()) << name;
     for (auto& [name, available] : freeCommands) EXPECT_TRUE(available()) << name;
     EXPECT_TRUE(m.OpenDefaultSettingsEditorCmd().CanExecute());
 
-    Workspace().SetIsAnyStudyRunning(false);
+    repository->workspaces.SetIsAnyStudyRunning(Workspace(), false);
     Workspace().SetIsLocked(true);
     for (auto& [name, available] : workspaceCommands) EXPECT_FALSE(available()) << name;
     EXPECT_FALSE(m.OpenDefaultSettingsEditorCmd().CanExecute());
@@ -124,10 +126,10 @@ TEST_F(MainViewModelTest, InitialThemeAnnouncesOnlyAChangeAndSavesNothing) {
     const std::vector<std::pair<std::string, int>> cases = {{"Dark", 2}, {"Light", 0}, {"", 0}, {"Sepia", 0}};
     for (const auto& [name, expectedNotifications] : cases) {
         main.reset();
-        std::vector<std::string> changed;
-        Main().SubscribePropertyChanged([&](std::string_view n) { changed.emplace_back(n); });
+        int changed = 0;
+        CountChanges(Main(), changed);
         Main().SetInitialTheme(name);
-        EXPECT_EQ(static_cast<int>(changed.size()), expectedNotifications) << name;
+        EXPECT_EQ(changed, expectedNotifications) << name;
         EXPECT_EQ(Main().IsDarkTheme(), name == "Dark");
     }
     EXPECT_TRUE(theme->saved.empty());
@@ -141,6 +143,17 @@ TEST_F(MainViewModelTest, ToggleThemeAppliesAndSavesEachChange) {
     EXPECT_EQ(theme->saved, (std::vector<std::string>{"Dark", "Light"}));
     EXPECT_EQ(applied, (std::vector<bool>{true, false}));
     EXPECT_EQ(Main().CurrentTheme(), "Light");
+}
+
+TEST_F(MainViewModelTest, TheThemeFlagAnnouncesOnlyARealChange) {
+    int changes = 0;
+    QObject::connect(&Main(), &MainViewModel::IsDarkThemeChanged, [&] { ++changes; });
+    Main().SetIsDarkTheme(false);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Main().setProperty("IsDarkTheme", QVariant(true))) << "writable by its name too";
+    Main().SetIsDarkTheme(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(theme->saved, std::vector<std::string>{"Dark"});
 }
 
 TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {
@@ -162,15 +175,16 @@ TEST_F(MainViewModelTest, UpdateNoticeAppearsOnlyForANewerVersion) {
 
 TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChanges) {
     auto first = Main().WorkspaceViewModel();
+    repository->workspaces.AddStudy(*first, "Mars");
     int notifications = 0;
-    Main().SubscribePropertyChanged([&](std::string_view) { ++notifications; });
+    CountChanges(Main(), notifications);
     Main().SetWorkspaceViewModel(first);
     EXPECT_EQ(notifications, 0);
-    EXPECT_EQ(first->disposals, 0);
+    EXPECT_EQ(first->StudyViewModels().Count(), 1u) << "not disposed";
 
-    auto second = std::make_shared<FakeWorkspace>();
+    auto second = repository->workspaces.Make();
     Main().SetWorkspaceViewModel(second);
-    EXPECT_EQ(first->disposals, 1);
+    EXPECT_TRUE(first->StudyViewModels().Empty()) << "disposed";
     // The old workspace no longer reaches the commands.
     int raised = 0;
     QObject::connect(&Main().SaveWorkspaceCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,

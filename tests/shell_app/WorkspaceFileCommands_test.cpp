@@ -16,9 +16,9 @@ class WorkspaceFileCommandsTest : public ::testing::Test {
 protected:
     WorkspaceFileCommandsTest() { platform.IsAnyModalDialogOpen = [this] { return modalOpen; }; }
 
-    TestMainViewModel& Main() {
+    MainViewModel& Main() {
         if (!main) {
-            main = std::make_unique<TestMainViewModel>(dialogs, windows, repository, recent,
+            main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent,
                                                        std::make_shared<FakeDocumentation>(), activity,
                                                        std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
                                                        nullptr, background.executor, platform);
@@ -26,7 +26,7 @@ protected:
         }
         return *main;
     }
-    FakeWorkspace& Workspace() { return *Main().WorkspaceViewModel(); }
+    WorkspaceViewModel& Workspace() { return *Main().WorkspaceViewModel(); }
     template <typename... Param>
     void Execute(Vantel::ObjectModel::BasicCommand<Param...>& command, const Param&... parameter) {
         background.Execute(command, parameter...);
@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
     Background background;
     ShellPlatform platform;
-    std::unique_ptr<TestMainViewModel> main;
+    std::unique_ptr<MainViewModel> main;
     int closeRequests = 0;
     bool modalOpen = false;
 };
@@ -67,14 +67,14 @@ TEST_F(WorkspaceFileCommandsTest, UnsavedStudiesOfANeverSavedWorkspaceAreNotDrop
     };
     const std::vector<Operation> operations = {
         {"new", [this] { Execute(Main().NewWorkspaceCmd()); }, [this] { return repository->newWorkspaces > 1; },
-         TestMainViewModel::NewQuestion},
+         MainViewModel::NewQuestion},
         {"open", [this] { Execute(Main().OpenWorkspaceCmd()); },
          [this] { return std::count(windows->pickers.begin(), windows->pickers.end(), "Open Workspace") > 0; },
-         TestMainViewModel::OpenQuestion},
+         MainViewModel::OpenQuestion},
         {"recent", [this] { Execute(Main().OpenRecentFileCmd(), std::string("/data/Recent.ulzo")); },
-         [this] { return repository->activeFilePath == "/data/Recent.ulzo"; }, TestMainViewModel::OpenQuestion},
+         [this] { return repository->activeFilePath == "/data/Recent.ulzo"; }, MainViewModel::OpenQuestion},
         {"exit", [this] { Execute(Main().ExitApplicationCmd()); }, [this] { return closeRequests > 0; },
-         TestMainViewModel::ExitQuestion},
+         MainViewModel::ExitQuestion},
     };
     struct Answer {
         std::vector<MessageDialogResponse> answers;
@@ -163,7 +163,7 @@ TEST_F(WorkspaceFileCommandsTest, OpenRecentOfAVanishedFileRemovesItAndKeepsTheW
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_TRUE(activity->statuses.empty());
 
-    repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
+    repository->open = [](const std::string& path) -> std::shared_ptr<WorkspaceViewModel> {
         throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
     };
     Execute(Main().OpenRecentFileCmd(), std::string("/data/Gone.ulzo"));
@@ -178,7 +178,7 @@ TEST_F(WorkspaceFileCommandsTest, OpenRecentOfAVanishedFileRemovesItAndKeepsTheW
 
 TEST_F(WorkspaceFileCommandsTest, OpenOfAVanishedFileIsAnOrdinaryFailure) {
     windows->openPick = "/data/Gone.ulzo";
-    repository->open = [](const std::string& path) -> std::shared_ptr<FakeWorkspace> {
+    repository->open = [](const std::string& path) -> std::shared_ptr<WorkspaceViewModel> {
         throw Vantel::Infrastructure::FileNotFoundException("Could not find file '" + path + "'.", path);
     };
     Execute(Main().OpenWorkspaceCmd());
@@ -190,24 +190,26 @@ TEST_F(WorkspaceFileCommandsTest, OpenOfAVanishedFileIsAnOrdinaryFailure) {
 }
 
 TEST_F(WorkspaceFileCommandsTest, OpeningSelectsTheFirstStudyAndRecordsTheFile) {
-    auto opened = std::make_shared<FakeWorkspace>("Moon");
-    opened->studies.items = {"Mars", "Venus"};
+    auto opened = repository->workspaces.Make("Moon");
+    auto mars = repository->workspaces.AddStudy(*opened, "Mars");
+    repository->workspaces.AddStudy(*opened, "Venus");
     repository->open = [&](const std::string&) { return opened; };
     auto old = Main().WorkspaceViewModel();
+    repository->workspaces.AddStudy(*old, "Sun");
     windows->openPick = "/data/Moon.ulzo";
     Execute(Main().OpenWorkspaceCmd());
 
     EXPECT_EQ(Main().WorkspaceViewModel(), opened);
-    EXPECT_EQ(opened->Selected(), "Mars");
+    EXPECT_EQ(opened->SelectedStudyViewModel(), mars);
     EXPECT_FALSE(opened->IsLocked());
-    EXPECT_EQ(old->disposals, 1);
+    EXPECT_TRUE(old->StudyViewModels().Empty()) << "disposed";
     EXPECT_EQ(recent->calls, std::vector<std::string>{"add /data/Moon.ulzo"});
     EXPECT_EQ(activity->statuses.back(), "idle Load Complete");
 
-    auto empty = std::make_shared<FakeWorkspace>("Empty");
+    auto empty = repository->workspaces.Make("Empty");
     repository->open = [&](const std::string&) { return empty; };
     Execute(Main().OpenWorkspaceCmd());
-    EXPECT_FALSE(empty->Selected());
+    EXPECT_FALSE(empty->SelectedStudyViewModel());
 }
 
 TEST_F(WorkspaceFileCommandsTest, SaveUsesTheBoundFileAndSaveAsAlwaysAsks) {
@@ -252,11 +254,11 @@ TEST_F(WorkspaceFileCommandsTest, AnExternalRequestWhileBusyIsRefusedNamingTheFi
     EXPECT_TRUE(activity->statuses.empty());
 
     modalOpen = false;
-    Workspace().SetIsAnyStudyRunning(true);
+    repository->workspaces.SetIsAnyStudyRunning(Workspace(), true);
     Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
     EXPECT_EQ(dialogs->shown.size(), 2u);
 
-    Workspace().SetIsAnyStudyRunning(false);
+    repository->workspaces.SetIsAnyStudyRunning(Workspace(), false);
     Main().OpenWorkspaceFileAsync("/data/Moon.ulzo");
     background.Settle();
     EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
@@ -264,7 +266,7 @@ TEST_F(WorkspaceFileCommandsTest, AnExternalRequestWhileBusyIsRefusedNamingTheFi
 
 // The worker reads plain data; the view models are made back on the UI thread.
 TEST_F(WorkspaceFileCommandsTest, AnOpenedWorkspaceIsBuiltOnTheUiThread) {
-    auto opened = std::make_shared<FakeWorkspace>("Moon");
+    auto opened = repository->workspaces.Make("Moon");
     std::thread::id builder;
     repository->build = [&] {
         builder = std::this_thread::get_id();
@@ -277,7 +279,7 @@ TEST_F(WorkspaceFileCommandsTest, AnOpenedWorkspaceIsBuiltOnTheUiThread) {
     EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
 
     // A workspace that cannot be built is a failed open.
-    repository->build = []() -> std::shared_ptr<FakeWorkspace> { throw Vantel::InvalidDataException("no view model"); };
+    repository->build = []() -> std::shared_ptr<WorkspaceViewModel> { throw Vantel::InvalidDataException("no view model"); };
     Main().OpenWorkspaceFileAsync("/data/Sun.ulzo");
     background.Settle();
     EXPECT_EQ(Main().WorkspaceViewModel(), opened);
@@ -291,16 +293,15 @@ TEST_F(WorkspaceFileCommandsTest, OpeningAndSavingRunOnAWorkerWhileTheWorkspaceI
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::thread::id worker;
-    auto opened = std::make_shared<FakeWorkspace>("Moon");
+    auto opened = repository->workspaces.Make("Moon");
     repository->open = [&, released](const std::string&) {
         worker = std::this_thread::get_id();
         released.wait();
         return opened;
     };
     std::vector<std::string> busy;
-    Main().SubscribePropertyChanged([&](std::string_view name) {
-        if (name == "IsBusy") busy.push_back(Main().IsBusy() ? "busy" : "idle");
-    });
+    QObject::connect(&Main(), &MainViewModel::IsBusyChanged,
+                     [&] { busy.push_back(Main().IsBusy() ? "busy" : "idle"); });
     auto old = Main().WorkspaceViewModel();
     windows->openPick = "/data/Moon.ulzo";
 

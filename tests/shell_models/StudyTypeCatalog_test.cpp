@@ -22,10 +22,13 @@ TEST(StudyTypeCatalogTest, ListsTheThreeKindsInOrderAsSharedDistinctDescriptors)
     EXPECT_NE(*all[0], *all[2]);
 
     const StudyTypeDescriptor& geo = *all[0];
-    const StudyTypeDescriptor same(geo.DisplayName(), geo.ModelType(), geo.ViewModelType(), geo.ModelFactoryFunction(),
-                                   geo.ViewModelFactoryFunction());
+    const StudyTypeDescriptor same(geo.Texts(), geo.Origin(), geo.ModelType(), geo.ModelConstructorFunction());
+    // No view-model library is linked here, so nothing is bound to the catalog's entry either.
     EXPECT_EQ(same, geo);
     EXPECT_EQ(std::hash<StudyTypeDescriptor>{}(same), std::hash<StudyTypeDescriptor>{}(geo));
+    StudyKindTexts renamed = geo.Texts();
+    renamed.MenuHeader = "&Earth";
+    EXPECT_NE(StudyTypeDescriptor(renamed, geo.Origin(), geo.ModelType(), geo.ModelConstructorFunction()), same);
 }
 
 TEST(StudyTypeCatalogTest, FindsAKindOnlyByItsExactModelClass) {

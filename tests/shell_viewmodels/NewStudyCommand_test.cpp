@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 #include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 using namespace ShellTest;
 using Ulzo::Models::StudyTypeCatalog;
@@ -17,9 +18,14 @@ struct NewStudyFixture : testing::Test {
     ShellHarness harness;
     std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel> workspace = harness.MakeWorkspace();
 
-    std::shared_ptr<Ulzo::ViewModels::EphemeridesStudyViewModel> Create(const Ulzo::Models::StudyTypeDescriptor& kind) {
+    std::shared_ptr<VM::EphemeridesStudyViewModelBase> Create(const Ulzo::Models::StudyTypeDescriptor& kind) {
         workspace->NewStudyCmd().Execute(&kind);
-        return std::dynamic_pointer_cast<Ulzo::ViewModels::EphemeridesStudyViewModel>(workspace->SelectedStudyViewModel());
+        return std::dynamic_pointer_cast<VM::EphemeridesStudyViewModelBase>(workspace->SelectedStudyViewModel());
+    }
+    static std::shared_ptr<Vantel::RecordGenerators::Studies::EphemeridesStudy> ModelOf(
+        const std::shared_ptr<VM::EphemeridesStudyViewModelBase>& study) {
+        return std::dynamic_pointer_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy>(
+            Ulzo::ViewModels::StudyViewModelForms::ModelOf(*study));
     }
 };
 
@@ -32,7 +38,7 @@ TEST_F(NewStudyFixture, WithoutPresetsAStudyCarriesTheWorkspaceDefaultsAndItsKin
     ASSERT_TRUE(study);
     EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
     EXPECT_EQ(study->Name(), "Topocentric Ephemeris");
-    const auto& model = *study->Study();
+    const auto& model = *ModelOf(study);
     EXPECT_EQ(model.Name(), "Topocentric Ephemeris");
     EXPECT_EQ(model.Location->Name, defaults.Location->Name);
     EXPECT_EQ(model.ZodiacSystem, defaults.ZodiacSystem);
@@ -60,15 +66,15 @@ TEST_F(NewStudyFixture, DefaultPresetsApplyWhatTheKindOffersAndOnlySingleBodyLis
         std::make_shared<SelectableBodiesPreset>("Lights", std::vector<std::int32_t>{0, 1}, BodyListCategory::Single);
 
     auto study = Create(StudyTypeCatalog::HeliocentricEphemerides());
-    EXPECT_EQ(study->Study()->Location->Name, "Lima");
+    EXPECT_EQ(ModelOf(study)->Location->Name, "Lima");
     EXPECT_EQ(study->ZodiacSystem(), SE::ZodiacSystem::Tropical);
     EXPECT_EQ(study->ReferencePlane(), SE::ReferencePlane::Ecliptic);
     EXPECT_EQ(study->CoordinateOrigin(), SE::CoordinateOrigin::Heliocentric) << "an origin the kind does not offer is kept";
-    EXPECT_EQ(study->Study()->Bodies.size(), 1u) << "the Moon is no heliocentric body";
+    EXPECT_EQ(ModelOf(study)->Bodies.size(), 1u) << "the Moon is no heliocentric body";
 
     harness.bodyDefaults->DefaultCategory = 1;
     auto other = Create(StudyTypeCatalog::GeocentricEphemerides());
-    EXPECT_TRUE(other->Study()->Bodies.empty());
+    EXPECT_TRUE(ModelOf(other)->Bodies.empty());
 }
 
 TEST_F(NewStudyFixture, AFailingPresetIsReportedAndTheStudyIsStillAdded) {

@@ -38,6 +38,15 @@ public:
     void LoadAsync() override {}
 };
 
+// A study whose run events the test raises itself.
+class EventfulStudyViewModel final : public VM::EphemeridesStudyViewModelBase {
+public:
+    EventfulStudyViewModel(std::shared_ptr<ScriptedStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+    using EphemeridesStudyViewModelBase::NotifyGenerationStarted;
+    using EphemeridesStudyViewModelBase::NotifyGenerationStopped;
+};
+
 // The study harness with preset managers whose defaults a test sets, in the
 // services bundle that every workspace and study of the test is built with.
 struct ShellHarness : Harness {

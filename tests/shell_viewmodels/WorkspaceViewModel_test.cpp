@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+#include <map>
 #include <optional>
 #include <typeinfo>
 
@@ -16,15 +18,6 @@ using Ulzo::ViewModels::WorkspaceViewModel;
 using Vantel::PresentationServices::Services::ColumnLayout;
 
 namespace {
-
-// A study whose run events the test raises itself.
-class EventfulStudyViewModel final : public VM::EphemeridesStudyViewModelBase {
-public:
-    EventfulStudyViewModel(std::shared_ptr<ScriptedStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
-    using EphemeridesStudyViewModelBase::NotifyGenerationStarted;
-    using EphemeridesStudyViewModelBase::NotifyGenerationStopped;
-};
 
 struct WorkspaceFixture : testing::Test {
     ShellHarness harness;
@@ -154,7 +147,7 @@ TEST_F(WorkspaceFixture, EachKindIsCopiedAsItsOwnKind) {
         EXPECT_EQ(typeid(*copy), typeid(*source));
         const auto copyModel = Ulzo::ViewModels::StudyViewModelForms::ModelOf(*copy);
         EXPECT_EQ(typeid(*copyModel), typeid(*Ulzo::ViewModels::StudyViewModelForms::ModelOf(*source)));
-        EXPECT_EQ(std::dynamic_pointer_cast<Ulzo::ViewModels::EphemeridesStudyViewModel>(copy)->CoordinateOrigin(),
+        EXPECT_EQ(std::dynamic_pointer_cast<VM::EphemeridesStudyViewModelBase>(copy)->CoordinateOrigin(),
                   source->CoordinateOrigin());
     }
 }
@@ -356,7 +349,7 @@ TEST_F(WorkspaceFixture, AnyStudyRunningHoldsUntilEveryRunHasStopped) {
     workspace->StudyViewModels().Add(one);
     workspace->StudyViewModels().Add(two);
     int notices = 0;
-    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsAnyStudyRunning"; });
+    QObject::connect(workspace.get(), &WorkspaceViewModel::IsAnyStudyRunningChanged, [&] { ++notices; });
 
     one->NotifyGenerationStarted();
     two->NotifyGenerationStarted();
@@ -373,7 +366,7 @@ TEST_F(WorkspaceFixture, SelectedStudyParametersFollowTheSelection) {
     workspace->SetSelectedStudyViewModel(study);
     EXPECT_TRUE(workspace->IsSelectedStudyParametersDefined());
     int notices = 0;
-    workspace->SubscribePropertyChanged([&](std::string_view name) { notices += name == "IsSelectedStudyParametersDefined"; });
+    QObject::connect(workspace.get(), &WorkspaceViewModel::IsSelectedStudyParametersDefinedChanged, [&] { ++notices; });
     study->SetInterval(0);
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(workspace->IsSelectedStudyParametersDefined());
@@ -440,4 +433,37 @@ TEST_F(WorkspaceFixture, RepairingSettingsCopiesWhatIsMissingFromTheApplicationD
     EXPECT_FALSE(workspace->IsDirty());
 
     EXPECT_THROW(workspace->ReplaceDefaultSettings(nullptr), Vantel::ArgumentException);
+}
+
+// Each property announces itself through its own signal, and only when its
+// value really changes; a new selection also announces what depends on it.
+TEST_F(WorkspaceFixture, PropertiesAnnounceThemselvesOnlyOnARealChange) {
+    auto study = AddStudy("A");
+    std::map<std::string, int> heard;
+    const std::vector<std::pair<std::string, void (WorkspaceViewModel::*)()>> announcements = {
+        {"Name", &WorkspaceViewModel::NameChanged},
+        {"IsDirty", &WorkspaceViewModel::IsDirtyChanged},
+        {"IsLocked", &WorkspaceViewModel::IsLockedChanged},
+        {"Selected", &WorkspaceViewModel::SelectedStudyViewModelChanged},
+        {"Running", &WorkspaceViewModel::IsAnyStudyRunningChanged},
+        {"ParametersDefined", &WorkspaceViewModel::IsSelectedStudyParametersDefinedChanged},
+        {"Defaults", &WorkspaceViewModel::DefaultSettingsModelChanged}};
+    for (const auto& [name, changed] : announcements)
+        QObject::connect(workspace.get(), changed, [&heard, name = name] { ++heard[name]; });
+
+    for (int pass = 0; pass < 2; ++pass) {
+        workspace->SetName("Moon");
+        workspace->SetIsDirty(true);
+        workspace->SetIsLocked(true);
+        workspace->SetSelectedStudyViewModel(study);
+    }
+    workspace->ReplaceDefaultSettings(ShellHarness::Defaults());
+    EXPECT_EQ(heard, (std::map<std::string, int>{{"Name", 1},
+                                                 {"IsDirty", 1},
+                                                 {"IsLocked", 1},
+                                                 {"Selected", 1},
+                                                 {"Running", 1},
+                                                 {"ParametersDefined", 1},
+                                                 {"Defaults", 1}}));
+    EXPECT_EQ(workspace->property("Name").value<std::string>(), "Moon") << "readable by its name too";
 }

@@ -6,6 +6,8 @@
 #include "SelectionTestSupport.h"
 #include "library/PerformantCollection.h"
 #include "studies/selection/SelectableBody.h"
+#include "studies/selection/SelectableBodyGroup.h"
+#include "studies/selection/SelectableEphemerisMetric.h"
 
 using Vantel::Controls::SwissEph::SelectableRowsModel;
 using Vantel::Controls::SwissEph::ViewModels::SelectableBody;
@@ -47,4 +49,30 @@ TEST(SelectableRowsModelTest, ACheckRedrawsOnlyItsRowAndRowsThatLeftAreNoLongerH
     Body(rows[1]).SetIsSelected(true);
     EXPECT_EQ(log.Take(), std::vector<std::string>{"changed 1-1"}) << "the row put in place is heard";
     EXPECT_EQ(model.data(model.index(1), Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST(SelectableRowsModelTest, EverythingARowShowsRedrawsThatRow) {
+    using Vantel::Controls::SwissEph::ViewModels::SelectableBodyGroup;
+    using Vantel::Controls::SwissEph::ViewModels::SelectableEphemerisMetric;
+    using Vantel::SwissEphemeris::EphemerisMetric;
+    auto metric = std::make_shared<SelectableEphemerisMetric>(EphemerisMetric::Longitude, "Longitude");
+    auto group = std::make_shared<SelectableBodyGroup>(Vantel::SwissEphemeris::BodyType::Planet, "Planets", false);
+    PerformantCollection<RowPtr> rows;
+    rows.AddRange(std::vector<RowPtr>{BodyRow(0), metric, group});
+    SelectableRowsModel model(rows);
+    collection_model_changes::SignalLog log(model);
+
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { Body(rows[0]).SetIsSelected(true); }, "changed 0-0"},
+        {[&] { metric->SetIsSelected(true); }, "changed 1-1"},
+        {[&] { metric->SetIsAvailable(false); }, "changed 1-1"},
+        {[&] { metric->SetName("Right Asc"); }, "changed 1-1"},
+        {[&] { group->SetIsExpanded(true); }, "changed 2-2"},
+    };
+    for (const auto& [change, expected] : cases) {
+        change();
+        EXPECT_EQ(log.Take(), std::vector<std::string>{expected});
+    }
+    EXPECT_EQ(model.data(model.index(1), Qt::DisplayRole).toString(), QStringLiteral("Right Asc"));
+    EXPECT_FALSE(model.data(model.index(1), SelectableRowsModel::IsRowEnabledRole).toBool());
 }

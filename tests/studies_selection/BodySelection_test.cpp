@@ -153,7 +153,9 @@ TEST(BodySelectionFacet, ChangeBetweenSwitchesForgetsSetAsideBodies) {
 TEST(BodySelectionFacet, PresetsShowOnlyTheFacetsCategoryAndAnnounceChanges) {
     ActiveFacet study(GeoBodies());
     std::vector<std::string> announced;
-    study.facet.SubscribePropertyChanged([&announced](std::string_view name) { announced.emplace_back(name); });
+    QObject context;
+    QObject::connect(&study.facet, &BodySelectionFacet::PresetsChanged, &context,
+                     [&announced] { announced.emplace_back("Presets"); });
 
     study.presets->Presets().Add(std::make_shared<Preset>("Inner", std::vector<std::int32_t>{0, 1}));
     study.presets->Presets().Add(
@@ -172,7 +174,7 @@ TEST(BodySelectionFacet, DisposeKeepsTheStudysBodiesAndStopsListening) {
 
     EXPECT_EQ(NumbersOf(study.studyBodies), (std::vector<std::int32_t>{4}));
     EXPECT_EQ(study.facet.Items().Count(), 0u);
-    EXPECT_EQ(study.facet.Items().SubscriptionCount(), 0u);
+    EXPECT_EQ(study.facet.Items().ListenedItemCount(), 0u);
     mars->SetIsSelected(false);
     EXPECT_EQ(study.callbacks, 0);
     study.presets->Presets().Add(std::make_shared<Preset>("Late", std::vector<std::int32_t>{}));

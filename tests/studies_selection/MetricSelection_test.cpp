@@ -117,7 +117,11 @@ TEST(MetricPlaneGate, SelectingTheBlockedRowRemembersTheChoiceAndAnnouncesIt) {
     auto& longitude = study.Row(EphemerisMetric::Longitude);
     ASSERT_FALSE(sign.IsAvailable());
     std::vector<std::string> announced;
-    sign.SubscribePropertyChanged([&announced](std::string_view name) { announced.emplace_back(name); });
+    QObject context;
+    QObject::connect(&sign, &SelectableEphemerisMetric::OverriddenSelectionChanged, &context,
+                     [&announced] { announced.emplace_back("OverriddenSelection"); });
+    QObject::connect(&sign, &SelectableEphemerisMetric::IsSelectedChanged, &context,
+                     [&announced] { announced.emplace_back("IsSelected"); });
 
     study.facet.SelectCmd().Execute(SelectableItemList{study.facet.Items()[1]});
 

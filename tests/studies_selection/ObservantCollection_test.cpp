@@ -12,7 +12,7 @@ using Vantel::Library::Collections::CollectionChangeAction;
 using Vantel::PresentationServices::Collections::ObservantCollection;
 
 TEST(ObservantCollection, ReportsItemChangesAsResetsOnlyForItemsItHolds) {
-    ObservantCollection<SelectableBody> rows;
+    ObservantCollection<SelectableBody> rows{&SelectableBody::IsSelectedChanged};
     auto moon = std::make_shared<SelectableBody>(selection_test::GeoBodies()[4]);
     auto mars = std::make_shared<SelectableBody>(selection_test::GeoBodies()[8]);
     rows.Add(moon);
@@ -36,11 +36,11 @@ TEST(ObservantCollection, ReportsItemChangesAsResetsOnlyForItemsItHolds) {
     EXPECT_EQ(seen, std::vector<CollectionChangeAction>{CollectionChangeAction::Reset});
 
     rows.Clear();
-    EXPECT_EQ(rows.SubscriptionCount(), 0u);
+    EXPECT_EQ(rows.ListenedItemCount(), 0u);
 }
 
 TEST(ObservantCollection, ItemHeldTwiceKeepsReportingAfterOneRemoval) {
-    ObservantCollection<SelectableBody> rows;
+    ObservantCollection<SelectableBody> rows{&SelectableBody::IsSelectedChanged};
     auto moon = std::make_shared<SelectableBody>(selection_test::GeoBodies()[4]);
     rows.Add(moon);
     rows.Add(moon);

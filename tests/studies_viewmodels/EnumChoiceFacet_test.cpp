@@ -30,7 +30,14 @@ struct Owner {
                 if (!refuse) value = v;
             },
             [this] { ++callbacks; }, offered);
-        facet->SubscribePropertyChanged([this](std::string_view name) { notices.emplace_back(name); });
+        // Each change signal records the property it is named after.
+        using Signals = Vantel::Controls::SwissEph::ViewModels::EnumChoiceFacetBase;
+        const std::pair<void (Signals::*)(), const char*> named[] = {
+            {&Signals::ItemsChanged, "Items"}, {&Signals::OffersChoiceChanged, "OffersChoice"},
+            {&Signals::SelectedItemChanged, "SelectedItem"}, {&Signals::NameChanged, "Name"},
+            {&Signals::ValueChanged, "Value"}};
+        for (const auto& [changed, name] : named)
+            QObject::connect(facet.get(), changed, [this, name] { notices.emplace_back(name); });
         return facet;
     }
 };

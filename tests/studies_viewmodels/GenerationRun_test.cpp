@@ -20,8 +20,8 @@ struct RunWatch {
             if (count > lastCount) batchSizes.push_back(count - lastCount);
             lastCount = count;
         });
-        vm.SubscribeGenerationStarted([this](const auto&) { ++started; });
-        vm.SubscribeGenerationStopped([this](const auto&) { ++stopped; });
+        QObject::connect(&vm, &TestStudyViewModel::GenerationStarted, [this] { ++started; });
+        QObject::connect(&vm, &TestStudyViewModel::GenerationStopped, [this] { ++stopped; });
     }
 };
 
@@ -75,9 +75,8 @@ TEST(GenerationRun, CompletedRunEndsLockedCompleteDirtyAndReported) {
     auto vm = h.Make();
     RunWatch watch(*vm);
     std::vector<int> percents;
-    vm->SubscribePropertyChanged([&](std::string_view name) {
-        if (name == "PercentComplete") percents.push_back(vm->PercentComplete());
-    });
+    QObject::connect(vm.get(), &TestStudyViewModel::PercentCompleteChanged,
+                     [&] { percents.push_back(vm->PercentComplete()); });
     vm->GenerateCmd().Execute();
     EXPECT_TRUE(vm->IsLocked());
     EXPECT_TRUE(vm->IsRunning());

@@ -80,7 +80,7 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
         int blockChanges = 0;
         QObject::connect(&vm->GenerateCmd(), &Vantel::ObjectModel::CommandBase::canExecuteChanged,
                          [&] { ++generateChanges; });
-        vm->SubscribePropertyChanged([&](std::string_view name) { blockChanges += name == "RunBlock"; });
+        QObject::connect(vm.get(), &TestStudyViewModel::RunBlockChanged, [&] { ++blockChanges; });
         c.change(*vm);
         EXPECT_FALSE(vm->IsParametersDefined()) << c.name;
         EXPECT_FALSE(vm->GenerateCmd().CanExecute()) << c.name;
@@ -162,7 +162,7 @@ TEST(StudyViewModelChain, EquatorialPlaneRenamesAndGatesTheMetrics) {
     Harness h;
     auto vm = h.Make();
     std::vector<std::string> order;
-    vm->SubscribeReferencePlaneChanged([&] { order.push_back("event"); });
+    QObject::connect(vm.get(), &TestStudyViewModel::ReferencePlaneChanged, [&] { order.push_back("event"); });
     vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
     EXPECT_EQ(order.size(), 1u);
     EXPECT_EQ(vm->Metrics().Items()[0]->Name(), "Right Asc");

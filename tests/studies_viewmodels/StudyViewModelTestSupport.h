@@ -174,8 +174,6 @@ class RecordingActivity final : public Vantel::AppServices::Core::IActivityRepor
 public:
     std::vector<std::string> Calls;  // "Transient:Copied", "Idle:...", "Underway:..."
 
-    Vantel::Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler) override { return 1; }
-    void UnsubscribePropertyChanged(Vantel::Library::SubscriptionId) override {}
     std::string ActivityText() const override { return Calls.empty() ? "Ready" : Calls.back(); }
     void SetActivityText(const std::string&) override {}
     bool IsIdle() const override { return true; }

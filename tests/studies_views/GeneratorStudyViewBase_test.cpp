@@ -35,12 +35,6 @@ public:
     }
     bool IsLocked() const override { return locked; }
     bool IsApplyingMetricPlaneGate() const override { return false; }
-    Vantel::Library::SubscriptionId SubscribeRecordColumnsChanged(Handler h) override { return columnsChanged.Subscribe(h); }
-    void UnsubscribeRecordColumnsChanged(Vantel::Library::SubscriptionId id) override { columnsChanged.Unsubscribe(id); }
-    Vantel::Library::SubscriptionId SubscribeMetricSelectionsChanged(Handler h) override { return metricsChanged.Subscribe(h); }
-    void UnsubscribeMetricSelectionsChanged(Vantel::Library::SubscriptionId id) override { metricsChanged.Unsubscribe(id); }
-    Vantel::Library::SubscriptionId SubscribeReferencePlaneChanged(Handler h) override { return planeChanged.Subscribe(h); }
-    void UnsubscribeReferencePlaneChanged(Vantel::Library::SubscriptionId id) override { planeChanged.Unsubscribe(id); }
     void ExportToCsv(const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns) override { exported = columns; }
     std::shared_ptr<Vantel::Library::Collections::ObservableCollection<Record>> Records() override { return records; }
 
@@ -52,7 +46,6 @@ public:
     std::set<RecordMetricType> unchosen;
     Plane plane = Plane::Ecliptic;
     bool locked = false;
-    Vantel::Library::EventSource<> columnsChanged, metricsChanged, planeChanged;
     std::vector<Vantel::RecordGenerators::Export::ExportColumn> exported;
     std::shared_ptr<Vantel::Library::Collections::PerformantCollection<Record>> records =
         std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
@@ -111,14 +104,14 @@ TEST_F(StudyViewBaseTest, TheEquatorialPlaneHoldsSignColumnsAndKeepsTheWishAndTh
     grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Lat")), 1);
     SaveLayoutOnce();
     study->plane = Plane::Equatorial;
-    study->planeChanged.Raise();
+    emit study->ReferencePlaneChanged();
     const int sign = ColumnOf("Sun Sign");
     EXPECT_FALSE(grid->IsColumnVisible(static_cast<std::size_t>(sign)));
     EXPECT_FALSE(grid->Records().Column(sign).IsAvailable);
     EXPECT_EQ(grid->Records().Column(sign).OverriddenVisibility, true);
 
     study->plane = Plane::Ecliptic;
-    study->planeChanged.Raise();
+    emit study->ReferencePlaneChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Sun Sign"}));
     EXPECT_FALSE(grid->Records().Column(ColumnOf("Sun Sign")).OverriddenVisibility.has_value());
 }
@@ -127,7 +120,7 @@ TEST_F(StudyViewBaseTest, AColumnHiddenByHandSurvivesAnotherMetricsChange) {
     grid->SetColumnVisible(static_cast<std::size_t>(ColumnOf("Sun Lon")), false);
     SaveLayoutOnce();
     study->unchosen.insert(RecordMetricType::Latitude);
-    study->metricsChanged.Raise();
+    emit study->MetricSelectionsChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign"}));
     EXPECT_FALSE(study->layout->ColumnLayouts()[1]->IsVisible());
 }
@@ -138,11 +131,11 @@ TEST_F(StudyViewBaseTest, NewColumnsFollowTheirPredecessorAndALockedStudyKeepsIt
     study->spec = {{"Sun Lon", RecordMetricType::Longitude}, {"Moon Lon", RecordMetricType::Longitude},
                    {"Sun Sign", RecordMetricType::SignCoordinate}, {"Sun Lat", RecordMetricType::Latitude}};
     study->locked = true;
-    study->columnsChanged.Raise();
+    emit study->RecordColumnsChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Sun Sign"}));
 
     study->locked = false;
-    study->columnsChanged.Raise();
+    emit study->RecordColumnsChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Moon Lon", "Sun Sign"}));
     EXPECT_EQ(study->layout->ColumnLayouts().Count(), 5u);
 }
@@ -221,7 +214,7 @@ TEST_F(StoredLayoutTest, AStoredLayoutKeepsHandMadeVisibilityAndLetsTheRestFollo
     EXPECT_EQ(study->layout->ColumnLayouts().Count(), 5u);
 
     study->unchosen.clear();
-    study->metricsChanged.Raise();
+    emit study->MetricSelectionsChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign", "Sun Lat"}));
     EXPECT_EQ(study->layout->ColumnLayouts().Count(), 4u);
 }

@@ -16,7 +16,6 @@
 #include "studies/views/LocalDateTimeConversions.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "objectmodel/RelayCommand.h"
-#include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;
@@ -56,7 +55,7 @@ public:
 };
 
 // A study's settings as plain fields, announcing every change.
-class FakeSettings : public ViewModels::IEphemerisStudySettingsViewModel, public Vantel::Library::ObservableObject {
+class FakeSettings : public ViewModels::IEphemerisStudySettingsViewModel {
 public:
     explicit FakeSettings(std::vector<CoordinateOrigin> origins = {CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric})
         : origin_([this] { return origin; }, [this](CoordinateOrigin v) { origin = v; }, {}, origins) {
@@ -69,7 +68,7 @@ public:
     void SetSelectedLocation(LocationPtr value) override {
         selected = value;
         if (value) location = *value;
-        OnPropertyChanged("SelectedLocation");
+        emit notifier.Changed();
     }
     Vantel::Controls::Contracts::Interfaces::IPresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>&
     EphemerisPresetManager() override { return presets; }
@@ -78,20 +77,21 @@ public:
     EnumChoiceFacet<CoordinateOrigin>& CoordinateOriginChoice() override { return origin_; }
     EnumChoiceFacet<ReferencePlane>& ReferencePlaneChoice() override { return plane_; }
     LocalDateTime StartDateTime() const override { return start; }
-    void SetStartDateTime(LocalDateTime value) override { start = value; OnPropertyChanged("StartDateTime"); }
+    void SetStartDateTime(LocalDateTime value) override { start = value; emit notifier.Changed(); }
     Ticks StartTime() const override { return startTime; }
-    void SetStartTime(Ticks value) override { startTime = value; OnPropertyChanged("StartTime"); }
+    void SetStartTime(Ticks value) override { startTime = value; emit notifier.Changed(); }
     LocalDateTime EndDateTime() const override { return end; }
-    void SetEndDateTime(LocalDateTime value) override { end = value; OnPropertyChanged("EndDateTime"); }
+    void SetEndDateTime(LocalDateTime value) override { end = value; emit notifier.Changed(); }
     int Interval() const override { return interval; }
-    void SetInterval(int value) override { interval = value; OnPropertyChanged("Interval"); }
+    void SetInterval(int value) override { interval = value; emit notifier.Changed(); }
     EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
-    Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+    ViewModels::ChangeNotifier& Notifier() override { return notifier; }
     std::optional<ViewModels::RunBlock> CurrentRunBlock() const override { return block; }
 
-    void Lock(bool value) { locked = value; OnPropertyChanged("IsLocked"); }
+    void Lock(bool value) { locked = value; emit notifier.Changed(); }
 
     bool locked = false;
+    ViewModels::ChangeNotifier notifier;
     LocationCollection locations;
     Vantel::SwissEphemeris::Location location{"Home Town", "UTC", 1, 2, 0};
     LocationPtr selected;

@@ -13,7 +13,6 @@
 #include "studies/views/StudyExecutionButtonBar.h"
 #include "controls/Views/ProgressIndicator.h"
 #include "objectmodel/RelayCommand.h"
-#include "library/ObservableObject.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::ObjectModel::RelayCommand;
@@ -21,8 +20,7 @@ using Vantel::ObjectModel::RelayCommand;
 namespace {
 
 // The study's run state, with the commands' rules as the view models have them.
-class FakeStudy : public Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel,
-                  public Vantel::Library::ObservableObject {
+class FakeStudy : public Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel {
 public:
     RelayCommand generate{[this]() { ++runs; }, [this]() { return definesParameters && !running; }};
     RelayCommand cancel{[]() {}, [this]() { return running; }};
@@ -35,15 +33,16 @@ public:
     bool IsRunComplete() const override { return complete; }
     int PercentComplete() const override { return 40; }
     std::string RunBlockedReason() const override { return definesParameters ? "" : "Choose at least one body."; }
-    Vantel::Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() override { return *this; }
+    ViewModels::ChangeNotifier& Notifier() override { return notifier; }
 
     void Set(bool isLocked, bool isRunning, bool isComplete) {
         locked = isLocked;
         running = isRunning;
         complete = isComplete;
         for (auto* command : {&generate, &cancel, &unlock}) command->NotifyCanExecuteChanged();
-        OnPropertyChanged("IsLocked");
+        emit notifier.Changed();
     }
+    ViewModels::ChangeNotifier notifier;
     bool definesParameters = true, locked = false, running = false, complete = false;
     int runs = 0, unlocks = 0;
 };

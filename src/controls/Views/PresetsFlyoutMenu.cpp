@@ -8,7 +8,7 @@
 #include "controls/Views/ChevronGlyph.h"
 #include "controls/Views/ThemeResources.h"
 #include "controls/Views/WidgetMarkers.h"
-#include "library/INotifyPropertyChanged.h"
+#include "presets/PresetBase.h"
 
 namespace Vantel::Controls::Views {
 
@@ -62,7 +62,6 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
 
 PresetsFlyoutMenu::~PresetsFlyoutMenu() {
     if (itemsSource_) itemsSource_->Unsubscribe();
-    UnsubscribePresets();
 }
 
 void PresetsFlyoutMenu::SetItemsSource(std::shared_ptr<Source> source) {
@@ -102,13 +101,15 @@ void PresetsFlyoutMenu::SetPresetCommands(Commands* commands) {
     RefreshEnabledStates();
 }
 
-void PresetsFlyoutMenu::UnsubscribePresets() {
-    for (const auto& subscription : presetSubscriptions_) {
-        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(subscription.Preset.get())) {
-            observable->UnsubscribePropertyChanged(subscription.Id);
-        }
-    }
-    presetSubscriptions_.clear();
+void PresetsFlyoutMenu::FollowPreset(const PresetPtr& preset) {
+    auto* observable = dynamic_cast<AppServices::Core::PresetBase*>(preset.get());
+    if (!observable) return;
+    // Queued: the preset is mid-change, and a rename may be followed by a re-sort.
+    const auto rebuild = [this] {
+        QMetaObject::invokeMethod(this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
+    };
+    connect(observable, &AppServices::Core::PresetBase::NameChanged, presetsScope_.get(), rebuild);
+    connect(observable, &AppServices::Core::PresetBase::IsDefaultChanged, presetsScope_.get(), rebuild);
 }
 
 QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
@@ -142,7 +143,7 @@ QAction* PresetsFlyoutMenu::AddEntry(QMenu* menu, const QString& text, const QSt
 }
 
 void PresetsFlyoutMenu::RebuildPresetEntries() {
-    UnsubscribePresets();
+    presetsScope_ = std::make_unique<QObject>();
     const QList<QAction*> old = presetsMenu_->actions();
     for (QAction* action : old) {
         presetsMenu_->removeAction(action);
@@ -161,13 +162,7 @@ void PresetsFlyoutMenu::RebuildPresetEntries() {
         // The default preset carries the chevron; the others keep its room empty.
         action->setIcon(preset->IsDefault() ? chevron : QIcon());
         action->setIconVisibleInMenu(true);
-        if (auto* observable = dynamic_cast<Library::Interfaces::INotifyPropertyChanged*>(preset.get())) {
-            const auto id = observable->SubscribePropertyChanged([this](std::string_view) {
-                // Queued: the preset is mid-change, and a rename may be followed by a re-sort.
-                QMetaObject::invokeMethod(this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
-            });
-            presetSubscriptions_.push_back({preset, id});
-        }
+        FollowPreset(preset);
     }
 }
 

@@ -77,14 +77,9 @@ private:
         std::function<void(Commands&)> Execute;
         PresetPtr Preset;
     };
-    struct PresetSubscription {
-        PresetPtr Preset;
-        Library::SubscriptionId Id;
-    };
-
     void RebuildPresetEntries();
     void RefreshEnabledStates();
-    void UnsubscribePresets();
+    void FollowPreset(const PresetPtr& preset);
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
                              PlainCommandOf command);
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
@@ -103,7 +98,9 @@ private:
     QAction* newAction_;
     QAction* clearDefaultAction_;
     std::vector<Entry> entries_;
-    std::vector<PresetSubscription> presetSubscriptions_;
+    // The context of the connections to the listed presets, replaced with
+    // every rebuild of the list.
+    std::unique_ptr<QObject> presetsScope_;
 };
 
 }  // namespace Vantel::Controls::Views

@@ -11,8 +11,10 @@
 namespace Vantel::Controls::Views {
 
 // One property-change subscription on each row a model shows, so the model
-// redraws a row that announces a change. Rows are known by their address as
-// the list holds them; a row held twice is watched once.
+// redraws a row that announces a change by name. Only for rows that are not
+// QObjects yet (the studies list's study view models); rows that signal their
+// changes are heard through RowSignalWatch. Rows are known by their address
+// as the list holds them; a row held twice is watched once.
 class RowPropertyWatch final {
 public:
     using Handler = std::function<void(const void* row, std::string_view propertyName)>;

@@ -1,32 +1,38 @@
 #include "services/AppServices/ActivityReportingService.h"
 
-#include <initializer_list>
 #include <mutex>
-#include <string_view>
-#include <vector>
 
 #include "core/Exceptions.h"
-#include "library/EventSource.h"
 
 namespace Vantel::AppServices::Core {
 
-struct ActivityReportingService::State : std::enable_shared_from_this<State> {
-    explicit State(std::shared_ptr<IUiDispatcher> uiDispatcher) : dispatcher(std::move(uiDispatcher)) {}
+namespace {
 
+// Which properties a posted announcement names.
+enum Changed { Text = 1, Idle = 2 };
+
+}  // namespace
+
+struct ActivityReportingService::State : std::enable_shared_from_this<State> {
+    State(ActivityReportingService& service, std::shared_ptr<IUiDispatcher> uiDispatcher)
+        : owner(service), dispatcher(std::move(uiDispatcher)) {}
+
+    // Only the service holds the state, and both live on the UI thread where
+    // the posted actions run: a state still there has its service.
+    ActivityReportingService& owner;
     const std::shared_ptr<IUiDispatcher> dispatcher;
-    Library::EventSource<std::string_view> propertyChanged;
     mutable std::mutex gate;
     std::string activityText = ReadyText;
     bool isIdle = true;
 
     // Posted after the gate is released, and also from the UI thread, so the
     // view updates after the reporter's current step.
-    void PostChanged(std::initializer_list<std::string_view> names) {
-        std::vector<std::string_view> changed(names);
+    void PostChanged(int changed) {
         dispatcher->Post([weak = weak_from_this(), changed] {
-            if (const auto self = weak.lock()) {
-                for (const auto name : changed) self->propertyChanged.Raise(name);
-            }
+            const auto self = weak.lock();
+            if (!self) return;
+            if (changed & Text) emit self->owner.ActivityTextChanged();
+            if (changed & Idle) emit self->owner.IsIdleChanged();
         });
     }
 
@@ -41,22 +47,14 @@ struct ActivityReportingService::State : std::enable_shared_from_this<State> {
                 if (self->activityText != text || (onlyWhenIdle && !self->isIdle)) return;
                 self->activityText = ReadyText;
             }
-            self->PostChanged({"ActivityText"});
+            self->PostChanged(Text);
         });
     }
 };
 
 ActivityReportingService::ActivityReportingService(std::shared_ptr<IUiDispatcher> dispatcher) {
     if (!dispatcher) throw ArgumentException("dispatcher must not be null");
-    state_ = std::make_shared<State>(std::move(dispatcher));
-}
-
-Library::SubscriptionId ActivityReportingService::SubscribePropertyChanged(PropertyChangedHandler handler) {
-    return state_->propertyChanged.Subscribe(std::move(handler));
-}
-
-void ActivityReportingService::UnsubscribePropertyChanged(Library::SubscriptionId id) {
-    state_->propertyChanged.Unsubscribe(id);
+    state_ = std::make_shared<State>(*this, std::move(dispatcher));
 }
 
 std::string ActivityReportingService::ActivityText() const {
@@ -70,7 +68,7 @@ void ActivityReportingService::SetActivityText(const std::string& text) {
         if (state_->activityText == text) return;
         state_->activityText = text;
     }
-    state_->PostChanged({"ActivityText"});
+    state_->PostChanged(Text);
 }
 
 bool ActivityReportingService::IsIdle() const {
@@ -84,7 +82,7 @@ void ActivityReportingService::SetIsIdle(bool idle) {
         if (state_->isIdle == idle) return;
         state_->isIdle = idle;
     }
-    state_->PostChanged({"IsIdle"});
+    state_->PostChanged(Idle);
 }
 
 void ActivityReportingService::ActivityUnderway(const std::string& text) {
@@ -93,7 +91,7 @@ void ActivityReportingService::ActivityUnderway(const std::string& text) {
         state_->activityText = text;
         state_->isIdle = false;
     }
-    state_->PostChanged({"ActivityText", "IsIdle"});
+    state_->PostChanged(Text | Idle);
 }
 
 void ActivityReportingService::SetIdleState(const std::string& text) {
@@ -102,7 +100,7 @@ void ActivityReportingService::SetIdleState(const std::string& text) {
         state_->activityText = text;
         state_->isIdle = true;
     }
-    state_->PostChanged({"ActivityText", "IsIdle"});
+    state_->PostChanged(Text | Idle);
     state_->RevertLater(text, true);
 }
 
@@ -111,7 +109,7 @@ void ActivityReportingService::TransientMessage(const std::string& text) {
         std::lock_guard lock(state_->gate);
         state_->activityText = text;
     }
-    state_->PostChanged({"ActivityText"});
+    state_->PostChanged(Text);
     state_->RevertLater(text, false);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "services/AppServices/IUiDispatcher.h"
-#include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::AppServices::Core {
 
 // The status line's text and whether the application is idle.
-class IActivityReportingService : public Library::Interfaces::INotifyPropertyChanged {
+class IActivityReportingService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(std::string ActivityText READ ActivityText NOTIFY ActivityTextChanged)
+    Q_PROPERTY(bool IsIdle READ IsIdle NOTIFY IsIdleChanged)
+
 public:
     virtual std::string ActivityText() const = 0;
     virtual void SetActivityText(const std::string& text) = 0;
@@ -25,10 +29,14 @@ public:
     // A short message that gives way to "Ready" after 1.5 s unless another
     // text replaced it; the idle flag is left alone.
     virtual void TransientMessage(const std::string& text) = 0;
+
+signals:
+    void ActivityTextChanged();
+    void IsIdleChanged();
 };
 
-// Any thread may report; the change notifications ("ActivityText", "IsIdle")
-// are always raised on the UI thread through the dispatcher, after the
+// Any thread may report; the change signals (ActivityTextChanged,
+// IsIdleChanged) are always emitted on the UI thread through the dispatcher, after the
 // reporting call has returned. A revert to "Ready" compares only the text
 // (and, after SetIdleState, the idle flag), not which call set it.
 class ActivityReportingService final : public IActivityReportingService {
@@ -37,9 +45,6 @@ public:
     static constexpr std::chrono::milliseconds RevertDelay{1500};
 
     explicit ActivityReportingService(std::shared_ptr<IUiDispatcher> dispatcher);
-
-    Library::SubscriptionId SubscribePropertyChanged(PropertyChangedHandler handler) override;
-    void UnsubscribePropertyChanged(Library::SubscriptionId id) override;
 
     std::string ActivityText() const override;
     void SetActivityText(const std::string& text) override;

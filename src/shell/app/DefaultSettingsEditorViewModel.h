@@ -1,42 +1,104 @@
 #pragma once
 
+#include <QObject>
+#include <exception>
 #include <memory>
+#include <string_view>
 
-#include "shell/app/DefaultSettingsEditorViewModelBase.h"
-#include "shell/models/DefaultSettingsModel.h"
+#include "dialogs/DialogServices/ICloseRequester.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "library/EventSource.h"
+#include "library/ObservableObject.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "services/AppServices/BackgroundExecutor.h"
 #include "shell/app/DefaultSettingsViewModel.h"
+#include "shell/models/DefaultSettingsModel.h"
+#include "shell/models/IDefaultSettingsService.h"
 #include "shell/viewmodels/WorkspaceViewModel.h"
+#include "studies/viewmodels/DialogOwner.h"
+
+class QWidget;
 
 namespace Ulzo::ViewModels {
 
-class DefaultSettingsEditorViewModel final
-    : public Vantel::AppShell::ViewModels::DefaultSettingsEditorViewModelBase<Ulzo::Models::DefaultSettingsModel,
-                                                                              DefaultSettingsViewModel, WorkspaceViewModel> {
+// The default-settings editor: the application side and the workspace side,
+// Save, Close and the unsaved-changes question. The window passes itself
+// (a QWidget*) as the parameter of both commands. The sides offer the
+// locations and time units of the workspace's services, and the editor's
+// dialogs open over their window. Given an executor, the file is written on
+// one of its workers and the outcome taken on the UI thread; Save runs until
+// then. Without one the write happens in the call.
+//
+// Still an ObservableObject besides: the editor window's data context is one.
+class DefaultSettingsEditorViewModel final : public QObject,
+                                             public Vantel::Library::ObservableObject,
+                                             public Vantel::DialogServices::ICloseRequester {
+    Q_OBJECT
+    Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
+
 public:
+    using SettingsService = Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<Models::DefaultSettingsModel>;
+    using Workspace = WorkspaceViewModel;
+    using DialogService = Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService;
+    using FailureReporter = Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+
+    static constexpr std::string_view SaveOperation = "saving the default settings";
+    static constexpr std::string_view UnsavedChangesTitle = "Unsaved Changes";
+    static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
+
     DefaultSettingsEditorViewModel(const std::shared_ptr<SettingsService>& settingsService,
                                    const std::shared_ptr<Workspace>& workspace, std::shared_ptr<DialogService> dialogService,
                                    std::shared_ptr<FailureReporter> failureReporter,
-                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr)
-        : DefaultSettingsEditorViewModelBase(settingsService, workspace, std::move(dialogService),
-                                             SidesOver(ServicesOf(workspace)), std::move(failureReporter),
-                                             std::move(executor),
-                                             ServicesOf(workspace).DialogOwner()) {}
+                                   std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr);
+    ~DefaultSettingsEditorViewModel() override;
+
+    // Their parameter: the window to show questions and errors over, or null
+    // for the main window.
+    using WindowCommand = Vantel::ObjectModel::AsyncRelayCommandOf<QWidget*>;
+    using Completion = WindowCommand::Completion;
+
+    WindowCommand& SaveCommand() const { return *saveCommand_; }
+    WindowCommand& CloseCommand() const { return *closeCommand_; }
+    DefaultSettingsViewModel& ApplicationSettings() const { return *applicationSettings_; }
+    DefaultSettingsViewModel& WorkspaceSettings() const { return *workspaceSettings_; }
+
+    bool IsDirty() const { return applicationSettings_->IsDirty() || workspaceSettings_->IsDirty(); }
+    bool CanCloseWithoutAsking() const {
+        return !IsDirty() && !saveCommand_->IsRunning() && !closeCommand_->IsRunning();
+    }
+
+    Vantel::Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
+        return closeRequested_.Subscribe(std::move(handler));
+    }
+    void UnsubscribeCloseRequested(Vantel::Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
+
+signals:
+    void IsDirtyChanged();
 
 private:
-    using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+    QWidget* OwnerOf(QWidget* window) const { return window ? window : dialogOwner_.MainWindow(); }
+    void FollowSide(DefaultSettingsViewModel& side);
+    void ExecuteSave(QWidget* owner, Completion done);
+    void ExecuteClose(QWidget* owner, Completion done);
+    // Closes only if the save left nothing unsaved; a failed save keeps the
+    // editor open without asking again.
+    void CloseAfterSave(Completion done);
+    void RaiseCloseRequested() { closeRequested_.Raise(); }
 
-    // The sides offer the locations and time units of the workspace's
-    // services, and the editor's dialogs open over their window.
-    static const ViewModelServices& ServicesOf(const std::shared_ptr<Workspace>& workspace) {
-        if (!workspace || !workspace->Services()) throw Vantel::ArgumentException("workspace");
-        return *workspace->Services();
-    }
-    static SideFactory SidesOver(const ViewModelServices& services) {
-        return [locations = services.LocationsDataService(),
-                capabilities = services.Capabilities()](std::shared_ptr<Ulzo::Models::DefaultSettingsModel> model) {
-            return std::make_unique<DefaultSettingsViewModel>(std::move(model), locations, capabilities);
-        };
-    }
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor_;
+    std::shared_ptr<SettingsService> settingsService_;
+    std::shared_ptr<DialogService> dialogService_;
+    std::shared_ptr<Workspace> workspace_;
+    std::shared_ptr<FailureReporter> failureReporter_;
+    Vantel::Controls::SwissEph::DialogOwner dialogOwner_;
+    std::unique_ptr<DefaultSettingsViewModel> applicationSettings_;
+    std::unique_ptr<DefaultSettingsViewModel> workspaceSettings_;
+    std::unique_ptr<WindowCommand> saveCommand_;
+    std::unique_ptr<WindowCommand> closeCommand_;
+    Vantel::Library::EventSource<> closeRequested_;
+    // Awaits the file write: one that ends after the editor is gone is dropped.
+    QObject awaiting_;
 };
 
 }  // namespace Ulzo::ViewModels

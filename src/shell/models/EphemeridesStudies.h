@@ -3,15 +3,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "records/Studies.h"
 
 namespace Ulzo::Models {
 
+// The display name of the catalog's kind whose model class is `modelType`.
+std::string DefaultNameOfKind(std::type_index modelType);
+
 // An ephemerides study whose origin is fixed by its kind: the origin given to
 // the constructor is ignored, so a study can never be of another origin than
 // the kind it is stored and shown as, and each kind runs its own generator.
-// `TStudy` is the kind itself, which a copy is made as.
+// `TStudy` is the kind itself, which a copy is made as; its catalog entry
+// names it.
 template <Vantel::SwissEphemeris::CoordinateOrigin Origin, class TGenerator, class TStudy>
 class FixedOriginEphemeridesStudy : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
 public:
@@ -25,6 +30,8 @@ public:
                                 Vantel::SwissEphemeris::LocalDateTime endDateTime)
         : EphemeridesStudy(std::move(name), std::move(location), zodiacSystem, Origin, referencePlane, startDateTime,
                            endDateTime) {}
+
+    std::string DefaultName() const override { return DefaultNameOfKind(typeid(TStudy)); }
 
 protected:
     std::shared_ptr<Vantel::RecordGenerators::Studies::EphemeridesStudy> NewOfKind(
@@ -60,7 +67,6 @@ class GeocentricEphemeridesStudy final
                                          GeocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
-    std::string DefaultName() const override { return "Geocentric Ephemeris"; }
 };
 
 class TopocentricEphemeridesStudy final
@@ -69,7 +75,6 @@ class TopocentricEphemeridesStudy final
                                          TopocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
-    std::string DefaultName() const override { return "Topocentric Ephemeris"; }
 };
 
 class HeliocentricEphemeridesStudy final
@@ -78,7 +83,6 @@ class HeliocentricEphemeridesStudy final
                                          HeliocentricEphemeridesStudy> {
 public:
     using FixedOriginEphemeridesStudy::FixedOriginEphemeridesStudy;
-    std::string DefaultName() const override { return "Heliocentric Ephemeris"; }
 };
 
 }  // namespace Ulzo::Models

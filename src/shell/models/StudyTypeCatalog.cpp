@@ -1,5 +1,6 @@
 #include "shell/models/StudyTypeCatalog.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/Exceptions.h"
@@ -7,48 +8,61 @@
 
 namespace Ulzo::Models {
 
-Vantel::SwissEphemeris::Location StudyTypeDescriptor::CopyOfLocation(const DefaultSettingsModel& defaults) {
-    if (!defaults.Location) throw Vantel::ArgumentException("The default settings have no location. (Parameter 'defaults')");
-    return *defaults.Location;
-}
-
-std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudy> StudyTypeDescriptor::CreateModel(
-    const DefaultSettingsModel& defaults) const {
-    return createModel_(defaults);
-}
-
-std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudyViewModel> StudyTypeDescriptor::CreateViewModel(
-    const std::shared_ptr<RecordGeneratorStudy>& study, const std::shared_ptr<ViewModelServices>& services) const {
-    if (!createViewModel_)
-        throw Vantel::InvalidOperationException("No view model factory is registered for study type '" + displayName_ +
-                                                "'.");
-    return createViewModel_(study, services);
-}
-
-std::size_t StudyTypeDescriptor::Hash() const {
-    std::size_t hash = std::hash<std::string>{}(displayName_);
-    const auto combine = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
-    combine(modelType_.hash_code());
-    combine(viewModelType_.hash_code());
-    combine(std::hash<ModelFactory>{}(createModel_));
-    combine(std::hash<ViewModelFactory>{}(createViewModel_));
-    return hash;
-}
-
 namespace {
 
-// A kind names no view-model class until the view-model library binds it.
 template <class TModel>
-StudyTypeDescriptor DescriptorOf(std::string displayName) {
-    return StudyTypeDescriptor(std::move(displayName), typeid(TModel), typeid(void),
-                               &StudyTypeDescriptor::CreateModelOf<TModel>, nullptr);
+StudyTypeDescriptor KindOf(StudyKindTexts texts) {
+    return StudyTypeDescriptor(std::move(texts), TModel::KindOrigin, typeid(TModel),
+                               &StudyTypeDescriptor::ConstructModelOf<TModel>);
+}
+
+// The one list of kinds. A kind of the same shape as these needs its entry
+// here, its model class (EphemeridesStudies.h), its view-model class
+// (shell/viewmodels/EphemeridesStudyViewModels.h) and its view
+// (views/studyviews/EphemeridesStudyViews.*); menus, toolbar, file format,
+// study views and icons follow from this table.
+std::vector<StudyTypeDescriptor> BuildKinds() {
+    std::vector<StudyTypeDescriptor> kinds;
+    kinds.push_back(KindOf<GeocentricEphemeridesStudy>({
+        .DisplayName = "Geocentric Ephemeris",
+        .ModelTypeName = "GeocentricEphemeridesStudy",
+        .ViewModelTypeName = "GeocentricEphemeridesStudyViewModel",
+        .IconKey = "GeocentricEphemeridesStudyGeometry",
+        .MenuHeader = "&Geocentric Ephemeris",
+        .MenuItemName = "NewGeocentricEphemerisMenuItem",
+        .ToolbarButtonName = "GeocentricEphemerisButton",
+    }));
+    kinds.push_back(KindOf<TopocentricEphemeridesStudy>({
+        .DisplayName = "Topocentric Ephemeris",
+        .ModelTypeName = "TopocentricEphemeridesStudy",
+        .ViewModelTypeName = "TopocentricEphemeridesStudyViewModel",
+        .IconKey = "TopocentricEphemeridesStudyGeometry",
+        .MenuHeader = "&Topocentric Ephemeris",
+        .MenuItemName = "NewTopocentricEphemerisMenuItem",
+        .ToolbarButtonName = "TopocentricEphemerisButton",
+    }));
+    kinds.push_back(KindOf<HeliocentricEphemeridesStudy>({
+        .DisplayName = "Heliocentric Ephemeris",
+        .ModelTypeName = "HeliocentricEphemeridesStudy",
+        .ViewModelTypeName = "HeliocentricEphemeridesStudyViewModel",
+        .IconKey = "HeliocentricEphemeridesStudyGeometry",
+        .MenuHeader = "&Heliocentric Ephemeris",
+        .MenuItemName = "NewHeliocentricEphemerisMenuItem",
+        .ToolbarButtonName = "HeliocentricEphemerisButton",
+    }));
+    return kinds;
 }
 
 struct Catalog {
-    StudyTypeDescriptor Geocentric = DescriptorOf<GeocentricEphemeridesStudy>("Geocentric Ephemeris");
-    StudyTypeDescriptor Topocentric = DescriptorOf<TopocentricEphemeridesStudy>("Topocentric Ephemeris");
-    StudyTypeDescriptor Heliocentric = DescriptorOf<HeliocentricEphemeridesStudy>("Heliocentric Ephemeris");
-    std::vector<const StudyTypeDescriptor*> All{&Geocentric, &Topocentric, &Heliocentric};
+    // Never resized after this, so the pointers below stay valid.
+    std::vector<StudyTypeDescriptor> Kinds = BuildKinds();
+    std::vector<const StudyTypeDescriptor*> All = PointersTo(Kinds);
+
+    static std::vector<const StudyTypeDescriptor*> PointersTo(const std::vector<StudyTypeDescriptor>& kinds) {
+        std::vector<const StudyTypeDescriptor*> pointers;
+        for (const auto& kind : kinds) pointers.push_back(&kind);
+        return pointers;
+    }
 };
 
 Catalog& TheCatalog() {
@@ -56,29 +70,100 @@ Catalog& TheCatalog() {
     return catalog;
 }
 
+const StudyTypeDescriptor& KindOfModel(std::type_index modelType) {
+    const StudyTypeDescriptor* descriptor = nullptr;
+    if (!StudyTypeCatalog::TryGetByModelType(modelType, descriptor))
+        throw Vantel::InvalidOperationException("The study class has no entry in the catalog of study kinds.");
+    return *descriptor;
+}
+
 }  // namespace
 
-const StudyTypeDescriptor& StudyTypeCatalog::GeocentricEphemerides() { return TheCatalog().Geocentric; }
-const StudyTypeDescriptor& StudyTypeCatalog::TopocentricEphemerides() { return TheCatalog().Topocentric; }
-const StudyTypeDescriptor& StudyTypeCatalog::HeliocentricEphemerides() { return TheCatalog().Heliocentric; }
+std::string DefaultNameOfKind(std::type_index modelType) { return KindOfModel(modelType).DisplayName(); }
+
+std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudy> StudyTypeDescriptor::CreateModel(
+    const DefaultSettingsModel& defaults) const {
+    if (!defaults.Location) throw Vantel::ArgumentException("The default settings have no location. (Parameter 'defaults')");
+    auto study = ConstructModel("", *defaults.Location, defaults.ZodiacSystem, defaults.ReferencePlane,
+                                defaults.StartDateTime, defaults.EndDateTime);
+    study->StartTime = defaults.StartTime;
+    study->Interval = defaults.Interval;
+    study->TimeUnit = defaults.TimeUnit;
+    return study;
+}
+
+std::shared_ptr<StudyTypeDescriptor::EphemeridesStudy> StudyTypeDescriptor::ConstructModel(
+    std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
+    Vantel::SwissEphemeris::ZodiacSystem zodiacSystem, Vantel::SwissEphemeris::ReferencePlane referencePlane,
+    Vantel::SwissEphemeris::LocalDateTime startDateTime, Vantel::SwissEphemeris::LocalDateTime endDateTime) const {
+    return constructModel_(std::move(name), std::move(location), zodiacSystem, origin_, referencePlane, startDateTime,
+                           endDateTime);
+}
+
+std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudyViewModel> StudyTypeDescriptor::CreateViewModel(
+    const std::shared_ptr<RecordGeneratorStudy>& study, const std::shared_ptr<ViewModelServices>& services) const {
+    if (!createViewModel_)
+        throw Vantel::InvalidOperationException("No view model factory is registered for study type '" + DisplayName() +
+                                                "'.");
+    return createViewModel_(study, services);
+}
+
+QWidget* StudyTypeDescriptor::CreateView(const StudyViewServices& services) const {
+    if (!createView_)
+        throw Vantel::InvalidOperationException("No view factory is registered for study type '" + DisplayName() + "'.");
+    return createView_(services);
+}
+
+std::size_t StudyTypeDescriptor::Hash() const {
+    std::size_t hash = std::hash<std::string>{}(texts_.DisplayName);
+    const auto combine = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+    combine(std::hash<std::string>{}(texts_.ModelTypeName));
+    combine(static_cast<std::size_t>(origin_));
+    combine(modelType_.hash_code());
+    combine(viewModelType_.hash_code());
+    combine(std::hash<ModelConstructor>{}(constructModel_));
+    combine(std::hash<ViewModelFactory>{}(createViewModel_));
+    combine(std::hash<ViewFactory>{}(createView_));
+    return hash;
+}
+
+const StudyTypeDescriptor& StudyTypeCatalog::GeocentricEphemerides() {
+    return KindOfModel(typeid(GeocentricEphemeridesStudy));
+}
+const StudyTypeDescriptor& StudyTypeCatalog::TopocentricEphemerides() {
+    return KindOfModel(typeid(TopocentricEphemeridesStudy));
+}
+const StudyTypeDescriptor& StudyTypeCatalog::HeliocentricEphemerides() {
+    return KindOfModel(typeid(HeliocentricEphemeridesStudy));
+}
 const std::vector<const StudyTypeDescriptor*>& StudyTypeCatalog::All() { return TheCatalog().All; }
 
 bool StudyTypeCatalog::TryGetByModelType(std::type_index modelType, const StudyTypeDescriptor*& descriptor) {
-    for (const auto* entry : All()) {
-        if (entry->ModelType() == modelType) {
-            descriptor = entry;
-            return true;
-        }
-    }
-    descriptor = nullptr;
-    return false;
+    const auto& all = All();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const auto* kind) { return kind->ModelType() == modelType; });
+    descriptor = it == all.end() ? nullptr : *it;
+    return descriptor != nullptr;
+}
+
+const StudyTypeDescriptor* StudyTypeCatalog::FindByViewModelType(std::type_index viewModelType) {
+    if (viewModelType == typeid(void)) return nullptr;
+    for (const auto* kind : All())
+        if (kind->ViewModelType() == viewModelType) return kind;
+    return nullptr;
 }
 
 void StudyTypeCatalog::BindViewModel(std::type_index modelType, std::type_index viewModelType,
                                      StudyTypeDescriptor::ViewModelFactory createViewModel) {
-    auto& catalog = TheCatalog();
-    for (StudyTypeDescriptor* entry : {&catalog.Geocentric, &catalog.Topocentric, &catalog.Heliocentric})
-        if (entry->ModelType() == modelType) entry->BindViewModel(viewModelType, createViewModel);
+    for (StudyTypeDescriptor& kind : TheCatalog().Kinds) {
+        if (kind.ModelType() != modelType) continue;
+        kind.viewModelType_ = viewModelType;
+        kind.createViewModel_ = createViewModel;
+    }
+}
+
+void StudyTypeCatalog::BindView(std::type_index viewModelType, StudyTypeDescriptor::ViewFactory createView) {
+    for (StudyTypeDescriptor& kind : TheCatalog().Kinds)
+        if (kind.ViewModelType() == viewModelType) kind.createView_ = createView;
 }
 
 }  // namespace Ulzo::Models

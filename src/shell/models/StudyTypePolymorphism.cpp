@@ -2,27 +2,11 @@
 
 #include <algorithm>
 
-#include "shell/models/EphemeridesStudies.h"
+#include "shell/models/StudyTypeCatalog.h"
 
 namespace Ulzo::JsonConverters {
 
 namespace {
-
-template <class TStudy>
-StudyTypePolymorphism::DerivedType Entry(std::string discriminator) {
-    auto create = [](std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
-                     Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
-                     Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                     Vantel::SwissEphemeris::ReferencePlane referencePlane,
-                     Vantel::SwissEphemeris::LocalDateTime startDateTime,
-                     Vantel::SwissEphemeris::LocalDateTime endDateTime)
-        -> std::shared_ptr<StudyTypePolymorphism::EphemeridesStudy> {
-        return std::make_shared<TStudy>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
-                                        referencePlane, startDateTime, endDateTime);
-    };
-    std::string viewModel = discriminator + "ViewModel";
-    return {std::move(discriminator), typeid(TStudy), std::move(viewModel), create};
-}
 
 template <class Predicate>
 const StudyTypePolymorphism::DerivedType* FindIf(Predicate predicate) {
@@ -34,11 +18,15 @@ const StudyTypePolymorphism::DerivedType* FindIf(Predicate predicate) {
 }  // namespace
 
 const std::vector<StudyTypePolymorphism::DerivedType>& StudyTypePolymorphism::DerivedTypes() {
-    static const std::vector<DerivedType> types{
-        Entry<Models::GeocentricEphemeridesStudy>("GeocentricEphemeridesStudy"),
-        Entry<Models::TopocentricEphemeridesStudy>("TopocentricEphemeridesStudy"),
-        Entry<Models::HeliocentricEphemeridesStudy>("HeliocentricEphemeridesStudy"),
-    };
+    static const std::vector<DerivedType> types = [] {
+        std::vector<DerivedType> entries;
+        for (const auto* kind : Models::StudyTypeCatalog::All()) {
+            const auto& texts = kind->Texts();
+            entries.push_back({texts.ModelTypeName, kind->ModelType(), texts.ViewModelTypeName,
+                               kind->ModelConstructorFunction()});
+        }
+        return entries;
+    }();
     return types;
 }
 

@@ -12,7 +12,8 @@
 namespace Ulzo::JsonConverters {
 
 // The concrete study classes a list of studies may hold, each under its
-// "$type" discriminator (its simple class name), in catalog order. Writing a
+// "$type" discriminator (its simple class name): the catalog's kinds, in its
+// order. Writing a
 // study of another class and reading another discriminator both fail.
 class StudyTypePolymorphism {
 public:

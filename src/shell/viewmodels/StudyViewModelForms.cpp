@@ -34,8 +34,7 @@ std::shared_ptr<StudyViewModelForms::StudyViewModel> StudyViewModelForms::ViewMo
 }
 
 std::shared_ptr<StudyViewModelForms::Study> StudyViewModelForms::ModelOf(const StudyViewModel& studyViewModel) {
-    if (const auto* ephemerides = dynamic_cast<const EphemeridesStudyViewModel*>(&studyViewModel))
-        return ephemerides->Study();
+    if (const auto* ofKind = dynamic_cast<const StudyModelOfKind*>(&studyViewModel)) return ofKind->Study();
     throw Vantel::NotSupportedException("The study view model is not of a kind this application stores.");
 }
 

@@ -20,21 +20,18 @@ std::shared_ptr<RecordGeneratorStudyViewModel> CreateViewModelOf(const std::shar
     return std::make_shared<TViewModel>(std::move(model), services);
 }
 
-template <class TViewModel>
-void Bind() {
-    Models::StudyTypeCatalog::BindViewModel(typeid(typename TViewModel::Model), typeid(TViewModel),
-                                            &CreateViewModelOf<TViewModel>);
+template <class... ViewModels>
+void BindAll(Models::StudyKindClasses<ViewModels...>) {
+    (Models::StudyTypeCatalog::BindViewModel(typeid(typename ViewModels::Model), typeid(ViewModels),
+                                             &CreateViewModelOf<ViewModels>),
+     ...);
 }
 
 }  // namespace
 
 void RegisterStudyViewModelTypes() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        Bind<GeocentricEphemeridesStudyViewModel>();
-        Bind<TopocentricEphemeridesStudyViewModel>();
-        Bind<HeliocentricEphemeridesStudyViewModel>();
-    });
+    std::call_once(once, [] { BindAll(StudyViewModelKinds{}); });
 }
 
 }  // namespace Ulzo::ViewModels

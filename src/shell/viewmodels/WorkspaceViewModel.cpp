@@ -1,18 +1,28 @@
 #include "shell/viewmodels/WorkspaceViewModel.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
 
+#include "core/Exceptions.h"
+#include "core/Guid.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
+#include "objectmodel/PropertyChange.h"
+#include "services/AppServices/WhenReady.h"
 #include "services/Infrastructure/IOException.h"
-#include "shell/viewmodels/NewStudyCommandManager.h"
 #include "shell/viewmodels/EphemeridesStudyViewModels.h"
+#include "shell/viewmodels/NewStudyCommandManager.h"
 #include "shell/viewmodels/StudyViewModelForms.h"
 
 namespace Ulzo::ViewModels {
 
+using Vantel::ObjectModel::AssignProperty;
+using EphemerisGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels::EphemerisGeneratorStudyViewModel;
+
 namespace {
 
-
-// Checked before the base takes the collection, which it subscribes to.
+// Checked before the collection is taken and subscribed to.
 std::shared_ptr<Vantel::AppShell::Models::Workspace> RequireWorkspace(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                             const std::shared_ptr<WorkspaceViewModel::StudyViewModelCollection>& studies) {
     if (!workspace) throw Vantel::Infrastructure::JsonException(std::string(WorkspaceViewModel::NotAWorkspace) + "Workspace.");
@@ -27,7 +37,33 @@ std::shared_ptr<WorkspaceViewModel::ViewModelServices> RequireServices(
     return services;
 }
 
+bool IsRunning(const WorkspaceViewModel::StudyViewModel& study) {
+    const auto* generator = dynamic_cast<const EphemerisGeneratorStudyViewModel*>(&study);
+    return generator && generator->IsRunning();
+}
+
+void DisposeStudy(WorkspaceViewModel::StudyViewModel& study) {
+    if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(&study)) generator->Dispose();
+}
+
 }  // namespace
+
+// What the workspace listens to on one study.
+struct WorkspaceViewModel::StudySubscription {
+    StudyViewModelPtr Study;
+    Vantel::Library::SubscriptionId PropertyChanged = 0;
+    Vantel::Library::SubscriptionId GenerationStarted = 0;
+    Vantel::Library::SubscriptionId GenerationStopped = 0;
+    bool IsGenerator = false;
+
+    void Detach() const {
+        Study->UnsubscribePropertyChanged(PropertyChanged);
+        if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(Study.get()); generator && IsGenerator) {
+            generator->UnsubscribeGenerationStarted(GenerationStarted);
+            generator->UnsubscribeGenerationStopped(GenerationStopped);
+        }
+    }
+};
 
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
@@ -48,17 +84,33 @@ WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models:
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                                        std::shared_ptr<StudyViewModelCollection> studyViewModels,
                                        std::shared_ptr<ViewModelServices> services, bool)
-    : WorkspaceViewModelBase(std::move(workspace), std::move(defaultSettingsModel), std::move(studyViewModels),
-                             RequireServices(services)->ShowMessageDialogService(), services->FailureReporter(),
-                             services->ActivityReportingService(), services->DialogOwner()),
-      services_(std::move(services)) {
+    : workspace_(std::move(workspace)),
+      defaultSettings_(std::move(defaultSettingsModel)),
+      studyViewModels_(std::move(studyViewModels)),
+      services_(RequireServices(std::move(services))) {
+    collectionSubscription_ =
+        studyViewModels_->SubscribeCollectionChanged([this](const auto& change) { OnStudiesChanged(change); });
+    for (const auto& study : *studyViewModels_) Subscribe(study);
     RegisterStudyViewModelTypes();
-    CreateNewStudyCommand();
+    CreateStudyCommands();
+    // Connected first, so the commands are current before anyone else hears.
+    connect(this, &WorkspaceViewModel::IsLockedChanged, this, &WorkspaceViewModel::RefreshStudyCommands);
+    connect(this, &WorkspaceViewModel::SelectedStudyViewModelChanged, this, &WorkspaceViewModel::RefreshStudyCommands);
 }
 
-WorkspaceViewModel::~WorkspaceViewModel() = default;
+WorkspaceViewModel::~WorkspaceViewModel() {
+    // Studies may outlive the workspace (a copy held elsewhere); none may
+    // call back into it.
+    UnsubscribeAll();
+    studyViewModels_->UnsubscribeCollectionChanged(collectionSubscription_);
+}
 
-void WorkspaceViewModel::CreateNewStudyCommand() {
+void WorkspaceViewModel::CreateStudyCommands() {
+    const auto canExecute = [this] { return CanExecuteStudyCommand(); };
+    copyStudyCmd_ = std::make_unique<Vantel::ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
+    // Runs until the question is answered, so it is not asked twice.
+    deleteStudyCmd_ = Vantel::ObjectModel::AsyncRelayCommand::WithCompletion(
+        [this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
     Vantel::Logging::Logger logger = services_->LoggerFactory()
                                          ? services_->LoggerFactory()->CreateLogger(CommandManagers::NewStudyCommandManager::LoggerCategory)
                                          : Vantel::Logging::Logger{};
@@ -74,14 +126,124 @@ void WorkspaceViewModel::CreateNewStudyCommand() {
         [this](const Models::StudyTypeDescriptor*) { return !IsLocked(); });
 }
 
+void WorkspaceViewModel::SetName(const std::string& value) {
+    AssignProperty(this, workspace_->Name, value, &WorkspaceViewModel::NameChanged);
+}
+
+void WorkspaceViewModel::SetSelectedStudyViewModel(StudyViewModelPtr value) {
+    const StudyViewModelPtr previous = selected_;
+    if (!AssignProperty(this, selected_, std::move(value), &WorkspaceViewModel::SelectedStudyViewModelChanged)) return;
+    if (previous && selectedSubscription_) previous->UnsubscribePropertyChanged(*selectedSubscription_);
+    selectedSubscription_.reset();
+    if (selected_) {
+        selectedSubscription_ = selected_->SubscribePropertyChanged(
+            [this](std::string_view name) { OnSelectedStudyPropertyChanged(name); });
+    }
+    emit IsAnyStudyRunningChanged();
+    emit IsSelectedStudyParametersDefinedChanged();
+    RefreshStudyCommands();
+}
+
+void WorkspaceViewModel::SetIsDirty(bool value) { AssignProperty(this, isDirty_, value, &WorkspaceViewModel::IsDirtyChanged); }
+
+void WorkspaceViewModel::SetIsLocked(bool value) {
+    AssignProperty(this, isLocked_, value, &WorkspaceViewModel::IsLockedChanged);
+}
+
+void WorkspaceViewModel::ReplaceDefaultSettings(std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel) {
+    if (!defaultSettingsModel) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'defaultSettingsModel')");
+    defaultSettings_ = std::move(defaultSettingsModel);
+    emit DefaultSettingsModelChanged();
+}
+
 void WorkspaceViewModel::RepairDefaultSettings(const Models::DefaultSettingsModel& applicationDefaults) {
-    if (!DefaultSettingsModel()) {
+    if (!defaultSettings_) {
         ReplaceDefaultSettings(std::make_shared<Models::DefaultSettingsModel>(applicationDefaults));
-    } else if (!DefaultSettingsModel()->Location) {
+    } else if (!defaultSettings_->Location) {
         if (!applicationDefaults.Location)
             throw Vantel::ArgumentException("The application defaults have no location. (Parameter 'applicationDefaults')");
-        DefaultSettingsModel()->Location = std::make_shared<Vantel::SwissEphemeris::Location>(*applicationDefaults.Location);
+        defaultSettings_->Location = std::make_shared<Vantel::SwissEphemeris::Location>(*applicationDefaults.Location);
     }
+}
+
+void WorkspaceViewModel::ResetIsDirty() {
+    for (const auto& study : *studyViewModels_)
+        if (study->IsDirty()) study->SetIsDirty(false);
+    SetIsDirty(false);
+}
+
+void WorkspaceViewModel::Dispose() {
+    if (disposed_) return;
+    SetSelectedStudyViewModel(nullptr);
+    const std::vector<StudyViewModelPtr> snapshot(studyViewModels_->begin(), studyViewModels_->end());
+    for (const auto& study : snapshot) {
+        Unsubscribe(study);
+        DisposeStudy(*study);
+    }
+    studyViewModels_->Clear();
+    disposed_ = true;
+}
+
+bool WorkspaceViewModel::CanExecuteStudyCommand() const { return !isLocked_ && selected_ && !IsRunning(*selected_); }
+
+void WorkspaceViewModel::RefreshStudyCommands() {
+    if (newStudyCmd_) newStudyCmd_->NotifyCanExecuteChanged();
+    copyStudyCmd_->NotifyCanExecuteChanged();
+    deleteStudyCmd_->NotifyCanExecuteChanged();
+}
+
+void WorkspaceViewModel::ExecuteCopyStudyCmd() {
+    const auto source = std::dynamic_pointer_cast<EphemerisGeneratorStudyViewModel>(selected_);
+    if (!source || RefuseWhileRunning(*source, "copying")) return;
+    std::shared_ptr<StudyViewModel> copy;
+    try {
+        copy = CopyWithoutRecords(*source);
+        AssignNewId(*copy);
+    } catch (...) {
+        services_->FailureReporter()->ReportAsync(std::current_exception(), "copying the study",
+                                                  services_->DialogOwner().MainWindow());
+        return;
+    }
+    if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(copy.get())) {
+        generator->SetIsLocked(false);
+        generator->SetIsRunComplete(false);
+    } else {
+        copy->SetIsLocked(false);
+    }
+    if (copy->Name().find("(copy)") == std::string::npos) copy->SetName(copy->Name() + " (copy)");
+    studyViewModels_->Add(copy);
+    SetSelectedStudyViewModel(copy);
+    SetIsDirty(true);
+    services_->ActivityReportingService()->TransientMessage("Study Copied");
+}
+
+void WorkspaceViewModel::ExecuteDeleteStudyCmd(const std::function<void()>& done) {
+    if (!selected_) return done();
+    Vantel::AppServices::Core::WhenReady(
+        services_->ShowMessageDialogService()->ShowYesNoDialogAsync(
+            "Confirmation Request", "Delete the selected study?", services_->DialogOwner().MainWindow()),
+        this, [this, done](Vantel::MessageDialogs::Services::MessageDialogResponse answer) {
+            if (answer == Vantel::MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
+            done();
+        });
+}
+
+void WorkspaceViewModel::DeleteSelectedStudy() {
+    const StudyViewModelPtr study = selected_;
+    // The window went on while the question was open: a run may have started meanwhile.
+    if (!study || RefuseWhileRunning(*study, "deleting")) return;
+    ClearStudyResults(*study);
+    const auto position = std::find(studyViewModels_->begin(), studyViewModels_->end(), study);
+    if (position == studyViewModels_->end()) return;
+    const auto index = static_cast<std::size_t>(position - studyViewModels_->begin());
+    studyViewModels_->RemoveAt(index);
+    DisposeStudy(*study);
+    if (studyViewModels_->Empty())
+        SetSelectedStudyViewModel(nullptr);
+    else
+        SetSelectedStudyViewModel((*studyViewModels_)[index == 0 ? 0 : index - 1]);
+    SetIsDirty(true);
+    services_->ActivityReportingService()->TransientMessage("Study Deleted");
 }
 
 // Copies are made with this workspace's services.
@@ -100,13 +262,76 @@ void WorkspaceViewModel::ClearStudyResults(StudyViewModel& study) {
     generator->ClearResults();
 }
 
-void WorkspaceViewModel::RefreshStudyCommands() {
-    if (newStudyCmd_) newStudyCmd_->NotifyCanExecuteChanged();
-    WorkspaceViewModelBase::RefreshStudyCommands();
-}
-
 void WorkspaceViewModel::AssignNewId(StudyViewModel& copy) {
     StudyViewModelForms::ModelOf(copy)->SetId(Vantel::NewGuid());
+}
+
+bool WorkspaceViewModel::RefuseWhileRunning(const StudyViewModel& study, const std::string& action) {
+    if (!IsRunning(study)) return false;
+    services_->ShowMessageDialogService()->ShowInfoDialogAsync(
+        StudyRunningTitle, "The study is running. Cancel its run before " + action + " it.",
+        services_->DialogOwner().MainWindow());
+    return true;
+}
+
+void WorkspaceViewModel::OnSelectedStudyPropertyChanged(std::string_view name) {
+    if (name == "IsParametersDefined")
+        emit IsSelectedStudyParametersDefinedChanged();
+    else if (name == "IsRunning")
+        RefreshStudyCommands();
+}
+
+void WorkspaceViewModel::Subscribe(const StudyViewModelPtr& study) {
+    StudySubscription entry{study};
+    entry.PropertyChanged = study->SubscribePropertyChanged([this, raw = study.get()](std::string_view name) {
+        if (name == "IsDirty" && raw->IsDirty() && !isDirty_) SetIsDirty(true);
+    });
+    if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(study.get())) {
+        entry.IsGenerator = true;
+        entry.GenerationStarted = generator->SubscribeGenerationStarted([this](const auto&) { OnRunningCountChanged(+1); });
+        entry.GenerationStopped = generator->SubscribeGenerationStopped([this](const auto&) { OnRunningCountChanged(-1); });
+    }
+    subscriptions_.push_back(std::move(entry));
+}
+
+void WorkspaceViewModel::Unsubscribe(const StudyViewModelPtr& study) {
+    const auto entry = std::find_if(subscriptions_.begin(), subscriptions_.end(),
+                                    [&](const StudySubscription& s) { return s.Study == study; });
+    if (entry == subscriptions_.end()) return;
+    entry->Detach();
+    subscriptions_.erase(entry);
+}
+
+void WorkspaceViewModel::UnsubscribeAll() {
+    for (const auto& entry : subscriptions_) entry.Detach();
+    subscriptions_.clear();
+    if (selected_ && selectedSubscription_) selected_->UnsubscribePropertyChanged(*selectedSubscription_);
+    selectedSubscription_.reset();
+}
+
+// The change reports no items, so the subscriptions are matched against
+// the list as it now stands: whatever left it is let go, whatever joined
+// it is subscribed. A study in the list twice is subscribed once.
+void WorkspaceViewModel::OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change) {
+    const auto contains = [this](const StudyViewModelPtr& study) {
+        return std::find(studyViewModels_->begin(), studyViewModels_->end(), study) != studyViewModels_->end();
+    };
+    std::vector<StudyViewModelPtr> gone;
+    for (const auto& entry : subscriptions_)
+        if (!contains(entry.Study)) gone.push_back(entry.Study);
+    for (const auto& study : gone) Unsubscribe(study);
+    for (const auto& study : *studyViewModels_) {
+        const bool known = std::any_of(subscriptions_.begin(), subscriptions_.end(),
+                                       [&](const StudySubscription& s) { return s.Study == study; });
+        if (!known) Subscribe(study);
+    }
+    if (change.Action == Vantel::Library::Collections::CollectionChangeAction::Move && !isDirty_) SetIsDirty(true);
+}
+
+void WorkspaceViewModel::OnRunningCountChanged(int delta) {
+    runningCount_.fetch_add(delta);
+    emit IsAnyStudyRunningChanged();
+    RefreshStudyCommands();
 }
 
 }  // namespace Ulzo::ViewModels

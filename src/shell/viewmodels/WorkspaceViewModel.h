@@ -1,13 +1,31 @@
 #pragma once
 
+#include <QObject>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "shell/viewmodels/WorkspaceViewModelBase.h"
-#include "studies/viewmodels/ViewModelServices.h"
+#include "library/ObservableCollection.h"
+#include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
+#include "services/AppServices/ActivityReportingService.h"
 #include "shell/models/DefaultSettingsModel.h"
 #include "shell/models/StudyTypeDescriptor.h"
+#include "shell/models/Workspace.h"
+#include "studies/viewmodels/DialogOwner.h"
+#include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
+#include "studies/viewmodels/StudyViewModel.h"
+#include "studies/viewmodels/ViewModelServices.h"
+
+namespace Vantel::AppShell::ViewModels {
+
+using StudyViewModelPtr = std::shared_ptr<Controls::SwissEph::ViewModels::StudyViewModel>;
+using StudyViewModelCollection = Library::Collections::ObservableCollection<StudyViewModelPtr>;
+
+}  // namespace Vantel::AppShell::ViewModels
 
 namespace Ulzo::ViewModels {
 
@@ -15,12 +33,27 @@ namespace CommandManagers {
 class NewStudyCommandManager;
 }
 
-// The application's workspace: the base bound to its study kinds, plus the
-// command that creates a study of a chosen kind.
-class WorkspaceViewModel final : public Vantel::AppShell::ViewModels::WorkspaceViewModelBase<Models::DefaultSettingsModel> {
+// One open workspace: its name, default settings and studies in list order,
+// the selection, and the flags the main window shows. Tracks unsaved changes
+// and running studies from the studies' own notifications, copies and
+// deletes the selected study, and creates a study of a chosen kind. Lives on
+// the UI thread.
+class WorkspaceViewModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
+    Q_PROPERTY(bool IsDirty READ IsDirty WRITE SetIsDirty NOTIFY IsDirtyChanged)
+    Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
+    Q_PROPERTY(bool IsAnyStudyRunning READ IsAnyStudyRunning NOTIFY IsAnyStudyRunningChanged)
+    Q_PROPERTY(bool IsSelectedStudyParametersDefined READ IsSelectedStudyParametersDefined NOTIFY
+                   IsSelectedStudyParametersDefinedChanged)
+    // SelectedStudyViewModel and DefaultSettingsModel are shared pointers moc
+    // cannot name: each is a getter with its change signal.
+
 public:
-    using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
+    using StudyViewModel = Vantel::Controls::SwissEph::ViewModels::StudyViewModel;
+    using StudyViewModelPtr = Vantel::AppShell::ViewModels::StudyViewModelPtr;
     using StudyViewModelCollection = Vantel::AppShell::ViewModels::StudyViewModelCollection;
+    using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
 
     // The form a workspace file is read into: the workspace and the studies
     // are required (JsonException naming the missing one, the workspace
@@ -34,32 +67,110 @@ public:
                        std::shared_ptr<ViewModelServices> services);
     ~WorkspaceViewModel() override;
 
+    const std::shared_ptr<Vantel::AppShell::Models::Workspace>& Workspace() const { return workspace_; }
+    // The same collection object for the workspace's whole life.
+    StudyViewModelCollection& StudyViewModels() const { return *studyViewModels_; }
+    const std::shared_ptr<StudyViewModelCollection>& StudyViewModelsPtr() const { return studyViewModels_; }
+    const std::shared_ptr<Models::DefaultSettingsModel>& DefaultSettingsModel() const { return defaultSettings_; }
+
+    const std::string& Name() const { return workspace_->Name; }
+    // Renaming is no unsaved change: saving renames the workspace after its file.
+    void SetName(const std::string& value);
+
+    const StudyViewModelPtr& SelectedStudyViewModel() const { return selected_; }
+    void SetSelectedStudyViewModel(StudyViewModelPtr value);
+
+    bool IsDirty() const { return isDirty_; }
+    void SetIsDirty(bool value);
+    // True while the workspace is opened or saved.
+    bool IsLocked() const { return isLocked_; }
+    void SetIsLocked(bool value);
+
+    bool IsAnyStudyRunning() const { return runningCount_.load() > 0; }
+    bool IsSelectedStudyParametersDefined() const { return selected_ && selected_->IsParametersDefined(); }
+
+    Vantel::ObjectModel::AsyncRelayCommand& CopyStudyCmd() { return *copyStudyCmd_; }
+    Vantel::ObjectModel::AsyncRelayCommand& DeleteStudyCmd() { return *deleteStudyCmd_; }
     // Parameter: the kind of study to create.
     using NewStudyCommand = Vantel::ObjectModel::RelayCommandOf<const Models::StudyTypeDescriptor*>;
     NewStudyCommand& NewStudyCmd() { return *newStudyCmd_; }
 
+    // Does not count as an unsaved change; the default-settings editor marks
+    // the workspace itself when it saves.
+    void ReplaceDefaultSettings(std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel);
     // A workspace without settings gets a copy of the application's; settings
     // without a location get a copy of its location, unannounced.
     void RepairDefaultSettings(const Models::DefaultSettingsModel& applicationDefaults);
 
+    // After a successful save: every study and the workspace are clean.
+    void ResetIsDirty();
+
+    // Drops the selection and every study, disposing each; a second call does nothing.
+    void Dispose();
+
     const std::shared_ptr<ViewModelServices>& Services() const { return services_; }
 
     static constexpr const char* NotAWorkspace = "The file is not an Ulzo workspace: it holds no ";
+    static constexpr const char* StudyRunningTitle = "Study Running";
 
-protected:
-    std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source) override;
-    void ClearStudyResults(StudyViewModel& study) override;
-    void RefreshStudyCommands() override;
-    void AssignNewId(StudyViewModel& copy) override;
+signals:
+    void NameChanged();
+    void SelectedStudyViewModelChanged();
+    void IsDirtyChanged();
+    void IsLockedChanged();
+    void IsAnyStudyRunningChanged();
+    void IsSelectedStudyParametersDefinedChanged();
+    void DefaultSettingsModelChanged();
 
 private:
+    struct StudySubscription;
+
     WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                        std::shared_ptr<StudyViewModelCollection> studyViewModels,
                        std::shared_ptr<ViewModelServices> services, bool);
-    void CreateNewStudyCommand();
+    void CreateStudyCommands();
 
+    bool CanExecuteStudyCommand() const;
+    void RefreshStudyCommands();
+    void ExecuteCopyStudyCmd();
+    void ExecuteDeleteStudyCmd(const std::function<void()>& done);
+    void DeleteSelectedStudy();
+    // A new study of the source's kind with its settings, grid layout and
+    // name but none of its records, whose number must not matter: a copy
+    // never stalls the window, whatever the source holds.
+    std::shared_ptr<StudyViewModel> CopyWithoutRecords(const StudyViewModel& source);
+    // Removes the generated records of one study.
+    void ClearStudyResults(StudyViewModel& study);
+    // The copy must not share its source's identity.
+    void AssignNewId(StudyViewModel& copy);
+    // A running study's records are being written on a worker: copying,
+    // clearing or deleting them would pull them from under it. Says so and
+    // returns true when the study runs.
+    bool RefuseWhileRunning(const StudyViewModel& study, const std::string& action);
+
+    // The studies announce their changes by name.
+    void OnSelectedStudyPropertyChanged(std::string_view name);
+    void Subscribe(const StudyViewModelPtr& study);
+    void Unsubscribe(const StudyViewModelPtr& study);
+    void UnsubscribeAll();
+    void OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change);
+    void OnRunningCountChanged(int delta);
+
+    std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace_;
+    std::shared_ptr<Models::DefaultSettingsModel> defaultSettings_;
+    std::shared_ptr<StudyViewModelCollection> studyViewModels_;
     std::shared_ptr<ViewModelServices> services_;
+    StudyViewModelPtr selected_;
+    std::optional<Vantel::Library::SubscriptionId> selectedSubscription_;
+    std::vector<StudySubscription> subscriptions_;
+    Vantel::Library::SubscriptionId collectionSubscription_ = 0;
+    bool isDirty_ = false;
+    bool isLocked_ = false;
+    std::atomic<int> runningCount_{0};
+    bool disposed_ = false;
+    std::unique_ptr<Vantel::ObjectModel::AsyncRelayCommand> copyStudyCmd_;
+    std::unique_ptr<Vantel::ObjectModel::AsyncRelayCommand> deleteStudyCmd_;
     std::unique_ptr<CommandManagers::NewStudyCommandManager> newStudyCommandManager_;
     std::unique_ptr<NewStudyCommand> newStudyCmd_;
 };

@@ -237,13 +237,17 @@ void App::WarmUpEphemerisThreadPoolAsync() {
     // Not awaited: ephemeris work that starts early waits for the pool. A
     // pool that cannot start is said at once, not found out later as a
     // run that waits and times out.
-    services_->GetRequired<BackgroundExecutor>()->Run(
-        [workers, logger = logger_] {
+    // The warm-up ends on the worker that settles it; no thread waits for it.
+    services_->GetRequired<BackgroundExecutor>()->RunHandingOff(
+        [workers, logger = logger_](BackgroundExecutor::Finish finish) {
+            auto settled = [logger, finish = std::move(finish)](std::exception_ptr error) {
+                if (error) logger.LogError(error, "Swiss Ephemeris thread pool warm-up failed");
+                finish(error);
+            };
             try {
-                SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers).get();
+                SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(workers, settled);
             } catch (...) {
-                logger.LogError(std::current_exception(), "Swiss Ephemeris thread pool warm-up failed");
-                throw;
+                settled(std::current_exception());
             }
         },
         this,

@@ -239,19 +239,19 @@ void GroupedSelectableBodiesListBox::RebuildFlattenedItems() {
 
 std::shared_ptr<SelectableBodyGroup> GroupedSelectableBodiesListBox::GetOrCreateGroup(BodyType type, bool hasSelected,
                                                                                       bool anySelected) {
-    if (auto it = groupCache_.find(type); it != groupCache_.end()) return it->second.first;
+    if (auto it = groupCache_.find(type); it != groupCache_.end()) return it->second;
     auto group = BodyGroupCatalog::CreateGroup(type, hasSelected, anySelected);
+    if (!groupsScope_) groupsScope_ = std::make_unique<QObject>();
     const std::weak_ptr<SelectableBodyGroup> weakGroup = group;
-    const auto id = group->SubscribePropertyChanged([this, weakGroup](std::string_view name) {
-        if (name != "IsExpanded") return;
+    connect(group.get(), &SelectableBodyGroup::IsExpandedChanged, groupsScope_.get(), [this, weakGroup] {
         if (auto strong = weakGroup.lock()) OnGroupExpandedChanged(strong);
     });
-    groupCache_.emplace(type, std::make_pair(group, id));
+    groupCache_.emplace(type, group);
     return group;
 }
 
 void GroupedSelectableBodiesListBox::ResetGroupCache() {
-    for (const auto& [type, entry] : groupCache_) entry.first->UnsubscribePropertyChanged(entry.second);
+    groupsScope_.reset();
     groupCache_.clear();
 }
 

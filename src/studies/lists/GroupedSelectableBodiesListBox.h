@@ -114,8 +114,9 @@ private:
 
     Library::Collections::PerformantCollection<RowPtr> flattenedRows_;
     std::vector<std::shared_ptr<ViewModels::SelectableBody>> sourceSnapshot_;
-    std::map<SwissEphemeris::BodyType, std::pair<std::shared_ptr<ViewModels::SelectableBodyGroup>, Library::SubscriptionId>>
-        groupCache_;
+    std::map<SwissEphemeris::BodyType, std::shared_ptr<ViewModels::SelectableBodyGroup>> groupCache_;
+    // The context of the connections to the cached groups, replaced with the cache.
+    std::unique_ptr<QObject> groupsScope_;
     std::set<const ViewModels::SelectableBody*> enteringRows_;
     bool isAttached_ = false;
 

@@ -17,11 +17,12 @@
 namespace Vantel::Controls::SwissEph {
 
 using Contracts::Interfaces::ISelectableItem;
-using Library::Interfaces::INotifyPropertyChanged;
 
 ListBoxSelectionFocusGuard::ListBoxSelectionFocusGuard(QWidget* owner, QListView* listBox, QMenu* contextMenu,
                                                        std::function<bool()> isLocked)
-    : QObject(owner), owner_(owner), listBox_(listBox), contextMenu_(contextMenu), isLocked_(std::move(isLocked)) {
+    : QObject(owner), owner_(owner), listBox_(listBox), contextMenu_(contextMenu), isLocked_(std::move(isLocked)),
+      rowWatch_([this](const void* row) { OnItemPropertyChanged(row); }) {
+    rowWatch_.Hear(&ISelectableItem::IsSelectedChanged);
     if (!owner) throw ArgumentException("owner");
     if (!listBox) throw ArgumentException("listBox");
     if (!isLocked_) throw ArgumentException("isLocked");
@@ -46,39 +47,21 @@ void ListBoxSelectionFocusGuard::HookItemsSource(const std::shared_ptr<Selectabl
     Unhook();
     if (!newSource) return;
     hookedSource_ = newSource;
-    // Any change re-hooks every row: the collection reports positions only,
-    // and the rows that left are no longer in it.
+    // Any change brings the hooked rows in line with the source: the
+    // collection reports positions only, and the rows that left are no
+    // longer in it. Rows still present keep their connections, so a row
+    // whose own change the source reports is still heard for that change.
     sourceSubscription_ = newSource->Subscribe([this](const Library::Collections::CollectionChange&) {
-        UnhookRows();
-        if (hookedSource_) HookRows(hookedSource_->Snapshot());
+        if (hookedSource_) rowWatch_.WatchOnly(hookedSource_->Snapshot());
     });
-    HookRows(newSource->Snapshot());
+    rowWatch_.WatchOnly(newSource->Snapshot());
 }
 
 void ListBoxSelectionFocusGuard::Unhook() {
     if (hookedSource_ && sourceSubscription_) hookedSource_->Unsubscribe(*sourceSubscription_);
     sourceSubscription_.reset();
     hookedSource_.reset();
-    UnhookRows();
-}
-
-void ListBoxSelectionFocusGuard::HookRows(const std::vector<RowPtr>& rows) {
-    for (const auto& row : rows) {
-        auto* observable = dynamic_cast<INotifyPropertyChanged*>(row.get());
-        if (!observable) continue;
-        const std::weak_ptr<Library::Interfaces::INamedItem> weakRow = row;
-        const auto id = observable->SubscribePropertyChanged([this, weakRow](std::string_view name) {
-            if (name != "IsSelected") return;
-            if (auto strong = weakRow.lock()) OnItemPropertyChanged(strong);
-        });
-        hookedRows_.emplace_back(row, id);
-    }
-}
-
-void ListBoxSelectionFocusGuard::UnhookRows() {
-    for (const auto& [row, id] : hookedRows_)
-        if (auto* observable = dynamic_cast<INotifyPropertyChanged*>(row.get())) observable->UnsubscribePropertyChanged(id);
-    hookedRows_.clear();
+    rowWatch_.StopAll();
 }
 
 bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
@@ -90,7 +73,12 @@ bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
     return contextMenu_ && (focus == contextMenu_ || contextMenu_->isAncestorOf(focus));
 }
 
-void ListBoxSelectionFocusGuard::OnItemPropertyChanged(const RowPtr& row) {
+void ListBoxSelectionFocusGuard::OnItemPropertyChanged(const void* changed) {
+    if (!hookedSource_) return;
+    RowPtr row;
+    for (auto& candidate : hookedSource_->Snapshot())
+        if (candidate.get() == changed) row = std::move(candidate);
+    if (!row) return;
     if (const auto* metric = dynamic_cast<const ViewModels::ISelectableMetric*>(row.get()); metric && !metric->IsAvailable())
         return;
     if (!pendingRow_) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/Views/RowSignalWatch.h"
 #include "studies/lists/SelectableRowsSource.h"
 
 class QFocusEvent;
@@ -51,7 +52,7 @@ public:
     bool IsGestureWindowOpen() const { return gestureWindow_; }
     bool IsMenuOpen() const { return menuOpen_; }
     bool IsHighlightClearDeferred() const { return deferredClear_; }
-    std::size_t HookedRowCount() const { return hookedRows_.size(); }
+    std::size_t HookedRowCount() const { return rowWatch_.WatchedRowCount(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,9 +60,7 @@ protected:
 private:
     using RowPtr = SelectableRowsSource::RowPtr;
 
-    void HookRows(const std::vector<RowPtr>& rows);
-    void UnhookRows();
-    void OnItemPropertyChanged(const RowPtr& row);
+    void OnItemPropertyChanged(const void* changed);
     void OnFocusRestoreTimerTick();
     void ResolveDeferredHighlightClear();
     void ArmInputGestureWindow();
@@ -72,7 +71,7 @@ private:
     QPointer<QListView> listBox_;
     QPointer<QMenu> contextMenu_;
     std::function<bool()> isLocked_;
-    std::vector<std::pair<RowPtr, Library::SubscriptionId>> hookedRows_;
+    Views::RowSignalWatch rowWatch_;
     std::shared_ptr<SelectableRowsSource> hookedSource_;
     std::optional<Library::SubscriptionId> sourceSubscription_;
     RowPtr pendingRow_;

@@ -8,6 +8,7 @@
 #include "studies/selection/ISelectableItem.h"
 #include "studies/selection/ISelectableMetric.h"
 #include "studies/selection/SelectableBodyGroup.h"
+#include "studies/selection/SelectableEphemerisMetric.h"
 #include "controls/Views/ChevronGlyph.h"
 
 namespace Vantel::Controls::SwissEph {
@@ -35,7 +36,12 @@ QIcon ChevronIcon(bool expanded) {
 }  // namespace
 
 SelectableRowsModel::SelectableRowsModel(Rows& rows, QObject* parent)
-    : CollectionRowsModel(parent), source_(rows), rowWatch_([this](const void* row, std::string_view) { OnRowChanged(row); }) {
+    : CollectionRowsModel(parent), source_(rows), rowWatch_([this](const void* row) { OnRowChanged(row); }) {
+    // Everything a row shows: its tick, name, availability and fold.
+    rowWatch_.Hear(&ISelectableItem::IsSelectedChanged)
+        .Hear(&ISelectableMetric::IsAvailableChanged)
+        .Hear(&ViewModels::SelectableEphemerisMetric::NameChanged)
+        .Hear(&SelectableBodyGroup::IsExpandedChanged);
     rowWatch_.WatchOnly(source_);
     Follow(source_);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/Views/CollectionRowsModel.h"
-#include "controls/Views/RowPropertyWatch.h"
+#include "controls/Views/RowSignalWatch.h"
 #include "library/INamedItem.h"
 #include "library/ObservableCollection.h"
 
@@ -15,7 +15,7 @@ namespace Vantel::Controls::SwissEph {
 // The item model of a check list over an observable collection of rows: body
 // and metric rows (checkable) and group header rows (which fold, are never
 // highlighted and never checked). It follows the collection change by change
-// and each row's own property changes, so a check-state change never resets
+// and each row's own change signals, so a check-state change never resets
 // the view. The collection must outlive the model.
 class SelectableRowsModel final : public Views::CollectionRowsModel<QAbstractListModel> {
     Q_OBJECT
@@ -55,7 +55,7 @@ private:
     void OnRowChanged(const void* row);
 
     Rows& source_;
-    Views::RowPropertyWatch rowWatch_;
+    Views::RowSignalWatch rowWatch_;
     StyleClassesOf styleClassesOf_;
     bool isLocked_ = false;
 };

@@ -24,7 +24,7 @@ BodySelectionFacet::BodySelectionFacet(std::function<bool()> isLocked, std::shar
                                        std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
                                        std::function<void()> selectionChanged)
     : presetManager_(Required(std::move(presetManager))), category_(category), studyBodies_(studyBodies),
-      selectionChanged_(std::move(selectionChanged)),
+      selectionChanged_(std::move(selectionChanged)), items_{&SelectableBody::IsSelectedChanged},
       selectCmd_(&SelectableItemsCommandManager::ExecuteSelectItemsCmd,
                  &SelectableItemsCommandManager::CanExecuteSelectItemsCmd),
       deselectCmd_(&SelectableItemsCommandManager::ExecuteDeselectItemsCmd,
@@ -34,7 +34,7 @@ BodySelectionFacet::BodySelectionFacet(std::function<bool()> isLocked, std::shar
       presetCommandManager_(presetManager_, std::move(dialogService), std::move(isLocked), items_, category),
       presetCommands_(presetCommandManager_) {
     presetsSubscription_ = presetManager_->Presets().SubscribeCollectionChanged(
-        [this](const Library::Collections::CollectionChange&) { OnPropertyChanged("Presets"); });
+        [this](const Library::Collections::CollectionChange&) { emit PresetsChanged(); });
 }
 
 BodySelectionFacet::~BodySelectionFacet() { Dispose(); }

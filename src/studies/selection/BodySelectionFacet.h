@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include "studies/selection/SelectableBodiesManager.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
 #include "studies/selection/SelectableBodiesPresetCommandManager.h"
-#include "library/ObservableObject.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -23,7 +23,9 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // A switch to another body table keeps checked bodies by number; bodies the
 // new table does not offer are set aside and come back when a later table
 // offers them, unless the user changed the selection in between.
-class BodySelectionFacet final : public Library::ObservableObject {
+class BodySelectionFacet final : public QObject {
+    Q_OBJECT
+
 public:
     using Rows = PresentationServices::Collections::ObservantCollection<SelectableBody>;
     using Preset = AppServices::SwissEph::SelectableBodiesPreset;
@@ -46,7 +48,7 @@ public:
     CommandManagers::SelectionCommand& DeselectCmd() { return deselectCmd_; }
     CommandManagers::SelectionCommand& ClearAllCmd() { return clearAllCmd_; }
     // The manager's presets of this facet's category, in the manager's order;
-    // announced as "Presets" whenever the manager's list changes.
+    // PresetsChanged follows every change of the manager's list.
     std::vector<PresetPtr> Presets() const;
     Contracts::Interfaces::IPresetCommands& PresetCommands() { return presetCommands_; }
     CollectionManagers::Interfaces::ISelectableBodiesManager& BodiesManager() { return bodiesManager_; }
@@ -62,6 +64,9 @@ public:
     void Dispose();
 
     const std::set<std::int32_t>& SetAsideBodyNumbers() const { return setAside_; }
+
+signals:
+    void PresetsChanged();
 
 private:
     void SubscribeItems();

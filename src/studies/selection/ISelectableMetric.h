@@ -8,11 +8,19 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 
 // A metric row, which the reference plane may block or force.
 class ISelectableMetric : public Contracts::Interfaces::ISelectableItem {
+    Q_OBJECT
+    Q_PROPERTY(bool IsAvailable READ IsAvailable NOTIFY IsAvailableChanged)
+    Q_PROPERTY(std::optional<bool> OverriddenSelection READ OverriddenSelection NOTIFY OverriddenSelectionChanged)
+
 public:
     // False while the plane gate blocks the row.
     virtual bool IsAvailable() const = 0;
     // While the row is held: the user's own choice; none otherwise.
     virtual std::optional<bool> OverriddenSelection() const = 0;
+
+signals:
+    void IsAvailableChanged();
+    void OverriddenSelectionChanged();
 };
 
 // The state a study keeps for a row: what the row shows while the user can

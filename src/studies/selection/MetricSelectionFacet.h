@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -11,7 +12,6 @@
 #include "studies/selection/ISelectableMetric.h"
 #include "core/Exceptions.h"
 #include "library/ObservableCollection.h"
-#include "library/INotifyPropertyChanged.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -21,8 +21,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // (KeptSelection): a row the gate blocks contributes the user's choice, not
 // the state it is forced to show.
 template <class TItem, class TMetric>
-    requires std::derived_from<TItem, ISelectableMetric> &&
-             std::derived_from<TItem, Library::Interfaces::INotifyPropertyChanged>
+    requires std::derived_from<TItem, ISelectableMetric>
 class MetricSelectionFacet final {
 public:
     using ItemPtr = std::shared_ptr<TItem>;
@@ -73,13 +72,12 @@ public:
     // Listens to the rows present now; rows added later are not heard.
     void Activate() {
         if (isActive_) return;
+        rowsScope_ = std::make_unique<QObject>();
         for (const auto& row : items_) {
-            const auto id = row->SubscribePropertyChanged([this](std::string_view name) {
-                if (name != "IsSelected") return;
+            QObject::connect(row.get(), &ISelectableMetric::IsSelectedChanged, rowsScope_.get(), [this] {
                 UpdateModelFromSelections();
                 if (selectionChanged_) selectionChanged_();
             });
-            subscriptions_.emplace_back(row, id);
         }
         isActive_ = true;
     }
@@ -92,8 +90,7 @@ public:
 
     // Leaves the study's metric list as it is.
     void Dispose() {
-        for (const auto& [row, id] : subscriptions_) row->UnsubscribePropertyChanged(id);
-        subscriptions_.clear();
+        rowsScope_.reset();
         isActive_ = false;
         if (!items_.Empty()) items_.Clear();
     }
@@ -106,9 +103,9 @@ private:
     CommandManagers::SelectionCommand selectCmd_;
     CommandManagers::SelectionCommand deselectCmd_;
     CommandManagers::SelectionCommand clearAllCmd_;
-    // The rows themselves, not the collection's entries: a row removed from
-    // the collection is still unsubscribed.
-    std::vector<std::pair<ItemPtr, Library::SubscriptionId>> subscriptions_;
+    // The context of the connections to the rows while active: dropping it
+    // ends them all, also for a row the collection no longer holds.
+    std::unique_ptr<QObject> rowsScope_;
     bool isActive_ = false;
 };
 

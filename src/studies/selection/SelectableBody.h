@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <string>
 
-#include "studies/selection/ISelectableItem.h"
-#include "library/ObservableObject.h"
 #include "ephemeris/Body.h"
+#include "objectmodel/PropertyChange.h"
+#include "studies/selection/ISelectableItem.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // One body of a study's body list as a check-list row. Rows compare by
 // identity; "the same body" is always the same body number.
-class SelectableBody : public Library::ObservableObject, public Contracts::Interfaces::ISelectableItem {
+class SelectableBody : public Contracts::Interfaces::ISelectableItem {
+    Q_OBJECT
+
 public:
     explicit SelectableBody(SwissEphemeris::Body body, bool isSelected = false)
         : body_(std::move(body)), name_(body_.Name()), isSelected_(isSelected) {}
@@ -18,7 +21,9 @@ public:
     const SwissEphemeris::Body& Body() const { return body_; }
     const std::string& Name() const override { return name_; }
     bool IsSelected() const override { return isSelected_; }
-    void SetIsSelected(bool value) override { SetProperty(isSelected_, value, "IsSelected"); }
+    void SetIsSelected(bool value) override {
+        ObjectModel::AssignProperty(this, isSelected_, value, &SelectableBody::IsSelectedChanged);
+    }
 
 private:
     const SwissEphemeris::Body body_;

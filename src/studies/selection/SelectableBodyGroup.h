@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <string>
 
-#include "library/INamedItem.h"
-#include "library/ObservableObject.h"
 #include "ephemeris/StudyEnums.h"
+#include "library/INamedItem.h"
+#include "objectmodel/PropertyChange.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // The header row of one body type in the grouped bodies list; it only folds
 // and unfolds its rows and is never checked.
-class SelectableBodyGroup final : public Library::ObservableObject, public Library::Interfaces::INamedItem {
+class SelectableBodyGroup final : public QObject, public Library::Interfaces::INamedItem {
+    Q_OBJECT
+    Q_PROPERTY(bool IsExpanded READ IsExpanded WRITE SetIsExpanded NOTIFY IsExpandedChanged)
+
 public:
     SelectableBodyGroup(SwissEphemeris::BodyType bodyType, std::string name, bool isExpanded);
 
@@ -19,7 +23,12 @@ public:
     // The header text without spaces, then "BodyGroup".
     const std::string& AutomationId() const { return automationId_; }
     bool IsExpanded() const { return isExpanded_; }
-    void SetIsExpanded(bool value) { SetProperty(isExpanded_, value, "IsExpanded"); }
+    void SetIsExpanded(bool value) {
+        ObjectModel::AssignProperty(this, isExpanded_, value, &SelectableBodyGroup::IsExpandedChanged);
+    }
+
+signals:
+    void IsExpandedChanged();
 
 private:
     const SwissEphemeris::BodyType bodyType_;

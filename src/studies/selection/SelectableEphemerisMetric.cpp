@@ -8,30 +8,38 @@ using SwissEphemeris::ReferencePlane;
 void SelectableEphemerisMetric::SetIsSelected(bool value) {
     if (!isAvailable_) RequestUnderHold(value, false);
     else if (IsHeld()) RequestUnderHold(value, value);
-    else SetProperty(isSelected_, value, "IsSelected");
+    else AssignIsSelected(value);
 }
 
 void SelectableEphemerisMetric::RequestUnderHold(bool requested, bool shown) {
     const bool wasHeld = IsHeld();
     const std::optional<bool> oldChoice = overriddenSelection_;
-    SetProperty(overriddenSelection_, std::optional<bool>(requested), "OverriddenSelection");
-    const bool changed = SetProperty(isSelected_, shown, "IsSelected");
+    AssignOverriddenSelection(requested);
+    const bool changed = AssignIsSelected(shown);
     // The shown state may not move, but the choice did: the write-back and the
     // check box must still hear of it.
-    if (!(wasHeld && oldChoice == requested) && !changed) OnPropertyChanged("IsSelected");
+    if (!(wasHeld && oldChoice == requested) && !changed) emit IsSelectedChanged();
 }
 
 void SelectableEphemerisMetric::Hold(bool forced) {
     if (IsHeld()) return;
-    SetProperty(overriddenSelection_, std::optional<bool>(isSelected_), "OverriddenSelection");
-    SetProperty(isSelected_, forced, "IsSelected");
+    AssignOverriddenSelection(isSelected_);
+    AssignIsSelected(forced);
 }
 
 void SelectableEphemerisMetric::Release() {
     if (!IsHeld()) return;
     const bool choice = *overriddenSelection_;
-    SetProperty(overriddenSelection_, std::optional<bool>(), "OverriddenSelection");
-    SetProperty(isSelected_, choice, "IsSelected");
+    AssignOverriddenSelection(std::nullopt);
+    AssignIsSelected(choice);
+}
+
+bool SelectableEphemerisMetric::AssignOverriddenSelection(std::optional<bool> value) {
+    return ObjectModel::AssignProperty(this, overriddenSelection_, value, &SelectableEphemerisMetric::OverriddenSelectionChanged);
+}
+
+bool SelectableEphemerisMetric::AssignIsSelected(bool value) {
+    return ObjectModel::AssignProperty(this, isSelected_, value, &SelectableEphemerisMetric::IsSelectedChanged);
 }
 
 std::string SelectableEphemerisMetric::GetDisplayName(EphemerisMetric metric, ReferencePlane plane) {

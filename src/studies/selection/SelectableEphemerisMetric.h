@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QObject>
 #include <optional>
 #include <string>
 
-#include "studies/selection/ISelectableMetric.h"
-#include "library/ObservableObject.h"
 #include "ephemeris/StudyEnums.h"
+#include "objectmodel/PropertyChange.h"
+#include "studies/selection/ISelectableMetric.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // One of the five metrics of an ephemerides study as a check-list row. The
 // plane gate may hold the row at a forced state; the row then remembers what
 // the user chose, and shows that choice again once released.
-class SelectableEphemerisMetric : public Library::ObservableObject, public ISelectableMetric {
+class SelectableEphemerisMetric : public ISelectableMetric {
+    Q_OBJECT
+    Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
+
 public:
     SelectableEphemerisMetric(SwissEphemeris::EphemerisMetric metric, std::string name, bool isSelected = false)
         : name_(std::move(name)), metric_(metric), isSelected_(isSelected) {}
@@ -22,10 +26,14 @@ public:
     // user's choice and announced, even when the shown state cannot follow.
     void SetIsSelected(bool value) override;
     bool IsAvailable() const override { return isAvailable_; }
-    void SetIsAvailable(bool value) { SetProperty(isAvailable_, value, "IsAvailable"); }
+    void SetIsAvailable(bool value) {
+        ObjectModel::AssignProperty(this, isAvailable_, value, &SelectableEphemerisMetric::IsAvailableChanged);
+    }
     std::optional<bool> OverriddenSelection() const override { return overriddenSelection_; }
     const std::string& Name() const override { return name_; }
-    void SetName(std::string name) { SetProperty(name_, std::move(name), "Name"); }
+    void SetName(std::string name) {
+        ObjectModel::AssignProperty(this, name_, std::move(name), &SelectableEphemerisMetric::NameChanged);
+    }
     SwissEphemeris::EphemerisMetric Metric() const { return metric_; }
 
     bool IsHeld() const { return overriddenSelection_.has_value(); }
@@ -36,8 +44,13 @@ public:
 
     static std::string GetDisplayName(SwissEphemeris::EphemerisMetric metric, SwissEphemeris::ReferencePlane plane);
 
+signals:
+    void NameChanged();
+
 private:
     void RequestUnderHold(bool requested, bool shown);
+    bool AssignOverriddenSelection(std::optional<bool> value);
+    bool AssignIsSelected(bool value);
 
     std::string name_;
     const SwissEphemeris::EphemerisMetric metric_;

@@ -11,7 +11,7 @@
 #include "studies/viewmodels/StudySettingEnumValues.h"
 #include "core/Exceptions.h"
 #include "library/EnumItems.h"
-#include "library/ObservableObject.h"
+#include "studies/viewmodels/EnumChoiceFacetBase.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -20,7 +20,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // (dirty flag, a fixed origin that refuses writes), stays the one way in.
 // A value the facet does not offer is replaced by the first offered one.
 template <Library::Enums::ListedEnum TEnum>
-class EnumChoiceFacet final : public Library::ObservableObject {
+class EnumChoiceFacet final : public EnumChoiceFacetBase {
 public:
     using Item = Library::Enums::EnumItem<TEnum>;
     using ItemPtr = std::shared_ptr<const Item>;
@@ -41,7 +41,8 @@ public:
     const std::vector<ItemPtr>& Items() const { return *items_; }
     // A new list is announced even when it holds the same values.
     void SetItems(ItemList items) {
-        if (SetProperty(items_, std::move(items), "Items")) OnPropertyChanged("OffersChoice");
+        if (!ObjectModel::AssignProperty(this, items_, std::move(items), &EnumChoiceFacetBase::ItemsChanged)) return;
+        emit OffersChoiceChanged();
     }
 
     const ItemPtr& SelectedItem() const { return selectedItem_; }
@@ -51,9 +52,11 @@ public:
     }
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { SetProperty(name_, std::move(name), "Name"); }
+    void SetName(std::string name) {
+        ObjectModel::AssignProperty(this, name_, std::move(name), &EnumChoiceFacetBase::NameChanged);
+    }
 
-    bool OffersChoice() const { return items_->size() > 1; }
+    bool OffersChoice() const override { return items_->size() > 1; }
 
     TEnum Value() const { return read_(); }
 
@@ -65,9 +68,9 @@ public:
         const TEnum now = read_();
         selectedItem_ = ItemFor(now);
         name_ = Library::Enums::GetDescription(now);
-        OnPropertyChanged("Value");
-        OnPropertyChanged("Name");
-        OnPropertyChanged("SelectedItem");
+        emit ValueChanged();
+        emit NameChanged();
+        emit SelectedItemChanged();
         if (now != old && changed_) changed_();
     }
 
@@ -86,9 +89,8 @@ public:
     // The owner calls it after it wrote the value itself.
     void Refresh() {
         const TEnum value = read_();
-        SetProperty(name_, Library::Enums::GetDescription(value), "Name");
-        SetProperty(selectedItem_, ItemFor(value), "SelectedItem");
-        OnPropertyChanged("Value");
+        AssignNameAndSelection(value);
+        emit ValueChanged();
     }
 
 private:
@@ -134,8 +136,12 @@ private:
             value = items_->front()->Value();
             write_(value);
         }
-        SetProperty(name_, Library::Enums::GetDescription(value), "Name");
-        SetProperty(selectedItem_, ItemFor(value), "SelectedItem");
+        AssignNameAndSelection(value);
+    }
+
+    void AssignNameAndSelection(TEnum value) {
+        ObjectModel::AssignProperty(this, name_, Library::Enums::GetDescription(value), &EnumChoiceFacetBase::NameChanged);
+        ObjectModel::AssignProperty(this, selectedItem_, ItemFor(value), &EnumChoiceFacetBase::SelectedItemChanged);
     }
 
     Reader read_;

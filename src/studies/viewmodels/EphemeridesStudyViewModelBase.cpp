@@ -1,144 +1,421 @@
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
-#include "studies/selection/MetricPlaneGate.h"
+#include <QPointer>
+
+#include "core/Exceptions.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 using namespace SwissEphemeris;
-using RecordGenerators::Factories::RecordMetricType;
+using ObjectModel::AsyncRelayCommand;
+using ObjectModel::RelayCommand;
+
+namespace {
+
+const RecordGenerators::Records::Record* RecordOf(const std::optional<RecordGenerators::Records::Record>& parameter) {
+    return parameter ? &*parameter : nullptr;
+}
+
+bool SameRecord(const RecordGenerators::Records::Record& a, const RecordGenerators::Records::Record& b) {
+    return a.DateTimeUtc() == b.DateTimeUtc() && a.DateTime() == b.DateTime() && a.Type() == b.Type() &&
+           a.RecordMetrics() == b.RecordMetrics();
+}
+
+std::shared_ptr<RecordGenerators::Studies::IStudy> AsStudy(
+    const std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy>& study) {
+    if (!study) throw ArgumentException("generatorStudy");
+    return study;
+}
+
+}  // namespace
 
 EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
-    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study, const std::shared_ptr<ViewModelServices>& services,
+    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study,
+    const std::shared_ptr<ViewModelServices>& services,
     std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
-    : RecordGeneratorStudyViewModel(study, services, fixedCoordinateOrigin), ephemeridesStudy_(std::move(study)) {
-    bodies_ = std::make_unique<BodySelectionFacet>(
-        [this] { return IsLocked(); }, services->SelectableBodiesPresetManager(),
-        AppServices::SwissEph::BodyListCategory::Single, ephemeridesStudy_->Bodies, services->StudyDialogService(),
-        [this] { OnBodySelectionsChanged(); });
-    PopulateSelectableBodies();
-    bodies_->BodiesManager().AssignBodySelections(ephemeridesStudy_->Bodies, bodies_->Items());
+    : StudyViewModel(AsStudy(study)),
+      study_(std::move(study)),
+      services_(services ? services->EphemerisServices() : nullptr),
+      location_(study_->Location ? std::make_shared<SwissEphemeris::Location>(*study_->Location) : nullptr),
+      dataGridLayout_(std::make_shared<PresentationServices::Services::DataGridLayout>()) {
+    if (!services_) throw ArgumentException("services");
+    generationStarted_.emplace();
+    generationStopped_.emplace();
+    // The model rebuilds its body table when the kind of origin changes.
+    if (fixedCoordinateOrigin) study_->SetCoordinateOrigin(*fixedCoordinateOrigin);
+    interval_ = study_->Interval;
 
-    metrics_ = std::make_unique<MetricFacet>(
-        ephemeridesStudy_->Metrics, [](const SelectableEphemerisMetric& row) { return row.Metric(); },
-        [this] { OnMetricSelectionsChanged(); });
-    PopulateSelectableMetrics();
-    metrics_->AssignSelectionsFromModel();
-    if (ephemeridesStudy_->Metrics.empty()) {
-        // A study that names no metric starts with Sign Position alone, and
-        // its model records that choice.
-        for (const auto& row : MetricItems()) row->SetIsSelected(row->Metric() == EphemerisMetric::SignPosition);
-        metrics_->UpdateModelFromSelections();
-    } else if (const auto longitude = MetricPlaneGate::Find(MetricItems(), EphemerisMetric::Longitude)) {
-        // A stored list holds the ticks the study was saved with. Held at its
-        // stored state, the longitude row is not ticked again by the gate
-        // when the user had unticked it; the gate releases it when it does
-        // not hold it.
-        longitude->Hold(longitude->IsSelected());
+    settings_ = std::make_unique<StudySettingsPart>(*this, *services_, services->Capabilities(), fixedCoordinateOrigin);
+    run_ = std::make_unique<StudyRunPart>(*this, services->AvailableMemory());
+    export_ = std::make_unique<StudyExportPart>(*this, services->RecordsExporterService());
+
+    generateCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Generate(std::move(done)); },
+                                                     [this] { return CanExecuteGenerateCmd(); });
+    cancelGenerationCmd_ = std::make_unique<RelayCommand>([this] { run_->Cancel(); }, [this] { return IsRunning(); });
+    exportToCsvCmd_ = ExportCommand::WithCompletion(
+        [this](const ExportColumns& columns, Completion done) { export_->ExportToCsv(columns, std::move(done)); },
+        [this](const ExportColumns&) { return IsRunComplete(); });
+    // Runs until the question is answered, so it is not asked twice.
+    unlockStudyCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Unlock(std::move(done)); },
+                                                        [this] { return IsLocked() && !IsRunning(); });
+    using Parameter = std::optional<Record>;
+    copyRecordDateCmd_ = std::make_unique<RecordCommand>(
+        [this](const Parameter& p) { export_->CopyRecordDate(RecordOf(p)); },
+        [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    copyRecordDateTimeCmd_ = std::make_unique<RecordCommand>(
+        [this](const Parameter& p) { export_->CopyRecordDateTime(RecordOf(p)); },
+        [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
+    SubscribeColumnLayouts();
+
+    records_->AddRange(study_->Records);
+    if (!records_->Empty()) {
+        // A study saved with its records opens as it was left: run and locked.
+        InitializeIsLocked(true);
+        isRunComplete_ = true;
+        UpdateStats();
     }
-    ApplyMetricPlaneGate();
-    InitializeRunRule();
-    propertySubscription_ = SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
-    bodies_->Activate();
-    metrics_->Activate();
-    referencePlaneSubscription_ = SubscribeReferencePlaneChanged([this] { OnOwnReferencePlaneChanged(); });
-    InitializeCoordinateOrigins();
+
+    selection_ = std::make_unique<StudySelectionPart>(*this, *services);
+    // For construction, when nobody listens yet.
+    runBlock_ = RunBlocked();
+    InitializeIsParametersDefined(!runBlock_);
+    ConnectOwnSignals();
+    selection_->Activate();
+    settings_->OfferCoordinateOrigins();
 }
 
-std::optional<RunBlock> EphemeridesStudyViewModelBase::RunBlocked() const {
-    if (auto block = RecordGeneratorStudyViewModel::RunBlocked()) return block;
-    if (ephemeridesStudy_->Bodies.empty()) return RunBlock{RunSetting::Bodies, "Choose at least one body."};
-    return std::nullopt;
+EphemeridesStudyViewModelBase::~EphemeridesStudyViewModelBase() {
+    run_->Cancel();
+    UnsubscribeColumnLayouts();
 }
 
-bool EphemeridesStudyViewModelBase::IsMetricTypeSelected(RecordMetricType type) const {
-    const EphemerisMetric metric = ToEphemerisMetric(type);
-    for (const auto& row : metrics_->Items())
-        if (row->Metric() == metric && row->IsSelected()) return true;
-    return false;
+// ---- settings -------------------------------------------------------------
+
+const SwissEphemeris::Location& EphemeridesStudyViewModelBase::Location() const {
+    // A study stored without a location shows none until one is chosen.
+    static const SwissEphemeris::Location none("", "", 0, 0, 0);
+    return location_ ? *location_ : none;
 }
 
-bool EphemeridesStudyViewModelBase::IsMetricTypeChosen(RecordMetricType type) const {
-    const EphemerisMetric metric = ToEphemerisMetric(type);
-    for (const auto& row : metrics_->Items())
-        if (row->Metric() == metric && KeptSelection(*row)) return true;
-    return false;
+void EphemeridesStudyViewModelBase::SetLocation(LocationPtr value) {
+    // The model cannot hold "no location"; a dropdown that clears its
+    // selection leaves the study's place alone.
+    if (!value) return;
+    if (WriteThrough<LocationPtr>([this] { return location_; },
+                                  [this](const LocationPtr& v) {
+                                      study_->Location = *v;
+                                      location_ = v;
+                                  },
+                                  value, this, &EphemeridesStudyViewModelBase::LocationChanged))
+        MarkDirty();
+}
+
+void EphemeridesStudyViewModelBase::SetSelectedLocation(LocationPtr value) {
+    if (ObjectModel::AssignProperty(this, selectedLocation_, value,
+                                    &EphemeridesStudyViewModelBase::SelectedLocationChanged) &&
+        value)
+        SetLocation(std::move(value));
+}
+
+SwissEphemeris::ZodiacSystem EphemeridesStudyViewModelBase::ZodiacSystem() const { return study_->ZodiacSystem; }
+
+void EphemeridesStudyViewModelBase::SetZodiacSystem(SwissEphemeris::ZodiacSystem value) {
+    if (!WriteThrough<SwissEphemeris::ZodiacSystem>(
+            [this] { return study_->ZodiacSystem; },
+            [this](SwissEphemeris::ZodiacSystem v) { study_->ZodiacSystem = v; }, value, this,
+            &EphemeridesStudyViewModelBase::ZodiacSystemChanged))
+        return;
+    if (settings_) settings_->RefreshZodiacSystem();
+    MarkDirty();
+}
+
+SwissEphemeris::CoordinateOrigin EphemeridesStudyViewModelBase::CoordinateOrigin() const {
+    const auto& fixed = settings_ ? settings_->FixedCoordinateOrigin() : std::nullopt;
+    return fixed ? *fixed : study_->CoordinateOrigin();
 }
 
 // Only an origin that brings another body table rebuilds the rows; the
 // study kinds of this application fix their origin and never get here.
 void EphemeridesStudyViewModelBase::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value) {
-    if (FixedCoordinateOrigin()) return;
-    const auto* tableBefore = &Model().EphemerisBodies();
-    const bool heliocentricBefore = Model().CoordinateOrigin() == CoordinateOrigin::Heliocentric;
-    RecordGeneratorStudyViewModel::SetCoordinateOrigin(value);
-    const bool heliocentricNow = Model().CoordinateOrigin() == CoordinateOrigin::Heliocentric;
-    if (heliocentricBefore != heliocentricNow || tableBefore != &Model().EphemerisBodies()) PopulateSelectableBodies();
-}
-
-void EphemeridesStudyViewModelBase::PopulateSelectableBodies() {
-    bodies_->Populate(Model().EphemerisBodies().FilterBodies(
-        /*includePlanets*/ true, /*includeMinorBodies*/ true, Capabilities().IncludeDiurnalAngles,
-        /*includeLunarAxes*/ true, /*onlyRetrograding*/ false, /*includeUranians*/ true));
-}
-
-RecordGeneratorStudyViewModel::MetricRows EphemeridesStudyViewModelBase::CreateSelectableMetrics(
-    SwissEphemeris::ReferencePlane plane) const {
-    MetricRows rows;
-    for (const auto metric : {EphemerisMetric::Longitude, EphemerisMetric::SignPosition, EphemerisMetric::Latitude,
-                              EphemerisMetric::Distance, EphemerisMetric::Speed})
-        rows.push_back(std::make_shared<SelectableEphemerisMetric>(
-            metric, SelectableEphemerisMetric::GetDisplayName(metric, plane), false));
-    return rows;
-}
-
-void EphemeridesStudyViewModelBase::PopulateSelectableMetrics() {
-    metrics_->Populate(CreateSelectableMetrics(Model().ReferencePlane));
-}
-
-void EphemeridesStudyViewModelBase::UpdateMetricDisplayNames() {
-    for (const auto& row : MetricItems())
-        row->SetName(SelectableEphemerisMetric::GetDisplayName(row->Metric(), Model().ReferencePlane));
-}
-
-void EphemeridesStudyViewModelBase::ApplyMetricPlaneGate() { RunMetricPlaneGate(MetricItems(), Model().ReferencePlane); }
-
-RecordGeneratorStudyViewModel::MetricRows EphemeridesStudyViewModelBase::MetricItems() const {
-    return {metrics_->Items().begin(), metrics_->Items().end()};
-}
-
-void EphemeridesStudyViewModelBase::OnBodySelectionsChanged() {
-    RefreshRunRule();
-    MarkDirty();
-    ApplyMetricPlaneGate();
-    RaiseRecordColumnsChanged();
-}
-
-void EphemeridesStudyViewModelBase::OnMetricSelectionsChanged() {
-    MarkDirty();
-    RaiseMetricSelectionsChanged();
-}
-
-void EphemeridesStudyViewModelBase::OnOwnPropertyChanged(std::string_view name) {
-    if (name != "IsLocked") return;
-    bodies_->NotifySelectionCommandsCanExecuteChanged();
-    metrics_->NotifySelectionCommandsCanExecuteChanged();
-}
-
-void EphemeridesStudyViewModelBase::OnOwnReferencePlaneChanged() {
-    UpdateMetricDisplayNames();
-    ApplyMetricPlaneGate();
-}
-
-void EphemeridesStudyViewModelBase::Dispose(bool disposing) {
-    if (disposing && !IsDisposed()) {
-        if (propertySubscription_) UnsubscribePropertyChanged(*propertySubscription_);
-        propertySubscription_.reset();
-        if (referencePlaneSubscription_) UnsubscribeReferencePlaneChanged(*referencePlaneSubscription_);
-        referencePlaneSubscription_.reset();
-        bodies_->Dispose();
-        metrics_->Dispose();
+    if (!settings_ || FixedCoordinateOrigin()) return;
+    const auto* tableBefore = &study_->EphemerisBodies();
+    const bool heliocentricBefore = study_->CoordinateOrigin() == CoordinateOrigin::Heliocentric;
+    if (WriteThrough<SwissEphemeris::CoordinateOrigin>(
+            [this] { return study_->CoordinateOrigin(); },
+            [this](SwissEphemeris::CoordinateOrigin v) { study_->SetCoordinateOrigin(v); }, value, this,
+            &EphemeridesStudyViewModelBase::CoordinateOriginChanged)) {
+        if (settings_) settings_->RefreshCoordinateOrigin();
+        MarkDirty();
     }
-    RecordGeneratorStudyViewModel::Dispose(disposing);
+    const bool heliocentricNow = study_->CoordinateOrigin() == CoordinateOrigin::Heliocentric;
+    if (selection_ && (heliocentricBefore != heliocentricNow || tableBefore != &study_->EphemerisBodies()))
+        selection_->PopulateSelectableBodies();
+}
+
+SwissEphemeris::ReferencePlane EphemeridesStudyViewModelBase::ReferencePlane() const { return study_->ReferencePlane; }
+
+void EphemeridesStudyViewModelBase::SetReferencePlane(SwissEphemeris::ReferencePlane value) {
+    if (study_->ReferencePlane == value) return;
+    study_->ReferencePlane = value;
+    if (settings_) settings_->RefreshReferencePlane();
+    MarkDirty();
+    emit ReferencePlaneChanged();
+}
+
+LocalDateTime EphemeridesStudyViewModelBase::StartDateTime() const { return study_->StartDateTime; }
+
+void EphemeridesStudyViewModelBase::SetStartDateTime(LocalDateTime value) {
+    if (WriteThrough<LocalDateTime>([this] { return study_->StartDateTime; },
+                                    [this](LocalDateTime v) { study_->StartDateTime = v; }, value, this,
+                                    &EphemeridesStudyViewModelBase::StartDateTimeChanged))
+        MarkDirty();
+}
+
+LocalDateTime EphemeridesStudyViewModelBase::EndDateTime() const { return study_->EndDateTime; }
+
+void EphemeridesStudyViewModelBase::SetEndDateTime(LocalDateTime value) {
+    if (WriteThrough<LocalDateTime>([this] { return study_->EndDateTime; },
+                                    [this](LocalDateTime v) { study_->EndDateTime = v; }, value, this,
+                                    &EphemeridesStudyViewModelBase::EndDateTimeChanged))
+        MarkDirty();
+}
+
+Ticks EphemeridesStudyViewModelBase::StartTime() const { return study_->StartTime; }
+
+void EphemeridesStudyViewModelBase::SetStartTime(Ticks value) {
+    if (WriteThrough<Ticks>([this] { return study_->StartTime; }, [this](Ticks v) { study_->StartTime = v; }, value,
+                            this, &EphemeridesStudyViewModelBase::StartTimeChanged))
+        MarkDirty();
+}
+
+void EphemeridesStudyViewModelBase::SetInterval(int value) {
+    if (interval_ == value) return;
+    interval_ = value;
+    study_->Interval = value;
+    emit IntervalChanged();
+    MarkDirty();
+}
+
+SwissEphemeris::TimeUnit EphemeridesStudyViewModelBase::TimeUnit() const { return study_->TimeUnit; }
+
+void EphemeridesStudyViewModelBase::SetTimeUnit(SwissEphemeris::TimeUnit value) {
+    if (!WriteThrough<SwissEphemeris::TimeUnit>([this] { return study_->TimeUnit; },
+                                                [this](SwissEphemeris::TimeUnit v) { study_->TimeUnit = v; }, value,
+                                                this, &EphemeridesStudyViewModelBase::TimeUnitChanged))
+        return;
+    // Not while the settings part builds its dropdowns and seeds the unit.
+    if (settings_) settings_->RefreshTimeUnit();
+    MarkDirty();
+}
+
+Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>&
+EphemeridesStudyViewModelBase::EphemerisPresetManager() {
+    return *services_->EphemerisPresetManager();
+}
+
+void EphemeridesStudyViewModelBase::ApplyEphemerisPreset(const EphemerisPresetPtr& preset) {
+    if (!preset) return;
+    SetSelectedLocation(preset->Location());
+    ZodiacSystemChoice().TrySelect(preset->ZodiacSystem());
+    CoordinateOriginChoice().TrySelect(preset->CoordinateOrigin());
+    ReferencePlaneChoice().TrySelect(preset->ReferencePlane());
+}
+
+void EphemeridesStudyViewModelBase::RefreshRunRule() {
+    // The reason goes first, so whoever reacts to the run rule reads it new.
+    const auto block = RunBlocked();
+    ObjectModel::AssignProperty(this, runBlock_, block, &EphemeridesStudyViewModelBase::RunBlockChanged);
+    SetIsParametersDefined(!block);
+}
+
+// ---- run state and records ----------------------------------------------------
+
+void EphemeridesStudyViewModelBase::SetIsRunning(bool value) {
+    // legacy announcement until WorkspaceViewModel connects to the signal
+    if (ObjectModel::AssignProperty(this, isRunning_, value, &EphemeridesStudyViewModelBase::IsRunningChanged))
+        OnPropertyChanged("IsRunning");
+}
+
+void EphemeridesStudyViewModelBase::SetIsRunComplete(bool value) {
+    ObjectModel::AssignProperty(this, isRunComplete_, value, &EphemeridesStudyViewModelBase::IsRunCompleteChanged);
+}
+
+void EphemeridesStudyViewModelBase::SetPercentComplete(int value) {
+    ObjectModel::AssignProperty(this, percentComplete_, value, &EphemeridesStudyViewModelBase::PercentCompleteChanged);
+}
+
+void EphemeridesStudyViewModelBase::SetSelectedRecord(std::optional<Record> value) {
+    if (!records_->Empty() && !value) return;
+    ObjectModel::AssignProperty(this, selectedRecord_, RecordSelection{std::move(value)},
+                                &EphemeridesStudyViewModelBase::SelectedRecordChanged);
+}
+
+bool EphemeridesStudyViewModelBase::RecordSelection::operator==(const RecordSelection& other) const {
+    if (Value.has_value() != other.Value.has_value()) return false;
+    return !Value || SameRecord(*Value, *other.Value);
+}
+
+void EphemeridesStudyViewModelBase::SetRecordCount(std::string value) {
+    ObjectModel::AssignProperty(this, recordCount_, std::move(value),
+                                &EphemeridesStudyViewModelBase::RecordCountChanged);
+}
+
+void EphemeridesStudyViewModelBase::UpdateStats(std::function<void()> then) {
+    PostToUi([this, then = std::move(then)] {
+        SetRecordCount(FormatRecordCount(records_->Count()));
+        if (then) then();
+    });
+}
+
+// ---- column layout --------------------------------------------------------
+
+void EphemeridesStudyViewModelBase::SetDataGridLayout(LayoutPtr value) {
+    if (!value || value == dataGridLayout_) return;
+    UnsubscribeColumnLayouts();
+    dataGridLayout_ = std::move(value);
+    SubscribeColumnLayouts();
+}
+
+void EphemeridesStudyViewModelBase::SubscribeColumnLayouts() {
+    columnLayoutsSubscription_ = dataGridLayout_->ColumnLayouts().SubscribeCollectionChanged(
+        [this](const Library::Collections::CollectionChange&) { MarkDirty(); });
+}
+
+void EphemeridesStudyViewModelBase::UnsubscribeColumnLayouts() {
+    if (columnLayoutsSubscription_ && dataGridLayout_)
+        dataGridLayout_->ColumnLayouts().UnsubscribeCollectionChanged(*columnLayoutsSubscription_);
+    columnLayoutsSubscription_.reset();
+}
+
+// ---- signals ------------------------------------------------------------------
+
+// The commands follow the state flags; every setting re-evaluates whether
+// the study can run; the views behind the interfaces hear of any change.
+void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
+    using Self = EphemeridesStudyViewModelBase;
+    using Signal = void (Self::*)();
+    connect(this, &Self::IsLockedChanged, this, [this] {
+        unlockStudyCmd_->NotifyCanExecuteChanged();
+        RefreshRunRule();
+        selection_->NotifySelectionCommandsCanExecuteChanged();
+    });
+    connect(this, &Self::IsParametersDefinedChanged, this, [this] { generateCmd_->NotifyCanExecuteChanged(); });
+    connect(this, &Self::IsRunCompleteChanged, this, [this] {
+        exportToCsvCmd_->NotifyCanExecuteChanged();
+        copyRecordDateCmd_->NotifyCanExecuteChanged();
+        copyRecordDateTimeCmd_->NotifyCanExecuteChanged();
+    });
+    connect(this, &Self::IsRunningChanged, this, [this] {
+        generateCmd_->NotifyCanExecuteChanged();
+        cancelGenerationCmd_->NotifyCanExecuteChanged();
+        unlockStudyCmd_->NotifyCanExecuteChanged();
+    });
+    connect(this, &Self::ReferencePlaneChanged, this, [this] { selection_->FollowReferencePlane(); });
+    for (const Signal setting :
+         {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
+          &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
+          &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged})
+        connect(this, setting, this, &Self::RefreshRunRule);
+    for (const Signal changed : std::initializer_list<Signal>{&Self::NameChanged,
+                                                              &Self::IsDirtyChanged,
+                                                              &Self::IsLockedChanged,
+                                                              &Self::IsParametersDefinedChanged,
+                                                              &Self::LocationChanged,
+                                                              &Self::SelectedLocationChanged,
+                                                              &Self::ZodiacSystemChanged,
+                                                              &Self::CoordinateOriginChanged,
+                                                              &Self::ReferencePlaneChanged,
+                                                              &Self::StartDateTimeChanged,
+                                                              &Self::EndDateTimeChanged,
+                                                              &Self::StartTimeChanged,
+                                                              &Self::IntervalChanged,
+                                                              &Self::TimeUnitChanged,
+                                                              &Self::IsRunningChanged,
+                                                              &Self::IsRunCompleteChanged,
+                                                              &Self::PercentCompleteChanged,
+                                                              &Self::RunBlockChanged,
+                                                              &Self::SelectedRecordChanged,
+                                                              &Self::RecordCountChanged})
+        connect(this, changed, &notifier_, &ChangeNotifier::Changed);
+}
+
+void EphemeridesStudyViewModelBase::NotifyGenerationStarted() {
+    const EventArguments::GenerationStartedEventArgs args{study_->Id()};
+    emit GenerationStarted(args);
+    if (generationStarted_->HandlerCount() > 0) generationStarted_->Raise(args);
+}
+
+void EphemeridesStudyViewModelBase::NotifyGenerationStopped() {
+    const EventArguments::GenerationStoppedEventArgs args{study_->Id()};
+    emit GenerationStopped(args);
+    if (generationStopped_->HandlerCount() > 0) generationStopped_->Raise(args);
+}
+
+Library::SubscriptionId EphemeridesStudyViewModelBase::SubscribeGenerationStarted(GenerationStartedHandler handler) {
+    return generationStarted_->Subscribe(std::move(handler));
+}
+void EphemeridesStudyViewModelBase::UnsubscribeGenerationStarted(Library::SubscriptionId id) {
+    generationStarted_->Unsubscribe(id);
+}
+Library::SubscriptionId EphemeridesStudyViewModelBase::SubscribeGenerationStopped(GenerationStoppedHandler handler) {
+    return generationStopped_->Subscribe(std::move(handler));
+}
+void EphemeridesStudyViewModelBase::UnsubscribeGenerationStopped(Library::SubscriptionId id) {
+    generationStopped_->Unsubscribe(id);
+}
+
+// ---- background work --------------------------------------------------------
+
+void EphemeridesStudyViewModelBase::PostToUi(std::function<void()> action) const { UiPoster()(std::move(action)); }
+
+std::function<void(std::function<void()>)> EphemeridesStudyViewModelBase::UiPoster() const {
+    auto dispatcher = services_->UiDispatcher();
+    if (!dispatcher) throw InvalidOperationException("The study has no UI dispatcher to return to.");
+    // Read on the UI thread only, where the view model dies.
+    return [dispatcher = std::move(dispatcher),
+            awaiting = QPointer<const QObject>(&awaiting_)](std::function<void()> action) {
+        dispatcher->Post([awaiting, action = std::move(action)] {
+            if (awaiting) action();
+        });
+    };
+}
+
+void EphemeridesStudyViewModelBase::RunInBackground(std::function<void()> work,
+                                                    std::function<void(std::exception_ptr)> then) const {
+    RunHandingOff(
+        [work = std::move(work)](const AppServices::Core::BackgroundExecutor::Finish& finish) {
+            work();
+            finish(nullptr);
+        },
+        std::move(then));
+}
+
+void EphemeridesStudyViewModelBase::RunHandingOff(AppServices::Core::BackgroundExecutor::HandOffWork work,
+                                                  std::function<void(std::exception_ptr)> then) const {
+    const auto& executor = services_->BackgroundExecutor();
+    if (!executor) throw InvalidOperationException("The study has no executor to run its work on.");
+    executor->RunHandingOff(std::move(work), &awaiting_, std::move(then));
+}
+
+// ---- disposal -----------------------------------------------------------------
+
+void EphemeridesStudyViewModelBase::Dispose() {
+    if (!disposed_) selection_->Dispose();
+    export_->Release(run_->IsInFlight());
+    // Nobody listens any more; the record just must not outlive the others.
+    selectedRecord_.Value.reset();
+    if (disposed_) return;
+    // The study stops listening to itself, and the views and the workspace
+    // hear of no more runs or planes.
+    disconnect(this, nullptr, this, nullptr);
+    disconnect(this, &EphemeridesStudyViewModelBase::ReferencePlaneChanged, nullptr, nullptr);
+    disconnect(this, &EphemeridesStudyViewModelBase::GenerationStarted, nullptr, nullptr);
+    disconnect(this, &EphemeridesStudyViewModelBase::GenerationStopped, nullptr, nullptr);
+    run_->Abandon();
+    UnsubscribeColumnLayouts();
+    generationStarted_.emplace();
+    generationStopped_.emplace();
+    disposed_ = true;
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,61 +1,334 @@
 #pragma once
 
+#include <QObject>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "studies/selection/BodySelectionFacet.h"
-#include "studies/selection/MetricSelectionFacet.h"
-#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
+#include "core/Cancellation.h"
+#include "library/EventSource.h"
+#include "library/PerformantCollection.h"
+#include "objectmodel/AsyncRelayCommand.h"
+#include "objectmodel/RelayCommand.h"
+#include "records/Record.h"
+#include "records/RecordsExporterService.h"
+#include "studies/layouts/IDataGridLayoutHolder.h"
+#include "studies/viewmodels/GenerationEventArgs.h"
+#include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
+#include "studies/viewmodels/IStudyResultsViewModel.h"
+#include "studies/viewmodels/RunBlock.h"
+#include "studies/viewmodels/StudyExportPart.h"
+#include "studies/viewmodels/StudyRunPart.h"
+#include "studies/viewmodels/StudySelectionPart.h"
+#include "studies/viewmodels/StudySettingsPart.h"
+#include "studies/viewmodels/StudyViewModel.h"
+#include "studies/viewmodels/ViewModelServices.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
-// The ephemerides layer: which bodies and which metrics the study computes,
-// whether it can run, and the metric rows that follow the reference plane.
-// The concrete study kinds derive from it and fix their origin.
-class EphemeridesStudyViewModelBase : public RecordGeneratorStudyViewModel {
+// An ephemerides study on screen: its settings (written straight into the
+// model, so the model is always what gets saved), the records the grid
+// shows, the run state and the commands. The properties and their signals
+// live here, where the views bind; the work is done by four parts it owns:
+// the settings (choices, presets, the rule that decides whether it can run),
+// the body and metric selection, the run, and the records' release and
+// export. The concrete study kinds derive from it and fix their origin.
+// Lives on the UI thread.
+class EphemeridesStudyViewModelBase : public StudyViewModel,
+                                      public Contracts::Interfaces::IStudyResultsViewModel,
+                                      public IEphemerisStudySettingsViewModel,
+                                      public Services::IDataGridLayoutHolder {
+    Q_OBJECT
+    Q_PROPERTY(
+        LocationPtr SelectedLocation READ SelectedLocation WRITE SetSelectedLocation NOTIFY SelectedLocationChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY
+                   ZodiacSystemChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::CoordinateOrigin CoordinateOrigin READ CoordinateOrigin WRITE SetCoordinateOrigin
+                   NOTIFY CoordinateOriginChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ReferencePlane ReferencePlane READ ReferencePlane WRITE SetReferencePlane NOTIFY
+                   ReferencePlaneChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime StartDateTime READ StartDateTime WRITE SetStartDateTime NOTIFY
+                   StartDateTimeChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime EndDateTime READ EndDateTime WRITE SetEndDateTime NOTIFY
+                   EndDateTimeChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::Ticks StartTime READ StartTime WRITE SetStartTime NOTIFY StartTimeChanged)
+    Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY IntervalChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::TimeUnit TimeUnit READ TimeUnit WRITE SetTimeUnit NOTIFY TimeUnitChanged)
+    Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
+    Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
+    Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
+    Q_PROPERTY(std::optional<Vantel::Controls::SwissEph::ViewModels::RunBlock> RunBlock READ CurrentRunBlock NOTIFY
+                   RunBlockChanged)
+    Q_PROPERTY(std::optional<Vantel::RecordGenerators::Records::Record> SelectedRecord READ SelectedRecord WRITE
+                   SetSelectedRecord NOTIFY SelectedRecordChanged)
+    Q_PROPERTY(std::string RecordCount READ RecordCount WRITE SetRecordCount NOTIFY RecordCountChanged)
+
 public:
-    using MetricFacet = MetricSelectionFacet<SelectableEphemerisMetric, SwissEphemeris::EphemerisMetric>;
-    using RecordGeneratorStudyViewModel::Dispose;
+    using Completion = ObjectModel::AsyncRelayCommand::Completion;
+    using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
+    using EphemerisPresetPtr = std::shared_ptr<AppServices::SwissEph::EphemerisPreset>;
+    using LayoutPtr = std::shared_ptr<PresentationServices::Services::DataGridLayout>;
+    using GenerationStartedHandler = std::function<void(const EventArguments::GenerationStartedEventArgs&)>;
+    using GenerationStoppedHandler = std::function<void(const EventArguments::GenerationStoppedEventArgs&)>;
+    using Record = RecordGenerators::Records::Record;
+    using RecordCollection = Library::Collections::PerformantCollection<Record>;
+    using MetricRows = StudySelectionPart::MetricRows;
+    using MetricFacet = StudySelectionPart::MetricFacet;
 
     EphemeridesStudyViewModelBase(std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study,
                                   const std::shared_ptr<ViewModelServices>& services,
                                   std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin);
+    ~EphemeridesStudyViewModelBase() override;
 
-    BodySelectionFacet& Bodies() { return *bodies_; }
-    MetricFacet& Metrics() { return *metrics_; }
+    // ---- settings ----------------------------------------------------------
+    // A location is one object, told apart from another by identity alone:
+    // the study holds its own object (the one written last, or, until then,
+    // one made from the model's place when the study was built) and the model
+    // keeps the same values for running and saving.
+    const SwissEphemeris::Location& Location() const override;
+    void SetLocation(LocationPtr value);
+    // The object Location() reads; a preset captured from the study holds it.
+    const LocationPtr& CurrentLocationObject() const { return location_; }
+    const LocationPtr& SelectedLocation() const override { return selectedLocation_; }
+    void SetSelectedLocation(LocationPtr value) override;
+    LocationCollection& Locations() override { return settings_->Locations(); }
+    SwissEphemeris::ZodiacSystem ZodiacSystem() const;
+    void SetZodiacSystem(SwissEphemeris::ZodiacSystem value);
+    // A fixed origin wins over the model's and refuses writes.
+    SwissEphemeris::CoordinateOrigin CoordinateOrigin() const;
+    void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value);
+    const std::optional<SwissEphemeris::CoordinateOrigin>& FixedCoordinateOrigin() const {
+        return settings_->FixedCoordinateOrigin();
+    }
+    SwissEphemeris::ReferencePlane ReferencePlane() const;
+    void SetReferencePlane(SwissEphemeris::ReferencePlane value);
+    SwissEphemeris::LocalDateTime StartDateTime() const override;
+    void SetStartDateTime(SwissEphemeris::LocalDateTime value) override;
+    SwissEphemeris::LocalDateTime EndDateTime() const override;
+    void SetEndDateTime(SwissEphemeris::LocalDateTime value) override;
+    SwissEphemeris::Ticks StartTime() const override;
+    void SetStartTime(SwissEphemeris::Ticks value) override;
+    int Interval() const override { return interval_; }
+    void SetInterval(int value) override;
+    SwissEphemeris::TimeUnit TimeUnit() const;
+    void SetTimeUnit(SwissEphemeris::TimeUnit value);
 
-    // Start before end, a positive interval and at least one body; metrics,
+    EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() override {
+        return settings_->ZodiacSystemChoice();
+    }
+    EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() override {
+        return settings_->CoordinateOriginChoice();
+    }
+    EnumChoiceFacet<SwissEphemeris::ReferencePlane>& ReferencePlaneChoice() override {
+        return settings_->ReferencePlaneChoice();
+    }
+    EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() override { return settings_->TimeUnitChoice(); }
+    Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>& EphemerisPresetManager() override;
+    Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() override { return settings_->PresetCommands(); }
+    // Applies what the study offers of the preset; an origin the study does
+    // not offer is skipped.
+    void ApplyEphemerisPreset(const EphemerisPresetPtr& preset);
+    // The origins the origin facet offers.
+    std::vector<SwissEphemeris::CoordinateOrigin> GetCoordinateOrigins() const {
+        return settings_->CoordinateOrigins();
+    }
+
+    // Whether a run could start from the current settings.
+    bool ParametersAreDefined() const { return !RunBlocked(); }
+    // The first setting that keeps the study from running, in the order the
+    // settings are read: the dates, the interval, then the bodies; metrics,
     // location, time unit and lock state take no part.
-    std::optional<RunBlock> RunBlocked() const override;
+    std::optional<RunBlock> RunBlocked() const { return settings_->RunBlocked(); }
+    // As last worked out, so views can show it; raised as RunBlockChanged.
+    std::optional<RunBlock> CurrentRunBlock() const override { return runBlock_; }
+    std::string RunBlockedReason() const override { return runBlock_ ? runBlock_->Reason : std::string(); }
 
+    // ---- body and metric selection -----------------------------------------
+    BodySelectionFacet& Bodies() { return selection_->Bodies(); }
+    MetricFacet& Metrics() { return selection_->Metrics(); }
     // Whether the metric of that record column is shown checked.
-    bool IsMetricTypeSelected(RecordGenerators::Factories::RecordMetricType type) const;
+    bool IsMetricTypeSelected(RecordGenerators::Factories::RecordMetricType type) const {
+        return selection_->IsMetricTypeSelected(type);
+    }
     // Whether the user chose it, also while the plane gate holds its row.
-    bool IsMetricTypeChosen(RecordGenerators::Factories::RecordMetricType type) const;
+    bool IsMetricTypeChosen(RecordGenerators::Factories::RecordMetricType type) const {
+        return selection_->IsMetricTypeChosen(type);
+    }
+    // True only while the plane gate itself changes metric selections.
+    bool IsApplyingMetricPlaneGate() const { return selection_->IsApplyingMetricPlaneGate(); }
+    // Longitude and right ascension are the longitude metric, and so on;
+    // other record columns are no body-position metric.
+    static SwissEphemeris::EphemerisMetric ToEphemerisMetric(RecordGenerators::Factories::RecordMetricType type) {
+        return StudySelectionPart::ToEphemerisMetric(type);
+    }
 
-    void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin value) override;
+    // ---- run state and records -----------------------------------------------
+    bool IsLocked() const override { return StudyViewModel::IsLocked(); }
+    bool IsRunning() const override { return isRunning_; }
+    void SetIsRunning(bool value);
+    bool IsRunComplete() const override { return isRunComplete_; }
+    void SetIsRunComplete(bool value);
+    int PercentComplete() const override { return percentComplete_; }
+    void SetPercentComplete(int value);
+
+    RecordGenerators::Studies::GeneratorStudy& GeneratorStudy() const { return *study_; }
+    RecordCollection& Records() { return *records_; }
+    const RecordCollection& Records() const { return *records_; }
+    // For a grid that shows the records: it shares the list, so the two may
+    // go away in either order.
+    const std::shared_ptr<RecordCollection>& RecordsPtr() const { return records_; }
+    const std::optional<Record>& SelectedRecord() const { return selectedRecord_.Value; }
+    // A grid that drops its selection while it refreshes does not clear it.
+    void SetSelectedRecord(std::optional<Record> value);
+    const std::string& RecordCount() const { return recordCount_; }
+    void SetRecordCount(std::string value);
+    // Shows the number of records, on the UI thread after what it is doing
+    // now; `then` runs right after.
+    void UpdateStats(std::function<void()> then = {});
+    // Empties the grid and the model's records.
+    void ClearResults() { export_->ClearResults(); }
+    // "#,##0": digit groups of three, parted by the culture's group mark; no decimals.
+    static std::string FormatRecordCount(std::size_t count) { return StudyExportPart::FormatRecordCount(count); }
+    // The number of records copied into the grid per batch: about twenty
+    // batches for a large run, batches of 100 for a small one.
+    static std::size_t BatchSizeFor(std::size_t count) { return StudyRunPart::BatchSizeFor(count); }
+
+    // Column arrangement; replacing it is not an edit, changing its entries is.
+    LayoutPtr DataGridLayout() const override { return dataGridLayout_; }
+    void SetDataGridLayout(LayoutPtr value) override;
+
+    // ---- commands --------------------------------------------------------------
+    ObjectModel::AsyncRelayCommand& GenerateCmd() override { return *generateCmd_; }
+    ObjectModel::RelayCommand& CancelGenerationCmd() override { return *cancelGenerationCmd_; }
+    // Parameter: the grid's visible columns in display order, or none for
+    // every column of the study.
+    using ExportCommand = ObjectModel::AsyncRelayCommandOf<ExportColumns>;
+    ExportCommand& ExportToCsvCmd() { return *exportToCsvCmd_; }
+    ObjectModel::AsyncRelayCommand& UnlockStudyCmd() override { return *unlockStudyCmd_; }
+    // Parameter: the record to copy from, or none.
+    using RecordCommand = ObjectModel::AsyncRelayCommandOf<std::optional<Record>>;
+    RecordCommand& CopyRecordDateCmd() { return *copyRecordDateCmd_; }
+    RecordCommand& CopyRecordDateTimeCmd() { return *copyRecordDateTimeCmd_; }
+    bool CanExecuteGenerateCmd() const { return IsParametersDefined() && !IsRunning(); }
+    bool CanExecuteCopyRecordDateCmd(const Record* record) const { return IsRunComplete() && record != nullptr; }
+
+    ChangeNotifier& Notifier() override { return notifier_; }
+
+    // legacy subscriptions until WorkspaceViewModel connects to GenerationStarted and GenerationStopped
+    Library::SubscriptionId SubscribeGenerationStarted(GenerationStartedHandler handler);
+    void UnsubscribeGenerationStarted(Library::SubscriptionId id);
+    Library::SubscriptionId SubscribeGenerationStopped(GenerationStoppedHandler handler);
+    void UnsubscribeGenerationStopped(Library::SubscriptionId id);
+
+    // Cancels a run, lets go of every listener and of the records.
+    void Dispose();
+
+signals:
+    void LocationChanged();
+    void SelectedLocationChanged();
+    void ZodiacSystemChanged();
+    void CoordinateOriginChanged();
+    // After the facet shows the new plane and the study is marked dirty.
+    void ReferencePlaneChanged();
+    void StartDateTimeChanged();
+    void EndDateTimeChanged();
+    void StartTimeChanged();
+    void IntervalChanged();
+    void TimeUnitChanged();
+    void IsRunningChanged();
+    void IsRunCompleteChanged();
+    void PercentCompleteChanged();
+    void RunBlockChanged();
+    void SelectedRecordChanged();
+    void RecordCountChanged();
+    // After the body selection changed: the grid rebuilds its columns.
+    void RecordColumnsChanged();
+    // After the metric selection changed: the grid shows or hides columns.
+    void MetricSelectionsChanged();
+    void GenerationStarted(
+        const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStartedEventArgs& args);
+    void GenerationStopped(
+        const Vantel::Controls::SwissEph::ViewModels::EventArguments::GenerationStoppedEventArgs& args);
 
 protected:
-    void PopulateSelectableBodies();
-    MetricRows CreateSelectableMetrics(SwissEphemeris::ReferencePlane plane) const;
-    void PopulateSelectableMetrics();
-    void UpdateMetricDisplayNames();
-    void ApplyMetricPlaneGate();
-    void Dispose(bool disposing) override;
-    RecordGenerators::Studies::EphemeridesStudy& EphemeridesModel() const { return *ephemeridesStudy_; }
+    bool IsDisposed() const { return disposed_; }
+    void NotifyGenerationStarted();
+    void NotifyGenerationStopped();
 
 private:
-    void OnBodySelectionsChanged();
-    void OnMetricSelectionsChanged();
-    void OnOwnPropertyChanged(std::string_view propertyName);
-    void OnOwnReferencePlaneChanged();
-    MetricRows MetricItems() const;
+    friend class StudySettingsPart;
+    friend class StudySelectionPart;
+    friend class StudyRunPart;
+    friend class StudyExportPart;
 
-    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> ephemeridesStudy_;
-    std::unique_ptr<BodySelectionFacet> bodies_;
-    std::unique_ptr<MetricFacet> metrics_;
-    std::optional<Library::SubscriptionId> propertySubscription_;
-    std::optional<Library::SubscriptionId> referencePlaneSubscription_;
+    // Works out again whether the study can run, and why not.
+    void RefreshRunRule();
+    void ConnectOwnSignals();
+    void SubscribeColumnLayouts();
+    void UnsubscribeColumnLayouts();
+    EphemerisStudyServices& Services() const { return *services_; }
+    RecordGenerators::Studies::EphemeridesStudy& Model() const { return *study_; }
+
+    // Runs `action` on the UI thread later, unless this view model is gone.
+    void PostToUi(std::function<void()> action) const;
+    // The same, as a function that other threads may call: it holds no
+    // reference to this view model, which may be gone when they call it.
+    std::function<void(std::function<void()>)> UiPoster() const;
+    // Runs `work` on the services' background executor, whose threads are
+    // joined at exit, then `then` on the UI thread with its error, unless this
+    // view model is gone by then.
+    void RunInBackground(std::function<void()> work, std::function<void(std::exception_ptr)> then) const;
+    // The same for work that hands its end on (to the Swiss Ephemeris pool):
+    // `then` follows the call of the work's `finish`, not its return.
+    void RunHandingOff(AppServices::Core::BackgroundExecutor::HandOffWork work,
+                       std::function<void(std::exception_ptr)> then) const;
+
+    std::shared_ptr<RecordGenerators::Studies::EphemeridesStudy> study_;
+    std::shared_ptr<EphemerisStudyServices> services_;
+    LocationPtr location_;
+    LocationPtr selectedLocation_;
+    int interval_ = 0;
+    std::optional<RunBlock> runBlock_;
+    bool isRunning_ = false;
+    bool isRunComplete_ = false;
+    int percentComplete_ = 0;
+    std::shared_ptr<RecordCollection> records_ = std::make_shared<RecordCollection>();
+    // Records have no equality of their own; the same time and cells is the
+    // same row.
+    struct RecordSelection {
+        std::optional<Record> Value;
+        bool operator==(const RecordSelection& other) const;
+    };
+    RecordSelection selectedRecord_;
+    std::string recordCount_;
+    LayoutPtr dataGridLayout_;
+    std::optional<Library::SubscriptionId> columnLayoutsSubscription_;
+    std::unique_ptr<StudySettingsPart> settings_;
+    std::unique_ptr<StudySelectionPart> selection_;
+    std::unique_ptr<StudyRunPart> run_;
+    std::unique_ptr<StudyExportPart> export_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> generateCmd_;
+    std::unique_ptr<ObjectModel::RelayCommand> cancelGenerationCmd_;
+    std::unique_ptr<ExportCommand> exportToCsvCmd_;
+    std::unique_ptr<ObjectModel::AsyncRelayCommand> unlockStudyCmd_;
+    std::unique_ptr<RecordCommand> copyRecordDateCmd_;
+    std::unique_ptr<RecordCommand> copyRecordDateTimeCmd_;
+    std::optional<Library::EventSource<const EventArguments::GenerationStartedEventArgs&>> generationStarted_;
+    std::optional<Library::EventSource<const EventArguments::GenerationStoppedEventArgs&>> generationStopped_;
+    ChangeNotifier notifier_;
+    // Awaits the background work and the actions posted to the UI thread:
+    // what arrives after the view model is gone is dropped.
+    QObject awaiting_;
+    bool disposed_ = false;
 };
+
+// Names callers outside the study view models still use for it; the layers
+// they once named are its parts now.
+using EphemerisGeneratorStudyViewModel = EphemeridesStudyViewModelBase;
+using GeneratorStudyViewModel = EphemeridesStudyViewModelBase;
+using RecordGeneratorStudyViewModel = EphemeridesStudyViewModelBase;
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,13 +1,13 @@
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
 
-#include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
 
 EphemerisPresetCommandManager::EphemerisPresetCommandManager(
     std::shared_ptr<Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>> presetManager,
     std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
-    ViewModels::EphemerisGeneratorStudyViewModel& study)
+    ViewModels::EphemeridesStudyViewModelBase& study)
     : PresetCommandManagerBase(std::move(presetManager), std::move(dialogService)), study_(study) {}
 
 bool EphemerisPresetCommandManager::IsLocked() const { return study_.IsLocked(); }

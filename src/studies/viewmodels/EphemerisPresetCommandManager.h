@@ -7,7 +7,7 @@
 #include "presets/EphemerisPreset.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
-class EphemerisGeneratorStudyViewModel;
+class EphemeridesStudyViewModelBase;
 }
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
@@ -23,14 +23,14 @@ public:
     EphemerisPresetCommandManager(
         std::shared_ptr<Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>> presetManager,
         std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
-        ViewModels::EphemerisGeneratorStudyViewModel& study);
+        ViewModels::EphemeridesStudyViewModelBase& study);
 
     bool IsLocked() const override;
     PresetPtr CapturePreset(const std::string& name) override;
     void ApplyPreset(const PresetPtr& preset) override;
 
 private:
-    ViewModels::EphemerisGeneratorStudyViewModel& study_;
+    ViewModels::EphemeridesStudyViewModelBase& study_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::CommandManagers

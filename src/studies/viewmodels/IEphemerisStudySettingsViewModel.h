@@ -6,17 +6,17 @@
 #include "presets/EphemerisPreset.h"
 #include "presets/IPresetCommands.h"
 #include "presets/IPresetManager.h"
+#include "studies/viewmodels/ChangeNotifier.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 #include "studies/viewmodels/RunBlock.h"
 #include "library/ObservableCollection.h"
-#include "library/INotifyPropertyChanged.h"
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // What the settings and date-range panels of a study read and write.
-// Changes are announced through PropertyNotifier().
+// Changes are raised through Notifier().
 class IEphemerisStudySettingsViewModel {
 public:
     using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
@@ -42,9 +42,9 @@ public:
     virtual int Interval() const = 0;
     virtual void SetInterval(int value) = 0;
     virtual EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() = 0;
-    // The setting that keeps the study from running and why; announced as "RunBlock".
+    // The setting that keeps the study from running and why; raised as RunBlockChanged.
     virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
-    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+    virtual ChangeNotifier& Notifier() = 0;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "objectmodel/Command.h"
-#include "library/INotifyPropertyChanged.h"
+#include "studies/viewmodels/ChangeNotifier.h"
 
 namespace Vantel::Controls::Contracts::Interfaces {
 
 // What the execution bar of a study needs: run, cancel and unlock, and the
-// run state it shows. Changes are announced through PropertyNotifier().
+// run state it shows. Changes are raised through Notifier().
 class IStudyResultsViewModel {
 public:
     virtual ~IStudyResultsViewModel() = default;
@@ -22,7 +22,7 @@ public:
     // Why Run is not offered, in a few words; empty when it is (or when the
     // only reason is a run in progress or a locked study).
     virtual std::string RunBlockedReason() const { return {}; }
-    virtual Library::Interfaces::INotifyPropertyChanged& PropertyNotifier() = 0;
+    virtual Controls::SwissEph::ViewModels::ChangeNotifier& Notifier() = 0;
 };
 
 }  // namespace Vantel::Controls::Contracts::Interfaces

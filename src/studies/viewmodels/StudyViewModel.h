@@ -1,16 +1,26 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <string>
 
 #include "library/ObservableObject.h"
+#include "objectmodel/PropertyChange.h"
 #include "records/Studies.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // A study on screen: its identity and name, read from and written to the
-// model, and the flags every study has.
-class StudyViewModel : public Library::ObservableObject {
+// model, and the flags every study has. The second base stays while the
+// window still takes its data context, and the workspace still listens, by
+// name.
+class StudyViewModel : public QObject, public Library::ObservableObject {
+    Q_OBJECT
+    Q_PROPERTY(bool IsDirty READ IsDirty WRITE SetIsDirty NOTIFY IsDirtyChanged)
+    Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
+    Q_PROPERTY(bool IsParametersDefined READ IsParametersDefined WRITE SetIsParametersDefined NOTIFY
+                   IsParametersDefinedChanged)
+
 public:
     explicit StudyViewModel(std::shared_ptr<RecordGenerators::Studies::IStudy> study);
     ~StudyViewModel() override = default;
@@ -20,27 +30,27 @@ public:
     void SetName(const std::string& value);
 
     bool IsDirty() const { return isDirty_; }
-    void SetIsDirty(bool value) { SetProperty(isDirty_, value, "IsDirty"); }
+    void SetIsDirty(bool value);
     bool IsLocked() const { return isLocked_; }
-    void SetIsLocked(bool value) { SetProperty(isLocked_, value, "IsLocked"); }
+    void SetIsLocked(bool value);
     bool IsParametersDefined() const { return isParametersDefined_; }
-    void SetIsParametersDefined(bool value) { SetProperty(isParametersDefined_, value, "IsParametersDefined"); }
+    void SetIsParametersDefined(bool value);
+
+signals:
+    void NameChanged();
+    void IsDirtyChanged();
+    void IsLockedChanged();
+    void IsParametersDefinedChanged();
 
 protected:
-    // Writes a setting that lives in the model, framed by the changing and
-    // changed notifications, only when it differs; returns whether it did.
-    template <class V, class Read, class Write>
-    bool WriteThrough(Read read, Write write, const V& value, std::string_view propertyName) {
-        struct ModelSlot {
-            Read& read;
-            Write& write;
-            bool operator==(const V& other) const { return read() == other; }
-            ModelSlot& operator=(const V& other) {
-                write(other);
-                return *this;
-            }
-        } slot{read, write};
-        return SetProperty(slot, value, propertyName);
+    // Writes a setting that lives in the model, then raises its signal, only
+    // when it differs; returns whether it did.
+    template <class V, class Read, class Write, class Owner, class Signal>
+    static bool WriteThrough(Read read, Write write, const V& value, Owner* owner, Signal changed) {
+        if (read() == value) return false;
+        write(value);
+        emit(owner->*changed)();
+        return true;
     }
 
     // Only ever towards dirty: the workspace clears the flag when it saves.
@@ -50,6 +60,10 @@ protected:
     void InitializeIsParametersDefined(bool value) { isParametersDefined_ = value; }
 
 private:
+    // The workspace and the studies list listen by name until they connect
+    // to the signals.
+    void AnnounceByName(std::string_view name) { OnPropertyChanged(name); }
+
     std::shared_ptr<RecordGenerators::Studies::IStudy> study_;
     bool isDirty_ = false;
     bool isLocked_ = false;

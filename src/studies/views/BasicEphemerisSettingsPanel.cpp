@@ -58,7 +58,6 @@ BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { SetDataContext(nul
 
 void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
     if (settings == settings_) return;
-    subscriptions_.Clear();
     if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
     locationsSubscription_ = 0;
     delete bindingScope_;
@@ -84,15 +83,13 @@ void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
     });
     presets_->SetItemsSource(settings_->EphemerisPresetManager().Presets());
     presets_->SetPresetCommands(&settings_->EphemerisPresetCommands());
-    BindEnumChoiceDropdown(*zodiac_, settings_->ZodiacSystemChoice(), subscriptions_, scope);
-    BindEnumChoiceDropdown(*origin_, settings_->CoordinateOriginChoice(), subscriptions_, scope);
-    BindEnumChoiceDropdown(*plane_, settings_->ReferencePlaneChoice(), subscriptions_, scope);
-    subscriptions_.Add(settings_->PropertyNotifier(), [this, scope](std::string_view) {
-        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
-    });
-    subscriptions_.Add(settings_->CoordinateOriginChoice(), [this, scope](std::string_view) {
-        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
-    });
+    BindEnumChoiceDropdown(*zodiac_, settings_->ZodiacSystemChoice(), scope);
+    BindEnumChoiceDropdown(*origin_, settings_->CoordinateOriginChoice(), scope);
+    BindEnumChoiceDropdown(*plane_, settings_->ReferencePlaneChoice(), scope);
+    connect(&settings_->Notifier(), &ViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
+    // Whether the origin offers a choice decides whether its row shows.
+    connect(&settings_->CoordinateOriginChoice(), &ViewModels::EnumChoiceFacetBase::OffersChoiceChanged, scope,
+            [this] { ReadStudy(); });
     ReadStudy();
 }
 

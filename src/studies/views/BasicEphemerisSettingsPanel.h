@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "studies/views/PropertySubscriptions.h"
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
 
 class QLabel;
@@ -51,7 +50,6 @@ private:
     std::shared_ptr<LocationItem> OfferLocations(bool listChanged);
 
     ISettings* settings_ = nullptr;
-    PropertySubscriptions subscriptions_;
     Library::SubscriptionId locationsSubscription_ = 0;
     QPointer<QObject> bindingScope_;
     bool readingStudy_ = false;

@@ -17,9 +17,9 @@ namespace Vantel::Controls::SwissEph {
 // as it is; the facet ignores it, so the setting never goes blank. The
 // connections live as long as `context`, which the caller drops on rebinding.
 template <class TEnum>
-void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFacet<TEnum>& facet,
-                            PropertySubscriptions& subscriptions, QObject* context) {
+void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFacet<TEnum>& facet, QObject* context) {
     using Facet = ViewModels::EnumChoiceFacet<TEnum>;
+    using Signals = ViewModels::EnumChoiceFacetBase;
     auto* facetPtr = &facet;
     auto* dropdownPtr = &dropdown;
     auto readItems = [dropdownPtr, facetPtr] {
@@ -32,16 +32,24 @@ void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFac
     };
     readItems();
     readSelection();
-    subscriptions.Add(facet, [=](std::string_view changed) {
-        QMetaObject::invokeMethod(context, [=, property = std::string(changed)] {
-            if (property == "Items") readItems();
-            readSelection();
-        }, Qt::AutoConnection);
+    QObject::connect(&facet, &Signals::ItemsChanged, context, [=] {
+        readItems();
+        readSelection();
     });
+    for (const auto changed : {&Signals::OffersChoiceChanged, &Signals::SelectedItemChanged, &Signals::NameChanged,
+                               &Signals::ValueChanged})
+        QObject::connect(&facet, changed, context, readSelection);
     QObject::connect(&dropdown, &Input::Dropdown::SelectedItemChanged, context, [dropdownPtr, facetPtr] {
         auto item = std::dynamic_pointer_cast<const typename Facet::Item>(dropdownPtr->SelectedItem());
         if (item != facetPtr->SelectedItem()) facetPtr->SetSelectedItem(item);
     });
+}
+
+// legacy form until the default settings panel drops its subscription list
+template <class TEnum>
+void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFacet<TEnum>& facet,
+                            PropertySubscriptions&, QObject* context) {
+    BindEnumChoiceDropdown(dropdown, facet, context);
 }
 
 }  // namespace Vantel::Controls::SwissEph

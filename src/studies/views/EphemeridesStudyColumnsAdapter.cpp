@@ -4,6 +4,14 @@
 
 namespace Vantel::Controls::SwissEph {
 
+EphemeridesStudyColumnsAdapter::EphemeridesStudyColumnsAdapter(ViewModels::EphemeridesStudyViewModelBase& study)
+    : study_(study) {
+    using Study = ViewModels::EphemeridesStudyViewModelBase;
+    connect(&study_, &Study::RecordColumnsChanged, this, &IRecordColumnsStudy::RecordColumnsChanged);
+    connect(&study_, &Study::MetricSelectionsChanged, this, &IRecordColumnsStudy::MetricSelectionsChanged);
+    connect(&study_, &Study::ReferencePlaneChanged, this, &IRecordColumnsStudy::ReferencePlaneChanged);
+}
+
 std::shared_ptr<PresentationServices::Services::DataGridLayout> EphemeridesStudyColumnsAdapter::DataGridLayout() const {
     return study_.DataGridLayout();
 }
@@ -18,24 +26,6 @@ bool EphemeridesStudyColumnsAdapter::IsMetricTypeChosen(RecordMetricType type) c
 bool EphemeridesStudyColumnsAdapter::IsMetricTypeSelected(RecordMetricType type) const { return study_.IsMetricTypeSelected(type); }
 bool EphemeridesStudyColumnsAdapter::IsLocked() const { return study_.IsLocked(); }
 bool EphemeridesStudyColumnsAdapter::IsApplyingMetricPlaneGate() const { return study_.IsApplyingMetricPlaneGate(); }
-Library::SubscriptionId EphemeridesStudyColumnsAdapter::SubscribeRecordColumnsChanged(Handler handler) {
-    return study_.SubscribeRecordColumnsChanged(std::move(handler));
-}
-void EphemeridesStudyColumnsAdapter::UnsubscribeRecordColumnsChanged(Library::SubscriptionId id) {
-    study_.UnsubscribeRecordColumnsChanged(id);
-}
-Library::SubscriptionId EphemeridesStudyColumnsAdapter::SubscribeMetricSelectionsChanged(Handler handler) {
-    return study_.SubscribeMetricSelectionsChanged(std::move(handler));
-}
-void EphemeridesStudyColumnsAdapter::UnsubscribeMetricSelectionsChanged(Library::SubscriptionId id) {
-    study_.UnsubscribeMetricSelectionsChanged(id);
-}
-Library::SubscriptionId EphemeridesStudyColumnsAdapter::SubscribeReferencePlaneChanged(Handler handler) {
-    return study_.SubscribeReferencePlaneChanged(std::move(handler));
-}
-void EphemeridesStudyColumnsAdapter::UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) {
-    study_.UnsubscribeReferencePlaneChanged(id);
-}
 void EphemeridesStudyColumnsAdapter::ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) {
     study_.ExportToCsvCmd().Execute(columns);
 }

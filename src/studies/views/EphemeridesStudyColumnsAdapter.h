@@ -8,7 +8,7 @@ namespace Vantel::Controls::SwissEph {
 // An ephemerides study view model as the study view base sees it.
 class EphemeridesStudyColumnsAdapter final : public IRecordColumnsStudy {
 public:
-    explicit EphemeridesStudyColumnsAdapter(ViewModels::EphemeridesStudyViewModelBase& study) : study_(study) {}
+    explicit EphemeridesStudyColumnsAdapter(ViewModels::EphemeridesStudyViewModelBase& study);
 
     ViewModels::EphemeridesStudyViewModelBase& Study() const { return study_; }
 
@@ -20,12 +20,6 @@ public:
     bool IsMetricTypeSelected(RecordMetricType type) const override;
     bool IsLocked() const override;
     bool IsApplyingMetricPlaneGate() const override;
-    Library::SubscriptionId SubscribeRecordColumnsChanged(Handler handler) override;
-    void UnsubscribeRecordColumnsChanged(Library::SubscriptionId id) override;
-    Library::SubscriptionId SubscribeMetricSelectionsChanged(Handler handler) override;
-    void UnsubscribeMetricSelectionsChanged(Library::SubscriptionId id) override;
-    Library::SubscriptionId SubscribeReferencePlaneChanged(Handler handler) override;
-    void UnsubscribeReferencePlaneChanged(Library::SubscriptionId id) override;
     void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) override;
     std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>> Records() override;
 

@@ -52,7 +52,6 @@ EphemerisDateRangePanel::~EphemerisDateRangePanel() { SetDataContext(nullptr); }
 
 void EphemerisDateRangePanel::SetDataContext(ISettings* settings) {
     if (settings == settings_) return;
-    subscriptions_.Clear();
     delete bindingScope_;
     startDate_->BindDateTime({});
     startTime_->BindSelectedTime({});
@@ -81,10 +80,8 @@ void EphemerisDateRangePanel::SetDataContext(ISettings* settings) {
                            [study](const std::optional<int>& number) {
                                if (number) study->SetInterval(*number);
                            }});
-    BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), subscriptions_, scope);
-    subscriptions_.Add(settings_->PropertyNotifier(), [this, scope](std::string_view) {
-        QMetaObject::invokeMethod(scope, [this] { ReadStudy(); }, Qt::AutoConnection);
-    });
+    BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), scope);
+    connect(&settings_->Notifier(), &ViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
     ReadStudy();
 }
 

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "studies/views/PropertySubscriptions.h"
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
 
 namespace Vantel::Controls::Input {
@@ -39,7 +38,6 @@ private:
     void ShowRunBlock();
 
     ISettings* settings_ = nullptr;
-    PropertySubscriptions subscriptions_;
     QPointer<QObject> bindingScope_;
     Input::MaskedDatePicker* startDate_;
     Input::MaskedTimePicker* startTime_;

@@ -85,7 +85,7 @@ void GeneratorStudyViewBase::SetDataContext(std::shared_ptr<IRecordColumnsStudy>
         dataContextSeen_ = true;
         OnFirstDataContext();
     }
-    if (attached_) SubscribeToViewModelEvents();
+    if (attached_) ConnectToStudy();
 }
 
 void GeneratorStudyViewBase::OnFirstDataContext() {
@@ -119,13 +119,13 @@ void GeneratorStudyViewBase::AttachToVisualTree() {
     // made again they would cost the grid a second layout and header
     // measuring as the view first shows.
     if (study_ && !ShowsTheStudysColumns()) GenerateColumns();
-    SubscribeToViewModelEvents();
+    ConnectToStudy();
 }
 
 void GeneratorStudyViewBase::DetachFromVisualTree() {
     if (!attached_ && !grid_) return;
     attached_ = false;
-    UnsubscribeFromViewModel();
+    DisconnectFromStudy();
     if (grid_) {
         grid_->viewport()->removeEventFilter(this);
         grid_->SetItemsSource(nullptr);
@@ -134,31 +134,29 @@ void GeneratorStudyViewBase::DetachFromVisualTree() {
     study_.reset();
 }
 
-void GeneratorStudyViewBase::SubscribeToViewModelEvents() {
-    if (study_.get() == subscribedStudy_) return;
-    UnsubscribeFromViewModel();
+void GeneratorStudyViewBase::ConnectToStudy() {
+    if (study_.get() == connectedStudy_) return;
+    DisconnectFromStudy();
     if (!study_) return;
     IRecordColumnsStudy* study = study_.get();
-    planeSubscription_ = study->SubscribeReferencePlaneChanged([this] { RegenerateColumnsKeepingArrangement(false); });
-    columnsSubscription_ = study->SubscribeRecordColumnsChanged([this, study] {
+    connect(study, &IRecordColumnsStudy::ReferencePlaneChanged, this,
+            [this] { RegenerateColumnsKeepingArrangement(false); });
+    connect(study, &IRecordColumnsStudy::RecordColumnsChanged, this, [this, study] {
         if (study->IsLocked()) return;
         RegenerateColumnsKeepingArrangement(true);
         RewriteStoredLayout();
     });
-    metricsSubscription_ = study->SubscribeMetricSelectionsChanged([this, study] {
+    connect(study, &IRecordColumnsStudy::MetricSelectionsChanged, this, [this, study] {
         if (study->IsApplyingMetricPlaneGate()) return;
         ApplyMetricVisibility();
         RewriteStoredLayout();
     });
-    subscribedStudy_ = study;
+    connectedStudy_ = study;
 }
 
-void GeneratorStudyViewBase::UnsubscribeFromViewModel() {
-    if (!subscribedStudy_) return;
-    subscribedStudy_->UnsubscribeReferencePlaneChanged(planeSubscription_);
-    subscribedStudy_->UnsubscribeRecordColumnsChanged(columnsSubscription_);
-    subscribedStudy_->UnsubscribeMetricSelectionsChanged(metricsSubscription_);
-    subscribedStudy_ = nullptr;
+void GeneratorStudyViewBase::DisconnectFromStudy() {
+    if (connectedStudy_) disconnect(connectedStudy_, nullptr, this, nullptr);
+    connectedStudy_ = nullptr;
 }
 
 std::map<RecordMetricType, MetricColumnState> GeneratorStudyViewBase::ReadMetricStates(

@@ -86,8 +86,8 @@ private:
         const std::vector<RecordGenerators::Factories::RecordMetric>& spec) const;
     bool IsAvailable(const RecordGenerators::Factories::RecordMetric& entry) const;
     void WriteColumnVisibility(RecordsDataGrid& grid, int column, bool shown);
-    void SubscribeToViewModelEvents();
-    void UnsubscribeFromViewModel();
+    void ConnectToStudy();
+    void DisconnectFromStudy();
     void RegenerateColumnsKeepingArrangement(bool byHeader);
     void RewriteStoredLayout();
     void OnFirstDataContext();
@@ -100,8 +100,8 @@ private:
     Services::DataGridLayoutManager* dataGridLayoutManager_ = nullptr;
     std::map<RecordMetricType, MetricColumnState> lastMetricStates_;
     std::shared_ptr<IRecordColumnsStudy> study_;
-    IRecordColumnsStudy* subscribedStudy_ = nullptr;
-    Library::SubscriptionId planeSubscription_ = 0, columnsSubscription_ = 0, metricsSubscription_ = 0;
+    // Null once the study it listens to is gone, with its connections.
+    QPointer<IRecordColumnsStudy> connectedStudy_;
     bool dataContextSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;

@@ -111,12 +111,11 @@ StudyExecutionButtonBar::~StudyExecutionButtonBar() {
 }
 
 void StudyExecutionButtonBar::DetachStudy() {
-    if (study_) study_->PropertyNotifier().UnsubscribePropertyChanged(studySubscription_);
+    disconnect(studyConnection_);
     runBinding_->SetCommand(nullptr);
     cancelBinding_->SetCommand(nullptr);
     unlockBinding_->SetCommand(nullptr);
     study_ = nullptr;
-    studySubscription_ = 0;
 }
 
 void StudyExecutionButtonBar::SetDataContext(IStudyResultsViewModel* study) {
@@ -124,9 +123,8 @@ void StudyExecutionButtonBar::SetDataContext(IStudyResultsViewModel* study) {
     DetachStudy();
     study_ = study;
     if (study_) {
-        studySubscription_ = study_->PropertyNotifier().SubscribePropertyChanged([this](std::string_view) {
-            QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::AutoConnection);
-        });
+        studyConnection_ =
+            connect(&study_->Notifier(), &ViewModels::ChangeNotifier::Changed, this, &StudyExecutionButtonBar::Refresh);
         runBinding_->SetCommand(&study_->GenerateCmd());
         cancelBinding_->SetCommand(&study_->CancelGenerationCmd());
         unlockBinding_->SetCommand(&study_->UnlockStudyCmd());

@@ -64,7 +64,7 @@ private:
     void TakeSearchDateFromGrid();
 
     IStudyResultsViewModel* study_ = nullptr;
-    Library::SubscriptionId studySubscription_ = 0;
+    QMetaObject::Connection studyConnection_;
     ISearchableRecordsGrid* grid_ = nullptr;
     QMetaObject::Connection gridConnection_;
     bool areRecordToolsVisible_ = true;

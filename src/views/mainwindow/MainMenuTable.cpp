@@ -1,5 +1,7 @@
 #include "views/mainwindow/MainMenuTable.h"
 
+#include <algorithm>
+
 #include "shell/models/StudyTypeCatalog.h"
 
 namespace Ulzo::Views {
@@ -28,10 +30,11 @@ MenuEntry Item(std::string header, std::string name, std::string icon, std::stri
     return entry;
 }
 
-MenuEntry NewStudy(std::string header, std::string name, std::string icon, const Models::StudyTypeDescriptor& type) {
+MenuEntry NewStudy(const Models::StudyTypeDescriptor& kind) {
+    const auto& texts = kind.Texts();
     MenuEntry entry =
-        Item(std::move(header), std::move(name), std::move(icon), "GlyphType3Color", MenuCommand::NewStudy);
-    entry.StudyType = &type;
+        Item(texts.MenuHeader, texts.MenuItemName, texts.IconKey, "GlyphType3Color", MenuCommand::NewStudy);
+    entry.StudyType = &kind;
     return entry;
 }
 
@@ -59,7 +62,7 @@ std::vector<MenuEntry> BuildTable() {
     MenuEntry file = Menu("&File", "MainWindowFileMenuItem");
     // File alone keeps 3 before its text and 12 after it; the others take their class's 10 on either side.
     file.Padding = MenuPadding{3, 12};
-    return {
+    std::vector<MenuEntry> table{
         file,
         Item("&New", "NewWorkspaceMenuItem", "NewItemGeometry", Grey, MenuCommand::NewWorkspace, "Cmd+N"),
         Item("&Open", "OpenWorkspaceMenuItem", "OpenFolderGeometry", Grey, MenuCommand::OpenWorkspace, "Cmd+O"),
@@ -69,12 +72,6 @@ std::vector<MenuEntry> BuildTable() {
         Separator(),
         Item("E&xit", "ExitApplicationMenuItem", "ExitApplicationGeometry", Grey, MenuCommand::ExitApplication),
         Menu("&Ephemerides", "EphemeridesMenuItem"),
-        NewStudy("&Geocentric Ephemeris", "NewGeocentricEphemerisMenuItem", "GeocentricEphemeridesStudyGeometry",
-                 StudyTypeCatalog::GeocentricEphemerides()),
-        NewStudy("&Topocentric Ephemeris", "NewTopocentricEphemerisMenuItem", "TopocentricEphemeridesStudyGeometry",
-                 StudyTypeCatalog::TopocentricEphemerides()),
-        NewStudy("&Heliocentric Ephemeris", "NewHeliocentricEphemerisMenuItem", "HeliocentricEphemeridesStudyGeometry",
-                 StudyTypeCatalog::HeliocentricEphemerides()),
         Menu("E&dit", "EditMenuItem"),
         Item("&Copy Study", "CopyStudyMenuItem", "CopyItemGeometry", Grey, MenuCommand::CopyStudy),
         Item("&Delete Study", "DeleteStudyMenuItem", "TrashGeometry", "GlyphType7Color", MenuCommand::DeleteStudy),
@@ -90,6 +87,11 @@ std::vector<MenuEntry> BuildTable() {
         about,
         Item("&Documentation", "OpenDocumentationMenuItem", "QuestionGeometry", Grey, MenuCommand::OpenDocumentation),
     };
+    // The Ephemerides menu holds one new-study item per kind.
+    auto at =
+        std::find_if(table.begin(), table.end(), [](const MenuEntry& e) { return e.Name == "EphemeridesMenuItem"; });
+    for (const auto* kind : StudyTypeCatalog::All()) at = table.insert(std::next(at), NewStudy(*kind));
+    return table;
 }
 
 std::vector<MenuEntry> EntriesFor(MenuPlacement excluded) {

@@ -88,9 +88,18 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     const QIcon icon = Vantel::DialogServices::IconHelper::CreateWindowIconFromAsset(QString::fromLatin1(IconAsset));
     if (!icon.isNull()) setWindowIcon(icon);
 
-    mainSubscriptions_.Add(*mainViewModel_, [this](std::string_view name) { OnMainPropertyChanged(name); });
-    mainSubscriptions_.Add(mainViewModel_->ActivityReportingService(),
-                           [this](std::string_view name) { OnActivityPropertyChanged(name); });
+    using Main = ViewModels::MainViewModel;
+    connect(mainViewModel_.get(), &Main::WorkspaceViewModelChanged, this, &MainWindow::OnWorkspaceReplaced);
+    connect(mainViewModel_.get(), &Main::IsDarkThemeChanged, this, [this] {
+        const QSignalBlocker quiet(themeSwitch_);
+        themeSwitch_->setChecked(mainViewModel_->IsDarkTheme());
+    });
+    connect(mainViewModel_.get(), &Main::IsUpdateAvailableChanged, this, &MainWindow::ShowUpdateNotice);
+    connect(mainViewModel_.get(), &Main::UpdateMessageChanged, this, &MainWindow::ShowUpdateNotice);
+    auto* activity = &mainViewModel_->ActivityReportingService();
+    using Activity = Vantel::AppServices::Core::IActivityReportingService;
+    connect(activity, &Activity::ActivityTextChanged, this, &MainWindow::ShowActivity);
+    connect(activity, &Activity::IsIdleChanged, this, &MainWindow::ShowActivity);
     recentFilesSubscription_ = mainViewModel_->RecentFilesManager().RecentFilePaths().SubscribeCollectionChanged(
         [this](const auto&) { RebuildRecentFiles(); });
     RebuildRecentFiles();
@@ -112,8 +121,6 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
 
 MainWindow::~MainWindow() {
     mainViewModel_->RecentFilesManager().RecentFilePaths().UnsubscribeCollectionChanged(recentFilesSubscription_);
-    workspaceSubscriptions_.Clear();
-    mainSubscriptions_.Clear();
     dragReorder_.reset();
     keyboardReorder_.reset();
     delete nativeMenuBar_.data();
@@ -189,12 +196,19 @@ void MainWindow::CloseAfterViewModelRequest() {
 }
 
 void MainWindow::BindWorkspace() {
-    workspaceSubscriptions_.Clear();
+    // The connections to the workspace before end with their scope.
+    workspaceScope_ = std::make_unique<QObject>();
     const auto& workspace = mainViewModel_->WorkspaceViewModel();
     boundWorkspace_ = workspace;
     studiesModel_->SetSource(workspace->StudyViewModelsPtr());
     studyHost_->SetItemsSource(workspace->StudyViewModels());
-    workspaceSubscriptions_.Add(*workspace, [this](std::string_view name) { OnWorkspacePropertyChanged(name); });
+    using Workspace = ViewModels::WorkspaceViewModel;
+    QObject* scope = workspaceScope_.get();
+    connect(workspace.get(), &Workspace::NameChanged, scope, [this] { ShowTitle(); });
+    connect(workspace.get(), &Workspace::SelectedStudyViewModelChanged, scope, [this] { ShowSelection(); });
+    connect(workspace.get(), &Workspace::IsLockedChanged, scope, [this] { ShowLockState(); });
+    connect(workspace.get(), &Workspace::IsAnyStudyRunningChanged, scope, [this] { ShowLamps(); });
+    connect(workspace.get(), &Workspace::IsDirtyChanged, scope, [this] { ShowLamps(); });
     commands_->RebindWorkspaceCommands();
     ShowTitle();
     ShowSelection();
@@ -202,31 +216,13 @@ void MainWindow::BindWorkspace() {
     ShowLamps();
 }
 
-void MainWindow::OnMainPropertyChanged(std::string_view name) {
-    if (name == "WorkspaceViewModel") {
-        // The turn that brings a workspace (an open's completion) fills the
-        // list and picks the study; its view, the costliest part, comes on
-        // screen over the next turns.
-        workspaceArriving_ = true;
-        QMetaObject::invokeMethod(this, [this] { workspaceArriving_ = false; }, Qt::QueuedConnection);
-        BindWorkspace();
-    } else if (name == "IsDarkTheme") {
-        const QSignalBlocker quiet(themeSwitch_);
-        themeSwitch_->setChecked(mainViewModel_->IsDarkTheme());
-    } else if (name == "IsUpdateAvailable" || name == "UpdateMessage") {
-        ShowUpdateNotice();
-    }
-}
-
-void MainWindow::OnWorkspacePropertyChanged(std::string_view name) {
-    if (name == "Name")
-        ShowTitle();
-    else if (name == "SelectedStudyViewModel")
-        ShowSelection();
-    else if (name == "IsLocked")
-        ShowLockState();
-    else if (name == "IsAnyStudyRunning" || name == "IsDirty")
-        ShowLamps();
+void MainWindow::OnWorkspaceReplaced() {
+    // The turn that brings a workspace (an open's completion) fills the
+    // list and picks the study; its view, the costliest part, comes on
+    // screen over the next turns.
+    workspaceArriving_ = true;
+    QMetaObject::invokeMethod(this, [this] { workspaceArriving_ = false; }, Qt::QueuedConnection);
+    BindWorkspace();
 }
 
 void MainWindow::ShowTitle() {

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "contracts/DataContext.h"
-#include "studies/views/PropertySubscriptions.h"
 #include "controls/Views/ListBoxDragReorder.h"
 #include "controls/Views/ListBoxKeyboardReorder.h"
 #include "dialogs/DialogServices/PathIcon.h"
@@ -114,9 +113,7 @@ private:
 
     void Window_OnClosing();
     void BindWorkspace();
-    void OnMainPropertyChanged(std::string_view name);
-    void OnWorkspacePropertyChanged(std::string_view name);
-    void OnActivityPropertyChanged(std::string_view name);
+    void OnWorkspaceReplaced();
     void ShowTitle();
     void ShowSelection();
     void ShowLockState();
@@ -133,11 +130,11 @@ private:
     std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
     std::unique_ptr<WindowCommandBindings> commands_;
     std::shared_ptr<const Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter> studyTypeToGeometry_;
-    // Held while bound: the subscriptions reach into it until they are dropped.
+    // Held while bound: the list and the study host show its studies.
     std::shared_ptr<const void> boundWorkspace_;
+    // The context of the connections to the bound workspace, replaced on rebinding.
+    std::unique_ptr<QObject> workspaceScope_;
     std::optional<Vantel::Logging::Logger> logger_;
-    Vantel::Controls::SwissEph::PropertySubscriptions mainSubscriptions_;
-    Vantel::Controls::SwissEph::PropertySubscriptions workspaceSubscriptions_;
     Vantel::Library::SubscriptionId recentFilesSubscription_ = 0;
 
     QMenuBar* menuBar_ = nullptr;

@@ -201,10 +201,6 @@ QIcon MainWindow::StudyIcon(const StudyPtr& study) const {
                                                                             QStringLiteral("TextFillColorDisabled"))));
 }
 
-void MainWindow::OnActivityPropertyChanged(std::string_view name) {
-    if (name == "ActivityText" || name == "IsIdle") ShowActivity();
-}
-
 void MainWindow::ShowActivity() {
     auto& activity = mainViewModel_->ActivityReportingService();
     const QString text = QString::fromStdString(activity.ActivityText());

@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <algorithm>
 
 #include "controls/Views/StatusIndicator.h"
 #include "controls/Views/ThemeSwitch.h"
@@ -70,32 +71,34 @@ QWidget* MainWindow::BuildToolbar() {
     buttonLayout->setSpacing(0);
 
     constexpr const char* Grey = "GlyphType8Color";
-    constexpr const char* Blue = "GlyphType3Color";
-    const struct {
-        const char* Name;
+    struct Entry {
+        std::string Name;
         int LeftMargin;
-        const char* Icon;
+        std::string Icon;
         const char* Glyph;
         MenuCommand Command;
         const Models::StudyTypeDescriptor* StudyType;
-    } table[] = {
+    };
+    std::vector<Entry> table{
         {"NewWorkspaceButton", 1, "NewItemGeometry", Grey, MenuCommand::NewWorkspace, nullptr},
         {"OpenWorkspaceButton", 3, "OpenFolderGeometry", Grey, MenuCommand::OpenWorkspace, nullptr},
         {"SaveWorkspaceButton", 3, "SaveGeometry", Grey, MenuCommand::SaveWorkspace, nullptr},
-        {"GeocentricEphemerisButton", 9, "GeocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
-         &StudyTypeCatalog::GeocentricEphemerides()},
-        {"TopocentricEphemerisButton", 3, "TopocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
-         &StudyTypeCatalog::TopocentricEphemerides()},
-        {"HeliocentricEphemerisButton", 3, "HeliocentricEphemeridesStudyGeometry", Blue, MenuCommand::NewStudy,
-         &StudyTypeCatalog::HeliocentricEphemerides()},
         {"CopyStudyButton", 9, "CopyItemGeometry", Grey, MenuCommand::CopyStudy, nullptr},
         {"DeleteStudyButton", 3, "TrashGeometry", "GlyphType7Color", MenuCommand::DeleteStudy, nullptr},
         {"OpenLocationsEditorButton", 9, "LocationGeometry", "GlyphType2Color", MenuCommand::OpenLocationsEditor,
          nullptr},
         {"OpenDefaultSettingsEditorButton", 3, "WrenchGeometry", Grey, MenuCommand::OpenDefaultSettingsEditor, nullptr},
     };
+    // One new-study button per kind after the workspace group; the first opens its group with a wider margin.
+    auto at = std::find_if(table.begin(), table.end(), [](const Entry& e) { return e.Name == "SaveWorkspaceButton"; });
+    for (const auto* kind : StudyTypeCatalog::All()) {
+        const int margin = kind == StudyTypeCatalog::All().front() ? 9 : 3;
+        at = table.insert(std::next(at), {kind->Texts().ToolbarButtonName, margin, kind->Texts().IconKey,
+                                          "GlyphType3Color", MenuCommand::NewStudy, kind});
+    }
     for (const auto& entry : table) {
-        QPushButton* button = AddToolbarButton(buttons, entry.Name, entry.LeftMargin, entry.Icon, entry.Glyph);
+        QPushButton* button =
+            AddToolbarButton(buttons, entry.Name.c_str(), entry.LeftMargin, entry.Icon.c_str(), entry.Glyph);
         commands_->Bind(button, entry.Command, entry.StudyType);
         if (entry.Command == MenuCommand::NewWorkspace) newWorkspaceButton_ = button;
     }

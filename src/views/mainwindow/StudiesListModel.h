@@ -9,7 +9,7 @@
 #include "contracts/DataContext.h"
 #include "controls/Views/CollectionRowsModel.h"
 #include "controls/Views/RowPropertyWatch.h"
-#include "shell/viewmodels/WorkspaceViewModelBase.h"
+#include "shell/viewmodels/WorkspaceViewModel.h"
 
 namespace Ulzo::Views {
 

@@ -154,10 +154,10 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
                                  [side](const std::optional<int>& number) {
                                      if (number) side->SetInterval(*number);
                                  }});
-    subscriptions_.Add(*side, [this, scope](std::string_view) {
-        QMetaObject::invokeMethod(
-            scope, [this] { ReadSettings(); }, Qt::AutoConnection);
-    });
+    using Side = ViewModels::DefaultSettingsViewModel;
+    for (auto changed : {&Side::SelectedLocationChanged, &Side::StartDateTimeChanged, &Side::EndDateTimeChanged,
+                         &Side::StartTimeChanged, &Side::IntervalChanged, &Side::IsDirtyChanged})
+        connect(side, changed, scope, [this] { ReadSettings(); });
     ReadSettings();
 }
 

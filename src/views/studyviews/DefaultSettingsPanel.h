@@ -50,6 +50,7 @@ private:
     void ReadSettings();
 
     ViewModels::DefaultSettingsViewModel* settings_ = nullptr;
+    // What the enum dropdowns hold on their choices.
     Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
     Vantel::Library::SubscriptionId locationsSubscription_ = 0;
     QPointer<QObject> bindingScope_;

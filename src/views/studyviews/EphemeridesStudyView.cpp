@@ -182,19 +182,18 @@ void EphemeridesStudyView::Bind() {
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
     StudyExecutionButtonBar->SetDataContext(study);
-    subscriptions_.Add(*study, [this](std::string_view name) {
-        if (name != "Name" && name != "IsLocked" && name != "IsRunComplete" && name != "RecordCount" && name != "RunBlock")
-            return;
-        QMetaObject::invokeMethod(
-            this, [this] { ReadStudy(); }, Qt::AutoConnection);
-    });
+    connect(study, &StudyViewModel::NameChanged, this, &EphemeridesStudyView::ReadStudy);
+    connect(study, &StudyViewModel::IsLockedChanged, this, &EphemeridesStudyView::ReadStudy);
+    connect(study, &StudyViewModel::IsRunCompleteChanged, this, &EphemeridesStudyView::ReadStudy);
+    connect(study, &StudyViewModel::RecordCountChanged, this, &EphemeridesStudyView::ReadStudy);
+    connect(study, &StudyViewModel::RunBlockChanged, this, &EphemeridesStudyView::ReadStudy);
     ReadStudy();
     if (isVisible()) InitializeRecordsGrid();
 }
 
 void EphemeridesStudyView::Unbind() {
     if (!study_) return;
-    subscriptions_.Clear();
+    disconnect(study_.get(), nullptr, this, nullptr);
     delete selection_;
     selection_ = nullptr;
     StudyExecutionButtonBar->SetDataContext(nullptr);

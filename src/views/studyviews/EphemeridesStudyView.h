@@ -6,7 +6,6 @@
 
 #include "controls/Input/ValueConverters/IValueConverter.h"
 #include "studies/views/GeneratorStudyViewBase.h"
-#include "studies/views/PropertySubscriptions.h"
 
 class QLineEdit;
 
@@ -86,7 +85,6 @@ private:
     void InitializeRecordsGrid();
 
     std::shared_ptr<StudyViewModel> study_;
-    Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
     RecordSelectionBinding* selection_ = nullptr;
     bool gridInitialized_ = false;
     std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> boolToOpacityConverter_;

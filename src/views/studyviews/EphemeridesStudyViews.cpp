@@ -1,6 +1,30 @@
 #include "views/studyviews/EphemeridesStudyViews.h"
 
+#include <mutex>
+
 namespace Ulzo::Views {
+
+namespace {
+
+template <class TView>
+QWidget* CreateViewOf(const Vantel::Controls::SwissEph::StudyViewServices& services) {
+    return new TView(services);
+}
+
+template <class... Views>
+void BindAll(Models::StudyKindClasses<Views...>) {
+    (Models::StudyTypeCatalog::BindView(typeid(typename Views::ViewModel), &CreateViewOf<Views>), ...);
+}
+
+}  // namespace
+
+void RegisterStudyViewTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ViewModels::RegisterStudyViewModelTypes();
+        BindAll(StudyViewKinds{});
+    });
+}
 
 GeocentricEphemeridesStudyView::GeocentricEphemeridesStudyView(
     const Vantel::Controls::SwissEph::StudyViewServices& services, QWidget* parent)

@@ -1,7 +1,7 @@
 #include "RecordSelectionBinding.h"
 
 #include "studies/views/RecordsDataGrid.h"
-#include "studies/viewmodels/GeneratorStudyViewModel.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "controls/Views/DataGridScrolling.h"
 
 namespace Ulzo::Views {
@@ -19,15 +19,12 @@ bool SameRecord(const Record& a, const Record& b) {
 }  // namespace
 
 RecordSelectionBinding::RecordSelectionBinding(Vantel::Controls::SwissEph::RecordsDataGrid& grid,
-                                               Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel& study)
+                                               Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study)
     : QObject(&grid), grid_(grid), study_(study) {
     connect(&grid_, &Vantel::Controls::SwissEph::RecordsDataGridBase::SelectedRecordChanged, this,
             [this] { WriteToStudy(); });
-    subscriptions_.Add(study_, [this](std::string_view name) {
-        if (name != "SelectedRecord") return;
-        QMetaObject::invokeMethod(
-            this, [this] { ReadFromStudy(); }, Qt::AutoConnection);
-    });
+    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase::SelectedRecordChanged, this,
+            [this] { ReadFromStudy(); });
     ReadFromStudy();
 }
 

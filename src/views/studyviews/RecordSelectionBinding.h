@@ -2,12 +2,11 @@
 
 #include <QObject>
 
-#include "studies/views/PropertySubscriptions.h"
 
 namespace Vantel::Controls::SwissEph {
 class RecordsDataGrid;
 namespace ViewModels {
-class GeneratorStudyViewModel;
+class EphemeridesStudyViewModelBase;
 }
 }  // namespace Vantel::Controls::SwissEph
 
@@ -20,7 +19,7 @@ namespace Ulzo::Views {
 class RecordSelectionBinding final : public QObject {
 public:
     RecordSelectionBinding(Vantel::Controls::SwissEph::RecordsDataGrid& grid,
-                           Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel& study);
+                           Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study);
 
 private:
     void WriteToStudy();
@@ -28,8 +27,7 @@ private:
     int RowOfStudysRecord() const;
 
     Vantel::Controls::SwissEph::RecordsDataGrid& grid_;
-    Vantel::Controls::SwissEph::ViewModels::GeneratorStudyViewModel& study_;
-    Vantel::Controls::SwissEph::PropertySubscriptions subscriptions_;
+    Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study_;
     bool updating_ = false;
 };
 

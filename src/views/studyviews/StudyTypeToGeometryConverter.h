@@ -9,9 +9,10 @@
 namespace Vantel::AppShell::Views::ValueConverters {
 
 // The icon shape of a study in the studies list: for a view model of one of
-// the three study kinds (held as a Controls::Contracts::DataContextPtr), the
-// application resource named after its type without "ViewModel", followed by
-// "Geometry" ("GeocentricEphemeridesStudyGeometry"). Any other value, or no
+// the catalog's study kinds (held as a Controls::Contracts::DataContextPtr),
+// the application resource of the kind's icon, which is named after its type
+// without "ViewModel", followed by "Geometry"
+// ("GeocentricEphemeridesStudyGeometry"). Any other value, or no
 // running application, gives an empty text, which draws no shape. A missing
 // resource throws "Resource with key '…' not found."; one that is no shape,
 // "Resource with key '…' is not a StreamGeometry.".

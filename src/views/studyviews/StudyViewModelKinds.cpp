@@ -2,15 +2,14 @@
 
 #include <typeindex>
 
+#include "shell/models/StudyTypeCatalog.h"
 #include "shell/viewmodels/EphemeridesStudyViewModels.h"
 
 namespace Ulzo::Views {
 
-bool IsStudyViewModelOfAKind(const Vantel::Library::ObservableObject& viewModel) {
-    const std::type_index type(typeid(viewModel));
-    return type == typeid(Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel) ||
-           type == typeid(Ulzo::ViewModels::TopocentricEphemeridesStudyViewModel) ||
-           type == typeid(Ulzo::ViewModels::HeliocentricEphemeridesStudyViewModel);
+const Models::StudyTypeDescriptor* KindOfStudyViewModel(const Vantel::Library::ObservableObject& viewModel) {
+    ViewModels::RegisterStudyViewModelTypes();
+    return Models::StudyTypeCatalog::FindByViewModelType(typeid(viewModel));
 }
 
 }  // namespace Ulzo::Views

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "library/ObservableObject.h"
+#include "shell/models/StudyTypeDescriptor.h"
 
 namespace Ulzo::Views {
 
-// Whether the object is a view model of one of the three study kinds itself;
-// a class derived from one of them is not.
-bool IsStudyViewModelOfAKind(const Vantel::Library::ObservableObject& viewModel);
+// The kind whose view model the object is itself; null for anything else, a
+// class derived from a kind's view model included.
+const Models::StudyTypeDescriptor* KindOfStudyViewModel(const Vantel::Library::ObservableObject& viewModel);
 
 }  // namespace Ulzo::Views

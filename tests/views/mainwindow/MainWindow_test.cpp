@@ -39,8 +39,11 @@ TEST_F(MainWindowTest, TheWindowIsTitledAfterItsWorkspaceAndFollowsIt) {
 
     Workspace().SetName("Planets");
     EXPECT_EQ(Window().windowTitle(), "Ulzo - Planets");
+    const auto renamed = Main().WorkspaceViewModel();
     Action("NewWorkspaceMenuItem")->trigger();  // a new workspace replaces the renamed one
     EXPECT_EQ(Window().windowTitle(), "Ulzo - New workspace");
+    renamed->SetName("Stars");
+    EXPECT_EQ(Window().windowTitle(), "Ulzo - New workspace") << "the replaced workspace is heard no more";
 }
 
 TEST_F(MainWindowTest, TheContentFadesInAsTheApplicationsEntranceAndFileKeepsItsOwnPadding) {

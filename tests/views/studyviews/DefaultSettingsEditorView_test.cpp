@@ -225,3 +225,19 @@ TEST_F(DefaultSettingsEditorViewTest, EntryControlsKeepTheirHeightWithTheRowGapA
         previousTop = top;
     }
 }
+
+// A panel follows every edit of its side, wherever it comes from, and lets go
+// of the sides of an editor the window no longer shows.
+TEST_F(DefaultSettingsEditorViewTest, ThePanelsFollowTheirSidesAndLetGoOfAReplacedEditor) {
+    auto first = Vantel::Controls::Contracts::DataContext::As<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(
+        window.get());
+    ASSERT_TRUE(first);
+    auto* interval = Named<PositiveIntegerTextBox>("WsIntervalTextBox");
+    first->WorkspaceSettings().SetInterval(4);
+    EXPECT_EQ(interval->Number(), 4);
+
+    window->SetDataContext(NewEditor());
+    EXPECT_EQ(interval->Number(), 3);
+    first->WorkspaceSettings().SetInterval(8);
+    EXPECT_EQ(interval->Number(), 3) << "the replaced editor is heard no more";
+}

@@ -1,8 +1,11 @@
 #include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
 
 #include "dialogs/DialogServices/BlankText.h"
+#include "objectmodel/PropertyChange.h"
 
 namespace Vantel::Dialogs::Core {
+
+using ObjectModel::AssignProperty;
 
 BasicAboutDialogViewModel::BasicAboutDialogViewModel(std::string applicationName, std::string versionNumber,
                                                      std::string iconAssetPath)
@@ -11,15 +14,16 @@ BasicAboutDialogViewModel::BasicAboutDialogViewModel(std::string applicationName
       iconAssetPath_(std::move(iconAssetPath)) {}
 
 void BasicAboutDialogViewModel::SetApplicationName(std::string value) {
-    SetProperty(applicationName_, std::move(value), "ApplicationName");
+    AssignProperty(this, applicationName_, std::move(value), &BasicAboutDialogViewModel::ApplicationNameChanged);
 }
 
 void BasicAboutDialogViewModel::SetVersionNumber(std::string value) {
-    SetProperty(versionNumber_, std::move(value), "VersionNumber");
+    AssignProperty(this, versionNumber_, std::move(value), &BasicAboutDialogViewModel::VersionNumberChanged);
 }
 
 void BasicAboutDialogViewModel::SetIconAssetPath(std::string value) {
-    if (SetProperty(iconAssetPath_, std::move(value), "IconAssetPath")) OnPropertyChanged("HasIconAsset");
+    if (AssignProperty(this, iconAssetPath_, std::move(value), &BasicAboutDialogViewModel::IconAssetPathChanged))
+        emit HasIconAssetChanged();
 }
 
 bool BasicAboutDialogViewModel::HasIconAsset() const { return !DialogServices::IsBlank(iconAssetPath_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <string>
 
 #include "library/ObservableObject.h"
@@ -8,7 +9,13 @@ namespace Vantel::Dialogs::Core {
 
 // What the about box shows: the application's name, its version text and,
 // when there is one, the asset path of its icon image.
-class BasicAboutDialogViewModel final : public Library::ObservableObject {
+class BasicAboutDialogViewModel final : public QObject, public Library::ObservableObject {
+    Q_OBJECT
+    Q_PROPERTY(std::string ApplicationName READ ApplicationName NOTIFY ApplicationNameChanged)
+    Q_PROPERTY(std::string VersionNumber READ VersionNumber NOTIFY VersionNumberChanged)
+    Q_PROPERTY(std::string IconAssetPath READ IconAssetPath NOTIFY IconAssetPathChanged)
+    Q_PROPERTY(bool HasIconAsset READ HasIconAsset NOTIFY HasIconAssetChanged)
+
 public:
     BasicAboutDialogViewModel(std::string applicationName, std::string versionNumber, std::string iconAssetPath = {});
 
@@ -22,6 +29,12 @@ public:
 
     // False for an empty or blank path.
     bool HasIconAsset() const;
+
+signals:
+    void ApplicationNameChanged();
+    void VersionNumberChanged();
+    void IconAssetPathChanged();
+    void HasIconAssetChanged();
 
 private:
     std::string applicationName_;

@@ -61,13 +61,15 @@ BasicAboutDialogWindow::BasicAboutDialogWindow(std::shared_ptr<BasicAboutDialogV
     : QDialog(owner), viewModel_(std::move(viewModel)) {
     BuildLayout();
     Controls::Contracts::DataContext::Set(this, viewModel_);
-    subscription_ = viewModel_->SubscribePropertyChanged([this](std::string_view) { Refresh(); });
+    for (auto changed : {&BasicAboutDialogViewModel::ApplicationNameChanged, &BasicAboutDialogViewModel::VersionNumberChanged,
+                         &BasicAboutDialogViewModel::IconAssetPathChanged})
+        connect(viewModel_.get(), changed, this, &BasicAboutDialogWindow::Refresh);
     Refresh();
     FitHeightToText();
     ThemedIcon::SetGeometry(this, QStringLiteral("InformationDialogGeometry"));
 }
 
-BasicAboutDialogWindow::~BasicAboutDialogWindow() { viewModel_->UnsubscribePropertyChanged(subscription_); }
+BasicAboutDialogWindow::~BasicAboutDialogWindow() = default;
 
 void BasicAboutDialogWindow::BuildLayout() {
     SetAutomationId(this, QStringLiteral("BasicAboutDialogWindow"));

@@ -36,7 +36,6 @@ private:
     void FitHeightToText();
 
     std::shared_ptr<BasicAboutDialogViewModel> viewModel_;
-    Library::SubscriptionId subscription_ = 0;
     QLabel* iconImage_ = nullptr;
     DialogServices::PathIcon* iconGlyph_ = nullptr;
     QLabel* nameText_ = nullptr;

@@ -90,13 +90,16 @@ std::vector<RowColumn<ObservableLocation>> LocationColumns() {
          [](ObservableLocation& row, const QVariant& value) {
              row.SetName(value.toString().toStdString());
              return true;
-         }},
+         },
+         &ObservableLocation::NameChanged},
         {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return NumberText(row.Latitude()); },
-         SetNumber<&ObservableLocation::SetLatitude, &ObservableLocation::IsValidLatitude>},
+         SetNumber<&ObservableLocation::SetLatitude, &ObservableLocation::IsValidLatitude>,
+         &ObservableLocation::LatitudeChanged},
         {QStringLiteral("Longitude"), [](const ObservableLocation& row) { return NumberText(row.Longitude()); },
-         SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>},
+         SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>,
+         &ObservableLocation::LongitudeChanged},
         {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
-         SetNumber<&ObservableLocation::SetHeight, &IsFinite>},
+         SetNumber<&ObservableLocation::SetHeight, &IsFinite>, &ObservableLocation::HeightChanged},
     };
 }
 
@@ -277,6 +280,7 @@ void LocationsEditorView::SyncSelection() {
             });
     connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { CommandBinding::Refresh(DeleteLocationButton); });
+    // Left on the by-name announcement until the editor's view model raises a signal for it.
     selectionSubscription_ = viewModel_->SubscribePropertyChanged([this](std::string_view name) {
         if (name != "SelectedLocation") return;
         const int row = viewModel_->SelectedLocation() ? model_->RowOf(viewModel_->SelectedLocation()) : -1;

@@ -11,8 +11,7 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // The locations editor: the shared locations list as rows, saved through the
 // locations data service and exchanged as CSV through the exchange service.
-class LocationsEditorViewModel final
-    : public ReferenceDataEditorViewModel<SwissEphemeris::Location, ObservableLocation> {
+class LocationsEditorViewModel final : public ReferenceDataEditorViewModel {
 public:
     using ILocationsDataService = AppServices::SwissEph::ReferenceData::ILocationsDataService;
     using ILocationsExchangeService = AppServices::SwissEph::ReferenceData::ILocationsExchangeService;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "objectmodel/PropertyChange.h"
 #include "timezone/TimeZoneLookup.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
@@ -14,25 +15,35 @@ ObservableGeoItem::ObservableGeoItem(std::string name, std::string timeZoneId, d
       longitude_(longitude),
       height_(height) {}
 
-void ObservableGeoItem::SetName(std::string value) { SetProperty(name_, std::move(value), "Name"); }
+template <class Field, class Value>
+bool ObservableGeoItem::Assign(Field& field, Value&& value, void (ObservableGeoItem::*changed)(),
+                               std::string_view legacyName) {
+    if (!ObjectModel::AssignProperty(this, field, std::forward<Value>(value), changed)) return false;
+    // legacy announcement until the reference data editor connects to the signal
+    OnPropertyChanged(legacyName);
+    return true;
+}
+
+void ObservableGeoItem::SetName(std::string value) { Assign(name_, std::move(value), &ObservableGeoItem::NameChanged, "Name"); }
 
 void ObservableGeoItem::SetLatitude(double value) {
     if (!IsValidLatitude(value)) return;
-    if (SetProperty(latitude_, value, "Latitude")) UpdateTimeZoneId();
+    if (Assign(latitude_, value, &ObservableGeoItem::LatitudeChanged, "Latitude")) UpdateTimeZoneId();
 }
 
 void ObservableGeoItem::SetLongitude(double value) {
     if (!IsValidLongitude(value)) return;
-    if (SetProperty(longitude_, value, "Longitude")) UpdateTimeZoneId();
+    if (Assign(longitude_, value, &ObservableGeoItem::LongitudeChanged, "Longitude")) UpdateTimeZoneId();
 }
 
 void ObservableGeoItem::SetHeight(double value) {
     if (!std::isfinite(value)) return;
-    SetProperty(height_, value, "Height");
+    Assign(height_, value, &ObservableGeoItem::HeightChanged, "Height");
 }
 
 void ObservableGeoItem::UpdateTimeZoneId() {
-    SetProperty(timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_), "TimeZoneId");
+    Assign(timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
+           &ObservableGeoItem::TimeZoneIdChanged, "TimeZoneId");
 }
 
 }  // namespace Vantel::Dialogs::SwissEph::ViewModels

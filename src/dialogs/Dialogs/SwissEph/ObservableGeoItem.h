@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <string>
+#include <string_view>
 
 #include "library/ObservableObject.h"
 
@@ -9,7 +11,14 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 // An editable row of a place: a name, a time zone that follows the
 // coordinates, and coordinates and height that accept only sound values.
 // Rejected values are dropped without a word and announce nothing.
-class ObservableGeoItem : public Library::ObservableObject {
+class ObservableGeoItem : public QObject, public Library::ObservableObject {
+    Q_OBJECT
+    Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
+    Q_PROPERTY(std::string TimeZoneId READ TimeZoneId NOTIFY TimeZoneIdChanged)
+    Q_PROPERTY(double Latitude READ Latitude WRITE SetLatitude NOTIFY LatitudeChanged)
+    Q_PROPERTY(double Longitude READ Longitude WRITE SetLongitude NOTIFY LongitudeChanged)
+    Q_PROPERTY(double Height READ Height WRITE SetHeight NOTIFY HeightChanged)
+
 public:
     const std::string& Name() const { return name_; }
     void SetName(std::string value);
@@ -33,12 +42,22 @@ public:
     // Looks the zone up for the current coordinates.
     void UpdateTimeZoneId();
 
+signals:
+    void NameChanged();
+    void TimeZoneIdChanged();
+    void LatitudeChanged();
+    void LongitudeChanged();
+    void HeightChanged();
+
 protected:
     ObservableGeoItem() = default;
     // The values as they are, unchecked and without a lookup.
     ObservableGeoItem(std::string name, std::string timeZoneId, double latitude, double longitude, double height);
 
 private:
+    template <class Field, class Value>
+    bool Assign(Field& field, Value&& value, void (ObservableGeoItem::*changed)(), std::string_view legacyName);
+
     std::string name_;
     std::string timeZoneId_;
     double latitude_ = 0;

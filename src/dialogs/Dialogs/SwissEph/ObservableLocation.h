@@ -7,6 +7,8 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // A row of the locations editor.
 class ObservableLocation final : public ObservableGeoItem {
+    Q_OBJECT
+
 public:
     // An empty row at 0, 0, already carrying the zone of that point.
     ObservableLocation();

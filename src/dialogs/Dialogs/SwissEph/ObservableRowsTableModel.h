@@ -4,27 +4,28 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "controls/Views/CollectionRowsModel.h"
-#include "controls/Views/RowPropertyWatch.h"
+#include "controls/Views/RowSignalWatch.h"
 #include "library/ObservableCollection.h"
 
 namespace Vantel::Dialogs::SwissEph {
 
-// One column of an editor's grid: its header, the value shown and edited, and
-// how an edited value reaches the row (false when it cannot).
+// One column of an editor's grid: its header, the value shown and edited, how
+// an edited value reaches the row (false when it cannot), and the row's signal
+// that announces a change of the value.
 template <class TRow>
 struct RowColumn {
     QString Header;
     std::function<QVariant(const TRow& row)> Value;
     std::function<bool(TRow& row, const QVariant& value)> SetValue;
+    void (TRow::*Changed)() = nullptr;
 };
 
 // An editor's observable rows as a table for a grid, read straight from the
 // collection, which tells the views of each change before and after it is
-// made; a changed row property redraws its row.
+// made; a row that announces a change of a value a column shows redraws.
 template <class TRow>
 class ObservableRowsTableModel final : public Controls::Views::CollectionRowsModel<QAbstractTableModel> {
 public:
@@ -35,7 +36,13 @@ public:
     ObservableRowsTableModel(std::shared_ptr<const void> rowsOwner, Collection& rows,
                              std::vector<RowColumn<TRow>> columns, QObject* parent = nullptr)
         : CollectionRowsModel(parent), rowsOwner_(std::move(rowsOwner)), source_(rows), columns_(std::move(columns)),
-          rowWatch_([this](const void* row, std::string_view) { OnRowChanged(row); }) {
+          rowWatch_([this](const void* row) { OnRowChanged(row); }) {
+        std::vector<void (TRow::*)()> heard;
+        for (const auto& column : columns_) {
+            if (!column.Changed || std::find(heard.begin(), heard.end(), column.Changed) != heard.end()) continue;
+            heard.push_back(column.Changed);
+            rowWatch_.Hear(column.Changed);
+        }
         rowWatch_.WatchOnly(source_);
         Follow(source_);
     }
@@ -90,7 +97,7 @@ private:
     std::shared_ptr<const void> rowsOwner_;
     Collection& source_;
     std::vector<RowColumn<TRow>> columns_;
-    Controls::Views::RowPropertyWatch rowWatch_;
+    Controls::Views::RowSignalWatch rowWatch_;
 };
 
 }  // namespace Vantel::Dialogs::SwissEph

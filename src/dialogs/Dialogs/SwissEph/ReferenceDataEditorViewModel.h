@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <algorithm>
-#include <concepts>
 #include <exception>
 #include <functional>
 #include <map>
@@ -12,7 +11,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,28 +23,24 @@
 #include "failure_reporting/ExceptionMessage.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
 #include "dialogs/Dialogs/SwissEph/EditorRowCollection.h"
-#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
+#include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
 #include "core/Exceptions.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "library/ObservableObject.h"
+#include "ephemeris/Location.h"
 #include "failure_reporting/OperationFailureReporter.h"
+#include "objectmodel/PropertyChange.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
-// Stored items are sorted by their own order before they are saved.
-template <class T>
-concept SelfComparable = requires(const T& a, const T& b) {
-    { a.CompareTo(b) } -> std::convertible_to<int>;
-};
-
-// The editing logic of a window for a list of shared reference data. Rows
-// (TObservable) wrap stored items (TItem); only named rows are saved, and an
-// unnamed row that holds data is reported and keeps the editor dirty. What the
-// stored items are, how they are worded, read, written and persisted is the
-// derived editor's.
+// The editing logic of a window for a list of shared reference data, the
+// locations. Rows (TObservable) wrap stored items (TItem); only named rows are
+// saved, sorted by the items' own order, and an unnamed row that holds data is
+// reported and keeps the editor dirty. How the stored items are worded, read,
+// written and persisted is the derived editor's.
 //
 // Saving, importing and exporting read and write files, so they run on a
 // worker of the background executor and finish on the UI thread as its
@@ -58,11 +52,20 @@ concept SelfComparable = requires(const T& a, const T& b) {
 //
 // A derived editor calls LoadItems at the end of its constructor: the rows are
 // made by its Wrap, which the base constructor cannot call yet.
-template <SelfComparable TItem, std::derived_from<ObservableGeoItem> TObservable>
-class ReferenceDataEditorViewModel : public Library::ObservableObject,
+//
+// Still an ObservableObject besides: the editor window's data context is one.
+class ReferenceDataEditorViewModel : public QObject,
+                                     public Library::ObservableObject,
                                      public Controls::Contracts::ViewModels::IEditorViewModel,
                                      public DialogServices::ICloseRequester {
+    Q_OBJECT
+    Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
+    // SelectedItem is a shared pointer moc cannot name: a getter with its
+    // change signal.
+
 public:
+    using TItem = SwissEphemeris::Location;
+    using TObservable = ObservableLocation;
     using ItemPtr = std::shared_ptr<TItem>;
     using ItemList = std::vector<ItemPtr>;
     using RowPtr = std::shared_ptr<TObservable>;
@@ -91,7 +94,11 @@ public:
 
     const RowPtr& SelectedItem() const { return selectedItem_; }
     void SetSelectedItem(RowPtr row) {
-        if (!SetProperty(selectedItem_, std::move(row), "SelectedItem")) return;
+        if (!ObjectModel::AssignProperty(this, selectedItem_, std::move(row),
+                                         &ReferenceDataEditorViewModel::SelectedItemChanged))
+            return;
+        // legacy announcement until LocationsEditorView connects to the signal
+        OnPropertyChanged("SelectedItem");
         OnPropertyChanged(SelectedItemPropertyName());
     }
 
@@ -124,8 +131,13 @@ public:
     }
 
     virtual const ReferenceDataNouns& Nouns() const = 0;
-    // The derived editor's name for its selected row, announced with "SelectedItem".
+    // The derived editor's name for its selected row, announced by name with
+    // SelectedItemChanged.
     virtual std::string_view SelectedItemPropertyName() const = 0;
+
+signals:
+    void SelectedItemChanged();
+    void IsDirtyChanged();
 
 protected:
     // The owner owns every dialog and file picker; the file pickers are the
@@ -155,7 +167,10 @@ protected:
         for (const ItemPtr& item : items) rows.push_back(Wrap(item));
         items_.AddRange(rows);
         WatchRows();
-        SubscribePropertyChanged([this](std::string_view name) { OnOwnPropertyChanged(name); });
+        connect(this, &ReferenceDataEditorViewModel::IsDirtyChanged, this,
+                [this] { saveItemsCmd_->NotifyCanExecuteChanged(); });
+        connect(this, &ReferenceDataEditorViewModel::SelectedItemChanged, this,
+                [this] { deleteItemCmd_->NotifyCanExecuteChanged(); });
         items_.SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) { Items_CollectionChanged(); });
     }
 
@@ -207,15 +222,10 @@ private:
 
     void SetIsDirty(bool value) {
         if (value) ++editVersion_;
-        SetProperty(isDirty_, value, "IsDirty");
+        ObjectModel::AssignProperty(this, isDirty_, value, &ReferenceDataEditorViewModel::IsDirtyChanged);
     }
 
     void MarkDirty() { SetIsDirty(true); }
-
-    void OnOwnPropertyChanged(std::string_view name) {
-        if (name == "IsDirty") saveItemsCmd_->NotifyCanExecuteChanged();
-        else if (name == SelectedItemPropertyName()) deleteItemCmd_->NotifyCanExecuteChanged();
-    }
 
     void Item_PropertyChanged(TObservable* row) {
         untouchedNewRows_.erase(row);

@@ -1,0 +1,191 @@
+#include "studies/viewmodels/StudyExportPart.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/Culture.h"
+#include "core/Exceptions.h"
+#include "core/FreedHeap.h"
+#include "library/Localization.h"
+#include "services/AppServices/WhenReady.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+namespace {
+
+constexpr const char* RecordsNoun = "Records";
+constexpr const char* RecordsNounLower = "records";
+
+std::string FormatLocal(SwissEphemeris::LocalDateTime value, const std::string& pattern) {
+    using namespace std::chrono;
+    const auto day = floor<days>(value);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(value - day)};
+    return FormatDateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+                          static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
+                          *Culture::Current());
+}
+
+}  // namespace
+
+StudyExportPart::StudyExportPart(EphemeridesStudyViewModelBase& study,
+                                 std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter)
+    : study_(study), exporter_(std::move(exporter)) {}
+
+// ---- export ------------------------------------------------------------------
+
+void StudyExportPart::ExportToCsv(const ExportColumns& columns, Completion done) {
+    AppServices::Core::WhenReady(study_.Services().StudyDialogService()->ShowSaveFileDialogAsync(
+                                     std::string("Export ") + RecordsNoun, study_.Name(), ".csv", "CSV Files",
+                                     {"*.csv"}, {"public.comma-separated-values-text"}, {"text/csv"}),
+                                 &study_,
+                                 [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
+                                     ExportToPickedFile(path, columns, done);
+                                 });
+}
+
+void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns,
+                                         Completion done) {
+    auto& services = study_.Services();
+    if (!path || path->empty()) {
+        done();
+        return;
+    }
+    services.ActivityReportingService()->ActivityUnderway(std::string("Exporting ") + RecordsNoun);
+    auto finish = [&services, done](std::exception_ptr error) {
+        std::string status = "Export Complete";
+        std::exception_ptr reportFailure;
+        if (error) {
+            try {
+                services.FailureReporter()->ReportAsync(error, std::string("exporting the ") + RecordsNounLower,
+                                                        services.DialogOwner().MainWindow());
+            } catch (...) {
+                reportFailure = std::current_exception();
+            }
+            status = "Export Failed";
+        }
+        services.ActivityReportingService()->SetIdleState(status);
+        done();
+        if (reportFailure) std::rethrow_exception(reportFailure);
+    };
+    try {
+        WriteCsv(*path, columns, finish);
+    } catch (...) {
+        finish(std::current_exception());
+    }
+}
+
+void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns& columns,
+                               std::function<void(std::exception_ptr)> done) {
+    // The exporter reads on a pool thread while the UI thread may start a new
+    // run or unlock the study, both of which clear the records; it therefore
+    // gets its own copy.
+    auto exporter = exporter_;
+    if (!columns.empty()) {
+        std::vector<Record> rows(study_.Records().begin(), study_.Records().end());
+        study_.RunInBackground(
+            [exporter, filePath, columns, rows = std::move(rows)] { exporter->ExportToCsv(filePath, columns, rows); },
+            std::move(done));
+        return;
+    }
+    auto& model = study_.Model();
+    auto metrics = model.RecordMetrics();
+    auto rows = model.Records;
+    const auto plane = model.ReferencePlane;
+    study_.RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows),
+                            plane] { exporter->ExportToCsv(filePath, metrics, rows, plane); },
+                           std::move(done));
+}
+
+// ---- copy --------------------------------------------------------------------
+
+void StudyExportPart::CopyRecordDate(const Record* record) {
+    CopyRecordText(record, Library::Localization::ShortDateFormat(),
+                   "Failed to copy date to clipboard: ", "copying the record date to the clipboard");
+}
+
+void StudyExportPart::CopyRecordDateTime(const Record* record) {
+    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(),
+                   "Failed to copy date and time to clipboard: ", "copying the record date and time to the clipboard");
+}
+
+void StudyExportPart::CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
+                                     const std::string& operation) {
+    if (!record) return;
+    auto& services = study_.Services();
+    std::exception_ptr error;
+    try {
+        services.ClipboardService()->SetTextAsync(FormatLocal(record->DateTime(), format));
+        services.ActivityReportingService()->TransientMessage("Copied");
+        return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    std::string message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "An unknown error occurred.";
+    }
+    const std::string text = failurePrefix + message;
+    services.FailureReporter()->Log(operation, text, error);
+    services.ShowMessageDialogService()->ShowErrorDialogAsync("Error", text, services.DialogOwner().MainWindow());
+}
+
+std::string StudyExportPart::FormatRecordCount(std::size_t count) {
+    const std::string group = Culture::Current()->GroupSeparator;
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
+        text.push_back(digits[i]);
+    }
+    return text;
+}
+
+// ---- release -------------------------------------------------------------------
+
+void StudyExportPart::ClearResults() {
+    auto& records = study_.Records();
+    auto& model = study_.Model();
+    if (records.Empty() && model.Records.empty()) return;
+    const std::size_t released = std::max(records.Count(), model.Records.size());
+    records.Clear();
+    ReleaseModelRecords();
+    study_.SetRecordCount("");
+    // The grid drops its selected row with the rest without a word; the
+    // record must not stay behind in the study, holding its slab.
+    study_.SetSelectedRecord(std::nullopt);
+    ReturnFreedHeap(released);
+}
+
+void StudyExportPart::Release(bool runInFlight) {
+    auto& records = study_.Records();
+    if (records.Empty()) return;
+    const std::size_t released = records.Count();
+    // A run still in flight owns the model's records until it ends, and its
+    // cancellation leaves them empty; touching them here would race with the
+    // worker that writes them.
+    if (!runInFlight) ReleaseModelRecords();
+    records.Clear();
+    ReturnFreedHeap(released);
+}
+
+void StudyExportPart::ReleaseModelRecords() { std::vector<Record>().swap(study_.Model().Records); }
+
+void StudyExportPart::ReturnFreedHeap(std::size_t releasedRecords) const {
+    if (releasedRecords < LargeRelease) return;
+    const auto& executor = study_.Services().BackgroundExecutor();
+    if (!executor) return;
+    try {
+        executor->Run([] { ReturnFreedHeapToSystem(); });
+    } catch (const InvalidOperationException&) {
+        // Shutting down: the process is about to give everything back anyway.
+    }
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "objectmodel/AsyncRelayCommand.h"
+#include "records/Record.h"
+#include "records/RecordsExporterService.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+class EphemeridesStudyViewModelBase;
+
+// The export part of a study: the records a run made, written to a CSV file
+// or a record's date copied to the clipboard, and their release when the
+// study clears or goes.
+class StudyExportPart final {
+public:
+    using Record = RecordGenerators::Records::Record;
+    using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
+    using Completion = ObjectModel::AsyncRelayCommand::Completion;
+
+    StudyExportPart(EphemeridesStudyViewModelBase& study,
+                    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter);
+
+    // Asks for a file and writes the records there on a pool thread.
+    void ExportToCsv(const ExportColumns& columns, Completion done);
+    void CopyRecordDate(const Record* record);
+    void CopyRecordDateTime(const Record* record);
+
+    // Empties the grid and the model's records.
+    void ClearResults();
+    // The records go with the study; a run in flight keeps the model's.
+    void Release(bool runInFlight);
+
+    static std::string FormatRecordCount(std::size_t count);
+
+private:
+    // Fewer records than this leave too little freed heap to be worth a walk
+    // of every arena.
+    static constexpr std::size_t LargeRelease = 10'000;
+
+    void ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns, Completion done);
+    // Writes the CSV file on a pool thread; `done` runs on the UI thread with
+    // the error, if any.
+    void WriteCsv(const std::string& filePath, const ExportColumns& columns,
+                  std::function<void(std::exception_ptr)> done);
+    // Empties the model's list, its storage included.
+    void ReleaseModelRecords();
+    // After a large study's records went: what they left in the heap goes
+    // back to the system, on a background thread.
+    void ReturnFreedHeap(std::size_t releasedRecords) const;
+    void CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
+                        const std::string& operation);
+
+    EphemeridesStudyViewModelBase& study_;
+    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter_;
+};
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -1,0 +1,93 @@
+#include "studies/viewmodels/StudySettingsPart.h"
+
+#include "core/Culture.h"
+#include "core/Exceptions.h"
+#include "ephemeris/DateBounds.h"
+#include "library/Localization.h"
+#include "presets/PresetCommandSet.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "studies/viewmodels/EphemerisPresetCommandManager.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+using namespace SwissEphemeris;
+
+namespace {
+
+std::vector<SwissEphemeris::TimeUnit> AllowedTimeUnits(
+    const AppServices::SwissEph::RecordStudyCapabilities& capabilities) {
+    std::vector<SwissEphemeris::TimeUnit> units;
+    for (const auto unit : Library::Enums::EnumValues<SwissEphemeris::TimeUnit>::Values)
+        if (capabilities.IsTimeUnitAllowed(unit)) units.push_back(unit);
+    return units;
+}
+
+}  // namespace
+
+StudySettingsPart::StudySettingsPart(EphemeridesStudyViewModelBase& study, EphemerisStudyServices& services,
+                                     const AppServices::SwissEph::RecordStudyCapabilities& capabilities,
+                                     std::optional<SwissEphemeris::CoordinateOrigin> fixedCoordinateOrigin)
+    : study_(study), fixedCoordinateOrigin_(fixedCoordinateOrigin) {
+    presetCommandManager_ = std::make_unique<CommandManagers::EphemerisPresetCommandManager>(
+        services.EphemerisPresetManager(), services.StudyDialogService(), study_);
+    if (!services.LocationsDataService()) throw ArgumentException("locationsDataService");
+    // The shared list itself, not a copy: edits in the locations editor show
+    // in every study at once.
+    locations_ =
+        std::shared_ptr<LocationCollection>(services.LocationsDataService(), &services.LocationsDataService()->Items());
+
+    auto& model = study_.Model();
+    zodiacSystemChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::ZodiacSystem>>(
+        [&model] { return model.ZodiacSystem; }, [this](SwissEphemeris::ZodiacSystem v) { study_.SetZodiacSystem(v); });
+    // Every origin at first; the study's own are offered once it is built.
+    coordinateOriginChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>>(
+        [this] { return study_.CoordinateOrigin(); },
+        [this](SwissEphemeris::CoordinateOrigin v) { study_.SetCoordinateOrigin(v); });
+    referencePlaneChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::ReferencePlane>>(
+        [&model] { return model.ReferencePlane; },
+        [this](SwissEphemeris::ReferencePlane v) { study_.SetReferencePlane(v); });
+    presetCommands_ = std::make_unique<AppServices::Core::PresetCommandSet<AppServices::SwissEph::EphemerisPreset>>(
+        *presetCommandManager_);
+    // A stored unit this application does not offer (a sub-hour one) is
+    // replaced by the first offered unit through the setter, which marks the
+    // study dirty; the dropdown is not stored yet, so the setter skips its refresh.
+    timeUnitChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeUnit>>(
+        [&model] { return model.TimeUnit; }, [this](SwissEphemeris::TimeUnit v) { study_.SetTimeUnit(v); },
+        std::function<void()>{}, AllowedTimeUnits(capabilities));
+}
+
+StudySettingsPart::~StudySettingsPart() = default;
+
+Contracts::Interfaces::IPresetCommands& StudySettingsPart::PresetCommands() { return *presetCommands_; }
+
+std::vector<SwissEphemeris::CoordinateOrigin> StudySettingsPart::CoordinateOrigins() const {
+    if (fixedCoordinateOrigin_) return {*fixedCoordinateOrigin_};
+    return {CoordinateOrigin::Geocentric, CoordinateOrigin::Topocentric, CoordinateOrigin::Heliocentric};
+}
+
+void StudySettingsPart::OfferCoordinateOrigins() { coordinateOriginChoice_->Offer(CoordinateOrigins()); }
+
+std::optional<RunBlock> StudySettingsPart::RunBlocked() const {
+    const auto& model = study_.Model();
+    // The library's data files end not long after the last supported date; a
+    // run beyond it would fail part way with the library's own words.
+    static const LocalDateTime first = MakeLocalDateTime(DateBounds::MinYear, 1, 1);
+    static const LocalDateTime last = MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
+    const auto within = [](LocalDateTime value) { return value >= first && value <= last; };
+    const auto range = [] {
+        const std::string& pattern = Library::Localization::ShortDateFormat();
+        return FormatDateTime(DateBounds::MinYear, 1, 1, 0, 0, 0, pattern, *Culture::Current()) + " and " +
+               FormatDateTime(DateBounds::MaxYear, 1, 1, 0, 0, 0, pattern, *Culture::Current());
+    };
+    if (!within(model.StartDateTime))
+        return RunBlock{RunSetting::StartDate, "The start date must lie between " + range() + "."};
+    if (!within(model.EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end date must lie between " + range() + "."};
+    if (!(model.StartDateTime < model.EndDateTime))
+        return RunBlock{RunSetting::EndDate, "The end must be after the start."};
+    if (model.Interval <= 0) return RunBlock{RunSetting::Interval, "Enter an interval of 1 or more."};
+    if (model.Bodies.empty()) return RunBlock{RunSetting::Bodies, "Choose at least one body."};
+    return std::nullopt;
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels
