@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <exception>
 #include <string>
 
@@ -16,10 +17,11 @@ public:
 
     // Logs the error and shows "The following error occurred while <operation>:"
     // and the error's message.
-    virtual void ReportAsync(std::exception_ptr exception, const std::string& operation, QWidget* owner = nullptr) = 0;
+    virtual QFuture<void> ReportAsync(std::exception_ptr exception, const std::string& operation,
+                                      QWidget* owner = nullptr) = 0;
     // Logs, then shows the message as it stands.
-    virtual void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner = nullptr,
-                                    std::exception_ptr exception = nullptr) = 0;
+    virtual QFuture<void> ReportMessageAsync(const std::string& message, const std::string& operation,
+                                             QWidget* owner = nullptr, std::exception_ptr exception = nullptr) = 0;
     // Only logs: the error when there is one, else the message as a warning.
     virtual void Log(const std::string& operation, const std::string& message,
                      std::exception_ptr exception = nullptr) = 0;

@@ -37,16 +37,17 @@ std::string OperationFailureReporter::Compose(const std::string& operation, cons
     return "The following error occurred while " + operation + ":\r\n" + exceptionMessage;
 }
 
-void OperationFailureReporter::ReportAsync(std::exception_ptr exception, const std::string& operation, QWidget* owner) {
+QFuture<void> OperationFailureReporter::ReportAsync(std::exception_ptr exception, const std::string& operation,
+                                                    QWidget* owner) {
     logger_.LogError(exception, "{Operation} failed", AsSentence(operation));
-    dialogService_->ShowErrorDialogAsync(ErrorTitle, Compose(operation, DialogServices::ExceptionMessage(exception)),
-                                         owner);
+    return dialogService_->ShowErrorDialogAsync(ErrorTitle,
+                                                Compose(operation, DialogServices::ExceptionMessage(exception)), owner);
 }
 
-void OperationFailureReporter::ReportMessageAsync(const std::string& message, const std::string& operation,
-                                                  QWidget* owner, std::exception_ptr exception) {
+QFuture<void> OperationFailureReporter::ReportMessageAsync(const std::string& message, const std::string& operation,
+                                                           QWidget* owner, std::exception_ptr exception) {
     Log(operation, message, exception);
-    dialogService_->ShowErrorDialogAsync(ErrorTitle, message, owner);
+    return dialogService_->ShowErrorDialogAsync(ErrorTitle, message, owner);
 }
 
 void OperationFailureReporter::Log(const std::string& operation, const std::string& message,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <memory>
 
 #include "core/Logging.h"
@@ -23,9 +24,10 @@ public:
     static std::shared_ptr<OperationFailureReporter> CreateFrom(
         std::shared_ptr<Interfaces::IShowMessageDialogService> dialogService, Logging::Logger logger = {});
 
-    void ReportAsync(std::exception_ptr exception, const std::string& operation, QWidget* owner = nullptr) override;
-    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner = nullptr,
-                            std::exception_ptr exception = nullptr) override;
+    QFuture<void> ReportAsync(std::exception_ptr exception, const std::string& operation,
+                              QWidget* owner = nullptr) override;
+    QFuture<void> ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner = nullptr,
+                                     std::exception_ptr exception = nullptr) override;
     void Log(const std::string& operation, const std::string& message, std::exception_ptr exception = nullptr) override;
 
     Interfaces::IShowMessageDialogService& DialogService() const { return *dialogService_; }

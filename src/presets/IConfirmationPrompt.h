@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <string>
 
 namespace Vantel::AppServices::Core::Interfaces {
@@ -8,8 +9,8 @@ namespace Vantel::AppServices::Core::Interfaces {
 class IConfirmationPrompt {
 public:
     virtual ~IConfirmationPrompt() = default;
-    // True when the user agrees.
-    virtual bool ConfirmAsync(const std::string& title, const std::string& message) = 0;
+    // True when the user agrees, once the question has closed.
+    virtual QFuture<bool> ConfirmAsync(const std::string& title, const std::string& message) = 0;
 };
 
 }  // namespace Vantel::AppServices::Core::Interfaces

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,16 +12,13 @@ class IStudyDialogService {
 public:
     virtual ~IStudyDialogService() = default;
     // The entered name, trimmed; empty when the user cancels or closes the dialog.
-    virtual std::string ShowNameEntryDialogAsync() = 0;
-    virtual std::string ShowNameEntryDialogAsync(const std::string& initialText) = 0;
+    virtual QFuture<std::string> ShowNameEntryDialogAsync() = 0;
+    virtual QFuture<std::string> ShowNameEntryDialogAsync(const std::string& initialText) = 0;
     // The chosen local path; none when cancelled.
-    virtual std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title,
-                                                               const std::string& suggestedFileName,
-                                                               const std::string& defaultExtension,
-                                                               const std::string& fileTypeName,
-                                                               const std::vector<std::string>& patterns,
-                                                               const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                               const std::vector<std::string>& mimeTypes) = 0;
+    virtual QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(
+        const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
+        const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) = 0;
 };
 
 }  // namespace Vantel::AppServices::Core::Interfaces

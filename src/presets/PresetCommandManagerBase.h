@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "presets/IPresetCommandSource.h"
 #include "presets/IStudyDialogService.h"
 #include "presets/IPresetManager.h"
+#include "services/AppServices/WhenReady.h"
 #include "core/Exceptions.h"
 
 namespace Vantel::AppServices::Core {
@@ -49,9 +51,10 @@ public:
     bool CanExecuteDeletePresetCmd(const PresetPtr&) override { return !IsLocked(); }
 
     void ExecuteNewPresetCmd() override {
-        const std::string name = dialogService_->ShowNameEntryDialogAsync();
-        if (name.empty()) return;
-        if (PresetPtr preset = CapturePreset(name)) presetManager_->AddPresetAsync(std::move(preset));
+        WhenReady(dialogService_->ShowNameEntryDialogAsync(), awaiting_.get(), [this](const std::string& name) {
+            if (name.empty()) return;
+            if (PresetPtr preset = CapturePreset(name)) presetManager_->AddPresetAsync(std::move(preset));
+        });
     }
 
     void ExecuteClearDefaultPresetCmd() override {
@@ -69,8 +72,10 @@ public:
 
     void ExecuteRenamePresetCmd(const PresetPtr& preset) override {
         if (!preset) return;
-        const std::string name = dialogService_->ShowNameEntryDialogAsync(preset->Name());
-        if (!name.empty()) presetManager_->RenamePreset(name, preset);
+        WhenReady(dialogService_->ShowNameEntryDialogAsync(preset->Name()), awaiting_.get(),
+                  [this, preset](const std::string& name) {
+                      if (!name.empty()) presetManager_->RenamePreset(name, preset);
+                  });
     }
 
     void ExecuteReplacePresetCmd(const PresetPtr& preset) override {
@@ -88,6 +93,9 @@ protected:
 private:
     std::shared_ptr<Controls::Contracts::Interfaces::IPresetManager<T>> presetManager_;
     std::shared_ptr<Interfaces::IStudyDialogService> dialogService_;
+    // Awaits the name-entry dialog: a name given after this object has gone
+    // is dropped.
+    std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
 };
 
 }  // namespace Vantel::AppServices::Core

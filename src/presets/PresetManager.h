@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/WhenReady.h"
 #include "presets/CultureStringComparer.h"
 #include "presets/IConfirmationPrompt.h"
 #include "presets/IPresetSaveErrorNotifier.h"
@@ -127,17 +128,8 @@ public:
             std::lock_guard lock(collectionGate_);
             exists = FindByKey(PresetIdentity::BuildIdentityKey(*preset)) != nullptr;
         }
-        if (exists && !RequestConfirmationAsync(PresetManagerTexts::ReplaceQuestion)) return;
-        {
-            std::lock_guard lock(collectionGate_);
-            if (const PresetPtr match = FindByKey(PresetIdentity::BuildIdentityKey(*preset))) {
-                Remove(match);
-                if (match->IsDefault()) preset->SetIsDefault(true);
-            }
-            presets_.Add(preset);
-        }
-        SortPresets();
-        SaveGuardedAsync();
+        if (!exists) return Add(preset);
+        WhenConfirmed(PresetManagerTexts::ReplaceQuestion, [this, preset] { Add(preset); });
     }
 
     void SetDefaultPreset(const PresetPtr& preset) override {
@@ -172,12 +164,13 @@ public:
 
     void DeletePresetAsync(const PresetPtr& preset) override {
         RequirePreset(preset);
-        if (!RequestConfirmationAsync(PresetManagerTexts::DeleteQuestion(preset->Name()))) return;
-        {
-            std::lock_guard lock(collectionGate_);
-            Remove(CurrentOf(preset));
-        }
-        SaveGuardedAsync();
+        WhenConfirmed(PresetManagerTexts::DeleteQuestion(preset->Name()), [this, preset] {
+            {
+                std::lock_guard lock(collectionGate_);
+                Remove(CurrentOf(preset));
+            }
+            SaveGuardedAsync();
+        });
     }
 
     void RenamePreset(const std::string& newName, const PresetPtr& preset) override {
@@ -187,7 +180,30 @@ public:
             std::lock_guard lock(collectionGate_);
             conflicts = FindRenameConflict(newName, *CurrentOf(preset)) != nullptr;
         }
-        if (conflicts && !RequestConfirmationAsync(PresetManagerTexts::ReplaceQuestion)) return;
+        if (!conflicts) return Rename(newName, preset);
+        WhenConfirmed(PresetManagerTexts::ReplaceQuestion, [this, newName, preset] { Rename(newName, preset); });
+    }
+
+    void ReplacePreset(PresetPtr preset) override {
+        RequirePreset(preset);
+        WhenConfirmed(PresetManagerTexts::ReplaceSettingsQuestion(preset->Name()), [this, preset] { Replace(preset); });
+    }
+
+private:
+    void Add(const PresetPtr& preset) {
+        {
+            std::lock_guard lock(collectionGate_);
+            if (const PresetPtr match = FindByKey(PresetIdentity::BuildIdentityKey(*preset))) {
+                Remove(match);
+                if (match->IsDefault()) preset->SetIsDefault(true);
+            }
+            presets_.Add(preset);
+        }
+        SortPresets();
+        SaveGuardedAsync();
+    }
+
+    void Rename(const std::string& newName, const PresetPtr& preset) {
         {
             std::lock_guard lock(collectionGate_);
             const PresetPtr target = CurrentOf(preset);
@@ -201,9 +217,7 @@ public:
         SaveGuardedAsync();
     }
 
-    void ReplacePreset(PresetPtr preset) override {
-        RequirePreset(preset);
-        if (!RequestConfirmationAsync(PresetManagerTexts::ReplaceSettingsQuestion(preset->Name()))) return;
+    void Replace(const PresetPtr& preset) {
         {
             std::lock_guard lock(collectionGate_);
             const PresetPtr match = FindByKey(PresetIdentity::BuildIdentityKey(*preset));
@@ -214,13 +228,17 @@ public:
         SaveGuardedAsync();
     }
 
-private:
     static void RequirePreset(const PresetPtr& preset) {
         if (!preset) throw ArgumentException("preset");
     }
 
-    bool RequestConfirmationAsync(const std::string& message) {
-        return !confirmationPrompt_ || confirmationPrompt_->ConfirmAsync(PresetManagerTexts::ConfirmationTitle, message);
+    // Runs `then` on the UI thread once the user agreed; at once without a prompt.
+    void WhenConfirmed(const std::string& message, std::function<void()> then) {
+        if (!confirmationPrompt_) return then();
+        WhenReady(confirmationPrompt_->ConfirmAsync(PresetManagerTexts::ConfirmationTitle, message), &awaiting_,
+                  [then = std::move(then)](bool agreed) {
+                      if (agreed) then();
+                  });
     }
 
     // The helpers below run under the collection lock.
@@ -461,7 +479,8 @@ private:
     // UI thread only: one save at a time, and whether another was asked for.
     bool saving_ = false;
     bool saveAgain_ = false;
-    // Awaits the saves on the executor: one that ends after the manager is gone is dropped.
+    // Awaits the saves on the executor and the answers to its questions: what
+    // ends after the manager is gone is dropped.
     QObject awaiting_;
 };
 

@@ -6,6 +6,8 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include "services_qt/DialogAnswer.h"
+
 namespace Vantel::AppServices::Core {
 
 namespace {
@@ -71,34 +73,50 @@ QStringList QtStorageProvider::NameFilters(const std::vector<FilePickerFileType>
     return filters;
 }
 
-std::vector<PickedFile> QtStorageProvider::OpenFilePicker(const FilePickerOpenOptions& options) {
-    QFileDialog dialog(parent_, ToQString(options.Title));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(options.AllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setNameFilters(NameFilters(options.FileTypeFilter));
-    if (!LastFolderUsed().isEmpty()) dialog.setDirectory(LastFolderUsed());
-    std::vector<PickedFile> picked;
-    if (dialog.exec() != QDialog::Accepted) return picked;
-    for (const QUrl& url : dialog.selectedUrls()) picked.push_back(ToPickedFile(url));
-    if (!picked.empty() && picked.front().LocalPath) RememberFolderOf(QString::fromStdString(*picked.front().LocalPath));
+QFuture<std::vector<PickedFile>> QtStorageProvider::OpenFilePicker(const FilePickerOpenOptions& options) {
+    auto* dialog = new QFileDialog(parent_, ToQString(options.Title));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(options.AllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog->setNameFilters(NameFilters(options.FileTypeFilter));
+    if (!LastFolderUsed().isEmpty()) dialog->setDirectory(LastFolderUsed());
+    auto picked = AnswerOf<std::vector<PickedFile>>(dialog, [dialog](int result) {
+        std::vector<PickedFile> files;
+        if (result != QDialog::Accepted) return files;
+        for (const QUrl& url : dialog->selectedUrls()) files.push_back(ToPickedFile(url));
+        if (!files.empty() && files.front().LocalPath)
+            RememberFolderOf(QString::fromStdString(*files.front().LocalPath));
+        return files;
+    });
+    ShowModal(dialog);
     return picked;
 }
 
-std::optional<PickedFile> QtStorageProvider::SaveFilePicker(const FilePickerSaveOptions& options) {
-    QFileDialog dialog(parent_, ToQString(options.Title));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters(options.FileTypeChoices));
+QFuture<std::optional<PickedFile>> QtStorageProvider::SaveFilePicker(const FilePickerSaveOptions& options) {
+    auto* dialog = new QFileDialog(parent_, ToQString(options.Title));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(NameFilters(options.FileTypeChoices));
     QString extension = ToQString(options.DefaultExtension);
     if (extension.startsWith('.')) extension.remove(0, 1);
-    dialog.setDefaultSuffix(extension);
+    dialog->setDefaultSuffix(extension);
     // A name such as "Moon/Sun: 2000?" would be read as folders and fail to be created.
-    if (!LastFolderUsed().isEmpty()) dialog.setDirectory(LastFolderUsed());
-    dialog.selectFile(SaveStartPath(ToQString(options.SuggestedFileName)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty()) return std::nullopt;
-    PickedFile picked = ToPickedFile(dialog.selectedUrls().constFirst());
-    if (picked.LocalPath) RememberFolderOf(QString::fromStdString(*picked.LocalPath));
+    if (!LastFolderUsed().isEmpty()) dialog->setDirectory(LastFolderUsed());
+    dialog->selectFile(SaveStartPath(ToQString(options.SuggestedFileName)));
+    auto picked = AnswerOf<std::optional<PickedFile>>(dialog, [dialog](int result) -> std::optional<PickedFile> {
+        if (result != QDialog::Accepted || dialog->selectedUrls().isEmpty()) return std::nullopt;
+        PickedFile file = ToPickedFile(dialog->selectedUrls().constFirst());
+        if (file.LocalPath) RememberFolderOf(QString::fromStdString(*file.LocalPath));
+        return file;
+    });
+    ShowModal(dialog);
     return picked;
+}
+
+void QtStorageProvider::ShowModal(QFileDialog* dialog) {
+    // Modal to the whole application, as the pickers have always been, but
+    // without an event loop of its own.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 }  // namespace Vantel::AppServices::Core

@@ -7,17 +7,20 @@
 
 #include "services/AppServices/ShowWindowServiceBase.h"
 
+class QFileDialog;
+
 namespace Vantel::AppServices::Core {
 
-// The Qt file dialogs, modal to the main window. Each opens in the folder a
-// file was last picked in (this session), and a save dialog proposes a name
-// a file can have, whatever the suggestion holds.
+// The Qt file dialogs, modal over the main window; each answers once it has
+// closed. Each opens in the folder a file was last picked in (this session),
+// and a save dialog proposes a name a file can have, whatever the suggestion
+// holds.
 class QtStorageProvider final : public IStorageProvider {
 public:
     explicit QtStorageProvider(QWidget* parent);
 
-    std::vector<PickedFile> OpenFilePicker(const FilePickerOpenOptions& options) override;
-    std::optional<PickedFile> SaveFilePicker(const FilePickerSaveOptions& options) override;
+    QFuture<std::vector<PickedFile>> OpenFilePicker(const FilePickerOpenOptions& options) override;
+    QFuture<std::optional<PickedFile>> SaveFilePicker(const FilePickerSaveOptions& options) override;
 
     // "CSV Files (*.csv)" per file type; MIME types stand in when a type has no patterns.
     static QStringList NameFilters(const std::vector<FilePickerFileType>& fileTypes);
@@ -30,6 +33,8 @@ public:
     static void RememberFolderOf(const QString& pickedPath);
 
 private:
+    static void ShowModal(QFileDialog* dialog);
+
     QPointer<QWidget> parent_;
 };
 

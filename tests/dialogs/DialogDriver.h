@@ -14,8 +14,8 @@
 #include <vector>
 
 // Answers windows that a test opens modally: each queued responder handles the
-// next window of its type that becomes visible, from inside that window's own
-// event loop. A window nobody answers within the time-out fails the test and
+// next window of its type that becomes visible, while the test turns the event
+// loop (waiting on the dialog's answer, or in Wait). A window nobody answers within the time-out fails the test and
 // is closed, so a test never hangs.
 class DialogDriver {
 public:

@@ -26,19 +26,23 @@ public:
     std::deque<Response> Answers;
     std::function<void()> WhileShowing;
 
-    void ShowErrorDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+    QFuture<void> ShowErrorDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
         Record("Error", title, message, owner);
+        return QtFuture::makeReadyFuture();
     }
-    void ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+    QFuture<void> ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
         Record("Info", title, message, owner);
+        return QtFuture::makeReadyFuture();
     }
-    Response ShowYesNoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+    QFuture<Response> ShowYesNoDialogAsync(const std::string& title, const std::string& message,
+                                           QWidget* owner) override {
         Record("YesNo", title, message, owner);
-        return Next(Response::No);
+        return QtFuture::makeReadyFuture(Next(Response::No));
     }
-    Response ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override {
+    QFuture<Response> ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message,
+                                                 QWidget* owner) override {
         Record("YesNoCancel", title, message, owner);
-        return Next(Response::Cancel);
+        return QtFuture::makeReadyFuture(Next(Response::Cancel));
     }
 
     const Shown& Last() const { return Dialogs.back(); }

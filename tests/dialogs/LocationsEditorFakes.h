@@ -82,17 +82,19 @@ public:
 // File pickers that answer from the test and remember what they were asked.
 class FakeStorageProvider : public Vantel::AppServices::Core::IStorageProvider {
 public:
-    std::vector<Vantel::AppServices::Core::PickedFile> OpenFilePicker(
+    QFuture<std::vector<Vantel::AppServices::Core::PickedFile>> OpenFilePicker(
         const Vantel::AppServices::Core::FilePickerOpenOptions& options) override {
         OpenRequests.push_back(options);
-        if (!OpenPath) return {};
-        return {{*OpenPath}};
+        std::vector<Vantel::AppServices::Core::PickedFile> picked;
+        if (OpenPath) picked.push_back({*OpenPath});
+        return QtFuture::makeReadyFuture(std::move(picked));
     }
-    std::optional<Vantel::AppServices::Core::PickedFile> SaveFilePicker(
+    QFuture<std::optional<Vantel::AppServices::Core::PickedFile>> SaveFilePicker(
         const Vantel::AppServices::Core::FilePickerSaveOptions& options) override {
         SaveRequests.push_back(options);
-        if (!SavePath) return std::nullopt;
-        return Vantel::AppServices::Core::PickedFile{*SavePath};
+        std::optional<Vantel::AppServices::Core::PickedFile> picked;
+        if (SavePath) picked = Vantel::AppServices::Core::PickedFile{*SavePath};
+        return QtFuture::makeReadyFuture(std::move(picked));
     }
 
     std::optional<std::string> OpenPath;

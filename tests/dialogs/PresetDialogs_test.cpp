@@ -21,6 +21,16 @@ using Vantel::MessageDialogs::Services::MessageDialogResponse;
 using Vantel::MessageDialogs::Services::OperationFailureReporter;
 using Vantel::MessageDialogs::Services::ShowMessageDialogService;
 
+namespace {
+
+// The user's answer, once the question has closed.
+bool Agreed(QFuture<bool> answer) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 5000));
+    return answer.isFinished() && answer.result();
+}
+
+}  // namespace
+
 TEST(DialogConfirmationPrompt, OnlyYesConfirms) {
     auto dialogs = std::make_shared<FakeMessageDialogService>();
     QWidget owner;
@@ -30,9 +40,9 @@ TEST(DialogConfirmationPrompt, OnlyYesConfirms) {
         return &owner;
     });
     dialogs->Answers = {MessageDialogResponse::Yes, MessageDialogResponse::No};
-    EXPECT_TRUE(prompt.ConfirmAsync("Confirmation Required", "Delete it?"));
-    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Delete it?"));
-    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Delete it?")) << "closed without a button";
+    EXPECT_TRUE(Agreed(prompt.ConfirmAsync("Confirmation Required", "Delete it?")));
+    EXPECT_FALSE(Agreed(prompt.ConfirmAsync("Confirmation Required", "Delete it?")));
+    EXPECT_FALSE(Agreed(prompt.ConfirmAsync("Confirmation Required", "Delete it?"))) << "closed without a button";
     EXPECT_EQ(ownerCalls, 3) << "the owner is asked for each question";
     EXPECT_EQ(dialogs->Last().Kind, "YesNo");
     EXPECT_EQ(dialogs->Last().Title, "Confirmation Required");
@@ -44,9 +54,9 @@ TEST(DialogConfirmationPrompt, RealDialogClosedFromItsTitleBarMeansNo) {
     DialogConfirmationPrompt prompt(std::make_shared<ShowMessageDialogService>(), [&] { return &owner; });
     DialogDriver driver;
     driver.Then<MessageDialog>([](MessageDialog* dialog) { dialog->close(); });
-    EXPECT_FALSE(prompt.ConfirmAsync("Confirmation Required", "Replace it?"));
+    EXPECT_FALSE(Agreed(prompt.ConfirmAsync("Confirmation Required", "Replace it?")));
     driver.Then<MessageDialog>([](MessageDialog* dialog) { dialog->findChild<QPushButton*>("YesButton")->click(); });
-    EXPECT_TRUE(prompt.ConfirmAsync("Confirmation Required", "Replace it?"));
+    EXPECT_TRUE(Agreed(prompt.ConfirmAsync("Confirmation Required", "Replace it?")));
 }
 
 namespace {

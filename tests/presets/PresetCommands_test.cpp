@@ -17,16 +17,17 @@ namespace {
 
 class ScriptedNameEntry : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
 public:
-    std::string ShowNameEntryDialogAsync() override { return ShowNameEntryDialogAsync(""); }
-    std::string ShowNameEntryDialogAsync(const std::string& initialText) override {
+    QFuture<std::string> ShowNameEntryDialogAsync() override { return ShowNameEntryDialogAsync(""); }
+    QFuture<std::string> ShowNameEntryDialogAsync(const std::string& initialText) override {
         initialTexts.push_back(initialText);
-        return answer;
+        return QtFuture::makeReadyFuture(answer);
     }
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string&, const std::string&, const std::string&,
-                                                       const std::string&, const std::vector<std::string>&,
-                                                       const std::vector<std::string>&,
-                                                       const std::vector<std::string>&) override {
-        return std::nullopt;
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string&, const std::string&,
+                                                                const std::string&, const std::string&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&) override {
+        return QtFuture::makeReadyFuture(std::optional<std::string>());
     }
     std::string answer;
     Names initialTexts;

@@ -55,12 +55,12 @@ std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<T>> FileStorage
 // left) and remembers what was asked.
 class ScriptedPrompt : public Vantel::AppServices::Core::Interfaces::IConfirmationPrompt {
 public:
-    bool ConfirmAsync(const std::string& title, const std::string& message) override {
+    QFuture<bool> ConfirmAsync(const std::string& title, const std::string& message) override {
         questions.push_back(title + "|" + message);
-        if (answers.empty()) return true;
+        if (answers.empty()) return QtFuture::makeReadyFuture(true);
         const bool answer = answers.front();
         answers.erase(answers.begin());
-        return answer;
+        return QtFuture::makeReadyFuture(answer);
     }
     std::vector<bool> answers;
     std::vector<std::string> questions;

@@ -14,26 +14,31 @@ public:
     FilePickerOpenOptions LastOpen;
     FilePickerSaveOptions LastSave;
 
-    std::vector<PickedFile> OpenFilePicker(const FilePickerOpenOptions& options) override {
+    QFuture<std::vector<PickedFile>> OpenFilePicker(const FilePickerOpenOptions& options) override {
         LastOpen = options;
-        return Picked;
+        return QtFuture::makeReadyFuture(Picked);
     }
-    std::optional<PickedFile> SaveFilePicker(const FilePickerSaveOptions& options) override {
+    QFuture<std::optional<PickedFile>> SaveFilePicker(const FilePickerSaveOptions& options) override {
         LastSave = options;
-        if (Picked.empty()) return std::nullopt;
-        return Picked.front();
+        if (Picked.empty()) return QtFuture::makeReadyFuture(std::optional<PickedFile>());
+        return QtFuture::makeReadyFuture(std::optional<PickedFile>(Picked.front()));
     }
 };
 
 class ShowWindowServiceBaseTest : public testing::Test {
 protected:
+    // The fake pickers answer at once, so the answer is ready when the call returns.
     std::optional<std::string> Open() {
-        return service.ShowOpenFileDialogAsync("Open Workspace", "Ulzo Workspace", {"*.ulzo"}, {"public.json"},
-                                               {"application/json"});
+        return service
+            .ShowOpenFileDialogAsync("Open Workspace", "Ulzo Workspace", {"*.ulzo"}, {"public.json"},
+                                     {"application/json"})
+            .result();
     }
     std::optional<std::string> Save() {
-        return service.ShowSaveFileDialogAsync("Export Records", "Study", ".csv", "CSV Files", {"*.csv"},
-                                               {"public.comma-separated-values-text"}, {"text/csv"});
+        return service
+            .ShowSaveFileDialogAsync("Export Records", "Study", ".csv", "CSV Files", {"*.csv"},
+                                     {"public.comma-separated-values-text"}, {"text/csv"})
+            .result();
     }
 
     std::shared_ptr<FakeStorageProvider> provider = std::make_shared<FakeStorageProvider>();

@@ -110,9 +110,14 @@ TEST(QtStorageProviderTest, ACancelledPickerGivesNothing) {
         });
     };
     cancelSoon();
-    EXPECT_TRUE(provider.OpenFilePicker({"Open Workspace", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}, false}).empty());
+    auto opened = provider.OpenFilePicker({"Open Workspace", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}, false});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return opened.isFinished(); }));
+    EXPECT_TRUE(opened.result().empty());
     cancelSoon();
-    EXPECT_FALSE(provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}}));
+    auto saved =
+        provider.SaveFilePicker({"Save Workspace", "Study", ".ulzo", {{"Ulzo Workspace", {"*.ulzo"}, {}, {}}}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return saved.isFinished(); }));
+    EXPECT_FALSE(saved.result());
 }
 
 TEST(QtStorageProviderTest, ASuggestedNameBecomesAFileNameAndTheDialogOpensInTheLastFolderUsed) {
@@ -134,8 +139,10 @@ TEST(QtStorageProviderTest, ASuggestedNameBecomesAFileNameAndTheDialogOpensInThe
             QMetaObject::invokeMethod(dialog, "accept");
         }
     });
-    const auto picked =
+    auto answer =
         provider.SaveFilePicker({"Export Records", "Moon/Sun: 2000?", ".csv", {{"CSV Files", {"*.csv"}, {}, {}}}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return answer.isFinished(); }));
+    const auto picked = answer.result();
     ASSERT_TRUE(picked && picked->LocalPath);
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
     EXPECT_EQ(QString::fromStdString(*picked->LocalPath), QDir(folder.path()).absoluteFilePath(QStringLiteral("Moon-Sun- 2000.csv")));

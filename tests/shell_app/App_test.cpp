@@ -99,6 +99,31 @@ TEST_F(AppTest, StartupWarnsOfMissingFilesThenOpensTheRequestedWorkspace) {
     EXPECT_EQ(missingWarnings, 1);
 }
 
+TEST_F(AppTest, TheRequestedWorkspaceOpensOnlyOnceTheMissingFilesWarningIsClosed) {
+    app = std::make_unique<App>(Options());
+    app->OnFrameworkInitializationCompleted();
+    auto main = app->ServiceProvider()->GetRequired<Ulzo::ViewModels::MainViewModel>();
+    app->OnMainWindowLoaded();
+
+    const auto warning = [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->windowTitle() == "Ephemeris Files Missing" ? modal : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return warning() != nullptr; }, 30000));
+    // The start-up goes on around the open warning, but the file waits for it.
+    QTest::qWait(200);
+    ASSERT_TRUE(warning());
+    EXPECT_TRUE(app->FileRequests()->PendingPath());
+    EXPECT_FALSE(main->IsBusy());
+
+    warning()->close();
+    DialogCloser closer;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.titles.empty() && !main->IsBusy(); }, 30000));
+    // The file, which does not exist, was tried (not refused as arriving while busy).
+    EXPECT_EQ(closer.titles, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(app->FileRequests()->PendingPath());
+}
+
 TEST_F(AppTest, TheDefaultSettingsAreReadOnAWorkerAndTheStartupWorkspaceTakesThem) {
     {
         Vantel::Infrastructure::AppDataService appData(folder / "AppData", "Ulzo", std::nullopt);

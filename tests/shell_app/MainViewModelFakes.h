@@ -118,18 +118,20 @@ struct FakeWindowService final : Vantel::AppShell::Services::Interfaces::IShellW
     void ShowLocationsEditor() override { ++locationsEditors; }
     void ShowDefaultSettingsEditor() override { ++settingsEditors; }
     void ShowAboutDialog() override { ++aboutBoxes; }
-    std::optional<std::string> ShowOpenFileDialogAsync(const std::string& title, const std::string&,
-                                                       const std::vector<std::string>&, const std::vector<std::string>&,
-                                                       const std::vector<std::string>&) override {
+    QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(const std::string& title, const std::string&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&) override {
         pickers.push_back(title);
-        return openPick;
+        return QtFuture::makeReadyFuture(openPick);
     }
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggested,
-                                                       const std::string& extension, const std::string&,
-                                                       const std::vector<std::string>&, const std::vector<std::string>&,
-                                                       const std::vector<std::string>&) override {
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggested,
+                                                                const std::string& extension, const std::string&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&) override {
         pickers.push_back(title + "|" + suggested + "|" + extension);
-        return savePick;
+        return QtFuture::makeReadyFuture(savePick);
     }
 };
 

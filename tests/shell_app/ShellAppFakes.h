@@ -45,13 +45,21 @@ struct FakeDialogs final : Vantel::MessageDialogs::Services::Interfaces::IShowMe
     std::deque<MessageDialogResponse> answers;  // for the questions, in order
     std::function<void()> whileShowing;         // runs inside a dialog, as its event loop would
 
-    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* o) override { Show("error", t, m, o); }
-    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* o) override { Show("info", t, m, o); }
-    MessageDialogResponse ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
-        return Ask("yesno", t, m, o, MessageDialogResponse::No);
+    QFuture<void> ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
+        Show("error", t, m, o);
+        return QtFuture::makeReadyFuture();
     }
-    MessageDialogResponse ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
-        return Ask("yesnocancel", t, m, o, MessageDialogResponse::Cancel);
+    QFuture<void> ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* o) override {
+        Show("info", t, m, o);
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<MessageDialogResponse> ShowYesNoDialogAsync(const std::string& t, const std::string& m,
+                                                        QWidget* o) override {
+        return QtFuture::makeReadyFuture(Ask("yesno", t, m, o, MessageDialogResponse::No));
+    }
+    QFuture<MessageDialogResponse> ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m,
+                                                              QWidget* o) override {
+        return QtFuture::makeReadyFuture(Ask("yesnocancel", t, m, o, MessageDialogResponse::Cancel));
     }
 
 private:
@@ -78,7 +86,7 @@ struct Report {
 struct FakeReporter final : Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter {
     std::vector<Report> reports;
     std::function<void()> whileShowing;
-    void ReportAsync(std::exception_ptr e, const std::string& operation, QWidget* owner) override {
+    QFuture<void> ReportAsync(std::exception_ptr e, const std::string& operation, QWidget* owner) override {
         std::string message;
         try {
             std::rethrow_exception(e);
@@ -87,10 +95,12 @@ struct FakeReporter final : Vantel::MessageDialogs::Services::Interfaces::IOpera
         }
         reports.push_back({operation, message, owner});
         if (auto action = std::exchange(whileShowing, nullptr)) action();
+        return QtFuture::makeReadyFuture();
     }
-    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner,
-                            std::exception_ptr) override {
+    QFuture<void> ReportMessageAsync(const std::string& message, const std::string& operation, QWidget* owner,
+                                     std::exception_ptr) override {
         reports.push_back({operation, message, owner});
+        return QtFuture::makeReadyFuture();
     }
     void Log(const std::string& operation, const std::string& message, std::exception_ptr) override {
         reports.push_back({operation, message, nullptr});

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "shell/app/IAboutDialogFactory.h"
@@ -22,7 +23,13 @@ struct CountingAboutFactory final : Vantel::AppServices::Core::Interfaces::IAbou
     }
 };
 
-// Acts on the name-entry dialog once its own event loop runs.
+// The entered name, once the dialog has closed.
+std::string NameOnceClosed(QFuture<std::string> name) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name.isFinished(); }, 5000));
+    return name.isFinished() ? name.result() : "(still open)";
+}
+
+// Acts on the name-entry dialog on the event loop's next turn.
 void WhenNameDialogShows(std::function<void(Vantel::Dialogs::Core::NameDataEntryDialog&)> action) {
     QTimer::singleShot(0, [action] {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -46,14 +53,14 @@ protected:
 
 TEST_F(ShowWindowServiceTest, NameEntryReturnsTheTrimmedNameOrEmptyWhenClosed) {
     WhenNameDialogShows([](Vantel::Dialogs::Core::NameDataEntryDialog& dialog) { dialog.close(); });
-    EXPECT_EQ(service.ShowNameEntryDialogAsync("Inner planets"), "");
+    EXPECT_EQ(NameOnceClosed(service.ShowNameEntryDialogAsync("Inner planets")), "");
 
     WhenNameDialogShows([](Vantel::Dialogs::Core::NameDataEntryDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), "Inner planets");
         dialog.findChild<QLineEdit*>()->setText("  Outer planets ");
         dialog.SubmitButton()->click();
     });
-    EXPECT_EQ(service.ShowNameEntryDialogAsync("Inner planets"), "Outer planets");
+    EXPECT_EQ(NameOnceClosed(service.ShowNameEntryDialogAsync("Inner planets")), "Outer planets");
 }
 
 TEST_F(ShowWindowServiceTest, TheAboutWindowOpensModalOverTheMainWindowAndReturnsAtOnce) {

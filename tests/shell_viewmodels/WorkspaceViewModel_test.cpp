@@ -7,6 +7,7 @@
 
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
+#include "services/AppServices/BackgroundExecutor.h"
 #include "services/Infrastructure/IOException.h"
 #include "shell/models/StudyTypeCatalog.h"
 #include "shell/viewmodels/StudyViewModelForms.h"
@@ -252,6 +253,35 @@ TEST_F(WorkspaceFixture, AStudyThatStartedRunningWhileDeleteWasAskedIsKept) {
     ASSERT_TRUE(harness.PumpUntil([&] { return !study->GenerateCmd().IsRunning(); }));
     EXPECT_FALSE(workspace->IsAnyStudyRunning());
     workspace->Dispose();
+}
+
+// The question runs no event loop inside the command: what arrives while it
+// is open runs beside it, and the command, still under way, is not started
+// a second time by it.
+TEST_F(WorkspaceFixture, ACompletionArrivingWhileDeleteIsAskedDoesNotAskAgain) {
+    auto study = AddStudy("A");
+    workspace->SetSelectedStudyViewModel(study);
+    harness.dialogs->HoldQuestions = true;
+    workspace->DeleteStudyCmd().Execute();
+    ASSERT_EQ(harness.dialogs->OpenQuestions(), 1u);
+    EXPECT_FALSE(CanDelete());
+
+    Vantel::AppServices::Core::BackgroundExecutor executor;
+    QObject awaiting;
+    bool arrived = false;
+    executor.Run([] {}, &awaiting,
+                 [&](std::exception_ptr) {
+                     arrived = true;
+                     workspace->DeleteStudyCmd().Execute();
+                 });
+    ASSERT_TRUE(harness.PumpUntil([&] { return arrived; }));
+    EXPECT_EQ(harness.dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
+
+    harness.dialogs->Answer(Response::Yes);
+    EXPECT_EQ(workspace->StudyViewModels().Count(), 0u);
+    EXPECT_EQ(harness.dialogs->Dialogs.size(), 1u);
+    EXPECT_EQ(harness.activity->Calls.back(), "Transient:Study Deleted");
 }
 
 TEST_F(WorkspaceFixture, UnsavedChangesFollowMovesAndDirtyStudiesUntilReset) {

@@ -42,13 +42,16 @@ private:
 
 class FakeStudyDialogService final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
 public:
-    std::string ShowNameEntryDialogAsync() override { return nameToEnter; }
-    std::string ShowNameEntryDialogAsync(const std::string&) override { return nameToEnter; }
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string&, const std::string&, const std::string&,
-                                                       const std::string&, const std::vector<std::string>&,
-                                                       const std::vector<std::string>&,
-                                                       const std::vector<std::string>&) override {
-        return std::nullopt;
+    QFuture<std::string> ShowNameEntryDialogAsync() override { return QtFuture::makeReadyFuture(nameToEnter); }
+    QFuture<std::string> ShowNameEntryDialogAsync(const std::string&) override {
+        return QtFuture::makeReadyFuture(nameToEnter);
+    }
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string&, const std::string&,
+                                                                const std::string&, const std::string&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&,
+                                                                const std::vector<std::string>&) override {
+        return QtFuture::makeReadyFuture(std::optional<std::string>());
     }
     std::string nameToEnter;
 };

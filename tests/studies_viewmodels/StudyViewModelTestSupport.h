@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -84,21 +86,40 @@ public:
     // Runs while a question is open, as the question's own event loop would
     // run whatever the window queued meanwhile.
     std::function<void()> WhileAsking;
+    // Keeps yes/no questions open until the test answers them with Answer.
+    bool HoldQuestions = false;
 
-    void ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+    // Closes the oldest question still open with this answer.
+    void Answer(Response answer) {
+        ASSERT_FALSE(held_.empty()) << "no question is open";
+        auto question = std::move(held_.front());
+        held_.pop_front();
+        question->addResult(answer);
+        question->finish();
+    }
+    std::size_t OpenQuestions() const { return held_.size(); }
+
+    QFuture<void> ShowErrorDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
         Record("Error", t, m, owner);
+        return QtFuture::makeReadyFuture();
     }
-    void ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+    QFuture<void> ShowInfoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
         Record("Info", t, m, owner);
+        return QtFuture::makeReadyFuture();
     }
-    Response ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+    QFuture<Response> ShowYesNoDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
         Record("YesNo", t, m, owner);
         if (WhileAsking) std::exchange(WhileAsking, nullptr)();
-        return Next(Response::No);
+        if (HoldQuestions) {
+            held_.push_back(std::make_unique<QPromise<Response>>());
+            held_.back()->start();
+            return held_.back()->future();
+        }
+        return QtFuture::makeReadyFuture(Next(Response::No));
     }
-    Response ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
+    QFuture<Response> ShowYesNoCancelDialogAsync(const std::string& t, const std::string& m, QWidget* owner) override {
         Record("YesNoCancel", t, m, owner);
-        return Next(Response::Cancel);
+        return QtFuture::makeReadyFuture(Next(Response::Cancel));
     }
 
 private:
@@ -112,6 +133,8 @@ private:
         Answers.pop_front();
         return answer;
     }
+
+    std::deque<std::unique_ptr<QPromise<Response>>> held_;
 };
 
 class FakeStudyDialogs final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
@@ -124,15 +147,18 @@ public:
     };
     std::vector<SaveRequest> SaveRequests;
 
-    std::string ShowNameEntryDialogAsync() override { return NextName(); }
-    std::string ShowNameEntryDialogAsync(const std::string&) override { return NextName(); }
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggested,
-                                                       const std::string& extension, const std::string& typeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleTypes,
-                                                       const std::vector<std::string>& mimeTypes) override {
+    QFuture<std::string> ShowNameEntryDialogAsync() override { return QtFuture::makeReadyFuture(NextName()); }
+    QFuture<std::string> ShowNameEntryDialogAsync(const std::string&) override {
+        return QtFuture::makeReadyFuture(NextName());
+    }
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggested,
+                                                                const std::string& extension,
+                                                                const std::string& typeName,
+                                                                const std::vector<std::string>& patterns,
+                                                                const std::vector<std::string>& appleTypes,
+                                                                const std::vector<std::string>& mimeTypes) override {
         SaveRequests.push_back({title, suggested, extension, typeName, patterns, appleTypes, mimeTypes});
-        return SavePath;
+        return QtFuture::makeReadyFuture(SavePath);
     }
 
 private:
@@ -165,12 +191,14 @@ public:
     };
     std::vector<Report> Reports;
 
-    void ReportAsync(std::exception_ptr e, const std::string& operation, QWidget*) override {
+    QFuture<void> ReportAsync(std::exception_ptr e, const std::string& operation, QWidget*) override {
         Reports.push_back({"Report", operation, "", e != nullptr});
+        return QtFuture::makeReadyFuture();
     }
-    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget*,
-                            std::exception_ptr e) override {
+    QFuture<void> ReportMessageAsync(const std::string& message, const std::string& operation, QWidget*,
+                                     std::exception_ptr e) override {
         Reports.push_back({"Message", operation, message, e != nullptr});
+        return QtFuture::makeReadyFuture();
     }
     void Log(const std::string& operation, const std::string& message, std::exception_ptr e) override {
         Reports.push_back({"Log", operation, message, e != nullptr});

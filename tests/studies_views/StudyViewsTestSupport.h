@@ -39,11 +39,15 @@ public:
 
 class RecordingReporter : public Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter {
 public:
-    void ReportAsync(std::exception_ptr, const std::string& operation, QWidget*) override { operations.push_back(operation); }
-    void ReportMessageAsync(const std::string& message, const std::string& operation, QWidget*,
-                            std::exception_ptr) override {
+    QFuture<void> ReportAsync(std::exception_ptr, const std::string& operation, QWidget*) override {
+        operations.push_back(operation);
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<void> ReportMessageAsync(const std::string& message, const std::string& operation, QWidget*,
+                                     std::exception_ptr) override {
         messages.push_back(message);
         operations.push_back(operation);
+        return QtFuture::makeReadyFuture();
     }
     void Log(const std::string&, const std::string&, std::exception_ptr) override {}
     std::vector<std::string> messages;

@@ -1,9 +1,8 @@
 #include "dialogs/MessageDialogs/ShowMessageDialogService.h"
 
-#include <QPointer>
-
 #include "core/Exceptions.h"
 #include "dialogs/MessageDialogs/MessageDialog.h"
+#include "services_qt/DialogAnswer.h"
 
 namespace Vantel::MessageDialogs::Services {
 
@@ -14,48 +13,44 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 ShowMessageDialogService::ShowMessageDialogService(PlacementPolicy placementPolicy)
     : placementPolicy_(std::move(placementPolicy)) {}
 
-void ShowMessageDialogService::ShowErrorDialogAsync(const std::string& title, const std::string& message,
-                                                    QWidget* owner) {
-    if (owner) {
-        ShowModal(title, message, MessageDialogType::Error, owner);
-        return;
-    }
+QFuture<void> ShowMessageDialogService::ShowErrorDialogAsync(const std::string& title, const std::string& message,
+                                                             QWidget* owner) {
+    if (owner) return QFuture<void>(Open(title, message, MessageDialogType::Error, owner));
     // A free-standing window: there may be no window yet (start-up) or any more.
     auto* dialog = new MessageDialog(ToQString(title), ToQString(message), MessageDialogType::Error);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFuture<void> closed = AppServices::Core::ClosingOf(dialog);
     dialog->show();
+    return closed;
 }
 
-void ShowMessageDialogService::ShowInfoDialogAsync(const std::string& title, const std::string& message,
-                                                   QWidget* owner) {
-    ShowModal(title, message, MessageDialogType::Ok, owner);
+QFuture<void> ShowMessageDialogService::ShowInfoDialogAsync(const std::string& title, const std::string& message,
+                                                            QWidget* owner) {
+    return QFuture<void>(Open(title, message, MessageDialogType::Ok, owner));
 }
 
-MessageDialogResponse ShowMessageDialogService::ShowYesNoDialogAsync(const std::string& title,
-                                                                     const std::string& message, QWidget* owner) {
-    return ShowModal(title, message, MessageDialogType::YesNo, owner);
+QFuture<MessageDialogResponse> ShowMessageDialogService::ShowYesNoDialogAsync(const std::string& title,
+                                                                              const std::string& message,
+                                                                              QWidget* owner) {
+    return Open(title, message, MessageDialogType::YesNo, owner);
 }
 
-MessageDialogResponse ShowMessageDialogService::ShowYesNoCancelDialogAsync(const std::string& title,
-                                                                           const std::string& message,
-                                                                           QWidget* owner) {
-    return ShowModal(title, message, MessageDialogType::YesNoCancel, owner);
+QFuture<MessageDialogResponse> ShowMessageDialogService::ShowYesNoCancelDialogAsync(const std::string& title,
+                                                                                    const std::string& message,
+                                                                                    QWidget* owner) {
+    return Open(title, message, MessageDialogType::YesNoCancel, owner);
 }
 
-MessageDialogResponse ShowMessageDialogService::ShowModal(const std::string& title, const std::string& message,
-                                                          MessageDialogType type, QWidget* owner) {
+QFuture<MessageDialogResponse> ShowMessageDialogService::Open(const std::string& title, const std::string& message,
+                                                              MessageDialogType type, QWidget* owner) {
     if (!owner) throw ArgumentException("owner");
-    // Owned through a guard, not by the owner alone: the owner may be closed
-    // and destroyed from inside the dialog's event loop.
-    QPointer<MessageDialog> dialog = new MessageDialog(ToQString(title), ToQString(message), type, owner);
+    // A child of the owner, so it goes with the owner; the answer is then
+    // cancelled instead of given.
+    auto* dialog = new MessageDialog(ToQString(title), ToQString(message), type, owner);
     if (placementPolicy_) dialog->SetStartupLocation(placementPolicy_(owner));
-    dialog->setWindowModality(Qt::WindowModal);
-    const MessageDialogResponse closeResponse = dialog->Response();
-    dialog->exec();
-    if (!dialog) return closeResponse;
-    const MessageDialogResponse response = dialog->Response();
-    delete dialog.data();
-    return response;
+    QFuture<MessageDialogResponse> answer =
+        AppServices::Core::AnswerOf<MessageDialogResponse>(dialog, [dialog](int) { return dialog->Response(); });
+    dialog->open();
+    return answer;
 }
 
 }  // namespace Vantel::MessageDialogs::Services

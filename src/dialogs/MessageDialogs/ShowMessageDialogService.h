@@ -7,7 +7,8 @@
 
 namespace Vantel::MessageDialogs::Services {
 
-// Shows each kind of message as a MessageDialog, modal to its owner.
+// Shows each kind of message as a MessageDialog, modal to its owner, and
+// hands the answer on once it closes.
 class ShowMessageDialogService final : public Interfaces::IShowMessageDialogService {
 public:
     // Where a dialog with an owner appears; without a policy, centred on the owner.
@@ -15,16 +16,18 @@ public:
 
     explicit ShowMessageDialogService(PlacementPolicy placementPolicy = {});
 
-    void ShowErrorDialogAsync(const std::string& title, const std::string& message, QWidget* owner = nullptr) override;
-    void ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override;
-    MessageDialogResponse ShowYesNoDialogAsync(const std::string& title, const std::string& message,
-                                               QWidget* owner) override;
-    MessageDialogResponse ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message,
-                                                     QWidget* owner) override;
+    QFuture<void> ShowErrorDialogAsync(const std::string& title, const std::string& message,
+                                       QWidget* owner = nullptr) override;
+    QFuture<void> ShowInfoDialogAsync(const std::string& title, const std::string& message, QWidget* owner) override;
+    QFuture<MessageDialogResponse> ShowYesNoDialogAsync(const std::string& title, const std::string& message,
+                                                        QWidget* owner) override;
+    QFuture<MessageDialogResponse> ShowYesNoCancelDialogAsync(const std::string& title, const std::string& message,
+                                                              QWidget* owner) override;
 
 private:
-    MessageDialogResponse ShowModal(const std::string& title, const std::string& message, MessageDialogType type,
-                                    QWidget* owner);
+    // Window-modal over the owner, without an event loop of its own.
+    QFuture<MessageDialogResponse> Open(const std::string& title, const std::string& message, MessageDialogType type,
+                                        QWidget* owner);
 
     PlacementPolicy placementPolicy_;
 };

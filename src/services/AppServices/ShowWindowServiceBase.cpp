@@ -9,27 +9,29 @@ ShowWindowServiceBase::ShowWindowServiceBase(StorageProviderFactory storageProvi
     if (!storageProviderFactory_) throw ArgumentException("storageProviderFactory must not be null");
 }
 
-std::optional<std::string> ShowWindowServiceBase::ShowOpenFileDialogAsync(
+QFuture<std::optional<std::string>> ShowWindowServiceBase::ShowOpenFileDialogAsync(
     const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
     const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) {
     const auto provider = storageProviderFactory_();
-    if (!provider) return std::nullopt;
-    const auto picked =
-        provider->OpenFilePicker({title, {{fileTypeName, patterns, appleUniformTypeIdentifiers, mimeTypes}}, false});
-    if (picked.empty()) return std::nullopt;
-    return picked.front().LocalPath;
+    if (!provider) return QtFuture::makeReadyFuture(std::optional<std::string>());
+    return provider->OpenFilePicker({title, {{fileTypeName, patterns, appleUniformTypeIdentifiers, mimeTypes}}, false})
+        .then([](const std::vector<PickedFile>& picked) {
+            return picked.empty() ? std::nullopt : picked.front().LocalPath;
+        });
 }
 
-std::optional<std::string> ShowWindowServiceBase::ShowSaveFileDialogAsync(
+QFuture<std::optional<std::string>> ShowWindowServiceBase::ShowSaveFileDialogAsync(
     const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
     const std::string& fileTypeName, const std::vector<std::string>& patterns,
     const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) {
     const auto provider = storageProviderFactory_();
-    if (!provider) return std::nullopt;
-    const auto picked = provider->SaveFilePicker(
-        {title, suggestedFileName, defaultExtension, {{fileTypeName, patterns, appleUniformTypeIdentifiers, mimeTypes}}});
-    if (!picked) return std::nullopt;
-    return picked->LocalPath;
+    if (!provider) return QtFuture::makeReadyFuture(std::optional<std::string>());
+    return provider
+        ->SaveFilePicker({title,
+                          suggestedFileName,
+                          defaultExtension,
+                          {{fileTypeName, patterns, appleUniformTypeIdentifiers, mimeTypes}}})
+        .then([](const std::optional<PickedFile>& picked) { return picked ? picked->LocalPath : std::nullopt; });
 }
 
 }  // namespace Vantel::AppServices::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,13 +37,14 @@ struct PickedFile {
 };
 
 // The platform's file pickers, bound to the main window. They only choose a
-// file; they never create, open or check it.
+// file; they never create, open or check it. Each shows its picker and
+// returns at once; the future finishes on the UI thread when it closes.
 class IStorageProvider {
 public:
     virtual ~IStorageProvider() = default;
     // The picked files; none when the user cancelled.
-    virtual std::vector<PickedFile> OpenFilePicker(const FilePickerOpenOptions& options) = 0;
-    virtual std::optional<PickedFile> SaveFilePicker(const FilePickerSaveOptions& options) = 0;
+    virtual QFuture<std::vector<PickedFile>> OpenFilePicker(const FilePickerOpenOptions& options) = 0;
+    virtual QFuture<std::optional<PickedFile>> SaveFilePicker(const FilePickerSaveOptions& options) = 0;
 };
 
 // The file pickers for view models, which never touch a window. The
@@ -55,19 +57,16 @@ public:
     explicit ShowWindowServiceBase(StorageProviderFactory storageProviderFactory);
     virtual ~ShowWindowServiceBase() = default;
 
-    // The chosen file's local path; none when there is no window, the user
-    // cancelled, or the file has no local path.
-    std::optional<std::string> ShowOpenFileDialogAsync(const std::string& title, const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes);
+    // The chosen file's local path, once the picker has closed; none when
+    // there is no window, the user cancelled, or the file has no local path.
+    QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(
+        const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes);
 
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggestedFileName,
-                                                       const std::string& defaultExtension,
-                                                       const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes);
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(
+        const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
+        const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes);
 
 private:
     StorageProviderFactory storageProviderFactory_;

@@ -6,6 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "failure_reporting/OperationFailureReporter.h"
+#include "services/AppServices/WhenReady.h"
 
 namespace Ulzo::ViewModels {
 
@@ -103,16 +104,23 @@ void DefaultSettingsEditorViewModel::ExecuteClose(QWidget* owner, Completion don
     // loop, or the save runs on a worker): close once it ended.
     if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
     if (IsDirty()) {
-        const auto answer = dialogService_->ShowYesNoCancelDialogAsync(std::string(UnsavedChangesTitle),
-                                                                       std::string(UnsavedChangesQuestion), owner);
-        if (answer == MessageDialogResponse::Cancel) return done();
-        if (answer == MessageDialogResponse::Yes) {
-            saveCommand_->Execute(owner);
-            if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
-            // A failed save was reported; the editor stays open with the
-            // edits rather than asking the same question again.
-            if (IsDirty()) return done();
-        }
+        // The question's dialog is the owner's child: gone with it, it answers nothing.
+        Vantel::AppServices::Core::WhenReady(
+            dialogService_->ShowYesNoCancelDialogAsync(std::string(UnsavedChangesTitle),
+                                                       std::string(UnsavedChangesQuestion), owner),
+            &awaiting_, [this, owner = QPointer<QWidget>(owner), done](MessageDialogResponse answer) {
+                if (answer == MessageDialogResponse::Cancel) return done();
+                if (answer == MessageDialogResponse::Yes) {
+                    saveCommand_->Execute(owner.data());
+                    if (saveCommand_->IsRunning()) return CloseAfterSave(done);
+                    // A failed save was reported; the editor stays open with the
+                    // edits rather than asking the same question again.
+                    if (IsDirty()) return done();
+                }
+                RaiseCloseRequested();
+                done();
+            });
+        return;
     }
     RaiseCloseRequested();
     done();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,17 +11,13 @@ namespace Vantel::AppShell::Services::Interfaces {
 class IWorkspaceFilePickers {
 public:
     virtual ~IWorkspaceFilePickers() = default;
-    virtual std::optional<std::string> ShowOpenFileDialogAsync(const std::string& title, const std::string& fileTypeName,
-                                                               const std::vector<std::string>& patterns,
-                                                               const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                               const std::vector<std::string>& mimeTypes) = 0;
-    virtual std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title,
-                                                               const std::string& suggestedFileName,
-                                                               const std::string& defaultExtension,
-                                                               const std::string& fileTypeName,
-                                                               const std::vector<std::string>& patterns,
-                                                               const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                               const std::vector<std::string>& mimeTypes) = 0;
+    virtual QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(
+        const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) = 0;
+    virtual QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(
+        const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
+        const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) = 0;
 };
 
 // The shell's secondary windows. Each call starts its window, modal over the

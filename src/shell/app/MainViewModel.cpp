@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "failure_reporting/OperationFailureReporter.h"
 #include "objectmodel/PropertyChange.h"
+#include "services/AppServices/WhenReady.h"
 #include "services/Infrastructure/IOException.h"
 
 namespace Ulzo::ViewModels {
@@ -174,11 +175,14 @@ void MainViewModel::ExecuteNewWorkspaceCmd(Done done) {
 void MainViewModel::ExecuteOpenWorkspaceCmd(Done done) {
     PromptStep(OpenQuestion, [this, done](bool proceed) {
         if (!proceed) return done();
-        const auto path = windowService_->ShowOpenFileDialogAsync(
-            "Open Workspace", productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()},
-            {"public.json"}, {"application/json"});
-        if (!path || path->empty()) return done();
-        OpenWorkspaceCoreAsync(*path, false, done);
+        Vantel::AppServices::Core::WhenReady(
+            windowService_->ShowOpenFileDialogAsync("Open Workspace", productIdentity_.WorkspaceFileTypeName(),
+                                                    {productIdentity_.WorkspaceFilePattern()}, {"public.json"},
+                                                    {"application/json"}),
+            awaiting_.get(), [this, done](const std::optional<std::string>& path) {
+                if (!path || path->empty()) return done();
+                OpenWorkspaceCoreAsync(*path, false, done);
+            });
     });
 }
 
@@ -191,15 +195,19 @@ void MainViewModel::ExecuteOpenRecentFileCmd(const std::string& filePath, Done d
 }
 
 void MainViewModel::ExecuteSaveWorkspaceCmd(Done done) {
-    const auto path = ResolveSaveFilePathAsync();
-    if (!path || path->empty()) return done();
-    SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+    Vantel::AppServices::Core::WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
+                                         [this, done](const std::optional<std::string>& path) {
+                                             if (!path || path->empty()) return done();
+                                             SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+                                         });
 }
 
 void MainViewModel::ExecuteSaveWorkspaceAsCmd(Done done) {
-    const auto path = ShowSaveWorkspaceDialogAsync();
-    if (!path || path->empty()) return done();
-    SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+    Vantel::AppServices::Core::WhenReady(ShowSaveWorkspaceDialogAsync(), awaiting_.get(),
+                                         [this, done](const std::optional<std::string>& path) {
+                                             if (!path || path->empty()) return done();
+                                             SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+                                         });
 }
 
 void MainViewModel::ExecuteExitApplicationCmd(Done done) {
@@ -228,23 +236,28 @@ void MainViewModel::PromptStep(const char* question, Proceed next) {
 }
 
 void MainViewModel::PromptToSaveChanges(const std::string& question, Proceed next) {
-    const auto answer = messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
-                                                                          platform_.DialogOwner.MainWindow());
+    using Vantel::AppServices::Core::WhenReady;
     using Vantel::MessageDialogs::Services::MessageDialogResponse;
-    if (answer == MessageDialogResponse::Cancel) return next(false);
-    if (answer != MessageDialogResponse::Yes) return next(true);
-    const auto path = ResolveSaveFilePathAsync();
-    if (!path || path->empty()) return next(false);
-    SaveWorkspaceCoreAsync(*path, std::move(next));
+    WhenReady(messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
+                                                                platform_.DialogOwner.MainWindow()),
+              awaiting_.get(), [this, next](MessageDialogResponse answer) {
+                  if (answer == MessageDialogResponse::Cancel) return next(false);
+                  if (answer != MessageDialogResponse::Yes) return next(true);
+                  WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
+                            [this, next](const std::optional<std::string>& path) {
+                                if (!path || path->empty()) return next(false);
+                                SaveWorkspaceCoreAsync(*path, next);
+                            });
+              });
 }
 
-std::optional<std::string> MainViewModel::ResolveSaveFilePathAsync() {
+QFuture<std::optional<std::string>> MainViewModel::ResolveSaveFilePathAsync() {
     const std::string& active = workspaceRepository_->ActiveFilePath();
-    if (!active.empty()) return active;
+    if (!active.empty()) return QtFuture::makeReadyFuture(std::optional<std::string>(active));
     return ShowSaveWorkspaceDialogAsync();
 }
 
-std::optional<std::string> MainViewModel::ShowSaveWorkspaceDialogAsync() {
+QFuture<std::optional<std::string>> MainViewModel::ShowSaveWorkspaceDialogAsync() {
     return windowService_->ShowSaveFileDialogAsync(
         "Save Workspace", workspace_->Workspace()->Name, productIdentity_.WorkspaceFileExtension(),
         productIdentity_.WorkspaceFileTypeName(), {productIdentity_.WorkspaceFilePattern()}, {"public.json"},

@@ -179,8 +179,8 @@ private:
     // workspace never saved) and goes on only once the save succeeded; No
     // goes on without saving; Cancel stops.
     void PromptToSaveChanges(const std::string& question, Proceed next);
-    std::optional<std::string> ResolveSaveFilePathAsync();
-    std::optional<std::string> ShowSaveWorkspaceDialogAsync();
+    QFuture<std::optional<std::string>> ResolveSaveFilePathAsync();
+    QFuture<std::optional<std::string>> ShowSaveWorkspaceDialogAsync();
     // Reads the file into plain data on a worker; back on the UI thread its
     // view models are built and it becomes the current workspace. The current
     // workspace stays locked meanwhile.

@@ -9,6 +9,7 @@
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "objectmodel/PropertyChange.h"
+#include "services/AppServices/WhenReady.h"
 #include "services/Infrastructure/IOException.h"
 #include "shell/viewmodels/EphemeridesStudyViewModels.h"
 #include "shell/viewmodels/NewStudyCommandManager.h"
@@ -90,8 +91,9 @@ WorkspaceViewModel::~WorkspaceViewModel() {
 void WorkspaceViewModel::CreateStudyCommands() {
     const auto canExecute = [this] { return CanExecuteStudyCommand(); };
     copyStudyCmd_ = std::make_unique<Vantel::ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
-    deleteStudyCmd_ =
-        std::make_unique<Vantel::ObjectModel::AsyncRelayCommand>([this] { ExecuteDeleteStudyCmd(); }, canExecute);
+    // Runs until the question is answered, so it is not asked twice.
+    deleteStudyCmd_ = Vantel::ObjectModel::AsyncRelayCommand::WithCompletion(
+        [this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
     Vantel::Logging::Logger logger = services_->LoggerFactory()
                                          ? services_->LoggerFactory()->CreateLogger(CommandManagers::NewStudyCommandManager::LoggerCategory)
                                          : Vantel::Logging::Logger{};
@@ -201,13 +203,20 @@ void WorkspaceViewModel::ExecuteCopyStudyCmd() {
     services_->ActivityReportingService()->TransientMessage("Study Copied");
 }
 
-void WorkspaceViewModel::ExecuteDeleteStudyCmd() {
-    if (!selected_) return;
-    const auto answer = services_->ShowMessageDialogService()->ShowYesNoDialogAsync(
-        "Confirmation Request", "Delete the selected study?", services_->DialogOwner().MainWindow());
-    if (answer != Vantel::MessageDialogs::Services::MessageDialogResponse::Yes) return;
+void WorkspaceViewModel::ExecuteDeleteStudyCmd(const std::function<void()>& done) {
+    if (!selected_) return done();
+    Vantel::AppServices::Core::WhenReady(
+        services_->ShowMessageDialogService()->ShowYesNoDialogAsync(
+            "Confirmation Request", "Delete the selected study?", services_->DialogOwner().MainWindow()),
+        this, [this, done](Vantel::MessageDialogs::Services::MessageDialogResponse answer) {
+            if (answer == Vantel::MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
+            done();
+        });
+}
+
+void WorkspaceViewModel::DeleteSelectedStudy() {
     const StudyViewModelPtr study = selected_;
-    // The question's own event loop may have let a run start meanwhile.
+    // The window went on while the question was open: a run may have started meanwhile.
     if (!study || RefuseWhileRunning(*study, "deleting")) return;
     ClearStudyResults(*study);
     const auto position = std::find(studyViewModels_->begin(), studyViewModels_->end(), study);

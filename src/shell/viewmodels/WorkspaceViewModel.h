@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,7 +133,8 @@ private:
     bool CanExecuteStudyCommand() const;
     void RefreshStudyCommands();
     void ExecuteCopyStudyCmd();
-    void ExecuteDeleteStudyCmd();
+    void ExecuteDeleteStudyCmd(const std::function<void()>& done);
+    void DeleteSelectedStudy();
     // A new study of the source's kind with its settings, grid layout and
     // name but none of its records, whose number must not matter: a copy
     // never stalls the window, whatever the source holds.

@@ -12,6 +12,7 @@
 
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/RecentFilesManager.h"
+#include "services/AppServices/WhenReady.h"
 #include "shell/app/IAboutDialogFactory.h"
 #include "presets/EphemerisPreset.h"
 #include "presets/LocationsDataService.h"
@@ -124,19 +125,24 @@ void App::OnMainWindowLoaded() {
     try {
         InitializeApplicationAsync();
     } catch (...) {
-        ReportStartupFailure(std::current_exception());
-        OpenRequestedWorkspaceFileAsync();
+        OpenRequestedWorkspaceFileOnceClosed(ReportStartupFailure(std::current_exception()));
     }
 }
 
-void App::ReportStartupFailure(std::exception_ptr error) {
+QFuture<void> App::ReportStartupFailure(std::exception_ptr error) {
     try {
         services_->GetRequired<IOperationFailureReporter>()->Log(StartupErrorTitle, StartupErrorMessage, error);
-        services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(StartupErrorTitle, StartupErrorMessage,
-                                                                                 mainWindow_);
+        return services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(
+            StartupErrorTitle, StartupErrorMessage, mainWindow_);
     } catch (...) {
         logger_.LogError(std::current_exception(), "Reporting the start-up failure failed");
     }
+    return QtFuture::makeReadyFuture();
+}
+
+void App::OpenRequestedWorkspaceFileOnceClosed(const QFuture<void>& startupMessage) {
+    // The file opens over the window, not over a start-up message still showing.
+    Vantel::AppServices::Core::WhenReady(startupMessage, this, [this] { OpenRequestedWorkspaceFileAsync(); });
 }
 
 void App::InitializeApplicationAsync() {
@@ -206,13 +212,14 @@ std::function<void()> App::ReadDefaultSettingsForLoad() {
 }
 
 void App::ContinueAfterLoads(std::exception_ptr loadFailure) {
+    QFuture<void> startupMessage;
     try {
         OpenGateWhenSettled(loadFailure);
-        WarnOfMissingEphemerisFilesAsync();
+        startupMessage = WarnOfMissingEphemerisFilesAsync();
     } catch (...) {
-        ReportStartupFailure(std::current_exception());
+        startupMessage = ReportStartupFailure(std::current_exception());
     }
-    OpenRequestedWorkspaceFileAsync();
+    OpenRequestedWorkspaceFileOnceClosed(startupMessage);
 }
 
 void App::OpenGateWhenSettled(std::exception_ptr loadFailure) {
@@ -277,11 +284,12 @@ void App::ShutDownBackgroundWork() {
     if (warmUpStarted_) SwissEphemeris::SwissEphemerisThreadPool::Shutdown();
 }
 
-void App::WarnOfMissingEphemerisFilesAsync() {
-    if (!dataCheck_ || dataCheck_->MissingCoreFiles.empty()) return;
+QFuture<void> App::WarnOfMissingEphemerisFilesAsync() {
+    if (!dataCheck_ || dataCheck_->MissingCoreFiles.empty()) return QtFuture::makeReadyFuture();
     const std::string text = dataCheck_->Describe("Reinstalling the application restores them.");
     services_->GetRequired<IOperationFailureReporter>()->Log(MissingFilesTitle, text);
-    services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(MissingFilesTitle, text, mainWindow_);
+    return services_->GetRequired<IShowMessageDialogService>()->ShowErrorDialogAsync(MissingFilesTitle, text,
+                                                                                     mainWindow_);
 }
 
 void App::OpenRequestedWorkspaceFileAsync() {

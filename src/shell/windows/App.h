@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -75,7 +76,8 @@ public:
     // Starts the background start-up work and returns; the rest of the
     // start-up follows once the loads have settled.
     void InitializeApplicationAsync();
-    void WarnOfMissingEphemerisFilesAsync();
+    // Finishes once the warning has been closed (at once when nothing is missing).
+    QFuture<void> WarnOfMissingEphemerisFilesAsync();
     void OpenRequestedWorkspaceFileAsync();
     void SurfaceUpdateStatusAsync();
 
@@ -86,7 +88,8 @@ private:
     void ApplyStoredTheme();
     void ContinueAfterLoads(std::exception_ptr loadFailure);
     void OpenGateWhenSettled(std::exception_ptr loadFailure);
-    void ReportStartupFailure(std::exception_ptr error);
+    QFuture<void> ReportStartupFailure(std::exception_ptr error);
+    void OpenRequestedWorkspaceFileOnceClosed(const QFuture<void>& startupMessage);
     void WarmUpEphemerisThreadPoolAsync();
     void ShutDownBackgroundWork();
     std::function<void()> ReadDefaultSettingsForLoad();

@@ -5,6 +5,7 @@
 
 #include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
 #include "core/Exceptions.h"
+#include "services_qt/DialogAnswer.h"
 
 namespace Ulzo::Services {
 
@@ -47,27 +48,28 @@ void ShowWindowService::ShowAboutDialog() {
     ShowModal(dialog.release());
 }
 
-std::string ShowWindowService::ShowNameEntryDialogAsync() {
-    Vantel::Dialogs::Core::NameDataEntryDialog dialog(mainWindow_ ? mainWindow_() : nullptr);
-    dialog.exec();
-    return dialog.Text().toStdString();
+QFuture<std::string> ShowWindowService::ShowNameEntryDialogAsync() { return ShowNameEntryDialogAsync({}); }
+
+QFuture<std::string> ShowWindowService::ShowNameEntryDialogAsync(const std::string& initialText) {
+    // A child of the main window, so it goes with it; the name is then never given.
+    auto* dialog = new Vantel::Dialogs::Core::NameDataEntryDialog(mainWindow_ ? mainWindow_() : nullptr);
+    if (!initialText.empty()) dialog->SetText(QString::fromStdString(initialText));
+    auto name = Vantel::AppServices::Core::AnswerOf<std::string>(
+        dialog, [dialog](int) { return dialog->Text().toStdString(); });
+    // Modal to the whole application, as before, but without an event loop of its own.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return name;
 }
 
-std::string ShowWindowService::ShowNameEntryDialogAsync(const std::string& initialText) {
-    Vantel::Dialogs::Core::NameDataEntryDialog dialog(mainWindow_ ? mainWindow_() : nullptr);
-    dialog.SetText(QString::fromStdString(initialText));
-    dialog.exec();
-    return dialog.Text().toStdString();
-}
-
-std::optional<std::string> ShowWindowService::ShowOpenFileDialogAsync(
+QFuture<std::optional<std::string>> ShowWindowService::ShowOpenFileDialogAsync(
     const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
     const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) {
     return ShowWindowServiceBase::ShowOpenFileDialogAsync(title, fileTypeName, patterns, appleUniformTypeIdentifiers,
                                                           mimeTypes);
 }
 
-std::optional<std::string> ShowWindowService::ShowSaveFileDialogAsync(
+QFuture<std::optional<std::string>> ShowWindowService::ShowSaveFileDialogAsync(
     const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
     const std::string& fileTypeName, const std::vector<std::string>& patterns,
     const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) {

@@ -37,19 +37,18 @@ public:
     void ShowDefaultSettingsEditor() override;
     void ShowAboutDialog() override;
 
-    std::string ShowNameEntryDialogAsync() override;
-    std::string ShowNameEntryDialogAsync(const std::string& initialText) override;
+    QFuture<std::string> ShowNameEntryDialogAsync() override;
+    QFuture<std::string> ShowNameEntryDialogAsync(const std::string& initialText) override;
 
-    std::optional<std::string> ShowOpenFileDialogAsync(const std::string& title, const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes) override;
-    std::optional<std::string> ShowSaveFileDialogAsync(const std::string& title, const std::string& suggestedFileName,
-                                                       const std::string& defaultExtension,
-                                                       const std::string& fileTypeName,
-                                                       const std::vector<std::string>& patterns,
-                                                       const std::vector<std::string>& appleUniformTypeIdentifiers,
-                                                       const std::vector<std::string>& mimeTypes) override;
+    QFuture<std::optional<std::string>> ShowOpenFileDialogAsync(
+        const std::string& title, const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers,
+        const std::vector<std::string>& mimeTypes) override;
+    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(
+        const std::string& title, const std::string& suggestedFileName, const std::string& defaultExtension,
+        const std::string& fileTypeName, const std::vector<std::string>& patterns,
+        const std::vector<std::string>& appleUniformTypeIdentifiers,
+        const std::vector<std::string>& mimeTypes) override;
 
 private:
     // Modal over the main window, deleted when closed; returns at once.

@@ -53,8 +53,9 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     exportToCsvCmd_ = ExportCommand::WithCompletion(
         [this](const ExportColumns& columns, Completion done) { export_->ExportToCsv(columns, std::move(done)); },
         [this](const ExportColumns&) { return IsRunComplete(); });
-    unlockStudyCmd_ =
-        std::make_unique<AsyncRelayCommand>([this] { run_->Unlock(); }, [this] { return IsLocked() && !IsRunning(); });
+    // Runs until the question is answered, so it is not asked twice.
+    unlockStudyCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Unlock(std::move(done)); },
+                                                        [this] { return IsLocked() && !IsRunning(); });
     using Parameter = std::optional<Record>;
     copyRecordDateCmd_ = std::make_unique<RecordCommand>(
         [this](const Parameter& p) { export_->CopyRecordDate(RecordOf(p)); },

@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
 #include "library/Localization.h"
+#include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -36,10 +37,18 @@ StudyExportPart::StudyExportPart(EphemeridesStudyViewModelBase& study,
 // ---- export ------------------------------------------------------------------
 
 void StudyExportPart::ExportToCsv(const ExportColumns& columns, Completion done) {
+    AppServices::Core::WhenReady(study_.Services().StudyDialogService()->ShowSaveFileDialogAsync(
+                                     std::string("Export ") + RecordsNoun, study_.Name(), ".csv", "CSV Files",
+                                     {"*.csv"}, {"public.comma-separated-values-text"}, {"text/csv"}),
+                                 &study_,
+                                 [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
+                                     ExportToPickedFile(path, columns, done);
+                                 });
+}
+
+void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns,
+                                         Completion done) {
     auto& services = study_.Services();
-    const auto path = services.StudyDialogService()->ShowSaveFileDialogAsync(
-        std::string("Export ") + RecordsNoun, study_.Name(), ".csv", "CSV Files", {"*.csv"},
-        {"public.comma-separated-values-text"}, {"text/csv"});
     if (!path || path->empty()) {
         done();
         return;

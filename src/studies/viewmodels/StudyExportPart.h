@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     // of every arena.
     static constexpr std::size_t LargeRelease = 10'000;
 
+    void ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns, Completion done);
     // Writes the CSV file on a pool thread; `done` runs on the UI thread with
     // the error, if any.
     void WriteCsv(const std::string& filePath, const ExportColumns& columns,

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/viewmodels/RunMemoryCheck.h"
 
@@ -23,23 +24,23 @@ void StudyRunPart::Cancel() {
     if (cancellation_) cancellation_->Cancel();
 }
 
-bool StudyRunPart::ConfirmRunSize() {
+void StudyRunPart::Generate(Completion done) {
     auto& model = study_.Model();
     const auto question = RunMemoryCheck::Question(model.ExpectedRecordCount(), model.CellsPerRecord(),
                                                    model.Records.size(), availableMemory_());
-    if (!question) return true;
+    if (!question) return StartRun(std::move(done));
     auto& services = study_.Services();
-    return services.ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
-                                                                     services.DialogOwner().MainWindow()) ==
-           MessageDialogs::Services::MessageDialogResponse::Yes;
+    AppServices::Core::WhenReady(
+        services.ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
+                                                                  services.DialogOwner().MainWindow()),
+        &study_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+            // Declined, the study stays as it was: nothing is locked, cleared or announced.
+            if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return done();
+            StartRun(done);
+        });
 }
 
-void StudyRunPart::Generate(Completion done) {
-    // Declined, the study stays as it was: nothing is locked, cleared or announced.
-    if (!ConfirmRunSize()) {
-        done();
-        return;
-    }
+void StudyRunPart::StartRun(Completion done) {
     study_.SetIsLocked(true);
     study_.SetIsRunning(true);
     // The records of the last run are about to go; whatever this run ends
@@ -151,19 +152,24 @@ void StudyRunPart::EndRun(const std::shared_ptr<Run>& run, std::exception_ptr er
     if (reportFailure) std::rethrow_exception(reportFailure);
 }
 
-void StudyRunPart::Unlock() {
+void StudyRunPart::Unlock(Completion done) {
     const std::string question =
         "Unlock the study? The records for the study will be deleted when the study is unlocked.";
     auto& services = study_.Services();
-    const auto answer = services.ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
-                                                                                  services.DialogOwner().MainWindow());
-    // A run started while the question was open clears the records itself.
-    if (answer != MessageDialogs::Services::MessageDialogResponse::Yes || study_.IsRunning()) return;
-    study_.ClearResults();
-    study_.MarkDirty();
-    study_.SetIsRunComplete(false);
-    study_.SetIsLocked(false);
-    services.ActivityReportingService()->SetIdleState("Study Unlocked");
+    AppServices::Core::WhenReady(
+        services.ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
+                                                                  services.DialogOwner().MainWindow()),
+        &study_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+            // A run started while the question was open clears the records itself.
+            if (answer == MessageDialogs::Services::MessageDialogResponse::Yes && !study_.IsRunning()) {
+                study_.ClearResults();
+                study_.MarkDirty();
+                study_.SetIsRunComplete(false);
+                study_.SetIsLocked(false);
+                study_.Services().ActivityReportingService()->SetIdleState("Study Unlocked");
+            }
+            done();
+        });
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

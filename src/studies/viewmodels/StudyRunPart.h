@@ -37,13 +37,14 @@ public:
     }
     // Whether a run is in flight: it owns the model's records until it ends.
     bool IsInFlight() const { return cancellation_ != nullptr; }
-    void Unlock();
+    // Finishes when the question is answered, so it is not asked twice.
+    void Unlock(Completion done);
 
 private:
     struct Run;
-    // False when the run's records might not fit in memory and the user
-    // chose not to run it.
-    bool ConfirmRunSize();
+    // Starts the run once the user has agreed to it, when its records might
+    // not fit in memory.
+    void StartRun(Completion done);
     void ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
     void CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start);
     void EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error);

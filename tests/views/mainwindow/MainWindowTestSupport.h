@@ -52,17 +52,17 @@ private:
 // The file pickers, answered by the test: each pick takes the next queued path.
 class ScriptedStorageProvider final : public Vantel::AppServices::Core::IStorageProvider {
 public:
-    std::vector<Vantel::AppServices::Core::PickedFile> OpenFilePicker(
+    QFuture<std::vector<Vantel::AppServices::Core::PickedFile>> OpenFilePicker(
         const Vantel::AppServices::Core::FilePickerOpenOptions& options) override {
         titles.push_back(options.Title);
-        if (paths.empty()) return {};
-        return {Next()};
+        if (paths.empty()) return QtFuture::makeReadyFuture(std::vector<Vantel::AppServices::Core::PickedFile>());
+        return QtFuture::makeReadyFuture(std::vector<Vantel::AppServices::Core::PickedFile>{Next()});
     }
-    std::optional<Vantel::AppServices::Core::PickedFile> SaveFilePicker(
+    QFuture<std::optional<Vantel::AppServices::Core::PickedFile>> SaveFilePicker(
         const Vantel::AppServices::Core::FilePickerSaveOptions& options) override {
         titles.push_back(options.Title);
-        if (paths.empty()) return std::nullopt;
-        return Next();
+        if (paths.empty()) return QtFuture::makeReadyFuture(std::optional<Vantel::AppServices::Core::PickedFile>());
+        return QtFuture::makeReadyFuture(std::optional<Vantel::AppServices::Core::PickedFile>(Next()));
     }
 
     std::deque<std::string> paths;

@@ -331,6 +331,8 @@ TEST_F(MainWindowTest, DeleteAsksAndRemovesTheSelectedStudyOnlyWhenItMay) {
 
     AddGeocentricStudy();
     QTest::keyClick(list, Qt::Key_Backspace);
+    // The question opens over the window and is answered on a later turn of the event loop.
+    ASSERT_TRUE(WaitUntil([&] { return !closer.titles.empty() && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(closer.titles, (std::vector<std::string>{"Confirmation Request"}));
     EXPECT_EQ(Workspace().StudyViewModels().Count(), 1u);  // closing the question is no Yes
 }

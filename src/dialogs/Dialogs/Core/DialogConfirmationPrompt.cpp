@@ -14,9 +14,11 @@ DialogConfirmationPrompt::DialogConfirmationPrompt(
     if (!ownerProvider_) throw ArgumentException("ownerProvider");
 }
 
-bool DialogConfirmationPrompt::ConfirmAsync(const std::string& title, const std::string& message) {
+QFuture<bool> DialogConfirmationPrompt::ConfirmAsync(const std::string& title, const std::string& message) {
     QWidget* owner = ownerProvider_();
-    return dialogs_->ShowYesNoDialogAsync(title, message, owner) == MessageDialogResponse::Yes;
+    return dialogs_->ShowYesNoDialogAsync(title, message, owner).then([](MessageDialogResponse answer) {
+        return answer == MessageDialogResponse::Yes;
+    });
 }
 
 }  // namespace Vantel::Dialogs::Core

@@ -15,7 +15,7 @@ public:
     DialogConfirmationPrompt(std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs,
                              OwnerProvider ownerProvider);
 
-    bool ConfirmAsync(const std::string& title, const std::string& message) override;
+    QFuture<bool> ConfirmAsync(const std::string& title, const std::string& message) override;
 
 private:
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs_;

@@ -79,8 +79,9 @@ void NameDataEntryDialog::SubmitButton_OnClick() {
 }
 
 void NameDataEntryDialog::done(int result) {
-    QDialog::done(result);
+    // Before `finished` goes out: whoever reads the text then reads the answer.
     if (!submitted_) SetText(QString());
+    QDialog::done(result);
 }
 
 void NameDataEntryDialog::keyPressEvent(QKeyEvent* event) {

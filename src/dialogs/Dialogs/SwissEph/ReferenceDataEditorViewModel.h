@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/WhenReady.h"
 #include "services_qt/QtStorageProvider.h"
 #include "services/AppServices/ShowWindowServiceBase.h"
 #include "contracts/IEditorViewModel.h"
@@ -180,8 +181,9 @@ private:
     void CreateCommands() {
         using ObjectModel::AsyncRelayCommand;
         addItemCmd_ = std::make_unique<ObjectModel::RelayCommand>([this] { ExecuteAddItemCmd(); });
-        deleteItemCmd_ = std::make_unique<DeleteItemsCommand>(
-            [this](const EditorRowIndexes& rows) { ExecuteDeleteItemCmd(rows); },
+        // Runs until the question is answered, so it is not asked twice.
+        deleteItemCmd_ = DeleteItemsCommand::WithCompletion(
+            [this](const EditorRowIndexes& rows, Done done) { ExecuteDeleteItemCmd(rows, std::move(done)); },
             [this](const EditorRowIndexes& rows) { return CanExecuteDeleteItemCmd(rows); });
         importItemsCmd_ =
             AsyncRelayCommand::WithCompletion([this](Done done) { ExecuteImportItemsCmd(std::move(done)); });
@@ -263,14 +265,20 @@ private:
 
     bool CanExecuteDeleteItemCmd(const EditorRowIndexes& indexes) const { return !RowsOf(indexes).empty(); }
 
-    void ExecuteDeleteItemCmd(const EditorRowIndexes& indexes) {
+    void ExecuteDeleteItemCmd(const EditorRowIndexes& indexes, Done done) {
         const RowList rows = RowsOf(indexes);
-        const auto answer = dialogs_->ShowYesNoDialogAsync(Texts::DeleteTitle, Texts::DeleteMessage(Nouns(), rows.size()), owner_);
-        if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return;
-        const int anchor = selectedItem_ ? items_.IndexOf(selectedItem_) : static_cast<int>(items_.Count()) - 1;
-        items_.RemoveRange(rows);
-        SelectAt(std::min(anchor, static_cast<int>(items_.Count()) - 1));
-        MarkDirty();
+        AppServices::Core::WhenReady(
+            dialogs_->ShowYesNoDialogAsync(Texts::DeleteTitle, Texts::DeleteMessage(Nouns(), rows.size()), owner_),
+            &awaiting_, [this, rows, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+                if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
+                    const int anchor =
+                        selectedItem_ ? items_.IndexOf(selectedItem_) : static_cast<int>(items_.Count()) - 1;
+                    items_.RemoveRange(rows);
+                    SelectAt(std::min(anchor, static_cast<int>(items_.Count()) - 1));
+                    MarkDirty();
+                }
+                done();
+            });
     }
 
     void SelectAt(int index) { SetSelectedItem(index >= 0 ? items_[static_cast<std::size_t>(index)] : nullptr); }
@@ -279,8 +287,21 @@ private:
 
     void ExecuteImportItemsCmd(Done done) {
         try {
-            const auto files = storageProvider_->OpenFilePicker(
-                {Texts::ImportPickerTitle, {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}}, false});
+            AppServices::Core::WhenReady(
+                storageProvider_->OpenFilePicker({Texts::ImportPickerTitle,
+                                                  {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}},
+                                                  false}),
+                &awaiting_, [this, done](const std::vector<AppServices::Core::PickedFile>& files) {
+                    ImportPickedFile(files, done);
+                });
+        } catch (...) {
+            ReportFailure(Texts::ImportOperation(Nouns()), std::current_exception());
+            done();
+        }
+    }
+
+    void ImportPickedFile(const std::vector<AppServices::Core::PickedFile>& files, const Done& done) {
+        try {
             if (files.empty() || !files.front().LocalPath) return done();
             auto imported = std::make_shared<ItemList>();
             RunInBackground([read = ImportFromCsvAsync(*files.front().LocalPath), imported] { *imported = read(); },
@@ -310,10 +331,23 @@ private:
                                               owner_);
                 return done();
             }
-            const auto file = storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
-                                                                Texts::SuggestedExportFileName(Nouns()),
-                                                                "csv",
-                                                                {{"CSV Files", {"*.csv"}, {}, {}}}});
+            AppServices::Core::WhenReady(storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
+                                                                           Texts::SuggestedExportFileName(Nouns()),
+                                                                           "csv",
+                                                                           {{"CSV Files", {"*.csv"}, {}, {}}}}),
+                                         &awaiting_,
+                                         [this, items, done](const std::optional<AppServices::Core::PickedFile>& file) {
+                                             ExportToPickedFile(file, items, done);
+                                         });
+        } catch (...) {
+            ReportFailure(Texts::ExportOperation(Nouns()), std::current_exception());
+            done();
+        }
+    }
+
+    void ExportToPickedFile(const std::optional<AppServices::Core::PickedFile>& file, const ItemList& items,
+                            const Done& done) {
+        try {
             if (!file || !file->LocalPath) return done();
             const std::string path = *file->LocalPath;
             RunInBackground(ExportToCsvAsync(path, items),
@@ -472,8 +506,18 @@ private:
                 closeRequested_.Raise();
                 return done();
             }
-            const auto answer = dialogs_->ShowYesNoCancelDialogAsync(Texts::UnsavedChangesTitle,
-                                                                     Texts::UnsavedChangesMessage, owner_);
+            AppServices::Core::WhenReady(
+                dialogs_->ShowYesNoCancelDialogAsync(Texts::UnsavedChangesTitle, Texts::UnsavedChangesMessage, owner_),
+                &awaiting_, [this, done](MessageDialogResponse answer) { CloseAfterAnswer(answer, done); });
+        } catch (...) {
+            ReportCloseFailure(std::current_exception());
+            done();
+        }
+    }
+
+    void CloseAfterAnswer(MessageDialogs::Services::MessageDialogResponse answer, const Done& done) {
+        using MessageDialogs::Services::MessageDialogResponse;
+        try {
             if (answer == MessageDialogResponse::Cancel) return done();
             if (answer != MessageDialogResponse::Yes) {
                 closeRequested_.Raise();
