@@ -5,7 +5,6 @@
 #include <QVariant>
 #include <memory>
 
-
 namespace Vantel::Controls::Contracts {
 
 // The view model a window shows. Views built outside the service container

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "library/EventSource.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
-#include "library/EventSource.h"
 
 namespace Vantel::Controls::Contracts::ViewModels {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <utility>
 
 namespace Vantel::ObjectModel {

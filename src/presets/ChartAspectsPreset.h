@@ -13,7 +13,8 @@ namespace Vantel::AppServices::SwissEph {
 // shared preset contract for other programs; this application keeps none.
 class ChartAspectsPreset final : public Core::PresetBase, public Controls::Contracts::Interfaces::ICategorizedPreset {
     Q_OBJECT
-    Q_PROPERTY(Vantel::AppServices::SwissEph::AspectListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
+    Q_PROPERTY(Vantel::AppServices::SwissEph::AspectListCategory Category READ Category WRITE SetCategory NOTIFY
+                   CategoryChanged)
 
 public:
     ChartAspectsPreset(std::string name, std::vector<double> items,

@@ -13,12 +13,14 @@ namespace Vantel::AppServices::SwissEph {
 // coordinate origin and reference plane. Uncategorized: one default in all.
 class EphemerisPreset final : public Core::PresetBase {
     Q_OBJECT
-    Q_PROPERTY(std::shared_ptr<Vantel::SwissEphemeris::Location> Location READ Location WRITE SetLocation NOTIFY LocationChanged)
-    Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY ZodiacSystemChanged)
+    Q_PROPERTY(std::shared_ptr<Vantel::SwissEphemeris::Location> Location READ Location WRITE SetLocation NOTIFY
+                   LocationChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY
+                   ZodiacSystemChanged)
     Q_PROPERTY(Vantel::SwissEphemeris::CoordinateOrigin CoordinateOrigin READ CoordinateOrigin WRITE SetCoordinateOrigin
                    NOTIFY CoordinateOriginChanged)
-    Q_PROPERTY(Vantel::SwissEphemeris::ReferencePlane ReferencePlane READ ReferencePlane WRITE SetReferencePlane
-                   NOTIFY ReferencePlaneChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::ReferencePlane ReferencePlane READ ReferencePlane WRITE SetReferencePlane NOTIFY
+                   ReferencePlaneChanged)
 
 public:
     using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "presets/IPresetCommandSource.h"
-#include "presets/IStudyDialogService.h"
-#include "presets/IPresetManager.h"
-#include "services/AppServices/WhenReady.h"
 #include "core/Exceptions.h"
+#include "presets/IPresetCommandSource.h"
+#include "presets/IPresetManager.h"
+#include "presets/IStudyDialogService.h"
+#include "services/AppServices/WhenReady.h"
 
 namespace Vantel::AppServices::Core {
 

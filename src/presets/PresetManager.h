@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -12,19 +13,17 @@
 #include <string>
 #include <vector>
 
-#include <QObject>
-
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/WhenReady.h"
+#include "core/Exceptions.h"
+#include "core/Logging.h"
 #include "presets/CultureStringComparer.h"
 #include "presets/IConfirmationPrompt.h"
+#include "presets/IPresetManager.h"
 #include "presets/IPresetSaveErrorNotifier.h"
 #include "presets/IPresetStorage.h"
 #include "presets/PresetIdentity.h"
 #include "presets/PresetStates.h"
-#include "presets/IPresetManager.h"
-#include "core/Exceptions.h"
-#include "core/Logging.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/WhenReady.h"
 
 namespace Vantel::AppServices::Core {
 

@@ -14,7 +14,8 @@ namespace Vantel::AppServices::SwissEph {
 class SelectableBodiesPreset final : public Core::PresetBase,
                                      public Controls::Contracts::Interfaces::ICategorizedPreset {
     Q_OBJECT
-    Q_PROPERTY(Vantel::AppServices::SwissEph::BodyListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
+    Q_PROPERTY(
+        Vantel::AppServices::SwissEph::BodyListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
 
 public:
     SelectableBodiesPreset(std::string name, std::vector<std::int32_t> bodyNumbers,

@@ -42,11 +42,10 @@ public:
 };
 
 std::shared_ptr<IDataTemplate> LabelTemplate(int* builds = nullptr) {
-    return std::make_shared<FuncDataTemplate<QObject>>(
-        [builds](const std::shared_ptr<QObject>&) -> QWidget* {
-            if (builds) ++*builds;
-            return new QLabel("study view");
-        });
+    return std::make_shared<FuncDataTemplate<QObject>>([builds](const std::shared_ptr<QObject>&) -> QWidget* {
+        if (builds) ++*builds;
+        return new QLabel("study view");
+    });
 }
 
 TEST(ConventionDataTemplateSelectorTest, KeyIsTheTypeNameLessTheSuffixPlusDataTemplate) {

@@ -1,9 +1,10 @@
+#include "dialogs/DialogServices/CloseOnRequest.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "contracts/DataContext.h"
-#include "dialogs/DialogServices/CloseOnRequest.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
 
 using Vantel::Controls::Contracts::DataContext;

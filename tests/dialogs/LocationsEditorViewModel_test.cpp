@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
 #include <QDate>
+#include <QSignalSpy>
 #include <QWidget>
 #include <chrono>
 #include <cmath>

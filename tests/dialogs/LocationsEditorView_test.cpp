@@ -198,8 +198,7 @@ TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
 
 namespace {
 
-class PlainEditor final : public QObject,
-                          public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
+class PlainEditor final : public QObject, public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
 public:
     bool IsDirty() const override { return false; }
     Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }

@@ -16,7 +16,8 @@ using RowPtr = std::shared_ptr<ObservableLocation>;
 namespace {
 
 std::vector<RowColumn<ObservableLocation>> NameAndLatitude() {
-    return {{QStringLiteral("Name"), [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.Name())); },
+    return {{QStringLiteral("Name"),
+             [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.Name())); },
              [](ObservableLocation& row, const QVariant& value) {
                  row.SetName(value.toString().toStdString());
                  return true;

@@ -1,10 +1,10 @@
-#include <QObject>
-#include <QSignalSpy>
-#include <QString>
+#include "objectmodel/PropertyChange.h"
 
 #include <gtest/gtest.h>
 
-#include "objectmodel/PropertyChange.h"
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
 
 namespace {
 
@@ -13,7 +13,9 @@ class Named : public QObject {
     Q_PROPERTY(QString Name READ Name NOTIFY NameChanged)
 public:
     QString Name() const { return name_; }
-    bool SetName(const QString& value) { return Vantel::ObjectModel::AssignProperty(this, name_, value, &Named::NameChanged); }
+    bool SetName(const QString& value) {
+        return Vantel::ObjectModel::AssignProperty(this, name_, value, &Named::NameChanged);
+    }
 signals:
     void NameChanged();
 

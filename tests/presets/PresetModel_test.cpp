@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PresetsTestSupport.h"
-#include "presets/PresetIdentity.h"
 #include "presets/ChartAspectsPreset.h"
+#include "presets/PresetIdentity.h"
 #include "presets/RecordStudyCapabilities.h"
 
 using namespace Vantel::AppServices::SwissEph;

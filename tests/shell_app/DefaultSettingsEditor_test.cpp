@@ -197,9 +197,10 @@ TEST_F(DefaultSettingsEditorTest, ASideNeedsTheLocations) {
     auto& h = harness;
     workspace = std::make_shared<WorkspaceViewModel>(
         "Work", ShellTest::ShellHarness::Defaults(),
-        std::make_shared<ShellTest::VM::ViewModelServices>(
-            h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, nullptr, h.ephemerisDefaults, h.bodyDefaults,
-            Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, h.dispatcher));
+        std::make_shared<ShellTest::VM::ViewModelServices>(h.dialogs, h.studyDialogs, h.activity, h.exporter,
+                                                           h.clipboard, nullptr, h.ephemerisDefaults, h.bodyDefaults,
+                                                           Vantel::AppServices::SwissEph::RecordStudyCapabilities{},
+                                                           nullptr, h.reporter, h.dispatcher));
     EXPECT_THROW(Editor(), Vantel::ArgumentException);
 }
 

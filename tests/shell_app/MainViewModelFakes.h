@@ -8,11 +8,11 @@
 
 #include "SettledBackground.h"
 #include "ShellAppFakes.h"
-#include "shell/models/Workspace.h"
-#include "services/AppServices/ManualDispatcher.h"
 #include "ShellTestSupport.h"
-#include "shell/app/MainViewModel.h"
+#include "services/AppServices/ManualDispatcher.h"
 #include "services/Infrastructure/IOException.h"
+#include "shell/app/MainViewModel.h"
+#include "shell/models/Workspace.h"
 
 namespace ShellAppTests {
 
@@ -59,8 +59,7 @@ inline void CountChanges(MainViewModel& main, int& count) {
 // runs them (a worker), so they must touch only what the test hands them; a
 // workspace it opens is one the test made, or one made by the build step on
 // the UI thread.
-struct FakeRepository final
-    : Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<WorkspaceViewModel> {
+struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<WorkspaceViewModel> {
     using Opened = Vantel::AppShell::Services::Interfaces::OpenedWorkspace<WorkspaceViewModel>;
     using PreparedSave = Vantel::AppShell::Services::Interfaces::PreparedWorkspaceSave;
 

@@ -16,9 +16,9 @@ protected:
 
     MainViewModel& Main() {
         if (!main) {
-            main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent, documentation, activity,
-                                                       theme, Vantel::Logging::Logger{}, reporter, gate,
-                                                       background.executor, platform);
+            main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent, documentation, activity, theme,
+                                                   Vantel::Logging::Logger{}, reporter, gate, background.executor,
+                                                   platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;

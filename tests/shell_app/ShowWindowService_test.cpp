@@ -1,3 +1,5 @@
+#include "shell/windows/ShowWindowService.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,9 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/app/IAboutDialogFactory.h"
 #include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
-#include "shell/windows/ShowWindowService.h"
+#include "shell/app/IAboutDialogFactory.h"
 
 using Ulzo::Services::ShowWindowService;
 

@@ -19,9 +19,9 @@ protected:
     MainViewModel& Main() {
         if (!main) {
             main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent,
-                                                       std::make_shared<FakeDocumentation>(), activity,
-                                                       std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
-                                                       nullptr, background.executor, platform);
+                                                   std::make_shared<FakeDocumentation>(), activity,
+                                                   std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
+                                                   nullptr, background.executor, platform);
             main->SubscribeCloseRequested([this] { ++closeRequests; });
         }
         return *main;
@@ -279,7 +279,9 @@ TEST_F(WorkspaceFileCommandsTest, AnOpenedWorkspaceIsBuiltOnTheUiThread) {
     EXPECT_EQ(repository->activeFilePath, "/data/Moon.ulzo");
 
     // A workspace that cannot be built is a failed open.
-    repository->build = []() -> std::shared_ptr<WorkspaceViewModel> { throw Vantel::InvalidDataException("no view model"); };
+    repository->build = []() -> std::shared_ptr<WorkspaceViewModel> {
+        throw Vantel::InvalidDataException("no view model");
+    };
     Main().OpenWorkspaceFileAsync("/data/Sun.ulzo");
     background.Settle();
     EXPECT_EQ(Main().WorkspaceViewModel(), opened);

@@ -32,10 +32,11 @@ struct Owner {
             [this] { ++callbacks; }, offered);
         // Each change signal records the property it is named after.
         using Signals = Vantel::Controls::SwissEph::ViewModels::EnumChoiceFacetBase;
-        const std::pair<void (Signals::*)(), const char*> named[] = {
-            {&Signals::ItemsChanged, "Items"}, {&Signals::OffersChoiceChanged, "OffersChoice"},
-            {&Signals::SelectedItemChanged, "SelectedItem"}, {&Signals::NameChanged, "Name"},
-            {&Signals::ValueChanged, "Value"}};
+        const std::pair<void (Signals::*)(), const char*> named[] = {{&Signals::ItemsChanged, "Items"},
+                                                                     {&Signals::OffersChoiceChanged, "OffersChoice"},
+                                                                     {&Signals::SelectedItemChanged, "SelectedItem"},
+                                                                     {&Signals::NameChanged, "Name"},
+                                                                     {&Signals::ValueChanged, "Value"}};
         for (const auto& [changed, name] : named)
             QObject::connect(facet.get(), changed, [this, name] { notices.emplace_back(name); });
         return facet;

@@ -11,11 +11,11 @@
 #include "controls/Input/MaskedDatePicker.h"
 #include "controls/Input/MaskedTimePicker.h"
 #include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Views/PresetsFlyoutMenu.h"
+#include "objectmodel/RelayCommand.h"
 #include "studies/views/BasicEphemerisSettingsPanel.h"
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/views/LocalDateTimeConversions.h"
-#include "controls/Views/PresetsFlyoutMenu.h"
-#include "objectmodel/RelayCommand.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;
@@ -77,18 +77,33 @@ public:
     EnumChoiceFacet<CoordinateOrigin>& CoordinateOriginChoice() override { return origin_; }
     EnumChoiceFacet<ReferencePlane>& ReferencePlaneChoice() override { return plane_; }
     LocalDateTime StartDateTime() const override { return start; }
-    void SetStartDateTime(LocalDateTime value) override { start = value; emit notifier.Changed(); }
+    void SetStartDateTime(LocalDateTime value) override {
+        start = value;
+        emit notifier.Changed();
+    }
     Ticks StartTime() const override { return startTime; }
-    void SetStartTime(Ticks value) override { startTime = value; emit notifier.Changed(); }
+    void SetStartTime(Ticks value) override {
+        startTime = value;
+        emit notifier.Changed();
+    }
     LocalDateTime EndDateTime() const override { return end; }
-    void SetEndDateTime(LocalDateTime value) override { end = value; emit notifier.Changed(); }
+    void SetEndDateTime(LocalDateTime value) override {
+        end = value;
+        emit notifier.Changed();
+    }
     int Interval() const override { return interval; }
-    void SetInterval(int value) override { interval = value; emit notifier.Changed(); }
+    void SetInterval(int value) override {
+        interval = value;
+        emit notifier.Changed();
+    }
     EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
     ViewModels::ChangeNotifier& Notifier() override { return notifier; }
     std::optional<ViewModels::RunBlock> CurrentRunBlock() const override { return block; }
 
-    void Lock(bool value) { locked = value; emit notifier.Changed(); }
+    void Lock(bool value) {
+        locked = value;
+        emit notifier.Changed();
+    }
 
     bool locked = false;
     ViewModels::ChangeNotifier notifier;

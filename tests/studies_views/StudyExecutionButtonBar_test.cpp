@@ -1,18 +1,19 @@
+#include "studies/views/StudyExecutionButtonBar.h"
+
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include "StudyViewsTestSupport.h"
-#include "studies/views/IRecordsExportHost.h"
 #include "controls/Input/MaskedDatePicker.h"
-#include "studies/views/RecordStatsView.h"
-#include "studies/views/RecordsDataGrid.h"
-#include "studies/views/StudyExecutionButtonBar.h"
 #include "controls/Views/ProgressIndicator.h"
 #include "objectmodel/RelayCommand.h"
+#include "studies/views/IRecordsExportHost.h"
+#include "studies/views/RecordStatsView.h"
+#include "studies/views/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::ObjectModel::RelayCommand;

@@ -106,7 +106,8 @@ void PresetsFlyoutMenu::FollowPreset(const PresetPtr& preset) {
     if (!observable) return;
     // Queued: the preset is mid-change, and a rename may be followed by a re-sort.
     const auto rebuild = [this] {
-        QMetaObject::invokeMethod(this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
     };
     connect(observable, &AppServices::Core::PresetBase::NameChanged, presetsScope_.get(), rebuild);
     connect(observable, &AppServices::Core::PresetBase::IsDefaultChanged, presetsScope_.get(), rebuild);

@@ -4,8 +4,10 @@ namespace Vantel::Controls::Views {
 
 void RowSignalWatch::Replace(std::map<const void*, std::shared_ptr<QObject>> wanted) {
     for (auto entry = watched_.begin(); entry != watched_.end();) {
-        if (wanted.erase(entry->first) > 0) ++entry;
-        else entry = watched_.erase(entry);
+        if (wanted.erase(entry->first) > 0)
+            ++entry;
+        else
+            entry = watched_.erase(entry);
     }
     for (auto& [key, row] : wanted) {
         Watched watched{std::move(row), std::make_unique<QObject>()};

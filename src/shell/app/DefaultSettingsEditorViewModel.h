@@ -28,13 +28,13 @@ namespace Ulzo::ViewModels {
 // dialogs open over their window. Given an executor, the file is written on
 // one of its workers and the outcome taken on the UI thread; Save runs until
 // then. Without one the write happens in the call.
-class DefaultSettingsEditorViewModel final : public QObject,
-                                                              public Vantel::DialogServices::ICloseRequester {
+class DefaultSettingsEditorViewModel final : public QObject, public Vantel::DialogServices::ICloseRequester {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
 
 public:
-    using SettingsService = Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<Models::DefaultSettingsModel>;
+    using SettingsService =
+        Vantel::AppShell::Services::Interfaces::IDefaultSettingsService<Models::DefaultSettingsModel>;
     using Workspace = WorkspaceViewModel;
     using DialogService = Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using FailureReporter = Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter;
@@ -44,7 +44,8 @@ public:
     static constexpr std::string_view UnsavedChangesQuestion = "Would you like to save your changes before closing?";
 
     DefaultSettingsEditorViewModel(const std::shared_ptr<SettingsService>& settingsService,
-                                   const std::shared_ptr<Workspace>& workspace, std::shared_ptr<DialogService> dialogService,
+                                   const std::shared_ptr<Workspace>& workspace,
+                                   std::shared_ptr<DialogService> dialogService,
                                    std::shared_ptr<FailureReporter> failureReporter,
                                    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor = nullptr);
     ~DefaultSettingsEditorViewModel() override;

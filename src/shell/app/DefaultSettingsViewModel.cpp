@@ -62,7 +62,8 @@ std::vector<TimeUnit> DefaultSettingsViewModel::AllowedTimeUnits(
 }
 
 void DefaultSettingsViewModel::SetSelectedLocation(LocationPtr location) {
-    if (!AssignProperty(this, selectedLocation_, std::move(location), &DefaultSettingsViewModel::SelectedLocationChanged))
+    if (!AssignProperty(this, selectedLocation_, std::move(location),
+                        &DefaultSettingsViewModel::SelectedLocationChanged))
         return;
     if (!selectedLocation_) return;
     working_->Location = std::make_shared<SE::Location>(*selectedLocation_);
@@ -86,7 +87,9 @@ void DefaultSettingsViewModel::SetInterval(int value) {
     if (AssignProperty(this, working_->Interval, value, &DefaultSettingsViewModel::IntervalChanged)) MarkDirty();
 }
 
-void DefaultSettingsViewModel::MarkDirty() { AssignProperty(this, isDirty_, true, &DefaultSettingsViewModel::IsDirtyChanged); }
+void DefaultSettingsViewModel::MarkDirty() {
+    AssignProperty(this, isDirty_, true, &DefaultSettingsViewModel::IsDirtyChanged);
+}
 
 void DefaultSettingsViewModel::SaveChanges() {
     CopySettings(*settings_, *backup_);

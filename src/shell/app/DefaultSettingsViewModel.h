@@ -47,7 +47,9 @@ public:
     void SetSelectedLocation(LocationPtr location);
 
     Choice<Vantel::SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() const { return *zodiacSystemChoice_; }
-    Choice<Vantel::SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() const { return *coordinateOriginChoice_; }
+    Choice<Vantel::SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() const {
+        return *coordinateOriginChoice_;
+    }
     Choice<Vantel::SwissEphemeris::ReferencePlane>& ReferencePlaneChoice() const { return *referencePlaneChoice_; }
     Choice<Vantel::SwissEphemeris::TimeUnit>& TimeUnitChoice() const { return *timeUnitChoice_; }
 

@@ -49,8 +49,8 @@ MainViewModel::MainViewModel(std::shared_ptr<IShowMessageDialogService> showMess
                              std::shared_ptr<IRecentFilesManager> recentFilesManager,
                              std::shared_ptr<IDocumentHandlerService> documentHandlerService,
                              std::shared_ptr<IActivityReportingService> activityReportingServices,
-                             std::shared_ptr<IThemeSettingsService> themeSettingsService, Vantel::Logging::Logger logger,
-                             std::shared_ptr<IOperationFailureReporter> failureReporter,
+                             std::shared_ptr<IThemeSettingsService> themeSettingsService,
+                             Vantel::Logging::Logger logger, std::shared_ptr<IOperationFailureReporter> failureReporter,
                              std::shared_ptr<IStartupDataGate> startupDataGate,
                              std::shared_ptr<BackgroundExecutor> executor, Vantel::AppShell::ShellPlatform platform)
     : productIdentity_("Ulzo", ".ulzo"),
@@ -285,9 +285,9 @@ void MainViewModel::OpenWorkspaceCoreAsync(const std::string& filePath, bool fro
         done();
     };
     try {
-        executor_->Run([repository = workspaceRepository_, filePath,
-                        opened] { *opened = repository->ReadWorkspace(filePath); },
-                       awaiting_.get(), finish);
+        executor_->Run(
+            [repository = workspaceRepository_, filePath, opened] { *opened = repository->ReadWorkspace(filePath); },
+            awaiting_.get(), finish);
     } catch (...) {
         finish(std::current_exception());
     }
@@ -309,30 +309,29 @@ void MainViewModel::SaveWorkspaceCoreAsync(const std::string& filePath, Proceed 
     };
     try {
         auto save = workspaceRepository_->PrepareSave(filePath, *workspace);
-        executor_->Run(std::move(save.Write), awaiting_.get(),
-                       [this, workspace, filePath, commit = std::move(save.Commit), then,
-                        fail](std::exception_ptr error) {
-                           if (error) return fail(error);
-                           commit();
-                           workspace->ResetIsDirty();
-                           TryUpdateRecentFilesAsync([&](auto then) {
-                               recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then));
-                           });
-                           SetIsBusy(false);
-                           workspace->SetIsLocked(false);
-                           activityReportingService_->SetIdleState("Save Complete");
-                           then(true);
-                       });
+        executor_->Run(
+            std::move(save.Write), awaiting_.get(),
+            [this, workspace, filePath, commit = std::move(save.Commit), then, fail](std::exception_ptr error) {
+                if (error) return fail(error);
+                commit();
+                workspace->ResetIsDirty();
+                TryUpdateRecentFilesAsync(
+                    [&](auto then) { recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then)); });
+                SetIsBusy(false);
+                workspace->SetIsLocked(false);
+                activityReportingService_->SetIdleState("Save Complete");
+                then(true);
+            });
     } catch (...) {
         fail(std::current_exception());
     }
 }
 
 void MainViewModel::TryUpdateRecentFilesAsync(const std::function<void(IRecentFilesManager::Completion)>& update) {
-    const IRecentFilesManager::Completion report = [this, awaiting = QPointer<QObject>(awaiting_.get())](
-                                                       std::exception_ptr error) {
-        if (error && awaiting) Report(error, "updating the recent files list");
-    };
+    const IRecentFilesManager::Completion report =
+        [this, awaiting = QPointer<QObject>(awaiting_.get())](std::exception_ptr error) {
+            if (error && awaiting) Report(error, "updating the recent files list");
+        };
     try {
         update(report);
     } catch (...) {
@@ -366,8 +365,7 @@ void MainViewModel::FinishOpen(const OpenedWorkspace& opened, const std::string&
     }
     workspaceRepository_->AdoptWorkspace(opened);
     SetWorkspaceViewModel(opened.Workspace);
-    if (!workspace_->StudyViewModels().Empty())
-        workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
+    if (!workspace_->StudyViewModels().Empty()) workspace_->SetSelectedStudyViewModel(workspace_->StudyViewModels()[0]);
     TryUpdateRecentFilesAsync([&](auto then) { recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then)); });
     workspace_->SetIsLocked(false);
     activityReportingService_->SetIdleState("Load Complete");
@@ -381,7 +379,8 @@ void MainViewModel::Report(std::exception_ptr error, const char* operation) {
 // drops them) or when either side is gone.
 void MainViewModel::ConnectToWorkspace() {
     auto* workspace = workspace_.get();
-    connect(workspace, &WorkspaceViewModel::IsDirtyChanged, this, [this] { saveWorkspaceCmd_->NotifyCanExecuteChanged(); });
+    connect(workspace, &WorkspaceViewModel::IsDirtyChanged, this,
+            [this] { saveWorkspaceCmd_->NotifyCanExecuteChanged(); });
     for (auto changed : {&WorkspaceViewModel::IsLockedChanged, &WorkspaceViewModel::SelectedStudyViewModelChanged,
                          &WorkspaceViewModel::IsAnyStudyRunningChanged})
         connect(workspace, changed, this, &MainViewModel::RefreshWorkspaceSensitiveCommands);
@@ -389,7 +388,8 @@ void MainViewModel::ConnectToWorkspace() {
 
 void MainViewModel::BuildCommands() {
     auto idle = [this] { return IsIdleWorkspace(); };
-    newWorkspaceCmd_ = AsyncCommand::WithCompletion([this](Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
+    newWorkspaceCmd_ =
+        AsyncCommand::WithCompletion([this](Done done) { ExecuteNewWorkspaceCmd(std::move(done)); }, idle);
     openWorkspaceCmd_ =
         AsyncCommand::WithCompletion([this](Done done) { ExecuteOpenWorkspaceCmd(std::move(done)); }, idle);
     openRecentFileCmd_ = PathCommand::WithCompletion(
@@ -405,8 +405,9 @@ void MainViewModel::BuildCommands() {
     openLocationsEditorCmd_ = std::make_unique<ImmediateCommand>([this] { windowService_->ShowLocationsEditor(); },
                                                                  [this] { return CanExecuteOpenLocationsEditorCmd(); });
     openAboutDialogCmd_ = std::make_unique<ImmediateCommand>([this] { windowService_->ShowAboutDialog(); });
-    exitApplicationCmd_ = AsyncCommand::WithCompletion(
-        [this](Done done) { ExecuteExitApplicationCmd(std::move(done)); }, [this] { return CanExecuteExitApplicationCmd(); });
+    exitApplicationCmd_ =
+        AsyncCommand::WithCompletion([this](Done done) { ExecuteExitApplicationCmd(std::move(done)); },
+                                     [this] { return CanExecuteExitApplicationCmd(); });
     openDocumentationCmd_ = std::make_unique<AsyncCommand>([this] { ExecuteOpenDocumentationCmd(); });
     toggleThemeCmd_ = std::make_unique<ImmediateCommand>([this] { SetIsDarkTheme(!IsDarkTheme()); });
     openUpdatePageCmd_ = std::make_unique<ImmediateCommand>([this] { ExecuteOpenUpdatePageCmd(); },

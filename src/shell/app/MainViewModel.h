@@ -37,8 +37,7 @@ namespace Ulzo::ViewModels {
 // they run the workspace is locked (the commands that would conflict are
 // disabled) and IsBusy is set. Their outcome comes back as a continuation
 // on the UI thread; the workspace commands count as running until then.
-class MainViewModel final : public QObject,
-                            public Vantel::DialogServices::ICloseRequester {
+class MainViewModel final : public QObject, public Vantel::DialogServices::ICloseRequester {
     Q_OBJECT
     Q_PROPERTY(bool IsDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY IsDarkThemeChanged)
     Q_PROPERTY(std::string CurrentTheme READ CurrentTheme NOTIFY CurrentThemeChanged)
@@ -52,7 +51,8 @@ public:
     using IShowMessageDialogService = Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using IOperationFailureReporter = Vantel::MessageDialogs::Services::Interfaces::IOperationFailureReporter;
     using IShellWindowService = Vantel::AppShell::Services::Interfaces::IShellWindowService;
-    using IWorkspaceRepository = Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<ViewModels::WorkspaceViewModel>;
+    using IWorkspaceRepository =
+        Vantel::AppShell::Services::Interfaces::IWorkspaceRepository<ViewModels::WorkspaceViewModel>;
     using IRecentFilesManager = Vantel::AppServices::Core::IRecentFilesManager;
     using IDocumentHandlerService = Vantel::AppServices::Core::IDocumentHandlerService;
     using IActivityReportingService = Vantel::AppServices::Core::IActivityReportingService;
@@ -192,8 +192,9 @@ private:
     // comes back, and the open or save it follows stays done.
     void TryUpdateRecentFilesAsync(const std::function<void(IRecentFilesManager::Completion)>& update);
     void FinishFailedOpen(std::exception_ptr error, const std::string& filePath, bool fromRecentFiles);
-    void FinishOpen(const Vantel::AppShell::Services::Interfaces::OpenedWorkspace<ViewModels::WorkspaceViewModel>& opened,
-                    const std::string& filePath);
+    void FinishOpen(
+        const Vantel::AppShell::Services::Interfaces::OpenedWorkspace<ViewModels::WorkspaceViewModel>& opened,
+        const std::string& filePath);
     void Report(std::exception_ptr error, const char* operation);
 
     void SetIsBusy(bool value);

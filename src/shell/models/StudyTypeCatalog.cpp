@@ -83,7 +83,8 @@ std::string DefaultNameOfKind(std::type_index modelType) { return KindOfModel(mo
 
 std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudy> StudyTypeDescriptor::CreateModel(
     const DefaultSettingsModel& defaults) const {
-    if (!defaults.Location) throw Vantel::ArgumentException("The default settings have no location. (Parameter 'defaults')");
+    if (!defaults.Location)
+        throw Vantel::ArgumentException("The default settings have no location. (Parameter 'defaults')");
     auto study = ConstructModel("", *defaults.Location, defaults.ZodiacSystem, defaults.ReferencePlane,
                                 defaults.StartDateTime, defaults.EndDateTime);
     study->StartTime = defaults.StartTime;
@@ -110,7 +111,8 @@ std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudyViewModel> StudyTypeDes
 
 QWidget* StudyTypeDescriptor::CreateView(const StudyViewServices& services) const {
     if (!createView_)
-        throw Vantel::InvalidOperationException("No view factory is registered for study type '" + DisplayName() + "'.");
+        throw Vantel::InvalidOperationException("No view factory is registered for study type '" + DisplayName() +
+                                                "'.");
     return createView_(services);
 }
 
@@ -140,7 +142,8 @@ const std::vector<const StudyTypeDescriptor*>& StudyTypeCatalog::All() { return 
 
 bool StudyTypeCatalog::TryGetByModelType(std::type_index modelType, const StudyTypeDescriptor*& descriptor) {
     const auto& all = All();
-    const auto it = std::find_if(all.begin(), all.end(), [&](const auto* kind) { return kind->ModelType() == modelType; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const auto* kind) { return kind->ModelType() == modelType; });
     descriptor = it == all.end() ? nullptr : *it;
     return descriptor != nullptr;
 }

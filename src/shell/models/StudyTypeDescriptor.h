@@ -66,8 +66,8 @@ public:
         const std::shared_ptr<RecordGeneratorStudy>& study, const std::shared_ptr<ViewModelServices>& services);
     using ViewFactory = QWidget* (*)(const StudyViewServices& services);
 
-    StudyTypeDescriptor(StudyKindTexts texts, Vantel::SwissEphemeris::CoordinateOrigin origin, std::type_index modelType,
-                        ModelConstructor constructModel)
+    StudyTypeDescriptor(StudyKindTexts texts, Vantel::SwissEphemeris::CoordinateOrigin origin,
+                        std::type_index modelType, ModelConstructor constructModel)
         : texts_(std::move(texts)), origin_(origin), modelType_(modelType), constructModel_(constructModel) {}
 
     const StudyKindTexts& Texts() const { return texts_; }
@@ -85,10 +85,12 @@ public:
     // defaults hold, and no bodies or metrics yet.
     std::shared_ptr<RecordGeneratorStudy> CreateModel(const DefaultSettingsModel& defaults) const;
     // A study as the file stored it.
-    std::shared_ptr<EphemeridesStudy> ConstructModel(
-        std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
-        Vantel::SwissEphemeris::ZodiacSystem zodiacSystem, Vantel::SwissEphemeris::ReferencePlane referencePlane,
-        Vantel::SwissEphemeris::LocalDateTime startDateTime, Vantel::SwissEphemeris::LocalDateTime endDateTime) const;
+    std::shared_ptr<EphemeridesStudy> ConstructModel(std::string name,
+                                                     std::optional<Vantel::SwissEphemeris::Location> location,
+                                                     Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
+                                                     Vantel::SwissEphemeris::ReferencePlane referencePlane,
+                                                     Vantel::SwissEphemeris::LocalDateTime startDateTime,
+                                                     Vantel::SwissEphemeris::LocalDateTime endDateTime) const;
     // Both throw InvalidOperationException while their library has not
     // bound the kind (see StudyTypeCatalog).
     std::shared_ptr<RecordGeneratorStudyViewModel> CreateViewModel(const std::shared_ptr<RecordGeneratorStudy>& study,
@@ -100,11 +102,13 @@ public:
 
     // The model constructor of a kind's class.
     template <class TModel>
-    static std::shared_ptr<EphemeridesStudy> ConstructModelOf(
-        std::string name, std::optional<Vantel::SwissEphemeris::Location> location,
-        Vantel::SwissEphemeris::ZodiacSystem zodiacSystem, Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin,
-        Vantel::SwissEphemeris::ReferencePlane referencePlane, Vantel::SwissEphemeris::LocalDateTime startDateTime,
-        Vantel::SwissEphemeris::LocalDateTime endDateTime) {
+    static std::shared_ptr<EphemeridesStudy> ConstructModelOf(std::string name,
+                                                              std::optional<Vantel::SwissEphemeris::Location> location,
+                                                              Vantel::SwissEphemeris::ZodiacSystem zodiacSystem,
+                                                              Vantel::SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                                                              Vantel::SwissEphemeris::ReferencePlane referencePlane,
+                                                              Vantel::SwissEphemeris::LocalDateTime startDateTime,
+                                                              Vantel::SwissEphemeris::LocalDateTime endDateTime) {
         return std::make_shared<TModel>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
                                         referencePlane, startDateTime, endDateTime);
     }

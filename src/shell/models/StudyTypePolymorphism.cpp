@@ -22,8 +22,8 @@ const std::vector<StudyTypePolymorphism::DerivedType>& StudyTypePolymorphism::De
         std::vector<DerivedType> entries;
         for (const auto* kind : Models::StudyTypeCatalog::All()) {
             const auto& texts = kind->Texts();
-            entries.push_back({texts.ModelTypeName, kind->ModelType(), texts.ViewModelTypeName,
-                               kind->ModelConstructorFunction()});
+            entries.push_back(
+                {texts.ModelTypeName, kind->ModelType(), texts.ViewModelTypeName, kind->ModelConstructorFunction()});
         }
         return entries;
     }();

@@ -34,9 +34,11 @@ class GeocentricEphemeridesStudyViewModel final
       public StudyModelOfKind {
 public:
     using Model = Models::GeocentricEphemeridesStudy;
-    GeocentricEphemeridesStudyViewModel(std::shared_ptr<Model> study,
-                                        const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin), StudyModelOfKind(study),
+    GeocentricEphemeridesStudyViewModel(
+        std::shared_ptr<Model> study,
+        const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin),
+          StudyModelOfKind(study),
           typedStudy_(std::move(study)) {}
     const std::shared_ptr<Model>& GeocentricEphemeridesStudy() const { return typedStudy_; }
     void SetGeocentricEphemeridesStudy(std::shared_ptr<Model> value) { typedStudy_ = std::move(value); }
@@ -50,9 +52,11 @@ class TopocentricEphemeridesStudyViewModel final
       public StudyModelOfKind {
 public:
     using Model = Models::TopocentricEphemeridesStudy;
-    TopocentricEphemeridesStudyViewModel(std::shared_ptr<Model> study,
-                                         const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin), StudyModelOfKind(study),
+    TopocentricEphemeridesStudyViewModel(
+        std::shared_ptr<Model> study,
+        const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin),
+          StudyModelOfKind(study),
           typedStudy_(std::move(study)) {}
     const std::shared_ptr<Model>& TopocentricEphemeridesStudy() const { return typedStudy_; }
     void SetTopocentricEphemeridesStudy(std::shared_ptr<Model> value) { typedStudy_ = std::move(value); }
@@ -66,9 +70,11 @@ class HeliocentricEphemeridesStudyViewModel final
       public StudyModelOfKind {
 public:
     using Model = Models::HeliocentricEphemeridesStudy;
-    HeliocentricEphemeridesStudyViewModel(std::shared_ptr<Model> study,
-                                          const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin), StudyModelOfKind(study),
+    HeliocentricEphemeridesStudyViewModel(
+        std::shared_ptr<Model> study,
+        const std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::ViewModelServices>& services)
+        : EphemeridesStudyViewModelBase(study, services, Model::KindOrigin),
+          StudyModelOfKind(study),
           typedStudy_(std::move(study)) {}
     const std::shared_ptr<Model>& HeliocentricEphemeridesStudy() const { return typedStudy_; }
     void SetHeliocentricEphemeridesStudy(std::shared_ptr<Model> value) { typedStudy_ = std::move(value); }
@@ -78,9 +84,9 @@ private:
 };
 
 // Every kind's view model, each bound to the catalog entry of its Model.
-using StudyViewModelKinds = Models::StudyKindClasses<GeocentricEphemeridesStudyViewModel,
-                                                     TopocentricEphemeridesStudyViewModel,
-                                                     HeliocentricEphemeridesStudyViewModel>;
+using StudyViewModelKinds =
+    Models::StudyKindClasses<GeocentricEphemeridesStudyViewModel, TopocentricEphemeridesStudyViewModel,
+                             HeliocentricEphemeridesStudyViewModel>;
 
 // Gives the catalog of study kinds its view-model half. Every entry point of
 // this library that needs the catalog's view-model factories calls it first;

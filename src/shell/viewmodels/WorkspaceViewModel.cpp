@@ -90,7 +90,8 @@ WorkspaceViewModel::~WorkspaceViewModel() {
 
 void WorkspaceViewModel::CreateStudyCommands() {
     const auto canExecute = [this] { return CanExecuteStudyCommand(); };
-    copyStudyCmd_ = std::make_unique<Vantel::ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
+    copyStudyCmd_ =
+        std::make_unique<Vantel::ObjectModel::AsyncRelayCommand>([this] { ExecuteCopyStudyCmd(); }, canExecute);
     // Runs until the question is answered, so it is not asked twice.
     deleteStudyCmd_ = Vantel::ObjectModel::AsyncRelayCommand::WithCompletion(
         [this](auto done) { ExecuteDeleteStudyCmd(done); }, canExecute);
@@ -130,14 +131,17 @@ void WorkspaceViewModel::SetSelectedStudyViewModel(StudyViewModelPtr value) {
     RefreshStudyCommands();
 }
 
-void WorkspaceViewModel::SetIsDirty(bool value) { AssignProperty(this, isDirty_, value, &WorkspaceViewModel::IsDirtyChanged); }
+void WorkspaceViewModel::SetIsDirty(bool value) {
+    AssignProperty(this, isDirty_, value, &WorkspaceViewModel::IsDirtyChanged);
+}
 
 void WorkspaceViewModel::SetIsLocked(bool value) {
     AssignProperty(this, isLocked_, value, &WorkspaceViewModel::IsLockedChanged);
 }
 
 void WorkspaceViewModel::ReplaceDefaultSettings(std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel) {
-    if (!defaultSettingsModel) throw Vantel::ArgumentException("Value cannot be null. (Parameter 'defaultSettingsModel')");
+    if (!defaultSettingsModel)
+        throw Vantel::ArgumentException("Value cannot be null. (Parameter 'defaultSettingsModel')");
     defaultSettings_ = std::move(defaultSettingsModel);
     emit DefaultSettingsModelChanged();
 }

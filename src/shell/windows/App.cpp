@@ -5,29 +5,28 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
-
 #include <algorithm>
 #include <thread>
 #include <vector>
 
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/RecentFilesManager.h"
-#include "services/AppServices/WhenReady.h"
-#include "shell/app/IAboutDialogFactory.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "failure_reporting/IOperationFailureReporter.h"
+#include "failure_reporting/IShowMessageDialogService.h"
 #include "presets/EphemerisPreset.h"
 #include "presets/LocationsDataService.h"
 #include "presets/SelectableBodiesPreset.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/RecentFilesManager.h"
+#include "services/AppServices/WhenReady.h"
 #include "services/Infrastructure/LastResortExceptionHandlers.h"
 #include "services/Infrastructure/StartupDataGate.h"
 #include "services/Infrastructure/ThemeSettingsService.h"
 #include "services/Infrastructure/UpdateCheckService.h"
-#include "failure_reporting/IOperationFailureReporter.h"
-#include "failure_reporting/IShowMessageDialogService.h"
-#include "ephemeris/EphemerisLifetime.h"
-#include "ephemeris/SwissEphemerisThreadPool.h"
-#include "studies/viewmodels/ViewModelServices.h"
-#include "shell/models/DefaultSettingsService.h"
+#include "shell/app/IAboutDialogFactory.h"
 #include "shell/app/MainViewModel.h"
+#include "shell/models/DefaultSettingsService.h"
+#include "studies/viewmodels/ViewModelServices.h"
 
 namespace Ulzo::Composition {
 

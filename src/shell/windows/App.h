@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,16 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <QFuture>
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
-
-#include "shell/app/ServiceContainer.h"
-#include "shell/windows/WorkspaceFileRequests.h"
 #include "core/Logging.h"
 #include "ephemeris/EphemerisDataCheck.h"
+#include "shell/app/ServiceContainer.h"
 #include "shell/windows/ServiceComposition.h"
+#include "shell/windows/WorkspaceFileRequests.h"
 
 namespace Ulzo::Composition {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
 #include "core/Exceptions.h"
+#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
 #include "services_qt/DialogAnswer.h"
 
 namespace Ulzo::Services {

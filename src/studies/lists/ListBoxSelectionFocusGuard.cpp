@@ -20,7 +20,11 @@ using Contracts::Interfaces::ISelectableItem;
 
 ListBoxSelectionFocusGuard::ListBoxSelectionFocusGuard(QWidget* owner, QListView* listBox, QMenu* contextMenu,
                                                        std::function<bool()> isLocked)
-    : QObject(owner), owner_(owner), listBox_(listBox), contextMenu_(contextMenu), isLocked_(std::move(isLocked)),
+    : QObject(owner),
+      owner_(owner),
+      listBox_(listBox),
+      contextMenu_(contextMenu),
+      isLocked_(std::move(isLocked)),
       rowWatch_([this](const void* row) { OnItemPropertyChanged(row); }) {
     rowWatch_.Hear(&ISelectableItem::IsSelectedChanged);
     if (!owner) throw ArgumentException("owner");

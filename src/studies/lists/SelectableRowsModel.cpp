@@ -5,11 +5,11 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "controls/Views/ChevronGlyph.h"
 #include "studies/selection/ISelectableItem.h"
 #include "studies/selection/ISelectableMetric.h"
 #include "studies/selection/SelectableBodyGroup.h"
 #include "studies/selection/SelectableEphemerisMetric.h"
-#include "controls/Views/ChevronGlyph.h"
 
 namespace Vantel::Controls::SwissEph {
 

@@ -18,13 +18,16 @@ std::shared_ptr<BodySelectionFacet::PresetManager> Required(std::shared_ptr<Body
 
 }  // namespace
 
-BodySelectionFacet::BodySelectionFacet(std::function<bool()> isLocked, std::shared_ptr<PresetManager> presetManager,
-                                       AppServices::SwissEph::BodyListCategory category,
-                                       std::vector<SwissEphemeris::Body>& studyBodies,
-                                       std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
-                                       std::function<void()> selectionChanged)
-    : presetManager_(Required(std::move(presetManager))), category_(category), studyBodies_(studyBodies),
-      selectionChanged_(std::move(selectionChanged)), items_{&SelectableBody::IsSelectedChanged},
+BodySelectionFacet::BodySelectionFacet(
+    std::function<bool()> isLocked, std::shared_ptr<PresetManager> presetManager,
+    AppServices::SwissEph::BodyListCategory category, std::vector<SwissEphemeris::Body>& studyBodies,
+    std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
+    std::function<void()> selectionChanged)
+    : presetManager_(Required(std::move(presetManager))),
+      category_(category),
+      studyBodies_(studyBodies),
+      selectionChanged_(std::move(selectionChanged)),
+      items_{&SelectableBody::IsSelectedChanged},
       selectCmd_(&SelectableItemsCommandManager::ExecuteSelectItemsCmd,
                  &SelectableItemsCommandManager::CanExecuteSelectItemsCmd),
       deselectCmd_(&SelectableItemsCommandManager::ExecuteDeselectItemsCmd,

@@ -10,8 +10,8 @@
 #include "presets/PresetCommandSet.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "studies/selection/SelectableBodiesManager.h"
-#include "studies/selection/SelectableItemsCommandManager.h"
 #include "studies/selection/SelectableBodiesPresetCommandManager.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

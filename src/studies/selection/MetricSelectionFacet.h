@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "studies/selection/SelectableItemsCommandManager.h"
-#include "studies/selection/ISelectableMetric.h"
 #include "core/Exceptions.h"
 #include "library/ObservableCollection.h"
+#include "studies/selection/ISelectableMetric.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -21,7 +21,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // (KeptSelection): a row the gate blocks contributes the user's choice, not
 // the state it is forced to show.
 template <class TItem, class TMetric>
-    requires std::derived_from<TItem, ISelectableMetric>
+requires std::derived_from<TItem, ISelectableMetric>
 class MetricSelectionFacet final {
 public:
     using ItemPtr = std::shared_ptr<TItem>;

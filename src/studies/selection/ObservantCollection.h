@@ -82,7 +82,8 @@ private:
         if (!item) return scope;
         for (const ChangeSignal change : itemChanges_) {
             QObject::connect(item.get(), change, scope.get(), [this] {
-                const Library::Collections::CollectionChange reset{Library::Collections::CollectionChangeAction::Reset, 0, 0};
+                const Library::Collections::CollectionChange reset{Library::Collections::CollectionChangeAction::Reset,
+                                                                   0, 0};
                 this->RaiseCollectionChanging(reset);
                 this->RaiseCollectionChanged(reset);
             });

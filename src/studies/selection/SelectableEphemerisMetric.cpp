@@ -8,7 +8,8 @@ using SwissEphemeris::ReferencePlane;
 void SelectableEphemerisMetric::SetIsSelected(bool value) {
     if (!isAvailable_) RequestUnderHold(value, false);
     else if (IsHeld()) RequestUnderHold(value, value);
-    else AssignIsSelected(value);
+    else
+        AssignIsSelected(value);
 }
 
 void SelectableEphemerisMetric::RequestUnderHold(bool requested, bool shown) {
@@ -35,7 +36,8 @@ void SelectableEphemerisMetric::Release() {
 }
 
 bool SelectableEphemerisMetric::AssignOverriddenSelection(std::optional<bool> value) {
-    return ObjectModel::AssignProperty(this, overriddenSelection_, value, &SelectableEphemerisMetric::OverriddenSelectionChanged);
+    return ObjectModel::AssignProperty(this, overriddenSelection_, value,
+                                       &SelectableEphemerisMetric::OverriddenSelectionChanged);
 }
 
 bool SelectableEphemerisMetric::AssignIsSelected(bool value) {

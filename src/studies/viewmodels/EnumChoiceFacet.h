@@ -8,10 +8,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "studies/viewmodels/StudySettingEnumValues.h"
 #include "core/Exceptions.h"
 #include "library/EnumItems.h"
 #include "studies/viewmodels/EnumChoiceFacetBase.h"
+#include "studies/viewmodels/StudySettingEnumValues.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -140,7 +140,8 @@ private:
     }
 
     void AssignNameAndSelection(TEnum value) {
-        ObjectModel::AssignProperty(this, name_, Library::Enums::GetDescription(value), &EnumChoiceFacetBase::NameChanged);
+        ObjectModel::AssignProperty(this, name_, Library::Enums::GetDescription(value),
+                                    &EnumChoiceFacetBase::NameChanged);
         ObjectModel::AssignProperty(this, selectedItem_, ItemFor(value), &EnumChoiceFacetBase::SelectedItemChanged);
     }
 

@@ -215,7 +215,6 @@ public:
 
     ChangeNotifier& Notifier() override { return notifier_; }
 
-
     // Cancels a run, lets go of every listener and of the records.
     void Dispose();
 

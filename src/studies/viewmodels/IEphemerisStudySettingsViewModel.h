@@ -3,15 +3,15 @@
 #include <memory>
 #include <optional>
 
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+#include "library/ObservableCollection.h"
 #include "presets/EphemerisPreset.h"
 #include "presets/IPresetCommands.h"
 #include "presets/IPresetManager.h"
 #include "studies/viewmodels/ChangeNotifier.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 #include "studies/viewmodels/RunBlock.h"
-#include "library/ObservableCollection.h"
-#include "ephemeris/LocalDateTime.h"
-#include "ephemeris/Location.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <QPointer>
-#include <QWidget>
 
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
 

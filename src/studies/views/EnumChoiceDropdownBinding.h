@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QMetaObject>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QMetaObject>
 
 #include "controls/Input/Dropdown.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
@@ -35,8 +34,8 @@ void BindEnumChoiceDropdown(Input::Dropdown& dropdown, ViewModels::EnumChoiceFac
         readItems();
         readSelection();
     });
-    for (const auto changed : {&Signals::OffersChoiceChanged, &Signals::SelectedItemChanged, &Signals::NameChanged,
-                               &Signals::ValueChanged})
+    for (const auto changed :
+         {&Signals::OffersChoiceChanged, &Signals::SelectedItemChanged, &Signals::NameChanged, &Signals::ValueChanged})
         QObject::connect(&facet, changed, context, readSelection);
     QObject::connect(&dropdown, &Input::Dropdown::SelectedItemChanged, context, [dropdownPtr, facetPtr] {
         auto item = std::dynamic_pointer_cast<const typename Facet::Item>(dropdownPtr->SelectedItem());

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "studies/layouts/IDataGridLayoutHolder.h"
-#include "library/ObservableCollection.h"
-#include "records/RecordsExporterService.h"
-#include "records/RecordFactories.h"
-#include "records/Record.h"
 #include "ephemeris/StudyEnums.h"
+#include "library/ObservableCollection.h"
+#include "records/Record.h"
+#include "records/RecordFactories.h"
+#include "records/RecordsExporterService.h"
+#include "studies/layouts/IDataGridLayoutHolder.h"
 
 namespace Vantel::Controls::SwissEph {
 

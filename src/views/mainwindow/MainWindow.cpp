@@ -221,7 +221,8 @@ void MainWindow::OnWorkspaceReplaced() {
     // list and picks the study; its view, the costliest part, comes on
     // screen over the next turns.
     workspaceArriving_ = true;
-    QMetaObject::invokeMethod(this, [this] { workspaceArriving_ = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { workspaceArriving_ = false; }, Qt::QueuedConnection);
     BindWorkspace();
 }
 

@@ -10,9 +10,9 @@
 #include "contracts/DataContext.h"
 #include "controls/Views/ListBoxDragReorder.h"
 #include "controls/Views/ListBoxKeyboardReorder.h"
-#include "library/EventSource.h"
-#include "dialogs/DialogServices/PathIcon.h"
 #include "core/Logging.h"
+#include "dialogs/DialogServices/PathIcon.h"
+#include "library/EventSource.h"
 
 class QAction;
 class QLabel;

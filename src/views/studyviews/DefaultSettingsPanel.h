@@ -7,7 +7,6 @@
 
 #include "library/EventSource.h"
 
-
 namespace Vantel::Controls::Input {
 class Dropdown;
 class MaskedDatePicker;

@@ -1,8 +1,8 @@
 #include "RecordSelectionBinding.h"
 
-#include "studies/views/RecordsDataGrid.h"
-#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "controls/Views/DataGridScrolling.h"
+#include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
+#include "studies/views/RecordsDataGrid.h"
 
 namespace Ulzo::Views {
 
@@ -18,13 +18,14 @@ bool SameRecord(const Record& a, const Record& b) {
 
 }  // namespace
 
-RecordSelectionBinding::RecordSelectionBinding(Vantel::Controls::SwissEph::RecordsDataGrid& grid,
-                                               Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study)
+RecordSelectionBinding::RecordSelectionBinding(
+    Vantel::Controls::SwissEph::RecordsDataGrid& grid,
+    Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase& study)
     : QObject(&grid), grid_(grid), study_(study) {
     connect(&grid_, &Vantel::Controls::SwissEph::RecordsDataGridBase::SelectedRecordChanged, this,
             [this] { WriteToStudy(); });
-    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase::SelectedRecordChanged, this,
-            [this] { ReadFromStudy(); });
+    connect(&study_, &Vantel::Controls::SwissEph::ViewModels::EphemeridesStudyViewModelBase::SelectedRecordChanged,
+            this, [this] { ReadFromStudy(); });
     ReadFromStudy();
 }
 

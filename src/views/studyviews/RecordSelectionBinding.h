@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-
 namespace Vantel::Controls::SwissEph {
 class RecordsDataGrid;
 namespace ViewModels {

@@ -13,10 +13,8 @@ std::shared_ptr<Vantel::AppShell::Views::StudyDataTemplateSelector> CreateStudyD
     auto selector = std::make_shared<Vantel::AppShell::Views::StudyDataTemplateSelector>();
     // The selector has matched the view model's class to the kind already.
     for (const Models::StudyTypeDescriptor* kind : Models::StudyTypeCatalog::All()) {
-        selector->Templates()[selector->KeyOf(*kind)] =
-            std::make_shared<Template>([kind, services](const std::shared_ptr<QObject>&) {
-                return kind->CreateView(services);
-            });
+        selector->Templates()[selector->KeyOf(*kind)] = std::make_shared<Template>(
+            [kind, services](const std::shared_ptr<QObject>&) { return kind->CreateView(services); });
     }
     return selector;
 }

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
 #include "controls/Views/ShortTypeName.h"
@@ -77,8 +78,9 @@ TEST(StudyKindTableTest, EachKindsClassesCarryTheNamesItsEntryGivesThemAndEveryL
         EXPECT_EQ(std::type_index(typeid(*model)), kind->ModelType());
         EXPECT_EQ(Vantel::Controls::Views::ShortTypeName(typeid(*model)), kind->Texts().ModelTypeName);
         EXPECT_EQ(model->DefaultName(), kind->DisplayName());
-        EXPECT_EQ(kind->Origin(), std::dynamic_pointer_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy>(model)
-                                      ->CoordinateOrigin());
+        EXPECT_EQ(
+            kind->Origin(),
+            std::dynamic_pointer_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy>(model)->CoordinateOrigin());
         EXPECT_NE(kind->ViewModelFactoryFunction(), nullptr);
         EXPECT_NE(kind->ViewFactoryFunction(), nullptr);
     }
@@ -93,7 +95,8 @@ TEST_F(MainWindowTest, EachKindsMenuItemAndToolbarButtonCreateAStudyOfItThatTheS
         ASSERT_NE(item, nullptr);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(item->text().toStdString(), kind->Texts().MenuHeader);
-        for (const auto& create : std::vector<std::function<void()>>{[item] { item->trigger(); }, [button] { button->click(); }}) {
+        for (const auto& create :
+             std::vector<std::function<void()>>{[item] { item->trigger(); }, [button] { button->click(); }}) {
             const auto before = Workspace().StudyViewModels().Count();
             create();
             ASSERT_EQ(Workspace().StudyViewModels().Count(), before + 1);
@@ -101,7 +104,8 @@ TEST_F(MainWindowTest, EachKindsMenuItemAndToolbarButtonCreateAStudyOfItThatTheS
             EXPECT_EQ(std::type_index(typeid(*study)), kind->ViewModelType());
             EXPECT_EQ(Vantel::Controls::Views::ShortTypeName(typeid(*study)), kind->Texts().ViewModelTypeName);
             EXPECT_EQ(study->Name(), kind->DisplayName());
-            auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
+            auto* view =
+                qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->Study(), study);
         }

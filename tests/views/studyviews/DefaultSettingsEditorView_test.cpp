@@ -229,8 +229,8 @@ TEST_F(DefaultSettingsEditorViewTest, EntryControlsKeepTheirHeightWithTheRowGapA
 // A panel follows every edit of its side, wherever it comes from, and lets go
 // of the sides of an editor the window no longer shows.
 TEST_F(DefaultSettingsEditorViewTest, ThePanelsFollowTheirSidesAndLetGoOfAReplacedEditor) {
-    auto first = Vantel::Controls::Contracts::DataContext::As<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(
-        window.get());
+    auto first =
+        Vantel::Controls::Contracts::DataContext::As<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(window.get());
     ASSERT_TRUE(first);
     auto* interval = Named<PositiveIntegerTextBox>("WsIntervalTextBox");
     first->WorkspaceSettings().SetInterval(4);

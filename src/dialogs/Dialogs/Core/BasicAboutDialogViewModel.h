@@ -3,7 +3,6 @@
 #include <QObject>
 #include <string>
 
-
 namespace Vantel::Dialogs::Core {
 
 // What the about box shows: the application's name, its version text and,

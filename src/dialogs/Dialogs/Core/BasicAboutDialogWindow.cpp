@@ -61,8 +61,9 @@ BasicAboutDialogWindow::BasicAboutDialogWindow(std::shared_ptr<BasicAboutDialogV
     : QDialog(owner), viewModel_(std::move(viewModel)) {
     BuildLayout();
     Controls::Contracts::DataContext::Set(this, viewModel_);
-    for (auto changed : {&BasicAboutDialogViewModel::ApplicationNameChanged, &BasicAboutDialogViewModel::VersionNumberChanged,
-                         &BasicAboutDialogViewModel::IconAssetPathChanged})
+    for (auto changed :
+         {&BasicAboutDialogViewModel::ApplicationNameChanged, &BasicAboutDialogViewModel::VersionNumberChanged,
+          &BasicAboutDialogViewModel::IconAssetPathChanged})
         connect(viewModel_.get(), changed, this, &BasicAboutDialogWindow::Refresh);
     Refresh();
     FitHeightToText();

@@ -15,7 +15,9 @@ ObservableGeoItem::ObservableGeoItem(std::string name, std::string timeZoneId, d
       longitude_(longitude),
       height_(height) {}
 
-void ObservableGeoItem::SetName(std::string value) { ObjectModel::AssignProperty(this, name_, std::move(value), &ObservableGeoItem::NameChanged); }
+void ObservableGeoItem::SetName(std::string value) {
+    ObjectModel::AssignProperty(this, name_, std::move(value), &ObservableGeoItem::NameChanged);
+}
 
 void ObservableGeoItem::SetLatitude(double value) {
     if (!IsValidLatitude(value)) return;
@@ -34,7 +36,7 @@ void ObservableGeoItem::SetHeight(double value) {
 
 void ObservableGeoItem::UpdateTimeZoneId() {
     ObjectModel::AssignProperty(this, timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
-           &ObservableGeoItem::TimeZoneIdChanged);
+                                &ObservableGeoItem::TimeZoneIdChanged);
 }
 
 }  // namespace Vantel::Dialogs::SwissEph::ViewModels

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <string>
 
-
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // An editable row of a place: a name, a time zone that follows the

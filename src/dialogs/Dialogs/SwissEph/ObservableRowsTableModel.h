@@ -35,7 +35,10 @@ public:
     // The rows' owner is kept alive as long as the model watches its rows.
     ObservableRowsTableModel(std::shared_ptr<const void> rowsOwner, Collection& rows,
                              std::vector<RowColumn<TRow>> columns, QObject* parent = nullptr)
-        : CollectionRowsModel(parent), rowsOwner_(std::move(rowsOwner)), source_(rows), columns_(std::move(columns)),
+        : CollectionRowsModel(parent),
+          rowsOwner_(std::move(rowsOwner)),
+          source_(rows),
+          columns_(std::move(columns)),
           rowWatch_([this](const void* row) { OnRowChanged(row); }) {
         std::vector<void (TRow::*)()> heard;
         for (const auto& column : columns_) {

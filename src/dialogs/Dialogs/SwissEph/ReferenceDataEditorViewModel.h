@@ -14,24 +14,24 @@
 #include <utility>
 #include <vector>
 
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/WhenReady.h"
-#include "services_qt/QtStorageProvider.h"
-#include "services/AppServices/ShowWindowServiceBase.h"
 #include "contracts/IEditorViewModel.h"
+#include "core/Exceptions.h"
 #include "dialogs/DialogServices/BlankText.h"
-#include "failure_reporting/ExceptionMessage.h"
 #include "dialogs/DialogServices/ICloseRequester.h"
 #include "dialogs/Dialogs/SwissEph/EditorRowCollection.h"
 #include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
-#include "core/Exceptions.h"
-#include "objectmodel/AsyncRelayCommand.h"
-#include "objectmodel/RelayCommand.h"
 #include "ephemeris/Location.h"
+#include "failure_reporting/ExceptionMessage.h"
 #include "failure_reporting/OperationFailureReporter.h"
+#include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/PropertyChange.h"
+#include "objectmodel/RelayCommand.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/AppServices/ShowWindowServiceBase.h"
+#include "services/AppServices/WhenReady.h"
+#include "services_qt/QtStorageProvider.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
