@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "core/Exceptions.h"
 #include "shell/models/EphemeridesStudies.h"
@@ -16,6 +17,22 @@ StudyTypeDescriptor KindOf(StudyKindTexts texts) {
                                &StudyTypeDescriptor::ConstructModelOf<TModel>);
 }
 
+// The ephemerides kinds name everything after their origin ("Geocentric"):
+// the texts the window shows and the class names the workspace file and the
+// view lookup go by.
+template <class TModel>
+StudyTypeDescriptor EphemeridesKindOf(const std::string& origin) {
+    return KindOf<TModel>({
+        .DisplayName = origin + " Ephemeris",
+        .ModelTypeName = origin + "EphemeridesStudy",
+        .ViewModelTypeName = origin + "EphemeridesStudyViewModel",
+        .IconKey = origin + "EphemeridesStudyGeometry",
+        .MenuHeader = "&" + origin + " Ephemeris",
+        .MenuItemName = "New" + origin + "EphemerisMenuItem",
+        .ToolbarButtonName = origin + "EphemerisButton",
+    });
+}
+
 // The one list of kinds. A kind of the same shape as these needs its entry
 // here, its model class (EphemeridesStudies.h), its view-model class
 // (shell/viewmodels/EphemeridesStudyViewModels.h) and its view
@@ -23,33 +40,9 @@ StudyTypeDescriptor KindOf(StudyKindTexts texts) {
 // study views and icons follow from this table.
 std::vector<StudyTypeDescriptor> BuildKinds() {
     std::vector<StudyTypeDescriptor> kinds;
-    kinds.push_back(KindOf<GeocentricEphemeridesStudy>({
-        .DisplayName = "Geocentric Ephemeris",
-        .ModelTypeName = "GeocentricEphemeridesStudy",
-        .ViewModelTypeName = "GeocentricEphemeridesStudyViewModel",
-        .IconKey = "GeocentricEphemeridesStudyGeometry",
-        .MenuHeader = "&Geocentric Ephemeris",
-        .MenuItemName = "NewGeocentricEphemerisMenuItem",
-        .ToolbarButtonName = "GeocentricEphemerisButton",
-    }));
-    kinds.push_back(KindOf<TopocentricEphemeridesStudy>({
-        .DisplayName = "Topocentric Ephemeris",
-        .ModelTypeName = "TopocentricEphemeridesStudy",
-        .ViewModelTypeName = "TopocentricEphemeridesStudyViewModel",
-        .IconKey = "TopocentricEphemeridesStudyGeometry",
-        .MenuHeader = "&Topocentric Ephemeris",
-        .MenuItemName = "NewTopocentricEphemerisMenuItem",
-        .ToolbarButtonName = "TopocentricEphemerisButton",
-    }));
-    kinds.push_back(KindOf<HeliocentricEphemeridesStudy>({
-        .DisplayName = "Heliocentric Ephemeris",
-        .ModelTypeName = "HeliocentricEphemeridesStudy",
-        .ViewModelTypeName = "HeliocentricEphemeridesStudyViewModel",
-        .IconKey = "HeliocentricEphemeridesStudyGeometry",
-        .MenuHeader = "&Heliocentric Ephemeris",
-        .MenuItemName = "NewHeliocentricEphemerisMenuItem",
-        .ToolbarButtonName = "HeliocentricEphemerisButton",
-    }));
+    kinds.push_back(EphemeridesKindOf<GeocentricEphemeridesStudy>("Geocentric"));
+    kinds.push_back(EphemeridesKindOf<TopocentricEphemeridesStudy>("Topocentric"));
+    kinds.push_back(EphemeridesKindOf<HeliocentricEphemeridesStudy>("Heliocentric"));
     return kinds;
 }
 
