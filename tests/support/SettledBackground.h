@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -8,15 +10,33 @@
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/ManualDispatcher.h"
 
+// Counts the events a pass over the posted events delivers on the test's
+// thread.
+class DeliveredEventCount final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent*) override {
+        ++count;
+        return false;
+    }
+};
+
 // Waits for every task of the executor and delivers their completions on the
 // test's thread, as the event loop would, including those of tasks that the
-// completions start.
+// completions start. A completion a worker posts while a pass is delivering
+// waits for the next pass, so the work is settled only after a pass that
+// delivered nothing with no task running.
 inline void SettleBackgroundWork(const Vantel::AppServices::Core::BackgroundExecutor& executor) {
-    do {
+    DeliveredEventCount delivered;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application) application->installEventFilter(&delivered);
+    for (int pass = 0; pass < 10000; ++pass) {
         while (executor.RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // An ended task's completion is already queued.
+        delivered.count = 0;
         QCoreApplication::sendPostedEvents();
-    } while (executor.RunningCount() > 0);
+        if (delivered.count == 0 && executor.RunningCount() == 0) break;
+    }
+    if (application) application->removeEventFilter(&delivered);
 }
 
 // The executor and dispatcher of a test: work runs on real worker threads,

@@ -22,8 +22,13 @@ class DefaultSettingsViewModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY IntervalChanged)
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
-    // SelectedLocation, StartDateTime, EndDateTime and StartTime have types
-    // moc cannot name: each is a getter with its change signal.
+    Q_PROPERTY(std::shared_ptr<Vantel::SwissEphemeris::Location> SelectedLocation READ SelectedLocation WRITE
+                   SetSelectedLocation NOTIFY SelectedLocationChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime StartDateTime READ StartDateTime WRITE SetStartDateTime NOTIFY
+                   StartDateTimeChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::LocalDateTime EndDateTime READ EndDateTime WRITE SetEndDateTime NOTIFY
+                   EndDateTimeChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::Ticks StartTime READ StartTime WRITE SetStartTime NOTIFY StartTimeChanged)
 
 public:
     using Model = Ulzo::Models::DefaultSettingsModel;

@@ -44,8 +44,8 @@ class MainViewModel final : public QObject, public Vantel::DialogServices::IClos
     Q_PROPERTY(bool IsUpdateAvailable READ IsUpdateAvailable NOTIFY IsUpdateAvailableChanged)
     Q_PROPERTY(std::string UpdateMessage READ UpdateMessage NOTIFY UpdateMessageChanged)
     Q_PROPERTY(bool IsBusy READ IsBusy NOTIFY IsBusyChanged)
-    // WorkspaceViewModel is a shared pointer moc cannot name: a getter with
-    // its change signal.
+    Q_PROPERTY(std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel> WorkspaceViewModel READ WorkspaceViewModel NOTIFY
+                   WorkspaceViewModelChanged)
 
 public:
     using IShowMessageDialogService = Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService;

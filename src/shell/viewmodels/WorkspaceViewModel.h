@@ -47,8 +47,10 @@ class WorkspaceViewModel final : public QObject {
     Q_PROPERTY(bool IsAnyStudyRunning READ IsAnyStudyRunning NOTIFY IsAnyStudyRunningChanged)
     Q_PROPERTY(bool IsSelectedStudyParametersDefined READ IsSelectedStudyParametersDefined NOTIFY
                    IsSelectedStudyParametersDefinedChanged)
-    // SelectedStudyViewModel and DefaultSettingsModel are shared pointers moc
-    // cannot name: each is a getter with its change signal.
+    Q_PROPERTY(std::shared_ptr<Vantel::Controls::SwissEph::ViewModels::StudyViewModel> SelectedStudyViewModel READ
+                   SelectedStudyViewModel WRITE SetSelectedStudyViewModel NOTIFY SelectedStudyViewModelChanged)
+    Q_PROPERTY(std::shared_ptr<Ulzo::Models::DefaultSettingsModel> DefaultSettingsModel READ DefaultSettingsModel NOTIFY
+                   DefaultSettingsModelChanged)
 
 public:
     using StudyViewModel = Vantel::Controls::SwissEph::ViewModels::StudyViewModel;

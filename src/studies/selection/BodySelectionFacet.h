@@ -25,6 +25,8 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // offers them, unless the user changed the selection in between.
 class BodySelectionFacet final : public QObject {
     Q_OBJECT
+    Q_PROPERTY(std::vector<std::shared_ptr<Vantel::AppServices::SwissEph::SelectableBodiesPreset>> Presets READ Presets
+                   NOTIFY PresetsChanged)
 
 public:
     using Rows = PresentationServices::Collections::ObservantCollection<SelectableBody>;

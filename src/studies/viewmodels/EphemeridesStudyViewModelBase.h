@@ -42,6 +42,7 @@ class EphemeridesStudyViewModelBase : public StudyViewModel,
                                       public IEphemerisStudySettingsViewModel,
                                       public Services::IDataGridLayoutHolder {
     Q_OBJECT
+    Q_PROPERTY(Vantel::SwissEphemeris::Location Location READ Location NOTIFY LocationChanged)
     Q_PROPERTY(
         LocationPtr SelectedLocation READ SelectedLocation WRITE SetSelectedLocation NOTIFY SelectedLocationChanged)
     Q_PROPERTY(Vantel::SwissEphemeris::ZodiacSystem ZodiacSystem READ ZodiacSystem WRITE SetZodiacSystem NOTIFY

@@ -56,8 +56,8 @@ class ReferenceDataEditorViewModel : public QObject,
                                      public DialogServices::ICloseRequester {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
-    // SelectedItem is a shared pointer moc cannot name: a getter with its
-    // change signal.
+    Q_PROPERTY(std::shared_ptr<Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation> SelectedItem READ SelectedItem
+                   WRITE SetSelectedItem NOTIFY SelectedItemChanged)
 
 public:
     using TItem = SwissEphemeris::Location;
