@@ -142,7 +142,7 @@ bool PositiveIntegerTextBox::IsAllDigits(const QString& text) {
 void PositiveIntegerTextBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        PasteNumberOnlyAsync();
+        PasteNumberOnly();
         return;
     }
     // Modifiers held with a digit key are not looked at: where the digits
@@ -164,14 +164,14 @@ void PositiveIntegerTextBox::focusOutEvent(QFocusEvent* event) {
 
 void PositiveIntegerTextBox::contextMenuEvent(QContextMenuEvent* event) {
     EditMenuActions actions;
-    actions.Paste = [this] { PasteNumberOnlyAsync(); };
+    actions.Paste = [this] { PasteNumberOnly(); };
     QMenu* menu = CreateEditContextMenu(*this, actions);
     menu->popup(event->globalPos());
 }
 
 // A pasted text goes in whole or not at all: its digits alone would be
 // another number.
-void PositiveIntegerTextBox::PasteNumberOnlyAsync() {
+void PositiveIntegerTextBox::PasteNumberOnly() {
     Primitives::Post(*this, [this] {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard) return;

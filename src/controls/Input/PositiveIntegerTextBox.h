@@ -65,7 +65,7 @@ private:
     void SyncTextToNumber();
     static bool IsAllDigits(const QString& text);
     QString Shown(const std::optional<int>& number) const;
-    void PasteNumberOnlyAsync();
+    void PasteNumberOnly();
 
     std::optional<int> number_;
     int minValue_ = 1;

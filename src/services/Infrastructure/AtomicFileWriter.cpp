@@ -173,7 +173,7 @@ void AtomicFileWriter::WriteOnceAsync(const fs::path& path, const WriteCallback&
     SyncFolder(path.parent_path());
 }
 
-void AtomicFileWriter::CopyFileAsync(const fs::path& source, const fs::path& target) {
+void AtomicFileWriter::CopyFile(const fs::path& source, const fs::path& target) {
     WriteAsync(target, [&](std::ostream& stream) { FileSystem::CopyRegularFile(source, stream); });
 }
 

@@ -39,7 +39,7 @@ public:
 
     // Copies a regular file over `target` the same way, so a copy that fails
     // half-way (a full disk, a killed process) leaves the older copy whole.
-    static void CopyFileAsync(const std::filesystem::path& source, const std::filesystem::path& target);
+    static void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
     // Removes what earlier writes of this target left behind when their
     // process died: files beside it named as TempPathFor names them. A

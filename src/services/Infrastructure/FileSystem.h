@@ -21,7 +21,7 @@ public:
 
     // Writes the whole content of a regular file into the stream; a failure
     // to read names the file. A copy that replaces a file goes through
-    // AtomicFileWriter::CopyFileAsync.
+    // AtomicFileWriter::CopyFile.
     static void CopyRegularFile(const std::filesystem::path& from, std::ostream& to);
 
     // Whether something other than a folder is at the path. A path that cannot

@@ -89,7 +89,7 @@ void JsonFileStoreCore::BackUpExistingFileAsync(const CancellationToken& cancell
         try {
             if (FileSystem::HoldsFile(filePath_)) {
                 // Written like any other file, so a failed copy keeps the older backup whole.
-                AtomicFileWriter::CopyFileAsync(filePath_, backupPath);
+                AtomicFileWriter::CopyFile(filePath_, backupPath);
                 logger_.Log(LogLevel::Warning, nullptr,
                             "JSON file '{FilePath}' was unusable when last loaded; backed it up to '{BackupFilePath}' "
                             "before overwriting",

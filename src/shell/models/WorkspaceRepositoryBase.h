@@ -134,7 +134,7 @@ public:
                 // opened again would only seem to keep the work.
                 RequireWithinCap(*document, *info);
                 if (keepLegacyFile && Infrastructure::FileSystem::HoldsFile(filePath))
-                    Infrastructure::AtomicFileWriter::CopyFileAsync(filePath, filePath + LegacyBackupSuffix);
+                    Infrastructure::AtomicFileWriter::CopyFile(filePath, filePath + LegacyBackupSuffix);
                 Infrastructure::AtomicFileWriter::WriteAsync(filePath,
                                                              [&](std::ostream& stream) { info->Write(*document, stream); });
             } catch (...) {
