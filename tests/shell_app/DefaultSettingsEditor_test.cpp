@@ -17,6 +17,12 @@ using Vantel::SwissEphemeris::ZodiacSystem;
 
 namespace {
 
+// The window as the editor's commands take it.
+Vantel::Controls::SwissEph::DialogOwner OwnerOf(QWidget& window) {
+    return Vantel::Controls::SwissEph::DialogOwner([&window] { return &window; });
+}
+
+
 using Model = Ulzo::Models::DefaultSettingsModel;
 
 // Lets the window close while the write is under way, as it can from the
@@ -65,7 +71,7 @@ protected:
     }
     void Close() {
         CloseRequests();
-        Editor().CloseCommand().Execute(&window);
+        Editor().CloseCommand().Execute(OwnerOf(window));
     }
 
     std::shared_ptr<FakeSettingsService<DefaultSettingsModel>> service =
@@ -86,11 +92,11 @@ protected:
 
 TEST_F(DefaultSettingsEditorTest, EditsStayInTheWorkingCopyUntilSaved) {
     auto& side = Editor().ApplicationSettings();
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
     side.SetInterval(12);
     side.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
     EXPECT_TRUE(Editor().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
     EXPECT_EQ(service->settings->Interval, 7);
     EXPECT_EQ(service->settings->ZodiacSystem, ZodiacSystem::Tropical);
 }
@@ -113,7 +119,7 @@ TEST_F(DefaultSettingsEditorTest, EditsAnnounceTheirPropertyAndTheEditorFollowsT
     EXPECT_EQ(intervals, 2);
     EXPECT_EQ(sideDirty, 1);
     EXPECT_EQ(editorDirty, 2) << "once for each side";
-    Editor().SaveCommand().Execute(&window);
+    Editor().SaveCommand().Execute(OwnerOf(window));
     EXPECT_EQ(sideDirty, 2);
     EXPECT_EQ(editorDirty, 4);
     EXPECT_FALSE(Editor().IsDirty());
@@ -128,17 +134,17 @@ TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheWorkspaceSideMarksTheWorkspaceAndWritesNoFile) {
     Editor().WorkspaceSettings().SetInterval(5);
-    Editor().SaveCommand().Execute(&window);
+    Editor().SaveCommand().Execute(OwnerOf(window));
     EXPECT_EQ(workspace->DefaultSettingsModel()->Interval, 5);
     EXPECT_TRUE(workspace->IsDirty());
     EXPECT_EQ(service->saves, 0);
     EXPECT_FALSE(Editor().IsDirty());
-    EXPECT_FALSE(Editor().SaveCommand().CanExecute(nullptr));
+    EXPECT_FALSE(Editor().SaveCommand().CanExecute({}));
 }
 
 TEST_F(DefaultSettingsEditorTest, SavingOnlyTheApplicationSideWritesTheFileAndLeavesTheWorkspaceClean) {
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(&window);
+    Editor().SaveCommand().Execute(OwnerOf(window));
     EXPECT_EQ(service->settings->Interval, 9);
     EXPECT_EQ(service->saves, 1);
     EXPECT_FALSE(workspace->IsDirty());
@@ -148,7 +154,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     service->failSave = true;
     Editor().WorkspaceSettings().SetInterval(5);
     Editor().ApplicationSettings().SetInterval(9);
-    Editor().SaveCommand().Execute(&window);
+    Editor().SaveCommand().Execute(OwnerOf(window));
 
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "saving the default settings");
@@ -157,7 +163,7 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     EXPECT_NE(service->settings->Location, nullptr);
     EXPECT_EQ(Editor().ApplicationSettings().Interval(), 9);
     EXPECT_TRUE(Editor().ApplicationSettings().IsDirty());
-    EXPECT_TRUE(Editor().SaveCommand().CanExecute(nullptr));
+    EXPECT_TRUE(Editor().SaveCommand().CanExecute({}));
     // The workspace side is not taken back by the failed file write.
     EXPECT_EQ(workspace->DefaultSettingsModel()->Interval, 5);
     EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
@@ -173,7 +179,7 @@ TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDi
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Minutes);
 
     side.SetInterval(2);
-    Editor().SaveCommand().Execute(nullptr);
+    Editor().SaveCommand().Execute({});
     EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Days);
 }
 
@@ -186,7 +192,7 @@ TEST_F(DefaultSettingsEditorTest, ChoosingALocationCopiesItIntoTheWorkingCopy) {
     side.SetSelectedLocation(chosen);
     side.SetSelectedLocation(nullptr);
     EXPECT_TRUE(side.IsDirty());
-    Editor().SaveCommand().Execute(nullptr);
+    Editor().SaveCommand().Execute({});
     ASSERT_NE(workspace->DefaultSettingsModel()->Location, chosen);
     EXPECT_EQ(workspace->DefaultSettingsModel()->Location->Name, "Paris");
     chosen->Name = "Renamed";
@@ -265,11 +271,11 @@ TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
         subject.SubscribeCloseRequested([&] { ++closes; });
         interrupted->during = [&] {
             EXPECT_FALSE(subject.CanCloseWithoutAsking());
-            subject.CloseCommand().Execute(&window);
+            subject.CloseCommand().Execute(OwnerOf(window));
             EXPECT_EQ(closes, 0);
         };
         subject.ApplicationSettings().SetInterval(8);
-        subject.SaveCommand().Execute(&window);
+        subject.SaveCommand().Execute(OwnerOf(window));
 
         EXPECT_TRUE(dialogs->shown.empty());
         EXPECT_EQ(closes, failSave ? 0 : 1);
@@ -295,7 +301,7 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         subject.SubscribeCloseRequested([&] { ++closes; });
         subject.ApplicationSettings().SetInterval(8);
 
-        subject.CloseCommand().Execute(&window);
+        subject.CloseCommand().Execute(OwnerOf(window));
         EXPECT_TRUE(subject.SaveCommand().IsRunning());
         EXPECT_TRUE(subject.CloseCommand().IsRunning());
         executor->Shutdown();  // the write has ended; its outcome waits in the queue

@@ -1,7 +1,5 @@
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <string>
 
 #include "core/Exceptions.h"
@@ -51,10 +49,14 @@ DefaultSettingsEditorViewModel::DefaultSettingsEditorViewModel(
     applicationSettings_ = SideOver(settingsService_->GetSettings(), services);
     workspaceSettings_ = SideOver(workspace_->DefaultSettingsModel(), services);
     saveCommand_ = WindowCommand::WithCompletion(
-        [this](QWidget* const& window, Completion done) { ExecuteSave(OwnerOf(window), std::move(done)); },
-        [this](QWidget* const&) { return IsDirty(); });
+        [this](const Vantel::Controls::SwissEph::DialogOwner& window, Completion done) {
+            ExecuteSave(OwnerOf(window), std::move(done));
+        },
+        [this](const Vantel::Controls::SwissEph::DialogOwner&) { return IsDirty(); });
     closeCommand_ = WindowCommand::WithCompletion(
-        [this](QWidget* const& window, Completion done) { ExecuteClose(OwnerOf(window), std::move(done)); });
+        [this](const Vantel::Controls::SwissEph::DialogOwner& window, Completion done) {
+            ExecuteClose(OwnerOf(window), std::move(done));
+        });
     FollowSide(*applicationSettings_);
     FollowSide(*workspaceSettings_);
 }
@@ -68,20 +70,20 @@ void DefaultSettingsEditorViewModel::FollowSide(DefaultSettingsViewModel& side) 
     });
 }
 
-void DefaultSettingsEditorViewModel::ExecuteSave(QWidget* owner, Completion done) {
+void DefaultSettingsEditorViewModel::ExecuteSave(Vantel::Controls::SwissEph::DialogOwner owner, Completion done) {
     // The workspace side first: it only changes objects in memory, and a
     // failed file write below must not take it back.
     if (workspaceSettings_->IsDirty()) {
         workspaceSettings_->SaveChanges();
         workspace_->SetIsDirty(true);
     }
-    const auto finish = [this, owner = QPointer<QWidget>(owner), done](std::exception_ptr error) {
+    const auto finish = [this, owner, done](std::exception_ptr error) {
         if (error) {
             // The held defaults go back to what the file has; the edits
             // stay in the working copy, so the side is dirty again.
             applicationSettings_->RestoreFromBackup();
             applicationSettings_->MarkDirty();
-            failureReporter_->ReportAsync(error, std::string(SaveOperation), owner.data());
+            failureReporter_->ReportAsync(error, std::string(SaveOperation), owner.MainWindow());
         }
         done();
         saveCommand_->NotifyCanExecuteChanged();
@@ -99,7 +101,7 @@ void DefaultSettingsEditorViewModel::ExecuteSave(QWidget* owner, Completion done
     }
 }
 
-void DefaultSettingsEditorViewModel::ExecuteClose(QWidget* owner, Completion done) {
+void DefaultSettingsEditorViewModel::ExecuteClose(Vantel::Controls::SwissEph::DialogOwner owner, Completion done) {
     // A save is under way (the window was closed from a dialog's event
     // loop, or the save runs on a worker): close once it ended.
     if (saveCommand_->IsRunning()) return CloseAfterSave(std::move(done));
@@ -107,11 +109,11 @@ void DefaultSettingsEditorViewModel::ExecuteClose(QWidget* owner, Completion don
         // The question's dialog is the owner's child: gone with it, it answers nothing.
         Vantel::AppServices::Core::WhenReady(
             dialogService_->ShowYesNoCancelDialogAsync(std::string(UnsavedChangesTitle),
-                                                       std::string(UnsavedChangesQuestion), owner),
-            &awaiting_, [this, owner = QPointer<QWidget>(owner), done](MessageDialogResponse answer) {
+                                                       std::string(UnsavedChangesQuestion), owner.MainWindow()),
+            &awaiting_, [this, owner, done](MessageDialogResponse answer) {
                 if (answer == MessageDialogResponse::Cancel) return done();
                 if (answer == MessageDialogResponse::Yes) {
-                    saveCommand_->Execute(owner.data());
+                    saveCommand_->Execute(owner);
                     if (saveCommand_->IsRunning()) return CloseAfterSave(done);
                     // A failed save was reported; the editor stays open with the
                     // edits rather than asking the same question again.

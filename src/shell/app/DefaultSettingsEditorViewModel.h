@@ -22,8 +22,9 @@ class QWidget;
 namespace Ulzo::ViewModels {
 
 // The default-settings editor: the application side and the workspace side,
-// Save, Close and the unsaved-changes question. The window passes itself
-// (a QWidget*) as the parameter of both commands. The sides offer the
+// Save, Close and the unsaved-changes question. The window passes how to
+// find itself (a DialogOwner that yields null once it is gone) as the
+// parameter of both commands. The sides offer the
 // locations and time units of the workspace's services, and the editor's
 // dialogs open over their window. Given an executor, the file is written on
 // one of its workers and the outcome taken on the UI thread; Save runs until
@@ -52,7 +53,7 @@ public:
 
     // Their parameter: the window to show questions and errors over, or null
     // for the main window.
-    using WindowCommand = Vantel::ObjectModel::AsyncRelayCommandOf<QWidget*>;
+    using WindowCommand = Vantel::ObjectModel::AsyncRelayCommandOf<Vantel::Controls::SwissEph::DialogOwner>;
     using Completion = WindowCommand::Completion;
 
     WindowCommand& SaveCommand() const { return *saveCommand_; }
@@ -74,10 +75,12 @@ signals:
     void IsDirtyChanged();
 
 private:
-    QWidget* OwnerOf(QWidget* window) const { return window ? window : dialogOwner_.MainWindow(); }
+    Vantel::Controls::SwissEph::DialogOwner OwnerOf(const Vantel::Controls::SwissEph::DialogOwner& window) const {
+        return window.MainWindow() ? window : dialogOwner_;
+    }
     void FollowSide(DefaultSettingsViewModel& side);
-    void ExecuteSave(QWidget* owner, Completion done);
-    void ExecuteClose(QWidget* owner, Completion done);
+    void ExecuteSave(Vantel::Controls::SwissEph::DialogOwner owner, Completion done);
+    void ExecuteClose(Vantel::Controls::SwissEph::DialogOwner owner, Completion done);
     // Closes only if the save left nothing unsaved; a failed save keeps the
     // editor open without asking again.
     void CloseAfterSave(Completion done);

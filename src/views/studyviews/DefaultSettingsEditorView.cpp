@@ -113,7 +113,7 @@ void DefaultSettingsEditorView::FollowDataContext() {
     WorkspacePanel->SetDataContext(editor_ ? &editor_->WorkspaceSettings() : nullptr);
     if (!editor_) return;
     // The commands show their questions and errors over this window.
-    const auto self = [this] { return static_cast<QWidget*>(this); };
+    const auto self = [this] { return OwnerOfThisWindow(); };
     CommandBinding::Bind(SaveButton, editor_->SaveCommand(), editor_, self);
     CommandBinding::Bind(CloseButton, editor_->CloseCommand(), editor_, self);
 }
@@ -154,7 +154,7 @@ void DefaultSettingsEditorView::closeEvent(QCloseEvent* event) {
         [self, editor] {
             if (!self) return;
             self->closePending_ = false;
-            if (!editor->CloseCommand().IsRunning()) editor->CloseCommand().Execute(self.data());
+            if (!editor->CloseCommand().IsRunning()) editor->CloseCommand().Execute(self->OwnerOfThisWindow());
         },
         Qt::QueuedConnection);
 }

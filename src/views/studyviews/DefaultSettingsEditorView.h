@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -53,6 +54,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // How the editor finds this window later: null once it is gone.
+    Vantel::Controls::SwissEph::DialogOwner OwnerOfThisWindow() {
+        return Vantel::Controls::SwissEph::DialogOwner([window = QPointer<QWidget>(this)] { return window.data(); });
+    }
+
     void InitializeComponent();
     void FollowDataContext();
     void MoveFocusToCloseButton();
