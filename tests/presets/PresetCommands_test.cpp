@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresetsTestSupport.h"
+#include "ScriptedStudyDialogs.h"
 #include "presets/IStudyDialogService.h"
 #include "presets/PresetCommandManagerBase.h"
 #include "presets/PresetCommandSet.h"
@@ -14,24 +15,6 @@ using Vantel::SwissEphemeris::ReferencePlane;
 using Names = std::vector<std::string>;
 
 namespace {
-
-class ScriptedNameEntry : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
-public:
-    QFuture<std::string> ShowNameEntryDialogAsync() override { return ShowNameEntryDialogAsync(""); }
-    QFuture<std::string> ShowNameEntryDialogAsync(const std::string& initialText) override {
-        initialTexts.push_back(initialText);
-        return QtFuture::makeReadyFuture(answer);
-    }
-    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string&, const std::string&,
-                                                                const std::string&, const std::string&,
-                                                                const std::vector<std::string>&,
-                                                                const std::vector<std::string>&,
-                                                                const std::vector<std::string>&) override {
-        return QtFuture::makeReadyFuture(std::optional<std::string>());
-    }
-    std::string answer;
-    Names initialTexts;
-};
 
 // The ephemeris settings of a study, reduced to its reference plane.
 class EphemerisSettings : public PresetCommandManagerBase<EphemerisPreset> {
@@ -64,7 +47,7 @@ protected:
     std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
     std::shared_ptr<PresetManager<EphemerisPreset>> manager =
         std::make_shared<PresetManager<EphemerisPreset>>(FileStorage<EphemerisPreset>(folders), prompt);
-    std::shared_ptr<ScriptedNameEntry> dialogs = std::make_shared<ScriptedNameEntry>();
+    std::shared_ptr<ScriptedStudyDialogs> dialogs = std::make_shared<ScriptedStudyDialogs>();
     EphemerisSettings settings{manager, dialogs};
     PresetCommandSet<EphemerisPreset> commands{settings};
 };

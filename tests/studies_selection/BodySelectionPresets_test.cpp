@@ -31,7 +31,7 @@ struct PresetFixture : ::testing::Test {
 TEST_F(PresetFixture, NewPresetCapturesCheckedNumbersAscending) {
     Show(GeoBodies());
     Check(facet.Items(), {1, 0, 4});
-    dialogs->nameToEnter = "Lights and Mars";
+    dialogs->answer = "Lights and Mars";
 
     facet.PresetCommands().NewCmd().Execute();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedStudyDialogs.h"
 #include "presets/IStudyDialogService.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "presets/IPresetManager.h"
@@ -40,21 +41,7 @@ private:
     Vantel::Library::Collections::ObservableCollection<PresetPtr> presets_;
 };
 
-class FakeStudyDialogService final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
-public:
-    QFuture<std::string> ShowNameEntryDialogAsync() override { return QtFuture::makeReadyFuture(nameToEnter); }
-    QFuture<std::string> ShowNameEntryDialogAsync(const std::string&) override {
-        return QtFuture::makeReadyFuture(nameToEnter);
-    }
-    QFuture<std::optional<std::string>> ShowSaveFileDialogAsync(const std::string&, const std::string&,
-                                                                const std::string&, const std::string&,
-                                                                const std::vector<std::string>&,
-                                                                const std::vector<std::string>&,
-                                                                const std::vector<std::string>&) override {
-        return QtFuture::makeReadyFuture(std::optional<std::string>());
-    }
-    std::string nameToEnter;
-};
+using FakeStudyDialogService = ScriptedStudyDialogs;
 
 inline const std::vector<Vantel::SwissEphemeris::Body>& GeoBodies() {
     static const Vantel::SwissEphemeris::GeoEphemerisBodies table;
