@@ -118,10 +118,7 @@ void EphemeridesStudyViewModelBase::SetSelectedLocation(LocationPtr value) {
 SwissEphemeris::ZodiacSystem EphemeridesStudyViewModelBase::ZodiacSystem() const { return study_->ZodiacSystem; }
 
 void EphemeridesStudyViewModelBase::SetZodiacSystem(SwissEphemeris::ZodiacSystem value) {
-    if (!WriteThrough<SwissEphemeris::ZodiacSystem>(
-            [this] { return study_->ZodiacSystem; },
-            [this](SwissEphemeris::ZodiacSystem v) { study_->ZodiacSystem = v; }, value, this,
-            &EphemeridesStudyViewModelBase::ZodiacSystemChanged))
+    if (!ObjectModel::AssignProperty(this, study_->ZodiacSystem, value, &EphemeridesStudyViewModelBase::ZodiacSystemChanged))
         return;
     if (settings_) settings_->RefreshZodiacSystem();
     MarkDirty();
@@ -163,26 +160,21 @@ void EphemeridesStudyViewModelBase::SetReferencePlane(SwissEphemeris::ReferenceP
 LocalDateTime EphemeridesStudyViewModelBase::StartDateTime() const { return study_->StartDateTime; }
 
 void EphemeridesStudyViewModelBase::SetStartDateTime(LocalDateTime value) {
-    if (WriteThrough<LocalDateTime>([this] { return study_->StartDateTime; },
-                                    [this](LocalDateTime v) { study_->StartDateTime = v; }, value, this,
-                                    &EphemeridesStudyViewModelBase::StartDateTimeChanged))
+    if (ObjectModel::AssignProperty(this, study_->StartDateTime, value, &EphemeridesStudyViewModelBase::StartDateTimeChanged))
         MarkDirty();
 }
 
 LocalDateTime EphemeridesStudyViewModelBase::EndDateTime() const { return study_->EndDateTime; }
 
 void EphemeridesStudyViewModelBase::SetEndDateTime(LocalDateTime value) {
-    if (WriteThrough<LocalDateTime>([this] { return study_->EndDateTime; },
-                                    [this](LocalDateTime v) { study_->EndDateTime = v; }, value, this,
-                                    &EphemeridesStudyViewModelBase::EndDateTimeChanged))
+    if (ObjectModel::AssignProperty(this, study_->EndDateTime, value, &EphemeridesStudyViewModelBase::EndDateTimeChanged))
         MarkDirty();
 }
 
 Ticks EphemeridesStudyViewModelBase::StartTime() const { return study_->StartTime; }
 
 void EphemeridesStudyViewModelBase::SetStartTime(Ticks value) {
-    if (WriteThrough<Ticks>([this] { return study_->StartTime; }, [this](Ticks v) { study_->StartTime = v; }, value,
-                            this, &EphemeridesStudyViewModelBase::StartTimeChanged))
+    if (ObjectModel::AssignProperty(this, study_->StartTime, value, &EphemeridesStudyViewModelBase::StartTimeChanged))
         MarkDirty();
 }
 
@@ -197,9 +189,7 @@ void EphemeridesStudyViewModelBase::SetInterval(int value) {
 SwissEphemeris::TimeUnit EphemeridesStudyViewModelBase::TimeUnit() const { return study_->TimeUnit; }
 
 void EphemeridesStudyViewModelBase::SetTimeUnit(SwissEphemeris::TimeUnit value) {
-    if (!WriteThrough<SwissEphemeris::TimeUnit>([this] { return study_->TimeUnit; },
-                                                [this](SwissEphemeris::TimeUnit v) { study_->TimeUnit = v; }, value,
-                                                this, &EphemeridesStudyViewModelBase::TimeUnitChanged))
+    if (!ObjectModel::AssignProperty(this, study_->TimeUnit, value, &EphemeridesStudyViewModelBase::TimeUnitChanged))
         return;
     // Not while the settings part builds its dropdowns and seeds the unit.
     if (settings_) settings_->RefreshTimeUnit();
