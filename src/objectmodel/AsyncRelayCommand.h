@@ -5,7 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 
 #include "objectmodel/Command.h"
 
@@ -18,7 +20,10 @@ namespace Vantel::ObjectModel {
 //
 // Work either finishes when its function returns (the form the services'
 // blocking ...Async calls use), or, with `WithCompletion`, when it calls the
-// completion it was given, once, on the thread that owns the command.
+// completion it was given, once, on the thread that owns the command. A run
+// whose every copy of the completion is dropped uncalled (a continuation that
+// threw before it got there, an answer that never came) ends then, so a
+// failure on the way never leaves the command disabled for good.
 template <typename... Param>
 class BasicAsyncRelayCommand final : public BasicCommand<Param...> {
 public:
@@ -50,11 +55,7 @@ public:
         // Each run has its own completion: a late or repeated call of an
         // older run's completion must not end a newer run, and one called
         // after the command is gone does nothing.
-        const Completion done = [self = QPointer<BasicAsyncRelayCommand>(this), run] {
-            if (!self || !self->running_ || self->lastRun_ != run) return;
-            self->running_ = false;
-            self->NotifyCanExecuteChanged();
-        };
+        const Completion done = [end = std::make_shared<RunEnd>(this, run)] { end->Now(); };
         try {
             start_(parameter..., done);
         } catch (...) {
@@ -65,6 +66,44 @@ public:
 
 private:
     struct DeferredTag {};
+
+    // The end of one run, shared by every copy of its completion: called, or
+    // dropped by the last copy.
+    class RunEnd {
+    public:
+        RunEnd(BasicAsyncRelayCommand* command, std::uint64_t run)
+            : command_(command), run_(run), home_(QThread::currentThread()) {}
+        RunEnd(const RunEnd&) = delete;
+        RunEnd& operator=(const RunEnd&) = delete;
+        ~RunEnd() {
+            if (called_) return;
+            if (QThread::currentThread() == home_) {
+                End(command_, run_);
+                return;
+            }
+            // Dropped on another thread: the command hears of it on its own.
+            if (auto* command = command_.data())
+                QMetaObject::invokeMethod(
+                    command, [command = command_, run = run_] { End(command, run); }, Qt::QueuedConnection);
+        }
+
+        void Now() {
+            called_ = true;
+            End(command_, run_);
+        }
+
+    private:
+        QPointer<BasicAsyncRelayCommand> command_;
+        std::uint64_t run_;
+        QThread* home_;
+        bool called_ = false;
+    };
+
+    static void End(const QPointer<BasicAsyncRelayCommand>& self, std::uint64_t run) {
+        if (!self || !self->running_ || self->lastRun_ != run) return;
+        self->running_ = false;
+        self->NotifyCanExecuteChanged();
+    }
     BasicAsyncRelayCommand(DeferredTag, StartAction start, Predicate canExecute)
         : start_(std::move(start)), canExecute_(std::move(canExecute)) {
         if (!start_) throw std::invalid_argument("start");

@@ -72,3 +72,36 @@ TEST(AsyncRelayCommandTest, DeferredWorkRunsUntilItsCompletionIsCalledOnce) {
     command.reset();
     pending[2]();  // the command is gone: nothing happens
 }
+
+// A continuation that throws before it calls the completion, or a question
+// that is never answered, drops the completion uncalled: the run ends then
+// rather than leave the command disabled for good.
+TEST(AsyncRelayCommandTest, ARunEndsOnceEveryCopyOfItsCompletionIsDroppedUncalled) {
+    std::vector<AsyncRelayCommand::Completion> pending;
+    auto command = AsyncRelayCommand::WithCompletion([&](AsyncRelayCommand::Completion done) {
+        pending.push_back(done);
+        pending.push_back(std::move(done));
+    });
+    int changes = 0;
+    QObject::connect(command.get(), &CommandBase::canExecuteChanged, [&] { ++changes; });
+
+    command->Execute();
+    pending.pop_back();
+    EXPECT_TRUE(command->IsRunning()) << "one copy is still held";
+    pending.clear();
+    EXPECT_FALSE(command->IsRunning());
+    EXPECT_EQ(changes, 2);
+
+    // A run ended by its completion is not ended again as the copies go, and
+    // an older run's copies going leave a newer run alone.
+    command->Execute();
+    auto older = pending;
+    pending.clear();
+    older[0]();
+    command->Execute();
+    older.clear();
+    EXPECT_TRUE(command->IsRunning());
+    EXPECT_EQ(changes, 5);
+    pending.clear();
+    EXPECT_FALSE(command->IsRunning());
+}

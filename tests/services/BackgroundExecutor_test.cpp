@@ -127,3 +127,19 @@ TEST(BackgroundExecutorTest, HandedOffWorkThatDropsItsFinishEndsWithAnError) {
     ASSERT_TRUE(seen);
     EXPECT_THROW(std::rethrow_exception(seen), Vantel::InvalidOperationException);
 }
+
+// The completion runs in a future's continuation: what it lets out would be
+// kept in a future nobody reads, so it goes to the log.
+TEST(BackgroundExecutorTest, ACompletionThatThrowsIsLogged) {
+    const auto capture = LogCapture::Install();
+    {
+        BackgroundExecutor executor;
+        QObject awaiting;
+        executor.Run([] {}, &awaiting, [](std::exception_ptr) { throw std::runtime_error("grid gone"); });
+        executor.Shutdown();
+        DeliverCompletions();
+    }
+    EXPECT_EQ(capture->Messages(Vantel::Logging::LogLevel::Error),
+              std::vector<std::string>{"A background task's completion failed."});
+    LogCapture::Uninstall();
+}

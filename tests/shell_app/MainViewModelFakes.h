@@ -69,6 +69,9 @@ struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspace
     // When set, reading gives this as the build step instead of a workspace.
     std::function<std::shared_ptr<WorkspaceViewModel>()> build;
     std::function<void(const std::string&)> save;  // throws to fail
+    // Run back on the UI thread, after the worker: throw to fail a save's
+    // commit or the taking of an opened workspace.
+    std::function<void()> commit, adopt;
     std::vector<std::string> saves;                // committed saves, in order
     int newWorkspaces = 0;
 
@@ -96,12 +99,16 @@ struct FakeRepository final : Vantel::AppShell::Services::Interfaces::IWorkspace
         if (open) return {open(filePath), filePath, false, {}};
         return {nullptr, filePath, false, [workspaces = workspaces] { return workspaces.Make(); }};
     }
-    void AdoptWorkspace(const Opened& opened) override { activeFilePath = opened.FilePath; }
+    void AdoptWorkspace(const Opened& opened) override {
+        if (adopt) adopt();
+        activeFilePath = opened.FilePath;
+    }
     PreparedSave PrepareSave(const std::string& filePath, WorkspaceViewModel&) override {
         return {[save = save, filePath] {
                     if (save) save(filePath);
                 },
                 [this, filePath] {
+                    if (commit) commit();
                     saves.push_back(filePath);
                     activeFilePath = filePath;
                 }};

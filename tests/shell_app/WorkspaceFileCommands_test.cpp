@@ -189,6 +189,27 @@ TEST_F(WorkspaceFileCommandsTest, OpenOfAVanishedFileIsAnOrdinaryFailure) {
     EXPECT_FALSE(Workspace().IsLocked());
 }
 
+// A step that failed back on the UI thread, after the worker, used to leave
+// the workspace locked, the window busy and the command running, its error
+// unseen.
+TEST_F(WorkspaceFileCommandsTest, AFailureAfterTheWorkerIsReportedAndFreesTheWorkspace) {
+    windows->openPick = "/data/Moon.ulzo";
+    windows->savePick = "/data/Moon.ulzo";
+    const auto fail = [] { throw std::runtime_error("The file could not be renamed into place."); };
+    repository->commit = fail;
+    repository->adopt = fail;
+    for (auto* command : {&Main().SaveWorkspaceAsCmd(), &Main().OpenWorkspaceCmd()}) {
+        reporter->reports.clear();
+        Execute(*command);
+        ASSERT_EQ(reporter->reports.size(), 1u);
+        EXPECT_EQ(reporter->reports[0].operation,
+                  command == &Main().OpenWorkspaceCmd() ? "opening the workspace" : "saving the workspace");
+        EXPECT_FALSE(Workspace().IsLocked());
+        EXPECT_FALSE(Main().IsBusy());
+        EXPECT_TRUE(command->CanExecute());
+    }
+}
+
 TEST_F(WorkspaceFileCommandsTest, OpeningSelectsTheFirstStudyAndRecordsTheFile) {
     auto opened = repository->workspaces.Make("Moon");
     auto mars = repository->workspaces.AddStudy(*opened, "Mars");

@@ -284,6 +284,22 @@ TEST_F(WorkspaceFixture, ACompletionArrivingWhileDeleteIsAskedDoesNotAskAgain) {
     EXPECT_EQ(harness.activity->Calls.back(), "Transient:Study Deleted");
 }
 
+// A question that failed passed for one closed unanswered: its error went
+// unseen and Delete stayed disabled until the application was restarted.
+TEST_F(WorkspaceFixture, AFailedDeleteQuestionIsReportedAndDeleteRunsAgain) {
+    auto study = AddStudy("A");
+    workspace->SetSelectedStudyViewModel(study);
+    harness.dialogs->HoldQuestions = true;
+    workspace->DeleteStudyCmd().Execute();
+    EXPECT_FALSE(CanDelete());
+
+    harness.dialogs->Fail("no window to ask over");
+    ASSERT_TRUE(harness.PumpUntil([&] { return CanDelete(); }));
+    ASSERT_EQ(harness.reporter->Reports.size(), 1u);
+    EXPECT_EQ(harness.reporter->Reports[0].Operation, "deleting the study");
+    EXPECT_EQ(workspace->StudyViewModels().Count(), 1u);
+}
+
 TEST_F(WorkspaceFixture, UnsavedChangesFollowMovesAndDirtyStudiesUntilReset) {
     auto first = AddStudy("A");
     auto second = AddStudy("B");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "StudyViewModelTestSupport.h"
 #include "core/Culture.h"
 
@@ -151,6 +152,24 @@ TEST(GenerationRun, FailedRunEndsUnlockedWithOneReport) {
     EXPECT_EQ(h.reporter->Reports[0].Operation, "generating the records");
     EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Failed");
     EXPECT_EQ(watch.stopped, 1);
+}
+
+// The error came back in the executor's continuation, where a rethrow was
+// kept in a future nobody read: neither failure was seen anywhere.
+TEST(GenerationRun, AFailureTheReporterCannotShowIsLoggedAndTheRunStillEnds) {
+    const auto log = LogCapture::Install();
+    Harness h;
+    h.study->Failure = [] { throw std::runtime_error("no data files"); };
+    h.reporter->Fail = true;
+    auto vm = h.Make();
+    ASSERT_TRUE(RunToEnd(h, *vm));
+    EXPECT_FALSE(vm->IsLocked());
+    EXPECT_FALSE(vm->IsRunning());
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
+    EXPECT_EQ(h.activity->Calls.back(), "Transient:Generation Failed");
+    EXPECT_EQ(log->Messages(Vantel::Logging::LogLevel::Error),
+              (std::vector<std::string>{"Reporting a failure failed", "Generating the records failed"}));
+    LogCapture::Uninstall();
 }
 
 TEST(GenerationRun, CancelDiscardsEverythingAndUnlocks) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -95,6 +96,14 @@ public:
         auto question = std::move(held_.front());
         held_.pop_front();
         question->addResult(answer);
+        question->finish();
+    }
+    // Fails the oldest question still open, as a dialog that could not be shown.
+    void Fail(const char* why) {
+        ASSERT_FALSE(held_.empty()) << "no question is open";
+        auto question = std::move(held_.front());
+        held_.pop_front();
+        question->setException(std::make_exception_ptr(std::runtime_error(why)));
         question->finish();
     }
     std::size_t OpenQuestions() const { return held_.size(); }
@@ -190,8 +199,11 @@ public:
         bool HasError;
     };
     std::vector<Report> Reports;
+    // Fails every report, as one with no window to show it over would.
+    bool Fail = false;
 
     QFuture<void> ReportAsync(std::exception_ptr e, const std::string& operation, QWidget*) override {
+        if (Fail) throw std::runtime_error("no window to show the error over");
         Reports.push_back({"Report", operation, "", e != nullptr});
         return QtFuture::makeReadyFuture();
     }

@@ -21,6 +21,18 @@ thread_local const BackgroundExecutor* runningFor = nullptr;
 // machine with few cores still runs a handful side by side.
 constexpr int MinimumThreads = 4;
 
+Logging::Logger ExecutorLogger() { return Logging::GetLogger("Ulzo.BackgroundExecutor"); }
+
+// A completion runs in a future's continuation, where a throw would be kept
+// in a future nobody reads: it is logged instead.
+void Complete(const BackgroundExecutor::Completion& then, std::exception_ptr error) {
+    try {
+        then(std::move(error));
+    } catch (...) {
+        ExecutorLogger().LogError(std::current_exception(), "A background task's completion failed.");
+    }
+}
+
 // Work that ends when it returns, as a task whose end is reported.
 BackgroundExecutor::HandOffWork EndingOnReturn(BackgroundExecutor::Work work) {
     return [work = std::move(work)](const BackgroundExecutor::Finish& finish) {
@@ -66,7 +78,7 @@ BackgroundExecutor::~BackgroundExecutor() { Shutdown(); }
 
 void BackgroundExecutor::Run(Work work) {
     Start(EndingOnReturn(std::move(work)), nullptr, [](std::exception_ptr error) {
-        if (error) Logging::GetLogger("Ulzo.BackgroundExecutor").LogError(error, "A background task failed.");
+        if (error) ExecutorLogger().LogError(error, "A background task failed.");
     });
 }
 
@@ -92,11 +104,12 @@ void BackgroundExecutor::Start(HandOffWork work, const QObject* context, Complet
         // The guard is read on the UI thread only, where the awaiting object dies.
         ended.then(home_.get(), [awaiting = QPointer<const QObject>(context), then = std::move(then)](
                                     std::exception_ptr error) {
-            if (awaiting && then) then(error);
+            if (awaiting && then) Complete(then, std::move(error));
         });
     } else if (then) {
         // Without an awaiting object the completion runs where the work ended.
-        ended.then(QtFuture::Launch::Sync, std::move(then));
+        ended.then(QtFuture::Launch::Sync,
+                   [then = std::move(then)](std::exception_ptr error) { Complete(then, std::move(error)); });
     }
     pool_.start([this, work = std::move(work), task = std::make_shared<Task>(*this, std::move(promise))]() mutable {
         runningFor = this;

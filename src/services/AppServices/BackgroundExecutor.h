@@ -37,7 +37,9 @@ public:
     void Run(Work work);
     // Starts the work; once it ends, `then` runs on the UI thread with the
     // work's exception, or null, unless `context` is gone by then. Call it on
-    // the UI thread. Throws InvalidOperationException once shut down.
+    // the UI thread. Throws InvalidOperationException once shut down. An
+    // exception `then` lets out is logged; one the user must see, `then`
+    // reports itself.
     void Run(Work work, const QObject* context, Completion then);
     // Like Run, for work that hands its end to someone else, such as another
     // pool's workers: the task ends when `finish` is called (or when every copy

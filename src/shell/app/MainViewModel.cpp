@@ -17,6 +17,9 @@ using OpenedWorkspace = Vantel::AppShell::Services::Interfaces::OpenedWorkspace<
 
 namespace {
 
+constexpr const char* OpenOperation = "opening the workspace";
+constexpr const char* SaveOperation = "saving the workspace";
+
 template <class T>
 std::shared_ptr<T> Require(std::shared_ptr<T> value, const char* name) {
     if (!value) throw Vantel::ArgumentException(name);
@@ -179,10 +182,12 @@ void MainViewModel::ExecuteOpenWorkspaceCmd(Done done) {
             windowService_->ShowOpenFileDialogAsync("Open Workspace", productIdentity_.WorkspaceFileTypeName(),
                                                     {productIdentity_.WorkspaceFilePattern()}, {"public.json"},
                                                     {"application/json"}),
-            awaiting_.get(), [this, done](const std::optional<std::string>& path) {
+            awaiting_.get(),
+            [this, done](const std::optional<std::string>& path) {
                 if (!path || path->empty()) return done();
                 OpenWorkspaceCoreAsync(*path, false, done);
-            });
+            },
+            Reporting(OpenOperation));
     });
 }
 
@@ -195,19 +200,23 @@ void MainViewModel::ExecuteOpenRecentFileCmd(const std::string& filePath, Done d
 }
 
 void MainViewModel::ExecuteSaveWorkspaceCmd(Done done) {
-    Vantel::AppServices::Core::WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
-                                         [this, done](const std::optional<std::string>& path) {
-                                             if (!path || path->empty()) return done();
-                                             SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
-                                         });
+    Vantel::AppServices::Core::WhenReady(
+        ResolveSaveFilePathAsync(), awaiting_.get(),
+        [this, done](const std::optional<std::string>& path) {
+            if (!path || path->empty()) return done();
+            SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+        },
+        Reporting(SaveOperation));
 }
 
 void MainViewModel::ExecuteSaveWorkspaceAsCmd(Done done) {
-    Vantel::AppServices::Core::WhenReady(ShowSaveWorkspaceDialogAsync(), awaiting_.get(),
-                                         [this, done](const std::optional<std::string>& path) {
-                                             if (!path || path->empty()) return done();
-                                             SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
-                                         });
+    Vantel::AppServices::Core::WhenReady(
+        ShowSaveWorkspaceDialogAsync(), awaiting_.get(),
+        [this, done](const std::optional<std::string>& path) {
+            if (!path || path->empty()) return done();
+            SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+        },
+        Reporting(SaveOperation));
 }
 
 void MainViewModel::ExecuteExitApplicationCmd(Done done) {
@@ -238,17 +247,22 @@ void MainViewModel::PromptStep(const char* question, Proceed next) {
 void MainViewModel::PromptToSaveChanges(const std::string& question, Proceed next) {
     using Vantel::AppServices::Core::WhenReady;
     using Vantel::MessageDialogs::Services::MessageDialogResponse;
-    WhenReady(messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
-                                                                platform_.DialogOwner.MainWindow()),
-              awaiting_.get(), [this, next](MessageDialogResponse answer) {
-                  if (answer == MessageDialogResponse::Cancel) return next(false);
-                  if (answer != MessageDialogResponse::Yes) return next(true);
-                  WhenReady(ResolveSaveFilePathAsync(), awaiting_.get(),
-                            [this, next](const std::optional<std::string>& path) {
-                                if (!path || path->empty()) return next(false);
-                                SaveWorkspaceCoreAsync(*path, next);
-                            });
-              });
+    WhenReady(
+        messageDialogService_->ShowYesNoCancelDialogAsync("Unsaved Changes", question,
+                                                          platform_.DialogOwner.MainWindow()),
+        awaiting_.get(),
+        [this, next](MessageDialogResponse answer) {
+            if (answer == MessageDialogResponse::Cancel) return next(false);
+            if (answer != MessageDialogResponse::Yes) return next(true);
+            WhenReady(
+                ResolveSaveFilePathAsync(), awaiting_.get(),
+                [this, next](const std::optional<std::string>& path) {
+                    if (!path || path->empty()) return next(false);
+                    SaveWorkspaceCoreAsync(*path, next);
+                },
+                Reporting(SaveOperation));
+        },
+        Reporting(SaveOperation));
 }
 
 QFuture<std::optional<std::string>> MainViewModel::ResolveSaveFilePathAsync() {
@@ -278,10 +292,14 @@ void MainViewModel::OpenWorkspaceCoreAsync(const std::string& filePath, bool fro
                 error = std::current_exception();
             }
         }
-        if (error)
-            FinishFailedOpen(error, filePath, fromRecentFiles);
-        else
-            FinishOpen(*opened, filePath);
+        if (!error) {
+            try {
+                FinishOpen(*opened, filePath);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        if (error) FinishFailedOpen(error, filePath, fromRecentFiles);
         done();
     };
     try {
@@ -304,7 +322,7 @@ void MainViewModel::SaveWorkspaceCoreAsync(const std::string& filePath, Proceed 
         SetIsBusy(false);
         if (workspace->IsLocked()) workspace->SetIsLocked(false);
         activityReportingService_->SetIdleState("Save Failed");
-        Report(error, "saving the workspace");
+        Report(error, SaveOperation);
         then(false);
     };
     try {
@@ -312,9 +330,15 @@ void MainViewModel::SaveWorkspaceCoreAsync(const std::string& filePath, Proceed 
         executor_->Run(
             std::move(save.Write), awaiting_.get(),
             [this, workspace, filePath, commit = std::move(save.Commit), then, fail](std::exception_ptr error) {
+                if (!error) {
+                    try {
+                        commit();
+                        workspace->ResetIsDirty();
+                    } catch (...) {
+                        error = std::current_exception();
+                    }
+                }
                 if (error) return fail(error);
-                commit();
-                workspace->ResetIsDirty();
                 TryUpdateRecentFilesAsync(
                     [&](auto then) { recentFilesManager_->AddOrUpdateAsync(filePath, std::move(then)); });
                 SetIsBusy(false);
@@ -342,7 +366,9 @@ void MainViewModel::TryUpdateRecentFilesAsync(const std::function<void(IRecentFi
 void MainViewModel::SetIsBusy(bool value) { AssignProperty(this, isBusy_, value, &MainViewModel::IsBusyChanged); }
 
 void MainViewModel::FinishFailedOpen(std::exception_ptr error, const std::string& filePath, bool fromRecentFiles) {
-    workspace_->SetIsLocked(false);
+    // The open may have failed half way through taking the new workspace;
+    // whichever is current now is handed back.
+    if (workspace_->IsLocked()) workspace_->SetIsLocked(false);
     activityReportingService_->SetIdleState("Load Failed");
     if (fromRecentFiles && IsMissingFile(error)) {
         logger_.LogInformation("Recent workspace file no longer exists: {FilePath}", filePath);
@@ -354,7 +380,7 @@ void MainViewModel::FinishFailedOpen(std::exception_ptr error, const std::string
             platform_.DialogOwner.MainWindow());
         return;
     }
-    Report(error, "opening the workspace");
+    Report(error, OpenOperation);
 }
 
 void MainViewModel::FinishOpen(const OpenedWorkspace& opened, const std::string& filePath) {
@@ -373,6 +399,10 @@ void MainViewModel::FinishOpen(const OpenedWorkspace& opened, const std::string&
 
 void MainViewModel::Report(std::exception_ptr error, const char* operation) {
     failureReporter_->ReportAsync(error, operation, platform_.DialogOwner.MainWindow());
+}
+
+Vantel::AppServices::Core::FailureHandler MainViewModel::Reporting(const char* operation) {
+    return [this, operation](std::exception_ptr error) { Report(error, operation); };
 }
 
 // The workspace's connections end when it is replaced (SetWorkspaceViewModel

@@ -19,6 +19,7 @@
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/IDocumentHandlerService.h"
 #include "services/AppServices/RecentFilesManager.h"
+#include "services/AppServices/WhenReady.h"
 #include "services/Infrastructure/StartupDataGate.h"
 #include "services/Infrastructure/ThemeSettingsService.h"
 #include "services/Infrastructure/UpdateCheckService.h"
@@ -196,6 +197,8 @@ private:
         const Vantel::AppShell::Services::Interfaces::OpenedWorkspace<ViewModels::WorkspaceViewModel>& opened,
         const std::string& filePath);
     void Report(std::exception_ptr error, const char* operation);
+    // Reports what goes wrong in a continuation of an open or save.
+    Vantel::AppServices::Core::FailureHandler Reporting(const char* operation);
 
     void SetIsBusy(bool value);
     void ConnectToWorkspace();

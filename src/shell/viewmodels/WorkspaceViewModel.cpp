@@ -190,8 +190,7 @@ void WorkspaceViewModel::ExecuteCopyStudyCmd() {
         copy = CopyWithoutRecords(*source);
         AssignNewId(*copy);
     } catch (...) {
-        services_->FailureReporter()->ReportAsync(std::current_exception(), "copying the study",
-                                                  services_->DialogOwner().MainWindow());
+        ReportFailure(std::current_exception(), "copying the study");
         return;
     }
     if (auto* generator = dynamic_cast<EphemerisGeneratorStudyViewModel*>(copy.get())) {
@@ -215,7 +214,8 @@ void WorkspaceViewModel::ExecuteDeleteStudyCmd(const std::function<void()>& done
         this, [this, done](Vantel::MessageDialogs::Services::MessageDialogResponse answer) {
             if (answer == Vantel::MessageDialogs::Services::MessageDialogResponse::Yes) DeleteSelectedStudy();
             done();
-        });
+        },
+        [this](std::exception_ptr error) { ReportFailure(error, "deleting the study"); });
 }
 
 void WorkspaceViewModel::DeleteSelectedStudy() {
@@ -262,6 +262,10 @@ bool WorkspaceViewModel::RefuseWhileRunning(const StudyViewModel& study, const s
         StudyRunningTitle, "The study is running. Cancel its run before " + action + " it.",
         services_->DialogOwner().MainWindow());
     return true;
+}
+
+void WorkspaceViewModel::ReportFailure(std::exception_ptr error, const char* operation) {
+    services_->FailureReporter()->ReportAsync(error, operation, services_->DialogOwner().MainWindow());
 }
 
 void WorkspaceViewModel::Listen(const StudyViewModelPtr& study) {

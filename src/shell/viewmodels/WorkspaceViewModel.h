@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -149,6 +150,7 @@ private:
     // clearing or deleting them would pull them from under it. Says so and
     // returns true when the study runs.
     bool RefuseWhileRunning(const StudyViewModel& study, const std::string& action);
+    void ReportFailure(std::exception_ptr error, const char* operation);
 
     // Each study's connections live on a scope of its own, dropped when the
     // study leaves the list.

@@ -6,6 +6,7 @@
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
+#include "failure_reporting/ReportOrLog.h"
 #include "library/Localization.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
@@ -37,13 +38,15 @@ StudyExportPart::StudyExportPart(EphemeridesStudyViewModelBase& study,
 // ---- export ------------------------------------------------------------------
 
 void StudyExportPart::ExportToCsv(const ExportColumns& columns, Completion done) {
-    AppServices::Core::WhenReady(study_.Services().StudyDialogService()->ShowSaveFileDialogAsync(
-                                     std::string("Export ") + RecordsNoun, study_.Name(), ".csv", "CSV Files",
-                                     {"*.csv"}, {"public.comma-separated-values-text"}, {"text/csv"}),
-                                 &study_,
-                                 [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
-                                     ExportToPickedFile(path, columns, done);
-                                 });
+    AppServices::Core::WhenReady(
+        study_.Services().StudyDialogService()->ShowSaveFileDialogAsync(
+            std::string("Export ") + RecordsNoun, study_.Name(), ".csv", "CSV Files", {"*.csv"},
+            {"public.comma-separated-values-text"}, {"text/csv"}),
+        &study_,
+        [this, columns, done = std::move(done)](const std::optional<std::string>& path) {
+            ExportToPickedFile(path, columns, done);
+        },
+        [this](std::exception_ptr error) { ReportExportFailure(error); });
 }
 
 void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns,
@@ -54,27 +57,23 @@ void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path,
         return;
     }
     services.ActivityReportingService()->ActivityUnderway(std::string("Exporting ") + RecordsNoun);
-    auto finish = [&services, done](std::exception_ptr error) {
-        std::string status = "Export Complete";
-        std::exception_ptr reportFailure;
-        if (error) {
-            try {
-                services.FailureReporter()->ReportAsync(error, std::string("exporting the ") + RecordsNounLower,
-                                                        services.DialogOwner().MainWindow());
-            } catch (...) {
-                reportFailure = std::current_exception();
-            }
-            status = "Export Failed";
-        }
-        services.ActivityReportingService()->SetIdleState(status);
+    auto finish = [this, &services, done](std::exception_ptr error) {
+        if (error) ReportExportFailure(error);
+        services.ActivityReportingService()->SetIdleState(error ? "Export Failed" : "Export Complete");
         done();
-        if (reportFailure) std::rethrow_exception(reportFailure);
     };
     try {
         WriteCsv(*path, columns, finish);
     } catch (...) {
         finish(std::current_exception());
     }
+}
+
+void StudyExportPart::ReportExportFailure(std::exception_ptr error) const {
+    auto& services = study_.Services();
+    MessageDialogs::Services::ReportOrLog(services.FailureReporter().get(), error,
+                                          std::string("exporting the ") + RecordsNounLower,
+                                          services.DialogOwner().MainWindow());
 }
 
 void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns& columns,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ private:
     static constexpr std::size_t LargeRelease = 10'000;
 
     void ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns, Completion done);
+    // Shows the failure, or logs it should the reporter fail too.
+    void ReportExportFailure(std::exception_ptr error) const;
     // Writes the CSV file on a pool thread; `done` runs on the UI thread with
     // the error, if any.
     void WriteCsv(const std::string& filePath, const ExportColumns& columns,

@@ -2,11 +2,17 @@
 
 #include <ranges>
 
+#include "failure_reporting/ReportOrLog.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/viewmodels/RunMemoryCheck.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
+
+namespace {
+constexpr const char* RunOperation = "generating the records";
+constexpr const char* UnlockOperation = "unlocking the study";
+}  // namespace
 
 struct StudyRunPart::Run {
     CancellationToken Token;
@@ -33,33 +39,35 @@ void StudyRunPart::Generate(Completion done) {
     AppServices::Core::WhenReady(
         services.ShowMessageDialogService()->ShowYesNoDialogAsync(RunMemoryCheck::Title, *question,
                                                                   services.DialogOwner().MainWindow()),
-        &study_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+        &study_,
+        [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
             // Declined, the study stays as it was: nothing is locked, cleared or announced.
             if (answer != MessageDialogs::Services::MessageDialogResponse::Yes) return done();
             StartRun(done);
-        });
+        },
+        Reporting(RunOperation));
 }
 
 void StudyRunPart::StartRun(Completion done) {
-    study_.SetIsLocked(true);
-    study_.SetIsRunning(true);
-    // The records of the last run are about to go; whatever this run ends
-    // with, Export and Copy must not offer what is no longer there.
-    study_.SetIsRunComplete(false);
-    study_.NotifyGenerationStarted();
-    study_.Services().ActivityReportingService()->TransientMessage("Generation Started");
-
-    // Reports come from worker threads; the percentage is written on the UI
-    // thread, and only while the run it belongs to is still going.
-    RecordGenerators::Base::ProgressSink progress = [post = study_.UiPoster(), study = &study_](int percent) {
-        post([study, percent] {
-            if (study->IsRunning()) study->SetPercentComplete(percent);
-        });
-    };
-
     auto run = std::make_shared<Run>();
     run->Done = std::move(done);
     try {
+        study_.SetIsLocked(true);
+        study_.SetIsRunning(true);
+        // The records of the last run are about to go; whatever this run ends
+        // with, Export and Copy must not offer what is no longer there.
+        study_.SetIsRunComplete(false);
+        study_.NotifyGenerationStarted();
+        study_.Services().ActivityReportingService()->TransientMessage("Generation Started");
+
+        // Reports come from worker threads; the percentage is written on the UI
+        // thread, and only while the run it belongs to is still going.
+        RecordGenerators::Base::ProgressSink progress = [post = study_.UiPoster(), study = &study_](int percent) {
+            post([study, percent] {
+                if (study->IsRunning()) study->SetPercentComplete(percent);
+            });
+        };
+
         study_.ClearResults();
         cancellation_ = std::make_shared<CancellationSource>();
         run->Token = cancellation_->Token();
@@ -121,35 +129,54 @@ void StudyRunPart::CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::siz
     }
 }
 
+// Runs where nobody awaits (a posted batch, the executor's completion), so
+// it lets nothing out: a step that fails is reported, and the run ends all
+// the same.
 void StudyRunPart::EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error) {
-    auto& services = study_.Services();
-    std::exception_ptr reportFailure;
-    if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const OperationCanceledException&) {
-            study_.ClearResults();
-            study_.SetIsLocked(false);
-            run->Status = "Generation Canceled";
-        } catch (...) {
-            study_.SetIsLocked(false);
-            run->Status = "Generation Failed";
-            try {
-                services.FailureReporter()->ReportAsync(error, "generating the records",
-                                                        services.DialogOwner().MainWindow());
-            } catch (...) {
-                reportFailure = std::current_exception();
-            }
-        }
+    std::exception_ptr failure = error;
+    try {
+        if (error) StopFailedRun(*run, error);
+    } catch (...) {
+        failure = std::current_exception();
+        run->Status = "Generation Failed";
     }
-    study_.SetIsRunning(false);
-    study_.SetPercentComplete(0);
-    study_.NotifyGenerationStopped();
-    cancellation_.reset();
-    study_.MarkDirty();
-    services.ActivityReportingService()->TransientMessage(run->Status);
+    try {
+        study_.SetIsRunning(false);
+        study_.SetPercentComplete(0);
+        study_.NotifyGenerationStopped();
+        cancellation_.reset();
+        study_.MarkDirty();
+        study_.Services().ActivityReportingService()->TransientMessage(run->Status);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    // The run's errors were reported above; what failed since goes to the user now.
+    if (failure && failure != error) Report(RunOperation, failure);
     if (run->Done) run->Done();
-    if (reportFailure) std::rethrow_exception(reportFailure);
+}
+
+void StudyRunPart::StopFailedRun(Run& run, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        study_.ClearResults();
+        study_.SetIsLocked(false);
+        run.Status = "Generation Canceled";
+    } catch (...) {
+        study_.SetIsLocked(false);
+        run.Status = "Generation Failed";
+        Report(RunOperation, error);
+    }
+}
+
+void StudyRunPart::Report(const char* operation, std::exception_ptr error) {
+    auto& services = study_.Services();
+    MessageDialogs::Services::ReportOrLog(services.FailureReporter().get(), error, operation,
+                                          services.DialogOwner().MainWindow());
+}
+
+AppServices::Core::FailureHandler StudyRunPart::Reporting(const char* operation) {
+    return [this, operation](std::exception_ptr error) { Report(operation, error); };
 }
 
 void StudyRunPart::Unlock(Completion done) {
@@ -159,7 +186,8 @@ void StudyRunPart::Unlock(Completion done) {
     AppServices::Core::WhenReady(
         services.ShowMessageDialogService()->ShowYesNoDialogAsync("Confirmation Request", question,
                                                                   services.DialogOwner().MainWindow()),
-        &study_, [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
+        &study_,
+        [this, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
             // A run started while the question was open clears the records itself.
             if (answer == MessageDialogs::Services::MessageDialogResponse::Yes && !study_.IsRunning()) {
                 study_.ClearResults();
@@ -169,7 +197,8 @@ void StudyRunPart::Unlock(Completion done) {
                 study_.Services().ActivityReportingService()->SetIdleState("Study Unlocked");
             }
             done();
-        });
+        },
+        Reporting(UnlockOperation));
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

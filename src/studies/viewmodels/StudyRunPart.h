@@ -7,6 +7,7 @@
 
 #include "core/Cancellation.h"
 #include "objectmodel/AsyncRelayCommand.h"
+#include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/ViewModelServices.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -48,6 +49,9 @@ private:
     void ContinueRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
     void CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::size_t start);
     void EndRun(const std::shared_ptr<Run>& run, std::exception_ptr error);
+    void StopFailedRun(Run& run, std::exception_ptr error);
+    void Report(const char* operation, std::exception_ptr error);
+    AppServices::Core::FailureHandler Reporting(const char* operation);
 
     EphemeridesStudyViewModelBase& study_;
     ViewModelServices::AvailableMemorySource availableMemory_;

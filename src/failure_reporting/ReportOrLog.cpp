@@ -1,0 +1,26 @@
+#include "failure_reporting/ReportOrLog.h"
+
+#include "core/Logging.h"
+#include "failure_reporting/OperationFailureReporter.h"
+
+namespace Vantel::MessageDialogs::Services {
+
+void ReportOrLog(Interfaces::IOperationFailureReporter* reporter, std::exception_ptr error,
+                 const std::string& operation, QWidget* owner) {
+    const auto logger = Logging::GetLogger(OperationFailureReporter::LoggerCategory);
+    try {
+        if (reporter) {
+            reporter->ReportAsync(error, operation, owner);
+            return;
+        }
+    } catch (...) {
+        logger.LogError(std::current_exception(), "Reporting a failure failed");
+    }
+    try {
+        logger.LogError(error, "{Operation} failed", OperationFailureReporter::AsSentence(operation));
+    } catch (...) {
+        // Nowhere left to tell.
+    }
+}
+
+}  // namespace Vantel::MessageDialogs::Services
