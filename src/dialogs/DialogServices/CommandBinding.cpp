@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "dialogs/DialogServices/Attached.h"
-#include "core/Logging.h"
+#include "dialogs/DialogServices/ControlCommandExecution.h"
 
 namespace Vantel::DialogServices {
 
@@ -26,16 +26,7 @@ public:
 
     void Refresh() { setEnabled_(command_.CanExecute()); }
 
-    // Qt must not see an exception leave a slot; the commands report their own
-    // failures, so whatever still escapes is a fault worth a log entry.
-    void Execute() {
-        try {
-            command_.Execute();
-        } catch (...) {
-            Logging::GetLogger("Vantel.DialogServices.CommandBinding")
-                .LogError(std::current_exception(), "A command failed on {Control}", parent()->objectName().toStdString());
-        }
-    }
+    void Execute() { ExecuteForControl(*parent(), command_.Execute); }
 
 private:
     CommandBinding::BoundCommand command_;

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 
+#include "dialogs/DialogServices/ControlCommandExecution.h"
+
 namespace Vantel::Controls::SwissEph {
 
 CommandButtonBinding::CommandButtonBinding(QAbstractButton* button, std::function<bool()> enabledCondition)
     : QObject(button), button_(button), enabledCondition_(std::move(enabledCondition)) {
     connect(button_, &QAbstractButton::clicked, this, [this] {
-        if (command_) command_->Execute();
+        if (command_) DialogServices::ExecuteForControl(*button_, [this] { command_->Execute(); });
     });
     Refresh();
 }
