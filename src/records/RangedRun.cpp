@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/Logging.h"
+
 namespace Vantel::RecordGenerators::Base::Detail {
 
 using Records::Record;
@@ -54,21 +56,46 @@ void RangedRun::Fail(std::exception_ptr error) {
 }
 
 void RangedRun::FinishOne(std::unique_lock<std::mutex>& lock) {
-    if (--outstanding_ > 0) return;
+    // Once the run has ended, nothing more counts: a range reported twice
+    // must not take the count below zero, where the end would never come.
+    if (outstanding_ == 0 || --outstanding_ > 0) return;
     const std::exception_ptr error = firstError_;
     lock.unlock();
     if (error) {
-        end_({}, error);
+        ReportEnd({}, error);
         return;
     }
     std::vector<Record> records;
     try {
         records = Merged();
     } catch (...) {
-        end_({}, std::current_exception());
+        ReportEnd({}, std::current_exception());
         return;
     }
-    end_(std::move(records), nullptr);
+    ReportEnd(std::move(records), nullptr);
+}
+
+// The end runs on the worker of the last range, where a throw would only
+// fail that range once more. An end that throws over the records is told its
+// own error instead, so the caller hears how the run really ended.
+void RangedRun::ReportEnd(std::vector<Record> records, std::exception_ptr error) {
+    std::exception_ptr endFailure;
+    try {
+        end_(std::move(records), error);
+        return;
+    } catch (...) {
+        endFailure = std::current_exception();
+    }
+    // Already told of a failure, the end has nothing more to hear.
+    if (!error) {
+        try {
+            end_({}, endFailure);
+            return;
+        } catch (...) {
+            endFailure = std::current_exception();
+        }
+    }
+    Logging::GetLogger("Vantel.RecordGenerators.RangedRun").LogError(endFailure, "The end of a generation run failed");
 }
 
 std::vector<Record> RangedRun::Merged() {

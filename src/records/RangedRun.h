@@ -14,7 +14,8 @@ namespace Vantel::RecordGenerators::Base::Detail {
 // What the ranges of one run share: the caller's token and progress, each
 // range's records, and the run's one end. The end is reported once every
 // range has completed or failed, never earlier, since a range still running
-// uses the generator the caller may destroy once the end is in.
+// uses the generator the caller may destroy once the end is in. An end that
+// throws when handed the records is called once more with that error.
 class RangedRun {
 public:
     RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token, RunEnd end);
@@ -35,6 +36,7 @@ public:
 
 private:
     void FinishOne(std::unique_lock<std::mutex>& lock);
+    void ReportEnd(std::vector<Records::Record> records, std::exception_ptr error);
     std::vector<Records::Record> Merged();
 
     const int64_t totalSteps_;

@@ -28,7 +28,8 @@ class RangedRun;
 // It is called on the workers, one call at a time.
 using ProgressSink = std::function<void(int percent)>;
 // Receives a run's records, or its error, once, on the worker that ended the
-// run's last range.
+// run's last range; should it throw when handed the records, it is called
+// once more with that error.
 using RunEnd = std::function<void(std::vector<Records::Record> records, std::exception_ptr error)>;
 
 class RecordGeneratorBase {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <future>
 #include <chrono>
 #include <cstdint>
 #include <latch>
@@ -176,6 +178,35 @@ TEST_F(SplitRunTest, AFailingRangeFailsTheRunWithItsOwnErrorAndNoRecords) {
             EXPECT_STREQ(error.what(), "Chiron's ephemeris begins on Jan 4, 675.");
         }
         EXPECT_TRUE(study.Records.empty());
+    }
+}
+
+// The end runs on the worker of the last range; one that throws over the
+// records used to fail that range a second time, which took the count of
+// ranges below zero, so the run never ended and its own error was lost.
+TEST_F(SplitRunTest, AnEndThatThrowsOverTheRecordsIsToldItsOwnError) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun()}, MakeLocalDateTime(2024, 1, 1),
+                           MakeLocalDateTime(2024, 2, 1), 1, TimeUnit::Hours);
+    for (int64_t stepsPerRange : {StepsPerRange::OneItem, int64_t{100}}) {
+        SCOPED_TRACE(stepsPerRange);
+        StepsPerRange split(stepsPerRange);
+        std::atomic<int> calls{0};
+        std::promise<std::exception_ptr> ended;
+        study.StartGenerating(nullptr, {}, [&](std::exception_ptr error) {
+            if (++calls == 1 && !error) throw std::runtime_error("no memory left for the grid");
+            ended.set_value(error);
+        });
+        auto end = ended.get_future();
+        ASSERT_EQ(end.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the run never ended";
+        const std::exception_ptr error = end.get();
+        ASSERT_TRUE(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "no memory left for the grid");
+        }
+        EXPECT_EQ(calls.load(), 2);
+        EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 1; }).get(), 1);
     }
 }
 
