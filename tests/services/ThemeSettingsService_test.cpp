@@ -6,6 +6,7 @@
 #include "services/Infrastructure/StartupDataGate.h"
 
 using namespace Vantel::Infrastructure;
+using Vantel::AppServices::Core::BackgroundExecutor;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
 using ServicesTest::TempFolder;
@@ -19,6 +20,7 @@ protected:
     TempFolder dataHome;
     AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "ThemeSettings.json";
+    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
 };
 
 }  // namespace
@@ -41,7 +43,7 @@ TEST_F(ThemeSettingsServiceTest, OnlyAStoredLightOrDarkIsTakenEverythingElseIsDa
     for (const auto& item : cases) {
         fs::remove(file);
         auto [logger, captured] = CapturedLog::Create();
-        ThemeSettingsService service(dataService, logger);
+        ThemeSettingsService service(dataService, executor, logger);
         if (item.content) WriteFile(file, *item.content);
         EXPECT_EQ(service.LoadTheme(), item.theme) << item.content.value_or("(no file)");
         const auto messages = captured->Messages();
@@ -55,7 +57,7 @@ TEST_F(ThemeSettingsServiceTest, OnlyAStoredLightOrDarkIsTakenEverythingElseIsDa
 }
 
 TEST_F(ThemeSettingsServiceTest, ASaveWritesOneCompactStringAndBacksUpAMalformedFile) {
-    ThemeSettingsService service(dataService);
+    ThemeSettingsService service(dataService, executor);
     WriteFile(file, "1");
     service.LoadTheme();
     service.SaveThemeAsync("Light").wait();
@@ -65,7 +67,7 @@ TEST_F(ThemeSettingsServiceTest, ASaveWritesOneCompactStringAndBacksUpAMalformed
 }
 
 TEST_F(ThemeSettingsServiceTest, TheLastOfManyQuickChoicesIsTheOneOnDisk) {
-    ThemeSettingsService service(dataService);
+    ThemeSettingsService service(dataService, executor);
     std::shared_future<void> last;
     for (int i = 0; i < 50; ++i) last = service.SaveThemeAsync(i % 2 == 0 ? "Light" : "Dark");
     last = service.SaveThemeAsync("Light");
@@ -73,9 +75,22 @@ TEST_F(ThemeSettingsServiceTest, TheLastOfManyQuickChoicesIsTheOneOnDisk) {
     EXPECT_EQ(ReadFile(file), "\"Light\"");
 }
 
+// At exit the executor is shut down before the services go: whatever was
+// chosen last is on disk by then, also a choice made after the shutdown.
+TEST_F(ThemeSettingsServiceTest, TheWritesAreTheExecutorsWorkAndTheLastChoiceOutlivesItsShutdown) {
+    ThemeSettingsService service(dataService, executor);
+    for (int i = 0; i < 20; ++i) service.SaveThemeAsync(i % 2 == 0 ? "Dark" : "Light");
+    executor->Shutdown();
+    EXPECT_EQ(ReadFile(file), "\"Light\"");
+
+    const auto late = service.SaveThemeAsync("Dark");
+    EXPECT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(ReadFile(file), "\"Dark\"");
+}
+
 TEST_F(ThemeSettingsServiceTest, AFailedSaveIsLoggedAndNeverRaised) {
     auto [logger, captured] = CapturedLog::Create();
-    ThemeSettingsService service(dataService, logger);
+    ThemeSettingsService service(dataService, executor, logger);
     fs::create_directory(file);  // a folder where the file should be
     EXPECT_NO_THROW(service.SaveThemeAsync("Dark").get());
     EXPECT_EQ(captured->Messages(), std::vector<std::string>{"Theme setting could not be saved"});

@@ -1,5 +1,7 @@
 #include "services/Infrastructure/ThemeSettingsService.h"
 
+#include "core/Exceptions.h"
+
 namespace Vantel::Infrastructure {
 
 namespace {
@@ -9,17 +11,18 @@ constexpr std::uintmax_t MaxThemeFileBytes = 64 * 1024;
 
 JsonTypeInfo<std::string> ThemeSerializationContext::String() { return DefaultJsonTypeInfo<std::string>(); }
 
-ThemeSettingsService::ThemeSettingsService(IAppDataService& dataService, Logging::Logger logger)
+ThemeSettingsService::ThemeSettingsService(IAppDataService& dataService,
+                                           std::shared_ptr<AppServices::Core::BackgroundExecutor> executor,
+                                           Logging::Logger logger)
     : logger_(logger),
-      store_(dataService.GetThemeSettingsFilePath(), ThemeSerializationContext::String(), logger, MaxThemeFileBytes) {}
+      store_(dataService.GetThemeSettingsFilePath(), ThemeSerializationContext::String(), logger, MaxThemeFileBytes),
+      executor_(std::move(executor)) {
+    if (!executor_) throw ArgumentException("executor");
+}
 
 ThemeSettingsService::~ThemeSettingsService() {
-    std::thread writer;
-    {
-        std::lock_guard lock(gate_);
-        writer = std::move(writer_);
-    }
-    if (writer.joinable()) writer.join();
+    std::unique_lock lock(gate_);
+    idle_.wait(lock, [this] { return !writing_; });
 }
 
 std::string ThemeSettingsService::LoadTheme() {
@@ -29,19 +32,30 @@ std::string ThemeSettingsService::LoadTheme() {
 }
 
 std::shared_future<void> ThemeSettingsService::SaveThemeAsync(const std::string& theme) {
-    std::lock_guard lock(gate_);
-    pendingTheme_ = theme;
-    if (!pendingDone_) {
-        pendingDone_ = std::make_shared<std::promise<void>>();
-        pendingFuture_ = pendingDone_->get_future().share();
-    }
-    if (!writing_) {
+    std::shared_future<void> done;
+    {
+        std::lock_guard lock(gate_);
+        pendingTheme_ = theme;
+        if (!pendingDone_) {
+            pendingDone_ = std::make_shared<std::promise<void>>();
+            pendingFuture_ = pendingDone_->get_future().share();
+        }
+        done = pendingFuture_;
+        if (writing_) return done;
         writing_ = true;
-        // The previous writer has cleared writing_ and touches nothing more.
-        if (writer_.joinable()) writer_.join();
-        writer_ = std::thread(&ThemeSettingsService::WritePendingChoices, this);
     }
-    return pendingFuture_;
+    StartWriter();
+    return done;
+}
+
+void ThemeSettingsService::StartWriter() {
+    try {
+        executor_->Run([this] { WritePendingChoices(); });
+    } catch (const InvalidOperationException&) {
+        // The executor has shut down (the application is closing): the
+        // choice is still written, here, so it is on disk after exit.
+        WritePendingChoices();
+    }
 }
 
 void ThemeSettingsService::WritePendingChoices() {
@@ -52,18 +66,23 @@ void ThemeSettingsService::WritePendingChoices() {
             std::lock_guard lock(gate_);
             if (!pendingTheme_) {
                 writing_ = false;
+                idle_.notify_all();
                 return;
             }
             theme = std::move(*pendingTheme_);
             pendingTheme_.reset();
             done = std::move(pendingDone_);
         }
-        try {
-            store_.SaveAsync(theme);
-        } catch (...) {
-            logger_.Log(Logging::LogLevel::Warning, std::current_exception(), "Theme setting could not be saved");
-        }
+        Write(theme);
         done->set_value();
+    }
+}
+
+void ThemeSettingsService::Write(const std::string& theme) {
+    try {
+        store_.SaveAsync(theme);
+    } catch (...) {
+        logger_.Log(Logging::LogLevel::Warning, std::current_exception(), "Theme setting could not be saved");
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "services/AppServices/BackgroundExecutor.h"
 #include "services/Infrastructure/AppDataService.h"
 #include "services/Infrastructure/JsonFileStore.h"
 #include "core/Logging.h"
@@ -33,13 +34,15 @@ public:
     virtual std::shared_future<void> SaveThemeAsync(const std::string& theme) = 0;
 };
 
-// Quick successive changes of the theme switch are written one at a time on
-// the service's own thread, and a choice that is already superseded is never
-// written, so the last choice is the one on disk.
+// Quick successive changes of the theme switch are written one at a time by
+// one task of the application's executor, and a choice that is already
+// superseded is never written, so the last choice is the one on disk. Once
+// the executor has shut down, a choice is written on the calling thread.
 class ThemeSettingsService final : public IThemeSettingsService {
 public:
     // Asks for the file path, which creates the product folder; reads nothing.
-    ThemeSettingsService(IAppDataService& dataService, Logging::Logger logger = {});
+    ThemeSettingsService(IAppDataService& dataService, std::shared_ptr<AppServices::Core::BackgroundExecutor> executor,
+                         Logging::Logger logger = {});
     // Waits for the pending save.
     ~ThemeSettingsService() override;
     ThemeSettingsService(const ThemeSettingsService&) = delete;
@@ -49,17 +52,20 @@ public:
     std::shared_future<void> SaveThemeAsync(const std::string& theme) override;
 
 private:
+    void StartWriter();
     void WritePendingChoices();
+    void Write(const std::string& theme);
 
     Logging::Logger logger_;
     JsonFileStore<std::string> store_;
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> executor_;
 
     std::mutex gate_;
+    std::condition_variable idle_;
     std::optional<std::string> pendingTheme_;
     std::shared_ptr<std::promise<void>> pendingDone_;
     std::shared_future<void> pendingFuture_;
     bool writing_ = false;
-    std::thread writer_;
 };
 
 }  // namespace Vantel::Infrastructure

@@ -161,7 +161,8 @@ void AddReferenceData(ServiceContainer& c) {
     });
     c.AddSingleton<Infrastructure::IThemeSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Infrastructure::ThemeSettingsService>(
-            *Get<IAppDataService>(c), Logging::GetLogger("Vantel.Infrastructure.ThemeSettingsService"));
+            *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Logging::GetLogger("Vantel.Infrastructure.ThemeSettingsService"));
     });
     c.AddSingleton<Services::Interfaces::IDefaultSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Services::DefaultSettingsService>(*Get<IAppDataService>(c));
