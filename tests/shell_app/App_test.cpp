@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +19,8 @@
 #include "LogCapture.h"
 #include "studies/viewmodels/ViewModelServices.h"
 #include "services/Infrastructure/AppDataService.h"
+#include "services/Infrastructure/HttpClient.h"
+#include "services/Infrastructure/UpdateCheckService.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "shell/windows/App.h"
 #include "shell/models/DefaultSettingsService.h"
@@ -38,6 +47,42 @@ public:
 
 private:
     QTimer timer_;
+};
+
+// A server on the loopback address that takes one connection and never says
+// a word, as a download site that hangs would.
+class SilentServer {
+public:
+    SilentServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 1) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback socket");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (client_ >= 0) close(client_);
+        close(listener_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string Address() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+    bool WaitForConnection(std::chrono::milliseconds timeout) {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(timeout.count())) != 1) return false;
+        client_ = accept(listener_, nullptr, nullptr);
+        return client_ >= 0;
+    }
+
+private:
+    int listener_ = -1;
+    int client_ = -1;
+    int port_ = 0;
 };
 
 class AppTest : public ::testing::Test {
@@ -173,4 +218,23 @@ TEST_F(AppTest, AWorkerPoolThatCannotStartIsReportedAtStartup) {
     EXPECT_TRUE(QTest::qWaitFor(reported, 30000));
     app.reset();
     Vantel::SwissEphemeris::SwissEphemerisThreadPool::SetThreadPreparationForTesting(nullptr);
+}
+
+TEST_F(AppTest, ExitDoesNotWaitForAnUpdateCheckTheServerNeverAnswers) {
+    using namespace Vantel::Infrastructure;
+    SilentServer server;
+    app = std::make_unique<App>(Options());
+    app->OnFrameworkInitializationCompleted();
+    app->ServiceProvider()->AddSingleton<IUpdateCheckService>([site = server.Address()](auto&) {
+        return std::make_shared<UpdateCheckService>(std::make_shared<CurlHttpClient>("Ulzo/test"),
+                                                    DeploymentSettings{site, site}, "ulzo", "1.0.0");
+    });
+    DialogCloser closer;
+    app->OnMainWindowLoaded();
+    ASSERT_TRUE(server.WaitForConnection(std::chrono::seconds(20)));
+
+    // Unstopped, the check would hold the exit until its 10 s timeout.
+    const auto closing = std::chrono::steady_clock::now();
+    app.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
 }

@@ -55,11 +55,23 @@ std::string UpdateCheckService::LatestVersion() const {
     return latestVersion_;
 }
 
+void UpdateCheckService::Stop() {
+    std::lock_guard lock(gate_);
+    stopped_ = true;
+    cancellation_.Cancel();
+}
+
 void UpdateCheckService::CheckForUpdatesAsync() {
     try {
-        CancellationSource timeout;
-        timeout.CancelAfter(timeout_);
-        const std::string body = httpClient_->GetString(manifestAddress_, timeout.Token(), MaxManifestBytes);
+        CancellationToken token;
+        {
+            std::lock_guard lock(gate_);
+            if (stopped_) return;
+            cancellation_ = CancellationSource();
+            cancellation_.CancelAfter(timeout_);
+            token = cancellation_.Token();
+        }
+        const std::string body = httpClient_->GetString(manifestAddress_, token, MaxManifestBytes);
         Apply(UpdateManifest::FromJson(body));
     } catch (...) {
         logger_.Log(Logging::LogLevel::Information, std::current_exception(),

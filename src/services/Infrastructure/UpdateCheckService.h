@@ -34,6 +34,9 @@ public:
     virtual ~IUpdateCheckService() = default;
     // One check; never fails. Runs on the calling thread.
     virtual void CheckForUpdatesAsync() = 0;
+    // Ends a check underway at once and refuses later ones, so the
+    // application need not wait for a slow server as it closes. Any thread.
+    virtual void Stop() {}
     virtual bool IsCurrent() const = 0;
     virtual std::string LatestVersion() const = 0;
     virtual std::string UpdatePageUrl() const = 0;
@@ -55,6 +58,7 @@ public:
                        std::chrono::milliseconds timeout = DefaultTimeout);
 
     void CheckForUpdatesAsync() override;
+    void Stop() override;
     bool IsCurrent() const override;
     std::string LatestVersion() const override;
     std::string UpdatePageUrl() const override { return updatePageUrl_; }
@@ -74,6 +78,9 @@ private:
     std::chrono::milliseconds timeout_;
 
     mutable std::mutex gate_;
+    bool stopped_ = false;
+    // The cancellation of the check underway, which Stop fires too.
+    CancellationSource cancellation_;
     bool isCurrent_ = true;
     std::string latestVersion_;
 };

@@ -271,8 +271,15 @@ void App::SurfaceUpdateStatusAsync() {
 }
 
 void App::ShutDownBackgroundWork() {
-    // Waits for what is still running (a load, the update check, an open or
-    // save); their outcomes are dropped, since nothing is left to show them.
+    // The update check may be waiting on a slow server; it is not worth
+    // keeping the closing application for.
+    try {
+        if (loaded_) services_->GetRequired<Infrastructure::IUpdateCheckService>()->Stop();
+    } catch (...) {
+        logger_.LogError(std::current_exception(), "Stopping the update check failed");
+    }
+    // Waits for what is still running (a load, an open or save); their
+    // outcomes are dropped, since nothing is left to show them.
     try {
         services_->GetRequired<BackgroundExecutor>()->Shutdown();
     } catch (...) {
