@@ -19,6 +19,8 @@ class IShowMessageDialogService;
 
 namespace Vantel::Controls::SwissEph {
 
+class DefaultGridLayoutFiles;
+
 // What a study view and its records grid use of the application, handed in
 // by whatever builds the view (the study area's view factory). A service left
 // null is a feature the view goes without: no clipboard, no stored column
@@ -30,6 +32,9 @@ struct StudyViewServices {
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> MessageDialogs;
     std::shared_ptr<Infrastructure::IAppDataService> AppData;
     DialogOwner Owner;
+    // The default column layouts, read off the UI thread; without them a
+    // view reads its layout file from AppData in place.
+    std::shared_ptr<DefaultGridLayoutFiles> DefaultLayouts;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(
