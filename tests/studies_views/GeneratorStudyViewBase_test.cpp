@@ -16,7 +16,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/Infrastructure/AppDataService.h"
-#include "studies/views/DefaultGridLayoutFiles.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
 #include "studies/views/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
@@ -292,7 +292,8 @@ protected:
     std::shared_ptr<WatchedDataFolders> folders = std::make_shared<WatchedDataFolders>(folder);
     std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
         std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<DefaultGridLayoutFiles> files = std::make_shared<DefaultGridLayoutFiles>(folders, executor);
+    std::shared_ptr<Services::DefaultGridLayoutFiles> files =
+        std::make_shared<Services::DefaultGridLayoutFiles>(folders, executor);
 };
 
 }  // namespace

@@ -43,7 +43,7 @@
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 #include "shell/app/MainViewModel.h"
 #include "shell/app/ShellPlatform.h"
-#include "studies/views/DefaultGridLayoutFiles.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
 #include "studies/views/StudyViewServices.h"
 
 namespace Ulzo::Composition {
@@ -244,10 +244,10 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow),
-            Get<Controls::SwissEph::DefaultGridLayoutFiles>(c)});
+            Get<Controls::SwissEph::Services::DefaultGridLayoutFiles>(c)});
     });
-    c.AddSingleton<Controls::SwissEph::DefaultGridLayoutFiles>([](ServiceContainer& c) {
-        return std::make_shared<Controls::SwissEph::DefaultGridLayoutFiles>(
+    c.AddSingleton<Controls::SwissEph::Services::DefaultGridLayoutFiles>([](ServiceContainer& c) {
+        return std::make_shared<Controls::SwissEph::Services::DefaultGridLayoutFiles>(
             Get<Infrastructure::IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
             Logging::GetLogger("Vantel.Controls.SwissEph.Services.DataGridLayoutManager"));
     });

@@ -8,8 +8,8 @@
 
 #include "controls/Views/DataGridColumnOrder.h"
 #include "records/RecordColumnIds.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
 #include "services/Infrastructure/AppDataService.h"
-#include "studies/views/DefaultGridLayoutFiles.h"
 #include "studies/views/EphemeridesStudyColumnsAdapter.h"
 #include "studies/views/RecordColumnArrangement.h"
 #include "studies/views/RecordColumnPlaneGate.h"
@@ -73,7 +73,7 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, co
     failureReporter_ = services_.FailureReporterOrOwn(logger_);
     // Usually read already, and then taken at once.
     if (services_.DefaultLayouts)
-        services_.DefaultLayouts->Request(layoutName, this, [this](const DefaultGridLayoutFiles::Layout* layout) {
+        services_.DefaultLayouts->Request(layoutName, this, [this](const Services::DefaultGridLayoutFiles::Layout* layout) {
             if (layout) OnDefaultLayoutRead(*layout);
         });
     StartDrag = [this](QMimeData* data) {
@@ -113,7 +113,7 @@ void GeneratorStudyViewBase::OnFirstDataContext() {
 // A default that arrives after the study came is taken as it would have
 // been at once: the study gets it when it has no layout of its own, and a
 // grid already arranged is arranged again.
-void GeneratorStudyViewBase::OnDefaultLayoutRead(const DefaultGridLayoutFiles::Layout& layout) {
+void GeneratorStudyViewBase::OnDefaultLayoutRead(const Services::DefaultGridLayoutFiles::Layout& layout) {
     layoutManager_->AdoptDefaultLayout(layout);
     if (!study_) return;
     const auto own = study_->DataGridLayout();

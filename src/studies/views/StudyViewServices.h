@@ -17,9 +17,11 @@ class IOperationFailureReporter;
 class IShowMessageDialogService;
 }  // namespace Vantel::MessageDialogs::Services::Interfaces
 
-namespace Vantel::Controls::SwissEph {
-
+namespace Vantel::Controls::SwissEph::Services {
 class DefaultGridLayoutFiles;
+}
+
+namespace Vantel::Controls::SwissEph {
 
 // What a study view and its records grid use of the application, handed in
 // by whatever builds the view (the study area's view factory). A service left
@@ -34,7 +36,7 @@ struct StudyViewServices {
     DialogOwner Owner;
     // The default column layouts, read off the UI thread; without them a
     // view reads its layout file from AppData in place.
-    std::shared_ptr<DefaultGridLayoutFiles> DefaultLayouts;
+    std::shared_ptr<Services::DefaultGridLayoutFiles> DefaultLayouts;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(

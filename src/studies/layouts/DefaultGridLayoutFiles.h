@@ -19,7 +19,7 @@ namespace Vantel::AppServices::Core {
 class BackgroundExecutor;
 }
 
-namespace Vantel::Controls::SwissEph {
+namespace Vantel::Controls::SwissEph::Services {
 
 // The default column layout of each kind of records grid, "<layout name>.json"
 // in the product folder, read on the background executor: a read tries up to
@@ -66,4 +66,4 @@ private:
     QObject awaiting_;
 };
 
-}  // namespace Vantel::Controls::SwissEph
+}  // namespace Vantel::Controls::SwissEph::Services

@@ -1,10 +1,10 @@
-#include "studies/views/DefaultGridLayoutFiles.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
 
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/Infrastructure/AppDataService.h"
 #include "studies/layouts/DataGridLayoutManager.h"
 
-namespace Vantel::Controls::SwissEph {
+namespace Vantel::Controls::SwissEph::Services {
 
 DefaultGridLayoutFiles::DefaultGridLayoutFiles(std::shared_ptr<Infrastructure::IAppDataService> appData,
                                                std::shared_ptr<AppServices::Core::BackgroundExecutor> executor,
@@ -38,7 +38,7 @@ void DefaultGridLayoutFiles::Request(const std::string& layoutName, const QObjec
 
 std::shared_ptr<const DefaultGridLayoutFiles::Layout> DefaultGridLayoutFiles::Read(
     const std::string& layoutName, Infrastructure::IAppDataService& appData, const Logging::Logger& logger) {
-    Services::DataGridLayoutManager reader(layoutName, appData, logger);
+    DataGridLayoutManager reader(layoutName, appData, logger);
     if (!reader.ReadDefaultLayoutAsync()) return nullptr;
     return reader.DefaultLayout().CopyEntries();
 }
@@ -53,4 +53,4 @@ void DefaultGridLayoutFiles::Settle(const std::string& layoutName, std::shared_p
         if (waiter.context && waiter.ready) waiter.ready(keep.get());
 }
 
-}  // namespace Vantel::Controls::SwissEph
+}  // namespace Vantel::Controls::SwissEph::Services
