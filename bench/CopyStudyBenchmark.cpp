@@ -6,18 +6,19 @@
 // command. Besides the time, each copy reports the record blocks it made and
 // what the process's resident memory grew by.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <fstream>
-#include <unistd.h>
+#include <functional>
 
 #include "Greenwich.h"
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "ShellTestSupport.h"
 #include "shell/models/StudyTypeCatalog.h"
+#include "shell/viewmodels/StudyViewModelForms.h"
 
 using Vantel::RecordGenerators::Records::Record;
 namespace SE = Vantel::SwissEphemeris;
@@ -89,8 +90,30 @@ void NewStudy(benchmark::State& state) {
         state.SetIterationTime(w.TimedMs([&] { w.workspace->NewStudyCmd().Execute(&kind); }) / 1000);
 }
 
+// What a save takes on the UI thread before its worker writes: the study's
+// snapshot, its records shared.
+void SaveSnapshot(benchmark::State& state) {
+    auto& w = Workspace();
+    const auto& model = dynamic_cast<const Vantel::RecordGenerators::Studies::EphemeridesStudy&>(
+        *Ulzo::ViewModels::StudyViewModelForms::ModelOf(*w.source));
+    double made = 0;
+    for (auto _ : state) {
+        const auto blocks = Record::MadeBlockCount();
+        const auto start = std::chrono::steady_clock::now();
+        auto snapshot = model.Snapshot();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        made = static_cast<double>(Record::MadeBlockCount() - blocks);
+        state.PauseTiming();
+        snapshot.reset();
+        state.ResumeTiming();
+    }
+    state.counters["blocks made"] = made;
+}
+
 BENCHMARK(CopyStudy)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20)->Repetitions(5);
 BENCHMARK(NewStudy)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(SaveSnapshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 }  // namespace
 

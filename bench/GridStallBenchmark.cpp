@@ -57,8 +57,7 @@ public:
     }
     void StartGenerating(Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken,
                          RunDone done) override {
-        Records = MillionRecords();
-        done(nullptr);
+        done({MillionRecords(), {}}, nullptr);
     }
 };
 

@@ -3,11 +3,38 @@
 #include <memory>
 #include <string>
 
-#include "presets/PresetBase.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
+#include "presets/PresetBase.h"
+#include "presets/PresetData.h"
 
 namespace Vantel::AppServices::SwissEph {
+
+// An ephemeris preset as plain data. Its location is its own copy.
+class EphemerisPresetData final : public Core::PresetData {
+public:
+    using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
+
+    EphemerisPresetData(std::string name, const LocationPtr& location, SwissEphemeris::ZodiacSystem zodiacSystem,
+                        SwissEphemeris::CoordinateOrigin coordinateOrigin,
+                        SwissEphemeris::ReferencePlane referencePlane, bool isDefault = false)
+        : PresetData(std::move(name), isDefault),
+          location_(location ? std::make_shared<SwissEphemeris::Location>(*location) : nullptr),
+          zodiacSystem_(zodiacSystem),
+          coordinateOrigin_(coordinateOrigin),
+          referencePlane_(referencePlane) {}
+
+    const LocationPtr& Location() const { return location_; }
+    SwissEphemeris::ZodiacSystem ZodiacSystem() const { return zodiacSystem_; }
+    SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
+    SwissEphemeris::ReferencePlane ReferencePlane() const { return referencePlane_; }
+
+private:
+    LocationPtr location_;
+    SwissEphemeris::ZodiacSystem zodiacSystem_;
+    SwissEphemeris::CoordinateOrigin coordinateOrigin_;
+    SwissEphemeris::ReferencePlane referencePlane_;
+};
 
 // The frame and place of a study: location (or none), zodiac system,
 // coordinate origin and reference plane. Uncategorized: one default in all.
@@ -24,11 +51,22 @@ class EphemerisPreset final : public Core::PresetBase {
 
 public:
     using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
+    using Data = EphemerisPresetData;
 
     EphemerisPreset(std::string name, LocationPtr location, SwissEphemeris::ZodiacSystem zodiacSystem,
                     SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane)
         : PresetBase(std::move(name)), location_(std::move(location)), zodiacSystem_(zodiacSystem),
           coordinateOrigin_(coordinateOrigin), referencePlane_(referencePlane) {}
+    explicit EphemerisPreset(const Data& data)
+        : EphemerisPreset(data.Name(),
+                          data.Location() ? std::make_shared<SwissEphemeris::Location>(*data.Location()) : nullptr,
+                          data.ZodiacSystem(), data.CoordinateOrigin(), data.ReferencePlane()) {
+        SetIsDefault(data.IsDefault());
+    }
+
+    Data ToData() const {
+        return Data(Name(), location_, zodiacSystem_, coordinateOrigin_, referencePlane_, IsDefault());
+    }
 
     const LocationPtr& Location() const { return location_; }
     // A different object counts as a change, even with the same values.

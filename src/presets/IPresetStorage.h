@@ -7,27 +7,26 @@
 
 namespace Vantel::AppServices::Core::Interfaces {
 
-// Where the presets of one kind are kept. Entries of a list read may be null
-// (a null in the file). Any one thread at a time may read and write; ContentOf
-// and CopyOf may run beside them.
+// Where the presets of kind T are kept, as plain data (T::Data), since the
+// store is read and written on workers. Entries of a list read may be null
+// (a null in the file). Any one thread at a time may read and write;
+// ContentOf may run beside them.
 template <class T>
 class IPresetStorage {
 public:
-    using PresetList = std::vector<std::shared_ptr<T>>;
+    using Data = typename T::Data;
+    using DataList = std::vector<std::shared_ptr<Data>>;
 
     virtual ~IPresetStorage() = default;
     // Writes the presets, in this order, as the whole new content; throws on failure.
-    virtual void SaveAsync(const PresetList& presets) = 0;
+    virtual void SaveAsync(const DataList& presets) = 0;
     // The stored presets; empty when there is no usable store.
-    virtual PresetList LoadAsync() = 0;
+    virtual DataList LoadAsync() = 0;
     // What the store holds right now; none when it is absent or unusable.
-    virtual std::optional<PresetList> ReadCurrentAsync() = 0;
+    virtual std::optional<DataList> ReadCurrentAsync() = 0;
     // Equal (ordinal) for two presets exactly when they hold the same name
     // and settings, whatever their default flags.
-    virtual std::string ContentOf(const std::shared_ptr<T>& preset) = 0;
-    // A new object holding what the store would keep of the preset, default
-    // flag included; nobody observes it, so another thread may own it.
-    virtual std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) = 0;
+    virtual std::string ContentOf(const std::shared_ptr<Data>& preset) = 0;
 };
 
 }  // namespace Vantel::AppServices::Core::Interfaces

@@ -23,31 +23,23 @@ namespace Vantel::AppServices::Core {
 template <class T>
 class JsonFilePresetStorage final : public Interfaces::IPresetStorage<T>, public Interfaces::IPresetFileStorage {
 public:
-    using PresetList = typename Interfaces::IPresetStorage<T>::PresetList;
+    using Data = typename Interfaces::IPresetStorage<T>::Data;
+    using DataList = typename Interfaces::IPresetStorage<T>::DataList;
 
     // fileName is the name without ".json". Asking for the folder creates it.
     JsonFilePresetStorage(const std::string& fileName, Infrastructure::IAppDataService& dataFolders,
-                          Infrastructure::JsonTypeInfo<PresetList> listTypeInfo, bool shared,
-                          Logging::Logger logger = {})
+                          Infrastructure::JsonTypeInfo<DataList> listTypeInfo, bool shared, Logging::Logger logger = {})
         : typeInfo_(CheckedTypeInfo(std::move(listTypeInfo))),
           store_(FolderOf(dataFolders, shared) / CheckedFileName(fileName), typeInfo_, std::move(logger)) {}
 
-    void SaveAsync(const PresetList& presets) override { store_.SaveAsync(presets); }
+    void SaveAsync(const DataList& presets) override { store_.SaveAsync(presets); }
 
-    PresetList LoadAsync() override { return store_.LoadAsync().value_or(PresetList{}); }
+    DataList LoadAsync() override { return store_.LoadAsync().value_or(DataList{}); }
 
-    std::optional<PresetList> ReadCurrentAsync() override { return store_.LoadAsync(); }
+    std::optional<DataList> ReadCurrentAsync() override { return store_.LoadAsync(); }
 
-    std::string ContentOf(const std::shared_ptr<T>& preset) override {
-        return PresetContentText::WithoutDefaultFlag(Infrastructure::SerializeWith(typeInfo_, PresetList{preset}));
-    }
-
-    std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) override {
-        const std::optional<PresetList> copy =
-            typeInfo_.Read(Infrastructure::JsonText::Parse(Infrastructure::SerializeWith(typeInfo_, PresetList{preset})));
-        if (!copy || copy->size() != 1 || !copy->front())
-            throw InvalidOperationException("The preset '" + preset->Name() + "' does not read back as it was written.");
-        return copy->front();
+    std::string ContentOf(const std::shared_ptr<Data>& preset) override {
+        return PresetContentText::WithoutDefaultFlag(Infrastructure::SerializeWith(typeInfo_, DataList{preset}));
     }
 
     const std::filesystem::path& FilePath() const override { return store_.FilePath(); }
@@ -62,14 +54,14 @@ private:
             throw ArgumentException("The preset file name '" + fileName + "' is not a plain file name.");
         return name;
     }
-    static Infrastructure::JsonTypeInfo<PresetList> CheckedTypeInfo(Infrastructure::JsonTypeInfo<PresetList> typeInfo) {
+    static Infrastructure::JsonTypeInfo<DataList> CheckedTypeInfo(Infrastructure::JsonTypeInfo<DataList> typeInfo) {
         if (!typeInfo.Read || !(typeInfo.Write || typeInfo.WriteText))
             throw ArgumentException("The serializer settings do not describe a list of these presets.");
         return typeInfo;
     }
 
-    Infrastructure::JsonTypeInfo<PresetList> typeInfo_;
-    Infrastructure::JsonFileStore<PresetList> store_;
+    Infrastructure::JsonTypeInfo<DataList> typeInfo_;
+    Infrastructure::JsonFileStore<DataList> store_;
 };
 
 }  // namespace Vantel::AppServices::Core

@@ -21,6 +21,7 @@
 #include "presets/IPresetSaveErrorNotifier.h"
 #include "presets/IPresetStorage.h"
 #include "presets/PresetIdentity.h"
+#include "presets/PresetMerge.h"
 #include "presets/PresetStates.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/WhenReady.h"
@@ -55,20 +56,25 @@ struct PresetManagerTexts {
 // object behind a key while a question is open, so delete, rename, replace
 // and set-default act on the collection's current preset of the key.
 //
-// A save reads, merges and writes on a worker of the executor, over copies
-// of the presets, and the merged result comes back to the collection on the
-// UI thread as the save's completion; without an executor (tests) it runs at once.
-// Saves run one at a time: a change made while one is under way is saved
-// after it, from the collection as it is then.
+// A save reads, merges and writes on a worker of the executor, over plain
+// copies of the presets taken on the UI thread, and the merged result comes
+// back to the collection on the UI thread as the save's completion, where
+// the presets it brings are made; without an executor (tests) it runs at
+// once. Saves run one at a time: a change made while one is under way is
+// saved by the same worker right after it, from the collection as it was at
+// the last change, so the executor's shutdown at exit waits for it too.
 //
-// The collection lock guards the collection, the default flags and the last
-// stored state and is never held across a question, read or write. Called on
-// the UI thread, which owns the collection.
+// The collection lock guards the collection and the default flags and is
+// never held across a question, read or write. Called on the UI thread,
+// which owns the collection and every preset in it.
 template <class T>
 class PresetManager final : public Controls::Contracts::Interfaces::IPresetManager<T> {
 public:
     using PresetPtr = std::shared_ptr<T>;
     using PresetList = std::vector<PresetPtr>;
+    using Data = typename T::Data;
+    using DataPtr = std::shared_ptr<Data>;
+    using DataList = std::vector<DataPtr>;
 
     PresetManager(std::shared_ptr<Interfaces::IPresetStorage<T>> storage,
                   std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt = nullptr,
@@ -84,24 +90,25 @@ public:
 
     void LoadAsync() override { ReadForLoad()(); }
 
-    // The read runs on any thread and changes nothing that is shown; the step
-    // it returns fills the collection, on the UI thread. A read that failed
-    // leaves the manager unloaded, so the next load tries again.
+    // The read runs on any thread and changes nothing that is shown; it gives
+    // plain data, and the step it returns makes the presets from it and fills
+    // the collection, on the UI thread. A read that failed leaves the manager
+    // unloaded, so the next load tries again.
     std::function<void()> ReadForLoad() override {
         {
             std::lock_guard lock(collectionGate_);
             if (loaded_) return [] {};
         }
-        PresetList stored = DistinctPresets(storage_->LoadAsync());
-        PresetStates state = DescribePresets(stored);
+        DataList stored = DataMerge::Distinct(storage_->LoadAsync());
+        PresetStates state = Describe(*storage_, stored);
         return [this, stored = std::move(stored), state = std::move(state)] {
             {
                 std::lock_guard lock(collectionGate_);
                 if (loaded_) return;
                 loaded_ = true;
-                Assign(stored);
-                lastStoredState_ = state;
+                Assign(Materialize(stored));
             }
+            syncedState_ = state;
             SortPresets();
         };
     }
@@ -277,84 +284,169 @@ private:
         for (const PresetPtr& preset : presets) presets_.Add(preset);
     }
 
-    PresetStates DescribePresets(const PresetList& presets) const { return Describe(*storage_, presets); }
+    using ObjectMerge = PresetMerge<PresetPtr>;
+    using DataMerge = PresetMerge<DataPtr>;
 
-    static PresetStates Describe(Interfaces::IPresetStorage<T>& storage, const PresetList& presets) {
-        PresetStates states;
-        for (const PresetPtr& preset : presets) states.Add(*preset, storage.ContentOf(preset));
-        return states;
+    static DataPtr ToData(const PresetPtr& preset) { return std::make_shared<Data>(preset->ToData()); }
+
+    // On the UI thread: the presets the window may bind to.
+    static PresetList Materialize(const DataList& stored) {
+        PresetList presets;
+        presets.reserve(stored.size());
+        for (const DataPtr& data : stored) presets.push_back(std::make_shared<T>(*data));
+        return presets;
     }
 
-    // A file may hold nulls and, edited by hand or by an older program, two
-    // presets of one key; the first of a key is the preset.
-    static PresetList DistinctPresets(const PresetList& presets) {
-        PresetList distinct;
-        std::set<std::string> keys;
-        for (const PresetPtr& preset : presets)
-            if (preset && keys.insert(PresetIdentity::BuildIdentityKey(*preset)).second) distinct.push_back(preset);
-        return distinct;
+    static PresetStates Describe(Interfaces::IPresetStorage<T>& storage, const DataList& presets) {
+        return DataMerge::Describe(presets, [&storage](const DataPtr& preset) { return storage.ContentOf(preset); });
     }
 
-    // Stable, so presets of equal names keep their order.
-    static void SortByName(PresetList& presets) {
-        std::stable_sort(presets.begin(), presets.end(), [](const PresetPtr& a, const PresetPtr& b) {
-            return CultureStringComparer::Compare(a->Name(), b->Name()) < 0;
-        });
+    PresetStates DescribePresets(const PresetList& presets) const {
+        return ObjectMerge::Describe(presets,
+                                     [this](const PresetPtr& preset) { return storage_->ContentOf(ToData(preset)); });
     }
 
     // Observers see a reset and one addition per preset, also when nothing moved.
     void SortPresets() {
         std::lock_guard lock(collectionGate_);
         PresetList sorted(presets_.begin(), presets_.end());
-        SortByName(sorted);
+        ObjectMerge::SortByName(sorted);
         Assign(sorted);
     }
 
-    // What a save hands its worker: copies nobody else sees, what they hold,
-    // and what this manager last read or wrote (none before the first).
+    // What a save hands its worker: plain copies of the collection's presets,
+    // what they hold, what the file held as the collection last took it in
+    // (none before the first read or save), and which save that was.
     struct SaveRequest {
-        PresetList local;
+        DataList local;
         PresetStates localState;
         std::optional<PresetStates> base;
+        std::uint64_t takenInSave = 0;
     };
 
-    // What the worker wrote, new objects, with the state it was asked to save.
+    // What the worker wrote, plain data, with the state it was asked to save.
     struct SaveOutcome {
-        PresetList written;
+        DataList written;
         PresetStates writtenState;
         PresetStates requestedState;
+        std::uint64_t number = 0;
+    };
+
+    // One save of a worker's run: its outcome or its error.
+    struct SaveStep {
+        std::optional<SaveOutcome> outcome;
+        std::exception_ptr error;
+    };
+
+    // Shared by the UI thread and the worker that saves, and kept by the
+    // worker, so a save still under way when the manager goes ends safely.
+    struct SaveQueue {
+        std::mutex gate;
+        bool running = false;
+        // The collection as it was at the last change made while a save ran.
+        std::optional<SaveRequest> pending;
+        // The last save written, which the collection may not have taken in yet.
+        std::optional<SaveOutcome> latest;
+        std::uint64_t written = 0;
     };
 
     void SaveGuardedAsync() {
-        if (saving_) {
-            saveAgain_ = true;
-            return;
-        }
-        saving_ = true;
-        auto outcome = std::make_shared<SaveOutcome>();
-        auto finish = [this, outcome](std::exception_ptr error) { FinishSave(*outcome, error); };
+        std::optional<SaveRequest> request;
         try {
-            auto work = [storage = storage_, request = TakeSaveRequest(), outcome] {
-                *outcome = MergeAndWrite(*storage, request);
-            };
-            if (!executor_) {
-                work();
-                finish(nullptr);
-            } else {
-                executor_->Run(std::move(work), &awaiting_, finish);
-            }
+            request = TakeSaveRequest();
         } catch (...) {
+            return ReportSaveFailure(std::current_exception());
+        }
+        {
+            std::lock_guard lock(saves_->gate);
+            if (saves_->running) {
+                saves_->pending = std::move(request);
+                return;
+            }
+            saves_->running = true;
+        }
+        auto steps = std::make_shared<std::vector<SaveStep>>();
+        auto work = [storage = storage_, saves = saves_, first = std::move(*request), steps]() mutable {
+            SaveAll(*storage, *saves, std::move(first), *steps);
+        };
+        auto finish = [this, steps](std::exception_ptr error) { FinishSaves(*steps, error); };
+        if (!executor_) {
+            work();
+            return finish(nullptr);
+        }
+        try {
+            executor_->Run(std::move(work), &awaiting_, finish);
+        } catch (...) {
+            {
+                std::lock_guard lock(saves_->gate);
+                saves_->running = false;
+                saves_->pending.reset();
+            }
             finish(std::current_exception());
         }
     }
 
     SaveRequest TakeSaveRequest() {
         SaveRequest request;
-        std::lock_guard lock(collectionGate_);
-        for (const PresetPtr& preset : presets_) request.local.push_back(storage_->CopyOf(preset));
-        request.localState = DescribePresets(request.local);
-        request.base = lastStoredState_;
+        {
+            std::lock_guard lock(collectionGate_);
+            for (const PresetPtr& preset : presets_) request.local.push_back(ToData(preset));
+        }
+        request.localState = Describe(*storage_, request.local);
+        request.base = syncedState_;
+        request.takenInSave = takenInSave_;
         return request;
+    }
+
+    // On the worker: the save asked for, then each asked for meanwhile, until
+    // none is left.
+    static void SaveAll(Interfaces::IPresetStorage<T>& storage, SaveQueue& saves, SaveRequest request,
+                        std::vector<SaveStep>& steps) {
+        for (;;) {
+            try {
+                SaveOutcome outcome = MergeAndWrite(storage, RebasedOnLatest(storage, saves, request));
+                outcome.requestedState = request.localState;
+                {
+                    std::lock_guard lock(saves.gate);
+                    outcome.number = ++saves.written;
+                    saves.latest = outcome;
+                }
+                steps.push_back({std::move(outcome), nullptr});
+            } catch (...) {
+                steps.push_back({std::nullopt, std::current_exception()});
+            }
+            std::lock_guard lock(saves.gate);
+            if (!saves.pending) {
+                saves.running = false;
+                return;
+            }
+            request = std::move(*saves.pending);
+            saves.pending.reset();
+        }
+    }
+
+    // A request taken before the collection took in the last save written
+    // is first merged with that save as the collection will be, so that the
+    // save finds the file as that one left it: what it merged in from the
+    // file stays, and what was deleted since stays deleted.
+    static SaveRequest RebasedOnLatest(Interfaces::IPresetStorage<T>& storage, SaveQueue& saves,
+                                       const SaveRequest& request) {
+        std::optional<SaveOutcome> latest;
+        {
+            std::lock_guard lock(saves.gate);
+            if (saves.latest && saves.latest->number > request.takenInSave) latest = saves.latest;
+        }
+        if (!latest) return request;
+        SaveRequest rebased = request;
+        rebased.base = latest->writtenState;
+        if (latest->writtenState.SameAs(latest->requestedState)) return rebased;
+        // Copies: the merge sets default flags, and the UI thread reads the written list.
+        DataList written;
+        for (const DataPtr& preset : latest->written) written.push_back(std::make_shared<Data>(*preset));
+        rebased.local =
+            DataMerge::Merge(request.local, request.localState, written, latest->writtenState, latest->requestedState);
+        rebased.localState = Describe(storage, rebased.local);
+        return rebased;
     }
 
     // On the worker: the three-way merge against the file as it is now, then
@@ -362,49 +454,51 @@ private:
     static SaveOutcome MergeAndWrite(Interfaces::IPresetStorage<T>& storage, const SaveRequest& request) {
         // Before anything was loaded or saved there is nothing to compare a
         // vanished file with, so a missing file merges as an empty one.
-        const std::optional<PresetList> stored =
-            request.base ? storage.ReadCurrentAsync() : std::optional<PresetList>(storage.LoadAsync());
-        PresetList merged = request.local;
+        const std::optional<DataList> stored =
+            request.base ? storage.ReadCurrentAsync() : std::optional<DataList>(storage.LoadAsync());
+        DataList merged = request.local;
         if (stored) {
-            const PresetList distinct = DistinctPresets(*stored);
+            const DataList distinct = DataMerge::Distinct(*stored);
             const PresetStates storedState = Describe(storage, distinct);
             const PresetStates base = request.base.value_or(PresetStates{});
             if (!storedState.SameAs(base))
-                merged = Merge(request.local, request.localState, distinct, storedState, base);
+                merged = DataMerge::Merge(request.local, request.localState, distinct, storedState, base);
         }
-        SortByName(merged);
+        DataMerge::SortByName(merged);
         SaveOutcome outcome{merged, Describe(storage, merged), request.localState};
         storage.SaveAsync(merged);
         return outcome;
     }
 
-    // On the UI thread. The file now holds the outcome; the collection may
-    // have changed since the copies were taken, so the outcome merges into it
-    // as the file did, with those copies as the base: changes made meanwhile
-    // stay for the next save, and what came from the file is taken over.
-    void FinishSave(const SaveOutcome& outcome, std::exception_ptr error) {
-        if (!error) {
-            try {
-                ApplySaved(outcome);
-            } catch (...) {
-                error = std::current_exception();
+    // On the UI thread, for each save the worker made, in order. The file now
+    // holds the outcome; the collection may have changed since the copies
+    // were taken, so the outcome merges into it as the file did, with those
+    // copies as the base: changes made meanwhile stay for the next save, and
+    // what came from the file is taken over.
+    void FinishSaves(const std::vector<SaveStep>& steps, std::exception_ptr error) {
+        if (error) return ReportSaveFailure(error);
+        for (const SaveStep& step : steps) {
+            std::exception_ptr failure = step.error;
+            if (!failure) {
+                try {
+                    ApplySaved(*step.outcome);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
             }
-        }
-        if (error) ReportSaveFailure(error);
-        saving_ = false;
-        if (saveAgain_) {
-            saveAgain_ = false;
-            SaveGuardedAsync();
+            if (failure) ReportSaveFailure(failure);
         }
     }
 
     void ApplySaved(const SaveOutcome& outcome) {
+        syncedState_ = outcome.writtenState;
+        takenInSave_ = outcome.number;
+        if (outcome.writtenState.SameAs(outcome.requestedState)) return;
         {
             std::lock_guard lock(collectionGate_);
-            lastStoredState_ = outcome.writtenState;
-            if (outcome.writtenState.SameAs(outcome.requestedState)) return;
             const PresetList current(presets_.begin(), presets_.end());
-            Assign(Merge(current, DescribePresets(current), outcome.written, outcome.writtenState, outcome.requestedState));
+            Assign(ObjectMerge::Merge(current, DescribePresets(current), Materialize(outcome.written),
+                                      outcome.writtenState, outcome.requestedState));
         }
         SortPresets();
     }
@@ -426,44 +520,6 @@ private:
         }
     }
 
-    // Edits made on the local side win; the stored side's edits to presets
-    // unchanged locally are taken over; deletions and additions of either
-    // side survive. Sets the default flags of the presets it returns.
-    static PresetList Merge(const PresetList& current, const PresetStates& local, const PresetList& stored,
-                            const PresetStates& storedState, const PresetStates& base) {
-        std::map<std::string, PresetPtr> storedByKey;
-        for (const PresetPtr& preset : stored) storedByKey.try_emplace(PresetIdentity::BuildIdentityKey(*preset), preset);
-
-        PresetList merged;
-        for (const PresetPtr& preset : current) {
-            const std::string key = PresetIdentity::BuildIdentityKey(*preset);
-            const std::string* content = local.ContentOf(key);
-            const std::string* baseContent = base.ContentOf(key);
-            if (!content || !baseContent || *baseContent != *content) {
-                merged.push_back(preset);  // changed or created here
-            } else if (const auto found = storedByKey.find(key); found != storedByKey.end()) {
-                merged.push_back(*storedState.ContentOf(key) == *content ? preset : found->second);
-            } else if (preset->IsDefault() && base.DefaultOf(PresetIdentity::DefaultScopeOf(*preset)) != key) {
-                merged.push_back(preset);  // deleted elsewhere, but made the default here
-            }
-        }
-        for (const PresetPtr& preset : stored) {
-            const std::string key = PresetIdentity::BuildIdentityKey(*preset);
-            if (!local.HasKey(key) && !base.HasKey(key)) merged.push_back(preset);  // added elsewhere
-        }
-        ApplyDefaults(merged, PresetStates::ResolveDefaults(base, local, storedState));
-        return merged;
-    }
-
-    static void ApplyDefaults(const PresetList& presets, PresetStates::DefaultMap defaults) {
-        for (const PresetPtr& preset : presets) {
-            const auto found = defaults.find(PresetIdentity::DefaultScopeOf(*preset));
-            const bool isDefault = found != defaults.end() && found->second == PresetIdentity::BuildIdentityKey(*preset);
-            preset->SetIsDefault(isDefault);
-            if (isDefault) defaults.erase(found);
-        }
-    }
-
     std::shared_ptr<Interfaces::IPresetStorage<T>> storage_;
     std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt_;
     Logging::Logger logger_;
@@ -473,11 +529,12 @@ private:
     Library::Collections::ObservableCollection<PresetPtr> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
     mutable std::recursive_mutex collectionGate_;
-    std::optional<PresetStates> lastStoredState_;
     bool loaded_ = false;
-    // UI thread only: one save at a time, and whether another was asked for.
-    bool saving_ = false;
-    bool saveAgain_ = false;
+    std::shared_ptr<SaveQueue> saves_ = std::make_shared<SaveQueue>();
+    // UI thread only: what the file held as the collection last took it in,
+    // and the save that brought it.
+    std::optional<PresetStates> syncedState_;
+    std::uint64_t takenInSave_ = 0;
     // Awaits the saves on the executor and the answers to its questions: what
     // ends after the manager is gone is dropped.
     QObject awaiting_;

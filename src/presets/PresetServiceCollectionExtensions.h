@@ -18,7 +18,7 @@ public:
     template <class T>
     static std::shared_ptr<PresetManager<T>> AddPresetManager(
         Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
-        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<T>>> listTypeInfo, bool shared,
+        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared,
         std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
         std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
         std::shared_ptr<BackgroundExecutor> executor = nullptr) {
@@ -30,7 +30,7 @@ public:
     template <class T>
     static std::shared_ptr<JsonFilePresetStorage<T>> CreateFileStorage(
         Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
-        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<T>>> listTypeInfo, bool shared) {
+        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared) {
         return std::make_shared<JsonFilePresetStorage<T>>(fileName, dataFolders, std::move(listTypeInfo), shared,
                                                           CreateLogger("JsonFilePresetStorage", fileName));
     }

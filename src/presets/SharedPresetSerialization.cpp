@@ -9,7 +9,7 @@ using nlohmann::json;
 
 namespace {
 
-void WriteBaseMembers(JsonWriter& writer, const Core::PresetBase& preset) {
+void WriteBaseMembers(JsonWriter& writer, const Core::PresetData& preset) {
     writer.WritePropertyName("Name");
     writer.WriteString(preset.Name());
     writer.WritePropertyName("IsDefault");
@@ -21,12 +21,9 @@ std::string ReadName(const json& value) {
     return name ? ContractJson::ReadString(*name, "Name") : std::string();
 }
 
-// "IsDefault" is no constructor parameter: it is assigned once the preset exists.
-template <class Preset>
-std::shared_ptr<Preset> WithDefaultFlag(std::shared_ptr<Preset> preset, const json& value) {
-    if (const json* isDefault = ContractJson::Find(value, "IsDefault"))
-        preset->SetIsDefault(ContractJson::ReadBoolean(*isDefault, "IsDefault"));
-    return preset;
+bool ReadIsDefault(const json& value) {
+    const json* isDefault = ContractJson::Find(value, "IsDefault");
+    return isDefault && ContractJson::ReadBoolean(*isDefault, "IsDefault");
 }
 
 template <class Enum>
@@ -37,7 +34,7 @@ Enum ReadEnumOr(const json& value, std::string_view member, Enum fallback) {
 
 }  // namespace
 
-void SharedPresetSerializationContext::Write(JsonWriter& writer, const EphemerisPreset& preset) {
+void SharedPresetSerializationContext::Write(JsonWriter& writer, const EphemerisPresetData& preset) {
     writer.StartObject();
     writer.WritePropertyName("Location");
     if (preset.Location()) LocationJson::Write(writer, *preset.Location());
@@ -52,7 +49,7 @@ void SharedPresetSerializationContext::Write(JsonWriter& writer, const Ephemeris
     writer.EndObject();
 }
 
-void SharedPresetSerializationContext::Write(JsonWriter& writer, const SelectableBodiesPreset& preset) {
+void SharedPresetSerializationContext::Write(JsonWriter& writer, const SelectableBodiesPresetData& preset) {
     writer.StartObject();
     writer.WritePropertyName("BodyNumbers");
     ContractJson::WriteInt32List(writer, preset.BodyNumbers());
@@ -62,7 +59,7 @@ void SharedPresetSerializationContext::Write(JsonWriter& writer, const Selectabl
     writer.EndObject();
 }
 
-void SharedPresetSerializationContext::Write(JsonWriter& writer, const ChartAspectsPreset& preset) {
+void SharedPresetSerializationContext::Write(JsonWriter& writer, const ChartAspectsPresetData& preset) {
     writer.StartObject();
     writer.WritePropertyName("Items");
     ContractJson::WriteDoubleList(writer, preset.Items());
@@ -72,49 +69,45 @@ void SharedPresetSerializationContext::Write(JsonWriter& writer, const ChartAspe
     writer.EndObject();
 }
 
-std::shared_ptr<EphemerisPreset> SharedPresetSerializationContext::ReadEphemerisPreset(const json& value) {
+std::shared_ptr<EphemerisPresetData> SharedPresetSerializationContext::ReadEphemerisPreset(const json& value) {
     ContractJson::RequireObject(value, "preset");
     const json* location = ContractJson::Find(value, "Location");
-    return WithDefaultFlag(
-        std::make_shared<EphemerisPreset>(
-            ReadName(value), location ? LocationJson::Read(*location) : nullptr,
-            ReadEnumOr(value, "ZodiacSystem", SwissEphemeris::ZodiacSystem{}),
-            ReadEnumOr(value, "CoordinateOrigin", SwissEphemeris::CoordinateOrigin{}),
-            ReadEnumOr(value, "ReferencePlane", SwissEphemeris::ReferencePlane{})),
-        value);
+    return std::make_shared<EphemerisPresetData>(
+        ReadName(value), location ? LocationJson::Read(*location) : nullptr,
+        ReadEnumOr(value, "ZodiacSystem", SwissEphemeris::ZodiacSystem{}),
+        ReadEnumOr(value, "CoordinateOrigin", SwissEphemeris::CoordinateOrigin{}),
+        ReadEnumOr(value, "ReferencePlane", SwissEphemeris::ReferencePlane{}), ReadIsDefault(value));
 }
 
-std::shared_ptr<SelectableBodiesPreset> SharedPresetSerializationContext::ReadSelectableBodiesPreset(const json& value) {
+std::shared_ptr<SelectableBodiesPresetData> SharedPresetSerializationContext::ReadSelectableBodiesPreset(
+    const json& value) {
     ContractJson::RequireObject(value, "preset");
     const json* bodyNumbers = ContractJson::Find(value, "BodyNumbers");
-    return WithDefaultFlag(
-        std::make_shared<SelectableBodiesPreset>(
-            ReadName(value), bodyNumbers ? ContractJson::ReadInt32List(*bodyNumbers, "BodyNumbers") : std::vector<std::int32_t>{},
-            ReadEnumOr(value, "Category", BodyListCategory::Single)),
-        value);
+    return std::make_shared<SelectableBodiesPresetData>(
+        ReadName(value),
+        bodyNumbers ? ContractJson::ReadInt32List(*bodyNumbers, "BodyNumbers") : std::vector<std::int32_t>{},
+        ReadEnumOr(value, "Category", BodyListCategory::Single), ReadIsDefault(value));
 }
 
-std::shared_ptr<ChartAspectsPreset> SharedPresetSerializationContext::ReadChartAspectsPreset(const json& value) {
+std::shared_ptr<ChartAspectsPresetData> SharedPresetSerializationContext::ReadChartAspectsPreset(const json& value) {
     ContractJson::RequireObject(value, "preset");
     const json* items = ContractJson::Find(value, "Items");
-    return WithDefaultFlag(
-        std::make_shared<ChartAspectsPreset>(ReadName(value),
-                                             items ? ContractJson::ReadDoubleList(*items, "Items") : std::vector<double>{},
-                                             ReadEnumOr(value, "Category", AspectListCategory::ChartMundane)),
-        value);
+    return std::make_shared<ChartAspectsPresetData>(
+        ReadName(value), items ? ContractJson::ReadDoubleList(*items, "Items") : std::vector<double>{},
+        ReadEnumOr(value, "Category", AspectListCategory::ChartMundane), ReadIsDefault(value));
 }
 
 const SharedPresetSerialization::Settings& SharedPresetSerialization::Options() {
     using Context = SharedPresetSerializationContext;
     static const Settings settings{
-        ElementListTypeInfo<EphemerisPreset>(
-            true, [](JsonWriter& writer, const EphemerisPreset& preset) { Context::Write(writer, preset); },
+        ElementListTypeInfo<EphemerisPresetData>(
+            true, [](JsonWriter& writer, const EphemerisPresetData& preset) { Context::Write(writer, preset); },
             &Context::ReadEphemerisPreset),
-        ElementListTypeInfo<SelectableBodiesPreset>(
-            true, [](JsonWriter& writer, const SelectableBodiesPreset& preset) { Context::Write(writer, preset); },
+        ElementListTypeInfo<SelectableBodiesPresetData>(
+            true, [](JsonWriter& writer, const SelectableBodiesPresetData& preset) { Context::Write(writer, preset); },
             &Context::ReadSelectableBodiesPreset),
-        ElementListTypeInfo<ChartAspectsPreset>(
-            true, [](JsonWriter& writer, const ChartAspectsPreset& preset) { Context::Write(writer, preset); },
+        ElementListTypeInfo<ChartAspectsPresetData>(
+            true, [](JsonWriter& writer, const ChartAspectsPresetData& preset) { Context::Write(writer, preset); },
             &Context::ReadChartAspectsPreset),
     };
     return settings;

@@ -17,25 +17,27 @@ namespace Vantel::AppServices::SwissEph::Serialization {
 // default).
 class SharedPresetSerializationContext {
 public:
-    static void Write(Infrastructure::JsonWriter& writer, const EphemerisPreset& preset);
-    static void Write(Infrastructure::JsonWriter& writer, const SelectableBodiesPreset& preset);
-    static void Write(Infrastructure::JsonWriter& writer, const ChartAspectsPreset& preset);
+    static void Write(Infrastructure::JsonWriter& writer, const EphemerisPresetData& preset);
+    static void Write(Infrastructure::JsonWriter& writer, const SelectableBodiesPresetData& preset);
+    static void Write(Infrastructure::JsonWriter& writer, const ChartAspectsPresetData& preset);
 
-    static std::shared_ptr<EphemerisPreset> ReadEphemerisPreset(const nlohmann::json& value);
-    static std::shared_ptr<SelectableBodiesPreset> ReadSelectableBodiesPreset(const nlohmann::json& value);
-    static std::shared_ptr<ChartAspectsPreset> ReadChartAspectsPreset(const nlohmann::json& value);
+    static std::shared_ptr<EphemerisPresetData> ReadEphemerisPreset(const nlohmann::json& value);
+    static std::shared_ptr<SelectableBodiesPresetData> ReadSelectableBodiesPreset(const nlohmann::json& value);
+    static std::shared_ptr<ChartAspectsPresetData> ReadChartAspectsPreset(const nlohmann::json& value);
 };
 
-// The settings of the preset files: each kind's list, indented.
+// The settings of the preset files: each kind's list, indented, as plain
+// data (a list is read and written on workers).
 class SharedPresetSerialization {
 public:
     struct Settings {
-        Infrastructure::JsonTypeInfo<ElementList<EphemerisPreset>> EphemerisPresets;
-        Infrastructure::JsonTypeInfo<ElementList<SelectableBodiesPreset>> SelectableBodiesPresets;
-        Infrastructure::JsonTypeInfo<ElementList<ChartAspectsPreset>> ChartAspectsPresets;
+        Infrastructure::JsonTypeInfo<ElementList<EphemerisPresetData>> EphemerisPresets;
+        Infrastructure::JsonTypeInfo<ElementList<SelectableBodiesPresetData>> SelectableBodiesPresets;
+        Infrastructure::JsonTypeInfo<ElementList<ChartAspectsPresetData>> ChartAspectsPresets;
 
+        // The list of the preset kind T.
         template <class T>
-        const Infrastructure::JsonTypeInfo<ElementList<T>>& ListOf() const {
+        const Infrastructure::JsonTypeInfo<ElementList<typename T::Data>>& ListOf() const {
             if constexpr (std::is_same_v<T, EphemerisPreset>) return EphemerisPresets;
             else if constexpr (std::is_same_v<T, SelectableBodiesPreset>) return SelectableBodiesPresets;
             else return ChartAspectsPresets;

@@ -101,32 +101,39 @@ const std::vector<Factories::RecordMetric>& RecordGeneratorStudy::RecordMetrics(
 }
 
 void GeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationToken token) {
-    auto ended = std::make_shared<std::promise<void>>();
-    std::future<void> end = ended->get_future();
-    StartGenerating(std::move(progress), std::move(token), [ended](std::exception_ptr error) {
-        if (error)
-            ended->set_exception(error);
-        else
-            ended->set_value();
-    });
-    end.get();
+    AdoptRun({});
+    auto ended = std::make_shared<std::promise<GeneratedRecords>>();
+    std::future<GeneratedRecords> end = ended->get_future();
+    StartGenerating(std::move(progress), std::move(token),
+                    [ended](GeneratedRecords generated, std::exception_ptr error) {
+                        if (error)
+                            ended->set_exception(error);
+                        else
+                            ended->set_value(std::move(generated));
+                    });
+    AdoptRun(end.get());
 }
 
+// Reads the settings here and hands the records and their columns back, so
+// that the run, wherever it ends, leaves the study to the thread that owns it.
 void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) {
-    Records.clear();
-    recordMetrics_.clear();
     const LocalDateTime firstInstant = FirstInstant();
     auto ephemeris =
         std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane));
     std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
-    recordMetrics_ = factory->RecordMetrics();
+    std::vector<Factories::RecordMetric> metrics = factory->RecordMetrics();
     StartGenerator(std::move(ephemeris), firstInstant, std::move(factory), std::move(progress), std::move(token),
-                   [this, done = std::move(done)](std::vector<Record> records, std::exception_ptr error) {
-                       if (!error)
-                           Records.insert(Records.end(), std::make_move_iterator(records.begin()),
-                                          std::make_move_iterator(records.end()));
-                       done(error);
+                   [metrics = std::move(metrics), done = std::move(done)](std::vector<Record> records,
+                                                                          std::exception_ptr error) mutable {
+                       GeneratedRecords generated;
+                       if (!error) generated = {std::move(records), std::move(metrics)};
+                       done(std::move(generated), error);
                    });
+}
+
+void RecordGeneratorStudy::AdoptRun(GeneratedRecords generated) {
+    Records = std::move(generated.Records);
+    recordMetrics_ = std::move(generated.Metrics);
 }
 
 void RecordGeneratorStudy::ValidateStoredSettings() {
@@ -195,6 +202,12 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     copy->Bodies = Bodies;
     copy->Metrics = Metrics;
     return copy;
+}
+
+std::shared_ptr<EphemeridesStudy> EphemeridesStudy::Snapshot() const {
+    auto snapshot = CopyWithoutRecords();
+    snapshot->Records = Records;
+    return snapshot;
 }
 
 std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(std::string name,

@@ -68,15 +68,25 @@ public:
     const SwissEphemeris::Location& RequireLocation() const;
 
     virtual std::string DefaultName() const = 0;
-    // Receives a run's error, or null once Records holds its records.
-    using RunDone = std::function<void(std::exception_ptr error)>;
-    // Replaces Records with a new run. Returns once the run is under way, off
-    // the calling thread; `done` then gets its end once, on the thread that
-    // ended it. An error or cancellation leaves Records empty. Keep the study
-    // alive until `done`. May throw instead, before the run starts.
+    // What a run made; nothing after an error or cancellation.
+    struct GeneratedRecords {
+        std::vector<Records::Record> Records;
+        // The columns of the records; empty when the study builds them itself.
+        std::vector<Factories::RecordMetric> Metrics;
+    };
+    // Receives a run's records, with its error or null.
+    using RunDone = std::function<void(GeneratedRecords generated, std::exception_ptr error)>;
+    // Starts a new run of the present settings. Returns once the run is under
+    // way, off the calling thread; `done` then gets its end once, on the
+    // thread that ended it. The run writes nothing of the study: its owner
+    // hands the records to AdoptRun on the thread the study belongs to. Keep
+    // the study alive until `done`. May throw instead, before the run starts.
     virtual void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) = 0;
-    // StartGenerating, waiting for the end: for callers that may block
-    // (tools and tests), never the UI thread.
+    // Makes a run's records the study's, replacing Records.
+    virtual void AdoptRun(GeneratedRecords generated) { Records = std::move(generated.Records); }
+    // StartGenerating and AdoptRun, waiting for the end: for callers that may
+    // block (tools and tests), never the UI thread. An error or cancellation
+    // leaves Records empty.
     void GenerateRecords(Base::ProgressSink progress, CancellationToken token);
     // Refuses enumeration values a newer version may have stored.
     virtual void ValidateStoredSettings();
@@ -110,6 +120,7 @@ public:
     std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
 
     void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) override;
+    void AdoptRun(GeneratedRecords generated) override;
     void ValidateStoredSettings() override;
 
     SwissEphemeris::LocalDateTime FirstInstant() const;
@@ -152,6 +163,10 @@ public:
     // of its records, which are not even looked at: copying a study costs the
     // same whatever it holds.
     std::shared_ptr<EphemeridesStudy> CopyWithoutRecords() const;
+    // The same with this one's records: what a save writes while the study
+    // itself may change. Records are shared references, so the records cost
+    // a reference count each.
+    std::shared_ptr<EphemeridesStudy> Snapshot() const;
 
 protected:
     // An empty study of this one's kind. A kind derived from this class gives

@@ -21,7 +21,7 @@ std::shared_ptr<Location> NewYork() {
 }
 
 template <class T>
-std::optional<ElementList<T>> ReadList(const std::string& text) {
+std::optional<ElementList<typename T::Data>> ReadList(const std::string& text) {
     return SharedPresetSerialization::Options().ListOf<T>().Read(JsonText::Parse(text));
 }
 
@@ -35,7 +35,7 @@ TEST(PresetJsonContractTest, EphemerisPresetsAreAnIndentedArrayInContractOrderWi
                                                   Vantel::SwissEphemeris::ReferencePlane::Equatorial);
     auto travel = PresetsTest::Ephemeris("Travel");
     travel->SetIsDefault(true);
-    storage->SaveAsync({home, travel});
+    storage->SaveAsync(PresetsTest::DataOf<EphemerisPreset>({home, travel}));
 
     EXPECT_EQ(storage->FilePath(), folders.home / "VantelData" / "EphemerisPresets.json");
     EXPECT_EQ(ReadFile(storage->FilePath()), R"([
@@ -75,7 +75,7 @@ TEST(PresetJsonContractTest, EphemerisPresetsAreAnIndentedArrayInContractOrderWi
 TEST(PresetJsonContractTest, SelectableBodiesPresetsNeverWriteTheirCategoryId) {
     DataFolders folders;
     auto storage = PresetsTest::FileStorage<SelectableBodiesPreset>(folders);
-    storage->SaveAsync({PresetsTest::Bodies("Inner", 0, {0, 2}), nullptr});
+    storage->SaveAsync(PresetsTest::DataOf<SelectableBodiesPreset>({PresetsTest::Bodies("Inner", 0, {0, 2}), nullptr}));
     EXPECT_EQ(storage->FilePath(), folders.home / "Ulzo" / "SelectableBodiesPresets.json");
     EXPECT_EQ(ReadFile(storage->FilePath()), R"([
   {
@@ -165,13 +165,16 @@ TEST(PresetJsonContractTest, LocationsAreACompactArrayWithConservativelyEscapedT
 TEST(PresetJsonContractTest, ContentTextsIgnoreOnlyTheDefaultFlag) {
     DataFolders folders;
     auto storage = PresetsTest::FileStorage<EphemerisPreset>(folders);
+    const auto contentOf = [&](const std::shared_ptr<EphemerisPreset>& preset) {
+        return storage->ContentOf(PresetsTest::DataOf<EphemerisPreset>({preset})[0]);
+    };
     const auto plain = PresetsTest::Ephemeris("Home");
     const auto asDefault = PresetsTest::Ephemeris("Home");
     asDefault->SetIsDefault(true);
-    EXPECT_EQ(storage->ContentOf(plain), storage->ContentOf(asDefault));
-    EXPECT_EQ(storage->ContentOf(plain),
+    EXPECT_EQ(contentOf(plain), contentOf(asDefault));
+    EXPECT_EQ(contentOf(plain),
               R"({"Location":null,"ZodiacSystem":0,"CoordinateOrigin":0,"ReferencePlane":0,"Name":"Home"})");
-    EXPECT_NE(storage->ContentOf(plain), storage->ContentOf(PresetsTest::Ephemeris("home")));
-    EXPECT_NE(storage->ContentOf(plain),
-              storage->ContentOf(PresetsTest::Ephemeris("Home", Vantel::SwissEphemeris::ReferencePlane::Equatorial)));
+    EXPECT_NE(contentOf(plain), contentOf(PresetsTest::Ephemeris("home")));
+    EXPECT_NE(contentOf(plain),
+              contentOf(PresetsTest::Ephemeris("Home", Vantel::SwissEphemeris::ReferencePlane::Equatorial)));
 }

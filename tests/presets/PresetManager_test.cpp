@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 #include <functional>
 #include <set>
 #include <thread>
@@ -34,7 +35,9 @@ protected:
         return *manager;
     }
     // What another instance of the application writes meanwhile.
-    void StoreElsewhere(std::vector<std::shared_ptr<EphemerisPreset>> presets) { elsewhere->SaveAsync(presets); }
+    void StoreElsewhere(std::vector<std::shared_ptr<EphemerisPreset>> presets) {
+        elsewhere->SaveAsync(DataOf(presets));
+    }
     Names Stored() {
         Names names;
         for (const auto& preset : elsewhere->LoadAsync()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
@@ -220,13 +223,14 @@ TEST_F(PresetManagerTest, TheThreeWayMergeKeepsTheChangesOfBothSides) {
         DataFolders caseFolders;
         auto caseStorage = FileStorage<EphemerisPreset>(caseFolders);
         auto other = FileStorage<EphemerisPreset>(caseFolders);
-        other->SaveAsync(c.InBase ? std::vector{Ephemeris("Anchor"), version(X::Base)} : std::vector{Ephemeris("Anchor")});
+        other->SaveAsync(
+            DataOf(c.InBase ? std::vector{Ephemeris("Anchor"), version(X::Base)} : std::vector{Ephemeris("Anchor")}));
         PresetManager<EphemerisPreset> caseManager(caseStorage);
         caseManager.LoadAsync();
 
         std::vector<std::shared_ptr<EphemerisPreset>> stored{Ephemeris("Anchor")};
         if (c.InStored) stored.push_back(version(c.EditedElsewhere ? X::Elsewhere : X::Base));
-        other->SaveAsync(stored);
+        other->SaveAsync(DataOf(stored));
 
         // The local change is the operation whose save merges.
         if (c.InBase && !c.InLocal) caseManager.DeletePresetAsync(caseManager.Presets()[1]);
@@ -384,7 +388,8 @@ TEST_F(PresetManagerTest, ALoadIsDoneOnceButAFailedOneIsTriedAgain) {
 }
 
 // At start-up the file is read on a worker; the collection the window binds
-// to is filled, sorted, only by the step handed back, on its own thread.
+// to is filled, sorted, only by the step handed back, on its own thread,
+// with presets made there.
 TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack) {
     StoreElsewhere({Ephemeris("B"), Default("A")});
     PresetManager<EphemerisPreset> reading(storage, prompt, log.first, notifier);
@@ -398,6 +403,8 @@ TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack)
     Names names;
     for (const auto& preset : reading.Presets()) names.push_back(preset->Name());
     EXPECT_EQ(names, (Names{"A", "B"}));
+    for (const auto& preset : reading.Presets())
+        EXPECT_EQ(preset->thread(), QThread::currentThread()) << preset->Name();
     reading.LoadAsync();
     EXPECT_EQ(reading.Presets().Count(), 2u) << "loaded once";
     reading.AddPresetAsync(Ephemeris("C"));
@@ -433,9 +440,10 @@ protected:
 
 }  // namespace
 
-// The second change is asked for while the first save is under way: it is
-// saved after it, from the collection as it stands then, and what the first
-// save merged in from the file reaches the collection only on its own thread.
+// The second change is asked for while the first save is under way: the
+// same worker saves it right after, from the collection as it stood then,
+// and what the saves merged in from the file reaches the collection only on
+// its own thread, as presets made there.
 TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReachesTheCollectionOnItsThread) {
     StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
     Saving();
@@ -445,21 +453,49 @@ TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReach
     Saving().AddPresetAsync(Ephemeris("D"));
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "the changes show at once";
     WaitForWorkers();
-    ASSERT_EQ(faulty->writtenOn.size(), 1u) << "the second save waits for the first";
+    ASSERT_EQ(faulty->writtenOn.size(), 2u);
     EXPECT_NE(faulty->writtenOn[0], std::this_thread::get_id());
-    EXPECT_EQ(Stored(), (Names{"A", "B", "C", "Y"}));
+    EXPECT_NE(faulty->writtenOn[1], std::this_thread::get_id());
+    EXPECT_EQ(Stored(), (Names{"A", "B", "C", "D", "Y"}));
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "nothing from the worker before the queue runs";
 
     DeliverCompletions();
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D", "Y"}));
-    WaitForWorkers();
-    DeliverCompletions();
-    ASSERT_EQ(faulty->writtenOn.size(), 2u);
-    EXPECT_NE(faulty->writtenOn[1], std::this_thread::get_id());
-    EXPECT_EQ(Stored(), (Names{"A", "B", "C", "D", "Y"}));
     EXPECT_EQ(Saving().Presets()[0]->ReferencePlane(), ReferencePlane::Equatorial) << "the edit from the file";
     EXPECT_EQ(changedOn, std::set<std::thread::id>{std::this_thread::get_id()});
+    for (const auto& preset : Saving().Presets())
+        EXPECT_EQ(preset->thread(), QThread::currentThread()) << preset->Name();
     EXPECT_TRUE(notifier->messages.empty());
+}
+
+// The application quits while a save is writing and a later change waits
+// for it: the executor's shutdown, which drops every completion, still
+// leaves the later change on disk.
+TEST_F(PresetManagerOnWorkersTest, AChangeWaitingForARunningSaveIsOnDiskOnceTheExecutorHasShutDown) {
+    Saving();
+    faulty->holdWrites = true;
+    Saving().AddPresetAsync(Ephemeris("First"));
+    faulty->WaitUntilAWriteIsHeld();
+    Saving().AddPresetAsync(Ephemeris("Last"));
+    faulty->holdWrites = false;
+    executor->Shutdown();
+    EXPECT_EQ(Stored(), (Names{"First", "Last"}));
+}
+
+// A preset added and deleted again while its addition is being written:
+// the save after it finds the preset in the file, and still deletes it.
+TEST_F(PresetManagerOnWorkersTest, APresetDeletedWhileItsAdditionIsWrittenStaysDeleted) {
+    StoreElsewhere({Ephemeris("A")});
+    Saving();
+    faulty->holdWrites = true;
+    Saving().AddPresetAsync(Ephemeris("Brief"));
+    faulty->WaitUntilAWriteIsHeld();
+    Saving().DeletePresetAsync(Saving().Presets()[1]);
+    faulty->holdWrites = false;
+    WaitForWorkers();
+    DeliverCompletions();
+    EXPECT_EQ(Stored(), Names{"A"});
+    EXPECT_EQ(Listed(Saving()), Names{"A"});
 }
 
 TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadAndTheChangeKept) {

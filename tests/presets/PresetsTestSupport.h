@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,11 +10,11 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
+#include "presets/EphemerisPreset.h"
 #include "presets/IConfirmationPrompt.h"
 #include "presets/IPresetSaveErrorNotifier.h"
 #include "presets/JsonFilePresetStorage.h"
 #include "presets/PresetManager.h"
-#include "presets/EphemerisPreset.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "presets/SharedPresetSerialization.h"
 #include "services/Infrastructure/AppDataService.h"
@@ -40,6 +42,15 @@ inline std::shared_ptr<SelectableBodiesPreset> Bodies(std::string name, std::int
                                                       std::vector<std::int32_t> numbers = {0, 1}) {
     return std::make_shared<SelectableBodiesPreset>(
         std::move(name), std::move(numbers), static_cast<Vantel::AppServices::SwissEph::BodyListCategory>(category));
+}
+
+// The presets as their store keeps them; a null stays null.
+template <class T>
+std::vector<std::shared_ptr<typename T::Data>> DataOf(const std::vector<std::shared_ptr<T>>& presets) {
+    std::vector<std::shared_ptr<typename T::Data>> data;
+    for (const auto& preset : presets)
+        data.push_back(preset ? std::make_shared<typename T::Data>(preset->ToData()) : nullptr);
+    return data;
 }
 
 template <class T>
@@ -77,16 +88,21 @@ public:
 template <class T>
 class FaultyStorage : public Vantel::AppServices::Core::Interfaces::IPresetStorage<T> {
 public:
-    using PresetList = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::PresetList;
+    using Data = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::Data;
+    using DataList = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::DataList;
     explicit FaultyStorage(std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner)
         : inner_(std::move(inner)) {}
 
-    void SaveAsync(const PresetList& presets) override {
+    void SaveAsync(const DataList& presets) override {
         writtenOn.push_back(std::this_thread::get_id());
+        if (holdWrites) {
+            writeHeld = true;
+            while (holdWrites) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         if (failWrites) throw std::runtime_error("The disk is full.");
         inner_->SaveAsync(presets);
     }
-    PresetList LoadAsync() override {
+    DataList LoadAsync() override {
         ++loads;
         if (failLoads > 0) {
             --failLoads;
@@ -94,11 +110,18 @@ public:
         }
         return inner_->LoadAsync();
     }
-    std::optional<PresetList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
-    std::string ContentOf(const std::shared_ptr<T>& preset) override { return inner_->ContentOf(preset); }
-    std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& preset) override { return inner_->CopyOf(preset); }
+    std::optional<DataList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
+    std::string ContentOf(const std::shared_ptr<Data>& preset) override { return inner_->ContentOf(preset); }
+
+    // Spins until a write is held by holdWrites.
+    void WaitUntilAWriteIsHeld() const {
+        while (!writeHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     bool failWrites = false;
+    // A write waits while this is set, as a slow disk would keep it.
+    std::atomic<bool> holdWrites = false;
+    std::atomic<bool> writeHeld = false;
     int failLoads = 0;
     int loads = 0;
     std::vector<std::thread::id> writtenOn;

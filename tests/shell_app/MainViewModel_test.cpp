@@ -201,3 +201,34 @@ TEST_F(MainViewModelTest, DocumentationFailuresAreReported) {
     ASSERT_EQ(reporter->reports.size(), 1u);
     EXPECT_EQ(reporter->reports[0].operation, "opening the documentation");
 }
+
+// Closing the window while a study runs asks first: No keeps the run going;
+// Yes cancels it and, once it has stopped, exits after the usual question
+// about unsaved changes.
+TEST_F(MainViewModelTest, ClosingTheWindowDuringARunAsksThenCancelsTheRunAndExitsOnYes) {
+    using Vantel::MessageDialogs::Services::MessageDialogResponse;
+    auto& harness = *repository->workspaces.harness;
+    auto runner = repository->workspaces.AddStudy(Workspace(), "Runner");
+    auto& study = dynamic_cast<ShellTest::ScriptedStudy&>(runner->GeneratorStudy());
+    study.WaitForCancellation = true;
+    runner->GenerateCmd().Execute();
+    ASSERT_TRUE(harness.PumpUntil([&] { return study.Started.load(); }));
+    ASSERT_TRUE(Workspace().IsAnyStudyRunning());
+    Workspace().SetIsDirty(true);
+
+    dialogs->answers = {MessageDialogResponse::No};
+    Main().RequestWindowClose();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].kind, "yesno");
+    EXPECT_EQ(dialogs->shown[0].title, "Confirmation Required");
+    EXPECT_EQ(dialogs->shown[0].message, "A study is still running. Cancel it and exit?");
+    EXPECT_TRUE(runner->IsRunning());
+    EXPECT_EQ(closeRequests, 0);
+
+    dialogs->answers = {MessageDialogResponse::Yes, MessageDialogResponse::No};
+    Main().RequestWindowClose();
+    ASSERT_TRUE(harness.PumpUntil([&] { return closeRequests == 1; }));
+    EXPECT_FALSE(runner->IsRunning());
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+    EXPECT_EQ(dialogs->shown[2].title, "Unsaved Changes");
+}

@@ -45,16 +45,20 @@ TEST_F(EphemeridesStudyRunTest, ARunStartsWithoutWaitingAndEndsOnAPoolWorker) {
                                      MakeLocalDateTime(2024, 1, 3));
     study.Bodies = {Mercury()};
     std::promise<std::string> endedOn;
-    study.StartGenerating(nullptr, {}, [&](std::exception_ptr error) {
-        EXPECT_FALSE(error);
-        endedOn.set_value(SwissEphemerisThreadPool::CurrentWorkerName());
-    });
+    std::size_t made = 0;
+    study.StartGenerating(nullptr, {},
+                          [&](GeocentricEphemeridesStudy::GeneratedRecords generated, std::exception_ptr error) {
+                              EXPECT_FALSE(error);
+                              made = generated.Records.size();
+                              endedOn.set_value(SwissEphemerisThreadPool::CurrentWorkerName());
+                          });
     std::future<std::string> ended = endedOn.get_future();
     EXPECT_EQ(ended.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
 
     release.set_value();
     EXPECT_EQ(ended.get().rfind(SwissEphemerisThreadPool::WorkerNamePrefix, 0), 0u);
-    EXPECT_EQ(study.Records.size(), 2u);
+    EXPECT_EQ(made, 2u);
+    EXPECT_TRUE(study.Records.empty()) << "the run leaves the study to its owner";
     for (auto& hold : holds) hold.get();
 }
 

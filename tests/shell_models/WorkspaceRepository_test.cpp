@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "FakeWorkspaceRepository.h"
 #include "StudyFixtures.h"
@@ -131,6 +132,36 @@ TEST_F(WorkspaceRepositoryTest, SavingNamesTheWorkspaceAfterTheFileAndOpeningGiv
     EXPECT_EQ(opened->Studies[0]->DataGridLayout()->ColumnLayouts().Count(), 2u);
     EXPECT_EQ(opened->Studies[1]->DataGridLayout()->ColumnLayouts().Count(), 0u);
     EXPECT_EQ(opened->DefaultSettings->Location->Name, "New York, NY");
+}
+
+// A save is prepared on the UI thread and written on a worker: what it
+// writes is the workspace as it stood when prepared, whatever changes
+// meanwhile, and taking it copies no record.
+TEST_F(WorkspaceRepositoryTest, ASaveWritesTheWorkspaceAsPreparedAndSharesTheRecords) {
+    auto workspace = repository_.NewWorkspace();
+    auto study = std::make_shared<FakeStudyViewModel>(MakeGeocentricStudy());
+    study->SetDataGridLayout(LayoutOf({"DateTime", "RecordMetrics[0]"}));
+    workspace->Studies.push_back(study);
+    std::filesystem::create_directories(folder_.Path() / "before");
+    std::filesystem::create_directories(folder_.Path() / "during");
+    const auto reference = FileAt("before/work.ulzo");
+    const auto path = FileAt("during/work.ulzo");
+    repository_.SaveWorkspaceAs(reference, *workspace);
+
+    const std::size_t blocksMade = Vantel::RecordGenerators::Records::Record::MadeBlockCount();
+    const auto save = repository_.PrepareSave(path, *workspace);
+    EXPECT_EQ(Vantel::RecordGenerators::Records::Record::MadeBlockCount(), blocksMade);
+
+    auto& model = dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*study->Study);
+    model.SetName("Renamed");
+    model.Interval = 1;
+    model.Bodies.clear();
+    model.Records.clear();
+    study->DataGridLayout()->ColumnLayouts().Clear();
+    workspace->DefaultSettings->Location->Name = "Elsewhere";
+    workspace->DefaultSettings->Interval = 99;
+    save.Write();
+    EXPECT_EQ(TempFolder::Read(path), TempFolder::Read(reference));
 }
 
 TEST_F(WorkspaceRepositoryTest, StudiesSharingAnIdGetNewIdsAndTheirOwnCopyOfTheLayout) {

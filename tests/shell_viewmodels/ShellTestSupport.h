@@ -56,10 +56,9 @@ struct ShellHarness : Harness {
         std::make_shared<DefaultPresets<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>();
 
     ShellHarness() {
-        services = std::make_shared<VM::ViewModelServices>(dialogs, studyDialogs, activity, exporter, clipboard, locations,
-                                                           ephemerisDefaults, bodyDefaults,
-                                                           Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr,
-                                                           reporter, dispatcher);
+        services = std::make_shared<VM::ViewModelServices>(
+            dialogs, studyDialogs, activity, exporter, clipboard, locations, ephemerisDefaults, bodyDefaults,
+            Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, reporter, dispatcher, executor);
     }
 
     static std::shared_ptr<Ulzo::Models::DefaultSettingsModel> Defaults() {

@@ -359,6 +359,35 @@ TEST_F(WorkspaceFixture, StudyCommandsFollowLockSelectionAndTheSelectedRun) {
     EXPECT_FALSE(CanCreate());
 }
 
+// While the workspace is opened or saved on a worker, which reads the
+// studies' records, a study's own Run, Unlock and Export wait too, and say
+// so when the lock comes and goes; a study added meanwhile waits as well.
+TEST_F(WorkspaceFixture, AStudysRunUnlockAndExportWaitWhileTheWorkspaceIsLocked) {
+    auto study = AddStudy("Held");
+    ASSERT_TRUE(study->IsLocked()) << "it holds records";
+    const auto available = [](GeocentricEphemeridesStudyViewModel& s) {
+        return std::vector<bool>{s.GenerateCmd().CanExecute(), s.UnlockStudyCmd().CanExecute(),
+                                 s.ExportToCsvCmd().CanExecute({})};
+    };
+    const std::vector<bool> all(3, true), none(3, false);
+    ASSERT_EQ(available(*study), all);
+    int announced = 0;
+    for (Vantel::ObjectModel::CommandBase* command : std::initializer_list<Vantel::ObjectModel::CommandBase*>{
+             &study->GenerateCmd(), &study->UnlockStudyCmd(), &study->ExportToCsvCmd()})
+        QObject::connect(command, &Vantel::ObjectModel::CommandBase::canExecuteChanged, [&] { ++announced; });
+
+    workspace->SetIsLocked(true);
+    EXPECT_EQ(available(*study), none);
+    EXPECT_EQ(announced, 3);
+    auto added = AddStudy("Added meanwhile");
+    EXPECT_EQ(available(*added), none);
+
+    workspace->SetIsLocked(false);
+    EXPECT_EQ(available(*study), all);
+    EXPECT_EQ(available(*added), all);
+    EXPECT_EQ(announced, 6);
+}
+
 TEST_F(WorkspaceFixture, AnyStudyRunningHoldsUntilEveryRunHasStopped) {
     auto one = std::make_shared<EventfulStudyViewModel>(std::make_shared<ScriptedStudy>(), harness.services);
     auto two = std::make_shared<EventfulStudyViewModel>(std::make_shared<ScriptedStudy>(), harness.services);

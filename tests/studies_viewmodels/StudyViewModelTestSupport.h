@@ -53,7 +53,6 @@ public:
         // Like the worker pool, a run cancelled before it starts computes nothing.
         token.ThrowIfCancellationRequested();
         ++Runs;
-        Records.clear();
         Started = true;
         if (Failure) Failure();
         while (WaitForCancellation) {
@@ -61,8 +60,9 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (progress) progress(50);
-        for (std::size_t i = 0; i < RecordsToProduce; ++i) Records.push_back(MakeRecord(static_cast<int>(i)));
-        done(nullptr);
+        GeneratedRecords generated;
+        for (std::size_t i = 0; i < RecordsToProduce; ++i) generated.Records.push_back(MakeRecord(static_cast<int>(i)));
+        done(std::move(generated), nullptr);
     }
 
     // The record of minute `index` after 2020-01-03 00:00 UTC, shown at

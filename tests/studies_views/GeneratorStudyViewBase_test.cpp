@@ -1,15 +1,23 @@
+#include "studies/views/GeneratorStudyViewBase.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "StudyViewsTestSupport.h"
-#include "studies/views/GeneratorStudyViewBase.h"
-#include "studies/views/RecordsDataGrid.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "services/AppServices/BackgroundExecutor.h"
+#include "services/Infrastructure/AppDataService.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
+#include "studies/views/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
@@ -56,10 +64,13 @@ protected:
     // Runs before the view first sees its study.
     virtual void PrepareStudy() {}
 
+    virtual const char* LayoutName() const { return "NoSuchLayout"; }
+    virtual StudyViewServices ViewServices() const { return services.Views(); }
+
     void SetUp() override {
         PrepareStudy();
-        view = std::make_unique<GeneratorStudyViewBase>("NoSuchLayout", services.Views());
-        grid = new RecordsDataGrid(services.Views(), view.get());
+        view = std::make_unique<GeneratorStudyViewBase>(LayoutName(), ViewServices());
+        grid = new RecordsDataGrid(ViewServices(), view.get());
         Vantel::Controls::Views::SetAutomationId(grid, QStringLiteral("RecordsDataGrid"));
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
@@ -217,4 +228,88 @@ TEST_F(StoredLayoutTest, AStoredLayoutKeepsHandMadeVisibilityAndLetsTheRestFollo
     emit study->MetricSelectionsChanged();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign", "Sun Lat"}));
     EXPECT_EQ(study->layout->ColumnLayouts().Count(), 4u);
+}
+
+namespace {
+
+// A product folder that notes every thread that asks for it.
+class WatchedDataFolders final : public Vantel::Infrastructure::IAppDataService {
+public:
+    explicit WatchedDataFolders(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path ProductFolder() override {
+        std::lock_guard lock(gate_);
+        askedOn_.insert(std::this_thread::get_id());
+        return folder_;
+    }
+    std::filesystem::path SharedFolder() override { return folder_; }
+    std::filesystem::path GetThemeSettingsFilePath() override { return folder_ / "theme.json"; }
+    bool AskedOnThisThread() {
+        std::lock_guard lock(gate_);
+        return askedOn_.contains(std::this_thread::get_id());
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::mutex gate_;
+    std::set<std::thread::id> askedOn_;
+};
+
+// The kind's default layout file: latitude before longitude, the sign
+// column hidden by hand.
+class DefaultLayoutFileTest : public StudyViewBaseTest {
+protected:
+    const char* LayoutName() const override { return "KindDataGridLayout"; }
+    StudyViewServices ViewServices() const override {
+        auto views = services.Views();
+        views.AppData = folders;
+        views.DefaultLayouts = files;
+        return views;
+    }
+    void PrepareStudy() override {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "KindDataGridLayout.json")
+            << R"({"ColumnLayouts": [{"Identifier": "DateTime", "DisplayIndex": 0, "IsVisible": true},
+                  {"Identifier": "RecordMetrics[2]", "DisplayIndex": 1, "IsVisible": true},
+                  {"Identifier": "RecordMetrics[0]", "DisplayIndex": 2, "IsVisible": true},
+                  {"Identifier": "RecordMetrics[1]", "DisplayIndex": 3, "IsVisible": false}]})";
+    }
+    void TearDown() override {
+        view.reset();
+        executor->Shutdown();
+        std::filesystem::remove_all(folder);
+    }
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("ulzo-layouts-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::shared_ptr<WatchedDataFolders> folders = std::make_shared<WatchedDataFolders>(folder);
+    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
+        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+    std::shared_ptr<Services::DefaultGridLayoutFiles> files =
+        std::make_shared<Services::DefaultGridLayoutFiles>(folders, executor);
+};
+
+}  // namespace
+
+// The view shows at once; the file is read on a worker, and the study and
+// its grid then take the layout as they took it when it was read in place.
+// A second view of the kind takes it at once, without reading again.
+TEST_F(DefaultLayoutFileTest, ANewViewReadsItsDefaultLayoutOffTheUiThreadAndTakesItAsBefore) {
+    ASSERT_TRUE(PumpUntil([&] { return study->layout->ColumnLayouts().Count() == 4u; }));
+    EXPECT_FALSE(folders->AskedOnThisThread());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon"}));
+
+    auto second = std::make_shared<FakeColumnsStudy>();
+    GeneratorStudyViewBase secondView(LayoutName(), ViewServices());
+    secondView.SetDataContext(second);
+    EXPECT_EQ(second->layout->ColumnLayouts().Count(), 4u);
+    EXPECT_NE(second->layout, study->layout);
+    EXPECT_FALSE(folders->AskedOnThisThread());
 }

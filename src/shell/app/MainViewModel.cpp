@@ -124,6 +124,42 @@ void MainViewModel::ExecuteExitApplicationCmd() {
     ExecuteExitApplicationCmd([] {});
 }
 
+void MainViewModel::RequestWindowClose() {
+    if (CanExecuteExitApplicationCmd()) return ExecuteExitApplicationCmd();
+    if (workspace_->IsLocked() || !workspace_->IsAnyStudyRunning() || closeQuestionOpen_) return;
+    closeQuestionOpen_ = true;
+    using Vantel::MessageDialogs::Services::MessageDialogResponse;
+    Vantel::AppServices::Core::WhenReady(
+        messageDialogService_->ShowYesNoDialogAsync(CloseWhileRunningTitle, CloseWhileRunningQuestion,
+                                                    platform_.DialogOwner.MainWindow()),
+        awaiting_.get(), [this](MessageDialogResponse answer) {
+            closeQuestionOpen_ = false;
+            if (answer == MessageDialogResponse::Yes) CancelRunsThenExit();
+        });
+}
+
+// A cancelled run stops on a later turn, once its workers have noticed. The
+// exit, with its question about unsaved changes, follows on the turn after
+// the last one stopped, once that run has settled what it changed.
+void MainViewModel::CancelRunsThenExit() {
+    auto workspace = workspace_;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto exitOnceStopped = [this, workspace, connection] {
+        // Once: a run may stop while the runs are told to.
+        if (workspace->IsAnyStudyRunning() || !disconnect(*connection)) return;
+        QMetaObject::invokeMethod(
+            awaiting_.get(),
+            [this, workspace] {
+                if (workspace == workspace_ && CanExecuteExitApplicationCmd()) ExecuteExitApplicationCmd();
+            },
+            Qt::QueuedConnection);
+    };
+    *connection =
+        connect(workspace.get(), &WorkspaceViewModel::IsAnyStudyRunningChanged, awaiting_.get(), exitOnceStopped);
+    workspace->CancelRuns();
+    exitOnceStopped();
+}
+
 void MainViewModel::OpenWorkspaceFileAsync(const std::string& filePath) {
     if (IsIdleWorkspace() && !IsAnyDialogOpen()) {
         PromptStep(OpenQuestion, [this, filePath](bool proceed) {

@@ -130,6 +130,14 @@ public:
     // Also run by the main window's closing handler once the rule allowed it.
     // CloseRequested follows, once any save the user asked for has succeeded.
     void ExecuteExitApplicationCmd();
+    // The window's close button. An idle workspace exits as the exit command
+    // does; with a study running the user is asked whether to cancel the
+    // runs and exit, and on Yes the exit follows once the last run has
+    // stopped. An open or save under way keeps the window.
+    void RequestWindowClose();
+
+    static constexpr const char* CloseWhileRunningTitle = "Confirmation Required";
+    static constexpr const char* CloseWhileRunningQuestion = "A study is still running. Cancel it and exit?";
 
     // A workspace file that arrived from outside the menus. Refused, not
     // queued, while the application is busy.
@@ -171,6 +179,7 @@ private:
     void ExecuteSaveWorkspaceCmd(Done done);
     void ExecuteSaveWorkspaceAsCmd(Done done);
     void ExecuteExitApplicationCmd(Done done);
+    void CancelRunsThenExit();
     void ExecuteOpenDocumentationCmd();
     void ExecuteOpenUpdatePageCmd();
 
@@ -220,6 +229,8 @@ private:
     // Awaits the opens and saves on the executor; gone with the view model or
     // at Dispose, it drops what ends after that.
     std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
+    // The close-while-running question is open.
+    bool closeQuestionOpen_ = false;
 
     std::shared_ptr<ViewModels::WorkspaceViewModel> workspace_;
     std::string currentTheme_{LightTheme};

@@ -38,8 +38,8 @@ private:
     std::vector<Entry> entries_;
 };
 
-// What a workspace file holds. A document built for saving refers to the
-// workspace's live objects; nothing is copied.
+// What a workspace file holds. A save builds one over the workspace's live
+// objects and writes a snapshot of it.
 template <class TSettings, class TStudy>
 class WorkspaceDocument {
 public:

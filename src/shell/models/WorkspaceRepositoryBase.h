@@ -37,6 +37,11 @@ struct WorkspaceDocumentFileInfo {
     std::function<void(const TDocument& document, std::ostream& stream)> Write;
     // Records and cells in a study of the document, for the cap.
     std::function<std::pair<std::int64_t, std::int64_t>(const TDocument& document, std::size_t study)> CountRecords;
+    // A copy of a document that refers to live objects, sharing nothing the
+    // window may change: taken on the UI thread, so that the worker writing
+    // it reads nothing else. Cheap for any number of records, which are
+    // shared references.
+    std::function<TDocument(const TDocument& live)> Snapshot;
 };
 
 // Reads a file of the older layout into plain data on a worker, and gives
@@ -118,7 +123,7 @@ public:
         const std::string name = std::filesystem::path(filePath).stem().string();
         auto document = std::make_shared<TDocument>();
         try {
-            *document = ToDocument(workspace);
+            *document = DocumentInfo().Snapshot(ToDocument(workspace));
         } catch (...) {
             WorkspaceFileProblems::ThrowSaveFailure(filePath);
         }
@@ -238,7 +243,7 @@ protected:
         return workspace;
     }
 
-    // Refers to the workspace's live objects; nothing is copied.
+    // Refers to the workspace's live objects; a save writes its snapshot.
     TDocument ToDocument(const TWorkspace& workspace) const {
         TDocument document;
         document.SchemaVersion = SupportedSchemaVersion;

@@ -135,7 +135,20 @@ void WorkspaceViewModel::SetIsDirty(bool value) {
     AssignProperty(this, isDirty_, value, &WorkspaceViewModel::IsDirtyChanged);
 }
 
+void WorkspaceViewModel::CancelRuns() {
+    // A copy: a study told to stop may change the list's listeners.
+    const std::vector<StudyViewModelPtr> studies(studyViewModels_->begin(), studyViewModels_->end());
+    for (const auto& study : studies) {
+        if (auto* results = dynamic_cast<Vantel::Controls::Contracts::Interfaces::IStudyResultsViewModel*>(study.get()))
+            if (results->CancelGenerationCmd().CanExecute()) results->CancelGenerationCmd().Execute();
+    }
+}
+
 void WorkspaceViewModel::SetIsLocked(bool value) {
+    if (value == isLocked_) return;
+    // The studies' own commands follow first, so they are current before
+    // anyone hears of the lock.
+    for (const auto& study : *studyViewModels_) study->SetIsWorkspaceLocked(value);
     AssignProperty(this, isLocked_, value, &WorkspaceViewModel::IsLockedChanged);
 }
 
@@ -272,6 +285,7 @@ void WorkspaceViewModel::Listen(const StudyViewModelPtr& study) {
     auto& scope = studyScopes_[study.get()];
     if (scope) return;
     scope = std::make_unique<QObject>();
+    study->SetIsWorkspaceLocked(isLocked_);
     connect(study.get(), &StudyViewModel::IsDirtyChanged, scope.get(), [this, raw = study.get()] {
         if (raw->IsDirty() && !isDirty_) SetIsDirty(true);
     });

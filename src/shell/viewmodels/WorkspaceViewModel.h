@@ -109,6 +109,9 @@ public:
     // After a successful save: every study and the workspace are clean.
     void ResetIsDirty();
 
+    // Asks every running study to stop; each run ends on a later turn.
+    void CancelRuns();
+
     // Drops the selection and every study, disposing each; a second call does nothing.
     void Dispose();
 

@@ -43,6 +43,7 @@
 #include "shell/app/DefaultSettingsEditorViewModel.h"
 #include "shell/app/MainViewModel.h"
 #include "shell/app/ShellPlatform.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
 #include "studies/views/StudyViewServices.h"
 
 namespace Ulzo::Composition {
@@ -243,7 +244,13 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<AppServices::Core::IActivityReportingService>(c), Get<AppServices::Core::IClipboardService>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
-            Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow)});
+            Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow),
+            Get<Controls::SwissEph::Services::DefaultGridLayoutFiles>(c)});
+    });
+    c.AddSingleton<Controls::SwissEph::Services::DefaultGridLayoutFiles>([](ServiceContainer& c) {
+        return std::make_shared<Controls::SwissEph::Services::DefaultGridLayoutFiles>(
+            Get<Infrastructure::IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Logging::GetLogger("Vantel.Controls.SwissEph.Services.DataGridLayoutManager"));
     });
     c.AddSingleton<Infrastructure::StartupDataGate>(
         [](ServiceContainer&) { return std::make_shared<Infrastructure::StartupDataGate>(); });

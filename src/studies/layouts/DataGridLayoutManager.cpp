@@ -117,6 +117,14 @@ bool DataGridLayoutManager::LoadDefaultLayoutAsync() {
     return defaultRead_;
 }
 
+void DataGridLayoutManager::AdoptDefaultLayout(const DataGridLayout& layout) {
+    auto& entries = defaultLayout_.ColumnLayouts();
+    entries.Clear();
+    for (const auto& entry : layout.ColumnLayouts())
+        entries.Add(entry ? std::make_shared<ColumnLayout>(*entry) : nullptr);
+    defaultRead_ = true;
+}
+
 bool DataGridLayoutManager::ReadDefaultLayoutAsync() {
     // Without a product folder there is no default file to read.
     if (!store_) return false;

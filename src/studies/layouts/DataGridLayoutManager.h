@@ -16,8 +16,9 @@ namespace Vantel::Controls::SwissEph::Services {
 // Applies a study's column arrangement to its grid, captures the grid back
 // into the study, and supplies the per-kind default arrangement read from
 // "<layout name>.json" in the product folder. The default file is only ever
-// read. All calls come on the UI thread; the file is small, so it is read in
-// place and the reads of one manager are naturally shared.
+// read. All calls come on the UI thread. The study views read the file on a
+// worker and hand the manager what it held; a manager over a store of its
+// own reads it in place.
 class DataGridLayoutManager {
 public:
     using DataGridLayout = PresentationServices::Services::DataGridLayout;
@@ -49,6 +50,10 @@ public:
     // unusable or failed read is tried again at the next request.
     bool LoadDefaultLayoutAsync();
     bool ReadDefaultLayoutAsync();
+    // Takes a copy of a default read elsewhere (off the UI thread), as a
+    // read of its own that produced it; a manager without a store learns
+    // its default this way.
+    void AdoptDefaultLayout(const DataGridLayout& layout);
 
     const DataGridLayout& DefaultLayout() const { return defaultLayout_; }
 

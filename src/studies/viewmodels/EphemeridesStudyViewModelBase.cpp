@@ -52,10 +52,11 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     cancelGenerationCmd_ = std::make_unique<RelayCommand>([this] { run_->Cancel(); }, [this] { return IsRunning(); });
     exportToCsvCmd_ = ExportCommand::WithCompletion(
         [this](const ExportColumns& columns, Completion done) { export_->ExportToCsv(columns, std::move(done)); },
-        [this](const ExportColumns&) { return IsRunComplete(); });
+        [this](const ExportColumns&) { return IsRunComplete() && !IsWorkspaceLocked(); });
     // Runs until the question is answered, so it is not asked twice.
-    unlockStudyCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Unlock(std::move(done)); },
-                                                        [this] { return IsLocked() && !IsRunning(); });
+    unlockStudyCmd_ =
+        AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Unlock(std::move(done)); },
+                                          [this] { return IsLocked() && !IsRunning() && !IsWorkspaceLocked(); });
     using Parameter = std::optional<Record>;
     copyRecordDateCmd_ = std::make_unique<RecordCommand>(
         [this](const Parameter& p) { export_->CopyRecordDate(RecordOf(p)); },
@@ -286,6 +287,12 @@ void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
         selection_->NotifySelectionCommandsCanExecuteChanged();
     });
     connect(this, &Self::IsParametersDefinedChanged, this, [this] { generateCmd_->NotifyCanExecuteChanged(); });
+    // The workspace's open or save reads the study's records meanwhile.
+    connect(this, &Self::IsWorkspaceLockedChanged, this, [this] {
+        generateCmd_->NotifyCanExecuteChanged();
+        unlockStudyCmd_->NotifyCanExecuteChanged();
+        exportToCsvCmd_->NotifyCanExecuteChanged();
+    });
     connect(this, &Self::IsRunCompleteChanged, this, [this] {
         exportToCsvCmd_->NotifyCanExecuteChanged();
         copyRecordDateCmd_->NotifyCanExecuteChanged();

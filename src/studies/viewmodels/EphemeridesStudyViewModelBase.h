@@ -211,7 +211,7 @@ public:
     using RecordCommand = ObjectModel::AsyncRelayCommandOf<std::optional<Record>>;
     RecordCommand& CopyRecordDateCmd() { return *copyRecordDateCmd_; }
     RecordCommand& CopyRecordDateTimeCmd() { return *copyRecordDateTimeCmd_; }
-    bool CanExecuteGenerateCmd() const { return IsParametersDefined() && !IsRunning(); }
+    bool CanExecuteGenerateCmd() const { return IsParametersDefined() && !IsRunning() && !IsWorkspaceLocked(); }
     bool CanExecuteCopyRecordDateCmd(const Record* record) const { return IsRunComplete() && record != nullptr; }
 
     ChangeNotifier& Notifier() override { return notifier_; }

@@ -166,9 +166,8 @@ void StudyExportPart::Release(bool runInFlight) {
     auto& records = study_.Records();
     if (records.Empty()) return;
     const std::size_t released = records.Count();
-    // A run still in flight owns the model's records until it ends, and its
-    // cancellation leaves them empty; touching them here would race with the
-    // worker that writes them.
+    // While a run is in flight the model holds none: the run cleared them,
+    // and hands its own over only as it ends, on this thread.
     if (!runInFlight) ReleaseModelRecords();
     records.Clear();
     ReturnFreedHeap(released);

@@ -73,16 +73,27 @@ void StudyRunPart::StartRun(Completion done) {
         run->Token = cancellation_->Token();
         auto model = study_.study_;
         const CancellationToken token = run->Token;
+        // The records come back as the run's result; the study takes them
+        // here, on the UI thread, which alone changes it.
+        auto generated = std::make_shared<RecordGenerators::Studies::GeneratorStudy::GeneratedRecords>();
         // The executor's task only starts the run; the Swiss Ephemeris pool's
         // worker that ends it reports back, so no thread waits for the run.
         study_.RunHandingOff(
-            [model, progress, token](AppServices::Core::BackgroundExecutor::Finish finish) {
+            [model, progress, token, generated](AppServices::Core::BackgroundExecutor::Finish finish) {
                 // A run cancelled before the worker starts computes nothing.
                 token.ThrowIfCancellationRequested();
                 model->StartGenerating(
-                    progress, token, [model, finish = std::move(finish)](std::exception_ptr error) { finish(error); });
+                    progress, token,
+                    [model, generated, finish = std::move(finish)](
+                        RecordGenerators::Studies::GeneratorStudy::GeneratedRecords records, std::exception_ptr error) {
+                        *generated = std::move(records);
+                        finish(error);
+                    });
             },
-            [this, run](std::exception_ptr error) { ContinueRun(run, error); });
+            [this, run, generated](std::exception_ptr error) {
+                if (!error) study_.Model().AdoptRun(std::move(*generated));
+                ContinueRun(run, error);
+            });
     } catch (...) {
         EndRun(run, std::current_exception());
     }

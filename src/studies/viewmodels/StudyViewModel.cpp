@@ -24,6 +24,10 @@ void StudyViewModel::SetIsLocked(bool value) {
     ObjectModel::AssignProperty(this, isLocked_, value, &StudyViewModel::IsLockedChanged);
 }
 
+void StudyViewModel::SetIsWorkspaceLocked(bool value) {
+    ObjectModel::AssignProperty(this, isWorkspaceLocked_, value, &StudyViewModel::IsWorkspaceLockedChanged);
+}
+
 void StudyViewModel::SetIsParametersDefined(bool value) {
     ObjectModel::AssignProperty(this, isParametersDefined_, value, &StudyViewModel::IsParametersDefinedChanged);
 }

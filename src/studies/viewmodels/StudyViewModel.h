@@ -17,6 +17,7 @@ class StudyViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty WRITE SetIsDirty NOTIFY IsDirtyChanged)
     Q_PROPERTY(bool IsLocked READ IsLocked WRITE SetIsLocked NOTIFY IsLockedChanged)
+    Q_PROPERTY(bool IsWorkspaceLocked READ IsWorkspaceLocked WRITE SetIsWorkspaceLocked NOTIFY IsWorkspaceLockedChanged)
     Q_PROPERTY(bool IsParametersDefined READ IsParametersDefined WRITE SetIsParametersDefined NOTIFY
                    IsParametersDefinedChanged)
 
@@ -34,11 +35,17 @@ public:
     void SetIsLocked(bool value);
     bool IsParametersDefined() const { return isParametersDefined_; }
     void SetIsParametersDefined(bool value);
+    // Whether the workspace holding the study is locked, while it is opened
+    // or saved on a worker: the study's commands that change or read its
+    // records wait meanwhile. Set by the workspace.
+    bool IsWorkspaceLocked() const { return isWorkspaceLocked_; }
+    void SetIsWorkspaceLocked(bool value);
 
 signals:
     void NameChanged();
     void IsDirtyChanged();
     void IsLockedChanged();
+    void IsWorkspaceLockedChanged();
     void IsParametersDefinedChanged();
 
 protected:
@@ -62,6 +69,7 @@ private:
     std::shared_ptr<RecordGenerators::Studies::IStudy> study_;
     bool isDirty_ = false;
     bool isLocked_ = false;
+    bool isWorkspaceLocked_ = false;
     bool isParametersDefined_ = false;
 };
 

@@ -1,19 +1,19 @@
 #include "studies/views/GeneratorStudyViewBase.h"
 
-#include <cmath>
-
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <cmath>
 
+#include "controls/Views/DataGridColumnOrder.h"
+#include "records/RecordColumnIds.h"
+#include "studies/layouts/DefaultGridLayoutFiles.h"
+#include "services/Infrastructure/AppDataService.h"
 #include "studies/views/EphemeridesStudyColumnsAdapter.h"
 #include "studies/views/RecordColumnArrangement.h"
 #include "studies/views/RecordColumnPlaneGate.h"
 #include "studies/views/RecordsDataGrid.h"
-#include "controls/Views/DataGridColumnOrder.h"
-#include "services/Infrastructure/AppDataService.h"
-#include "records/RecordColumnIds.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -44,12 +44,15 @@ std::vector<RecordColumnDefinition> MetricColumns(const std::vector<RecordMetric
     return columns;
 }
 
+// Over the files read off the UI thread when the view has them, so the
+// manager reads nothing itself.
 std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string& layoutName,
-                                                               Infrastructure::IAppDataService* appData) {
+                                                               const StudyViewServices& services) {
     auto logger = Logging::GetLogger(ManagerLoggerCategory);
     std::unique_ptr<Services::DataGridLayoutManager> manager =
-        appData ? std::make_unique<Services::DataGridLayoutManager>(layoutName, *appData, logger)
-                : std::make_unique<Services::DataGridLayoutManager>(layoutName, nullptr);
+        services.AppData && !services.DefaultLayouts
+            ? std::make_unique<Services::DataGridLayoutManager>(layoutName, *services.AppData, logger)
+            : std::make_unique<Services::DataGridLayoutManager>(layoutName, nullptr);
     manager->VisibilityReader = [](const Services::ILayoutGrid& grid, std::size_t column) {
         const auto* records = dynamic_cast<const RecordsDataGridBase*>(&grid);
         return records ? RecordColumnPlaneGate::ReadPreferredVisibility(*records, column) : grid.IsColumnVisible(column);
@@ -62,10 +65,17 @@ std::unique_ptr<Services::DataGridLayoutManager> CreateManager(const std::string
 
 GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, const StudyViewServices& services,
                                                QWidget* parent)
-    : QWidget(parent), services_(services), layoutManager_(CreateManager(layoutName, services.AppData.get())),
+    : QWidget(parent),
+      services_(services),
+      layoutManager_(CreateManager(layoutName, services)),
       logger_(Logging::GetLogger(ViewLoggerCategory)) {
     dataGridLayoutManager_ = layoutManager_.get();
     failureReporter_ = services_.FailureReporterOrOwn(logger_);
+    // Usually read already, and then taken at once.
+    if (services_.DefaultLayouts)
+        services_.DefaultLayouts->Request(layoutName, this, [this](const Services::DefaultGridLayoutFiles::Layout* layout) {
+            if (layout) OnDefaultLayoutRead(*layout);
+        });
     StartDrag = [this](QMimeData* data) {
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
@@ -98,6 +108,18 @@ void GeneratorStudyViewBase::OnFirstDataContext() {
         Report("An error occurred while assigning the default data grid layout.",
                "assigning the default records data grid layout", std::current_exception());
     }
+}
+
+// A default that arrives after the study came is taken as it would have
+// been at once: the study gets it when it has no layout of its own, and a
+// grid already arranged is arranged again.
+void GeneratorStudyViewBase::OnDefaultLayoutRead(const Services::DefaultGridLayoutFiles::Layout& layout) {
+    layoutManager_->AdoptDefaultLayout(layout);
+    if (!study_) return;
+    const auto own = study_->DataGridLayout();
+    if (own && own->ColumnLayouts().Count() > 0) return;
+    OnFirstDataContext();
+    if (gridArranged_) RecordsDataGrid_OnInitialized();
 }
 
 void GeneratorStudyViewBase::Report(const char* message, const char* operation, std::exception_ptr error) {
@@ -271,6 +293,7 @@ void GeneratorStudyViewBase::RecordsDataGrid_OnInitialized() {
     if (!grid || !study_) return;
     const auto layout = study_->DataGridLayout();
     layoutWasEmpty_ = !layout || layout->ColumnLayouts().Count() == 0;
+    gridArranged_ = true;
     GenerateColumns();
     try {
         if (dataGridLayoutManager_) dataGridLayoutManager_->ApplyLayoutAsync(*study_, *grid);

@@ -91,6 +91,7 @@ private:
     void RegenerateColumnsKeepingArrangement(bool byHeader);
     void RewriteStoredLayout();
     void OnFirstDataContext();
+    void OnDefaultLayoutRead(const PresentationServices::Services::DataGridLayout& layout);
     void Report(const char* message, const char* operation, std::exception_ptr error);
     void OnPointerPressed(const QPointF& viewportPoint, Qt::MouseButtons buttons);
     void OnPointerMoved(const QPointF& viewportPoint);
@@ -105,6 +106,8 @@ private:
     bool dataContextSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;
+    // The grid has been given its columns and layout once.
+    bool gridArranged_ = false;
     QPointer<RecordsDataGrid> grid_;
     std::vector<RecordGenerators::Records::Record> pressedRecords_;
     QPointF pressPoint_;

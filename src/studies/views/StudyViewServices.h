@@ -17,6 +17,10 @@ class IOperationFailureReporter;
 class IShowMessageDialogService;
 }  // namespace Vantel::MessageDialogs::Services::Interfaces
 
+namespace Vantel::Controls::SwissEph::Services {
+class DefaultGridLayoutFiles;
+}
+
 namespace Vantel::Controls::SwissEph {
 
 // What a study view and its records grid use of the application, handed in
@@ -30,6 +34,9 @@ struct StudyViewServices {
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> MessageDialogs;
     std::shared_ptr<Infrastructure::IAppDataService> AppData;
     DialogOwner Owner;
+    // The default column layouts, read off the UI thread; without them a
+    // view reads its layout file from AppData in place.
+    std::shared_ptr<Services::DefaultGridLayoutFiles> DefaultLayouts;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(

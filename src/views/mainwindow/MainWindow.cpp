@@ -170,8 +170,9 @@ void MainWindow::FadeLamp(QWidget* lamp, bool shown) {
     fade->start();
 }
 
-// A close by the user never closes by itself: the exit command decides, after
-// asking about unsaved changes, and asks the window to close when it may.
+// A close by the user never closes by itself: the main view model decides,
+// after asking about a running study and unsaved changes, and asks the
+// window to close when it may.
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closeApproved_) {
         QWidget::closeEvent(event);
@@ -183,8 +184,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Window_OnClosing() {
     try {
-        if (!mainViewModel_->CanExecuteExitApplicationCmd()) return;
-        mainViewModel_->ExecuteExitApplicationCmd();
+        mainViewModel_->RequestWindowClose();
     } catch (...) {
         if (logger_) logger_->LogError(std::current_exception(), "Handling the window-closing request failed");
     }
