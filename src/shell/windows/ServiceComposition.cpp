@@ -242,7 +242,8 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<AppServices::Core::IActivityReportingService>(c), Get<AppServices::Core::IClipboardService>(c),
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
-            Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow)});
+            Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow),
+            Get<AppServices::Core::BackgroundExecutor>(c)});
     });
     c.AddSingleton<Infrastructure::StartupDataGate>(
         [](ServiceContainer&) { return std::make_shared<Infrastructure::StartupDataGate>(); });

@@ -6,6 +6,7 @@
 #include "studies/viewmodels/DialogOwner.h"
 
 namespace Vantel::AppServices::Core {
+class BackgroundExecutor;
 class IActivityReportingService;
 class IClipboardService;
 }  // namespace Vantel::AppServices::Core
@@ -30,6 +31,8 @@ struct StudyViewServices {
     std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> MessageDialogs;
     std::shared_ptr<Infrastructure::IAppDataService> AppData;
     DialogOwner Owner;
+    // Runs what would hold the window up, such as the text of a large copy.
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> Executor;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(
