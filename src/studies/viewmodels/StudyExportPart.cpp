@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
 #include "library/Localization.h"
+#include "library/SlicedWork.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
@@ -26,6 +27,17 @@ std::string FormatLocal(SwissEphemeris::LocalDateTime value, const std::string& 
                           static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
                           static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
                           *Culture::Current());
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -57,7 +69,10 @@ void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path,
     auto finish = [&services, done](std::exception_ptr error) {
         std::string status = "Export Complete";
         std::exception_ptr reportFailure;
-        if (error) {
+        if (IsCancellation(error)) {
+            // The records went before the export had its copy of them.
+            status = "Export Canceled";
+        } else if (error) {
             try {
                 services.FailureReporter()->ReportAsync(error, std::string("exporting the ") + RecordsNounLower,
                                                         services.DialogOwner().MainWindow());
@@ -81,22 +96,42 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
                                std::function<void(std::exception_ptr)> done) {
     // The exporter reads on a pool thread while the UI thread may start a new
     // run or unlock the study, both of which clear the records; it therefore
-    // gets its own copy.
-    auto exporter = exporter_;
-    if (!columns.empty()) {
-        std::vector<Record> rows(study_.Records().begin(), study_.Records().end());
-        study_.RunInBackground(
-            [exporter, filePath, columns, rows = std::move(rows)] { exporter->ExportToCsv(filePath, columns, rows); },
-            std::move(done));
-        return;
-    }
-    auto& model = study_.Model();
-    auto metrics = model.RecordMetrics();
-    auto rows = model.Records;
-    const auto plane = model.ReferencePlane;
-    study_.RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows),
-                            plane] { exporter->ExportToCsv(filePath, metrics, rows, plane); },
-                           std::move(done));
+    // gets its own copy. Copying a reference touches the record's block, so a
+    // million of them are taken a slice per turn of the UI thread, and the
+    // export is called off should the records be cleared meanwhile. They are
+    // the study's: the grid may still be taking them in after an open.
+    const std::size_t count = study_.Model().Records.size();
+    auto rows = std::make_shared<std::vector<Record>>();
+    rows->reserve(count);
+    const auto copySlice = [this, rows](std::size_t first, std::size_t end) {
+        const auto from = study_.Model().Records.cbegin();
+        rows->insert(rows->end(), from + static_cast<std::ptrdiff_t>(first), from + static_cast<std::ptrdiff_t>(end));
+    };
+    const auto stillTheSameRecords = [this, clears = clears_] { return clears_ == clears; };
+    auto write = [this, filePath, columns, rows, done](bool complete) mutable {
+        if (!complete) return done(std::make_exception_ptr(OperationCanceledException()));
+        // The work alone holds the copy from here, so its references are let
+        // go of on the pool thread, not on the UI thread.
+        std::vector<Record> snapshot = std::move(*rows);
+        try {
+            if (!columns.empty()) {
+                study_.RunInBackground(
+                    [exporter = exporter_, filePath, columns, snapshot = std::move(snapshot)] {
+                        exporter->ExportToCsv(filePath, columns, snapshot);
+                    },
+                    std::move(done));
+                return;
+            }
+            auto& model = study_.Model();
+            study_.RunInBackground(
+                [exporter = exporter_, filePath, metrics = model.RecordMetrics(), snapshot = std::move(snapshot),
+                 plane = model.ReferencePlane] { exporter->ExportToCsv(filePath, metrics, snapshot, plane); },
+                std::move(done));
+        } catch (...) {
+            done(std::current_exception());
+        }
+    };
+    Library::SlicedWork::Start(count, study_.UiPoster(), copySlice, stillTheSameRecords, std::move(write));
 }
 
 // ---- copy --------------------------------------------------------------------
@@ -154,6 +189,7 @@ void StudyExportPart::ClearResults() {
     auto& model = study_.Model();
     if (records.Empty() && model.Records.empty()) return;
     const std::size_t released = std::max(records.Count(), model.Records.size());
+    ++clears_;
     records.Clear();
     ReleaseModelRecords();
     study_.SetRecordCount("");
@@ -167,6 +203,7 @@ void StudyExportPart::Release(bool runInFlight) {
     auto& records = study_.Records();
     if (records.Empty()) return;
     const std::size_t released = records.Count();
+    ++clears_;
     // A run still in flight owns the model's records until it ends, and its
     // cancellation leaves them empty; touching them here would race with the
     // worker that writes them.
