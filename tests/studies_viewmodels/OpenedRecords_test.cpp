@@ -1,5 +1,5 @@
 // A study opened with its records hands them to the grid's list: a few at
-// once, a large number a batch per turn of the UI thread, so that taking a
+// once, a large number a slice per turn of the UI thread, so that taking a
 // million references does not hold the window up in one go.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(OpenedRecords, ManyReachTheGridABatchPerTurnAndAFewAtOnce) {
         EXPECT_TRUE(vm->IsLocked());
         EXPECT_TRUE(vm->IsRunComplete());
         const std::size_t atOnce = vm->Records().Count();
-        EXPECT_EQ(atOnce, count == kMany ? VM::EphemeridesStudyViewModelBase::BatchSizeFor(kMany)
+        EXPECT_EQ(atOnce, count == kMany ? VM::EphemeridesStudyViewModelBase::OpenedRecordsPerTurn
                                          : static_cast<std::size_t>(count));
         h.dispatcher->RunPending();
         ASSERT_EQ(vm->Records().Count(), static_cast<std::size_t>(count));

@@ -85,7 +85,7 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
 
 void EphemeridesStudyViewModelBase::TakeInOpenedRecords() {
     const std::size_t count = study_->Records.size();
-    const std::size_t batch = count <= TakenInAtOnce ? count : BatchSizeFor(count);
+    const std::size_t batch = count <= TakenInAtOnce ? count : OpenedRecordsPerTurn;
     auto taken = std::make_shared<std::size_t>(0);
     Library::SlicedWork::Start(
         count, UiPoster(),
