@@ -235,7 +235,8 @@ void Export(benchmark::State& state, std::size_t count) {
         auto study = std::make_shared<MillionRecordStudy>();
         study->Records.assign(MillionRecords().begin(), MillionRecords().begin() + static_cast<std::ptrdiff_t>(count));
         auto viewModel = std::make_unique<MillionRecordViewModel>(study, services.services);
-        QApplication::processEvents();
+        // The records have reached the grid's list, as they have once a user can export.
+        while (viewModel->Records().Count() < count) QApplication::processEvents();
         auto& command = viewModel->ExportToCsvCmd();
         if (!command.CanExecute(columns)) state.SkipWithError("the study offers no export");
         command.Execute(columns);
