@@ -6,6 +6,7 @@
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
+#include "failure_reporting/ExceptionMessage.h"
 #include "library/Localization.h"
 #include "library/SlicedWork.h"
 #include "services/AppServices/WhenReady.h"
@@ -27,17 +28,6 @@ std::string FormatLocal(SwissEphemeris::LocalDateTime value, const std::string& 
                           static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
                           static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
                           *Culture::Current());
-}
-
-bool IsCancellation(const std::exception_ptr& error) {
-    if (!error) return false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -69,7 +59,7 @@ void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path,
     auto finish = [&services, done](std::exception_ptr error) {
         std::string status = "Export Complete";
         std::exception_ptr reportFailure;
-        if (IsCancellation(error)) {
+        if (DialogServices::IsCancellation(error)) {
             // The records went before the export had its copy of them.
             status = "Export Canceled";
         } else if (error) {

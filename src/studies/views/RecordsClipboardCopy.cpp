@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "core/Exceptions.h"
+#include "failure_reporting/ExceptionMessage.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "library/SlicedWork.h"
 #include "services/AppServices/ActivityReportingService.h"
@@ -22,26 +23,6 @@ namespace {
 constexpr const char* CopyingStatus = "Copying Records";
 constexpr const char* FailedStatus = "Copy Failed";
 constexpr std::size_t BytesPerMegabyte = 1'000'000;
-
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "An unknown error occurred.";
-    }
-}
 
 }  // namespace
 
@@ -202,7 +183,7 @@ void RecordsClipboardCopy::WriteText(std::shared_ptr<Copy> copy) {
     };
     try {
         services_.Executor->Run(std::move(work), this, [this, copy, text](std::exception_ptr error) {
-            if (copy->Cancellation.IsCancellationRequested() || (error && IsCancellation(error)))
+            if (copy->Cancellation.IsCancellationRequested() || DialogServices::IsCancellation(error))
                 return End(copy, CanceledStatus);
             if (error) return End(copy, FailedStatus, error);
             try {
@@ -233,7 +214,7 @@ void RecordsClipboardCopy::End(const std::shared_ptr<Copy>& copy, const std::str
     copy->RowsWatch.reset();
     LetGo(std::move(copy->Records));
     if (!status.empty() && services_.ActivityReporting) services_.ActivityReporting->SetIdleState(status);
-    if (error) reportFailure_("Failed to copy to clipboard: " + ErrorText(error), Operation(*copy), error);
+    if (error) reportFailure_("Failed to copy to clipboard: " + DialogServices::ExceptionMessage(error), Operation(*copy), error);
     emit IsCopyingChanged();
     if (copy->Done) copy->Done();
 }
