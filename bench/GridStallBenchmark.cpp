@@ -11,6 +11,9 @@
 //   shown in one turn; the stall runs until the grid has measured every cell
 //   for its column widths. Anchor: PlainTableViewAfterOpen, the plain view
 //   made and shown over a million rows in one turn.
+// - ExportStart: a CSV export of the million records of an opened study,
+//   from its Export command until the file is written. Anchor:
+//   ExportStartOfAThousand, the same export of a thousand records.
 // Offscreen. A timer ticking on the UI thread measures the stall: the longest
 // gap between two ticks. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -31,10 +35,11 @@
 #include "OffscreenBenchmarks.h"
 #include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
-#include "services_qt/QtUiDispatcher.h"
-#include "studies/views/RecordsDataGrid.h"
-#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
 #include "records/RecordColumnIds.h"
+#include "records/RecordsExporterService.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
+#include "studies/views/RecordsDataGrid.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::RecordGenerators::Records::Record;
@@ -75,9 +80,11 @@ struct QtServices {
         std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
     std::shared_ptr<Vantel::AppServices::Core::QtUiDispatcher> dispatcher =
         std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
+    // Answers the export's file question.
+    std::shared_ptr<StudyTest::FakeStudyDialogs> studyDialogs = std::make_shared<StudyTest::FakeStudyDialogs>();
     std::shared_ptr<ViewModels::ViewModelServices> services = std::make_shared<ViewModels::ViewModelServices>(
-        std::make_shared<StudyTest::FakeDialogs>(), std::make_shared<StudyTest::FakeStudyDialogs>(),
-        std::make_shared<StudyTest::RecordingActivity>(), std::make_shared<StudyTest::FakeExporter>(),
+        std::make_shared<StudyTest::FakeDialogs>(), studyDialogs, std::make_shared<StudyTest::RecordingActivity>(),
+        std::make_shared<Vantel::RecordGenerators::Export::RecordsExporterService>(),
         std::make_shared<StudyTest::FakeClipboard>(), std::make_shared<StudyTest::FakeLocations>(),
         std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>>(),
         std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>(),
@@ -157,7 +164,8 @@ void RecordsGridAfterOpen(benchmark::State& state) {
             grid->resize(1200, 800);
             grid->show();
         });
-        stall = LongestStallMs([&] { return grid && grid->HasMeasuredEveryCell(); });
+        stall = LongestStallMs(
+            [&] { return grid && grid->Records().rowCount() == kRecords && grid->HasMeasuredEveryCell(); });
         if (grid->Records().rowCount() != kRecords) state.SkipWithError("the grid did not show every record");
         state.SetIterationTime(stall / 1000);
         grid.reset();
@@ -208,10 +216,47 @@ void PlainTableViewAfterOpen(benchmark::State& state) {
     state.counters["stall ms"] = stall;
 }
 
+// A CSV export of `count` of the million records through the study view
+// model's Export command, with the grid's 51 columns as the window passes
+// them, from the command until the file is written (the writing runs on a
+// worker); the file goes to a folder beside the benchmark.
+void Export(benchmark::State& state, std::size_t count) {
+    QtServices services;
+    const auto folder = std::filesystem::current_path() / "export-stall-bench";
+    std::filesystem::create_directories(folder);
+    services.studyDialogs->SavePath = (folder / "Million.csv").string();
+    std::vector<Vantel::RecordGenerators::Export::ExportColumn> columns{{"DateTime", "Date Time", 0}};
+    for (int cell = 0; cell < 50; ++cell)
+        columns.push_back({Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell),
+                           "Cell " + std::to_string(cell), cell + 1});
+    double stall = 0;
+    for (auto _ : state) {
+        auto study = std::make_shared<MillionRecordStudy>();
+        study->Records.assign(MillionRecords().begin(), MillionRecords().begin() + static_cast<std::ptrdiff_t>(count));
+        auto viewModel = std::make_unique<MillionRecordViewModel>(study, services.services);
+        // The records have reached the grid's list, as they have once a user can export.
+        while (viewModel->Records().Count() < count) QApplication::processEvents();
+        auto& command = viewModel->ExportToCsvCmd();
+        if (!command.CanExecute(columns)) state.SkipWithError("the study offers no export");
+        command.Execute(columns);
+        stall = LongestStallMs([&] { return !command.IsRunning(); });
+        state.SetIterationTime(stall / 1000);
+        viewModel.reset();
+    }
+    state.counters["stall ms"] = stall;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void ExportStart(benchmark::State& state) { Export(state, kRecords); }
+void ExportStartOfAThousand(benchmark::State& state) { Export(state, 1'000); }
+
 BENCHMARK(RecordsGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(PlainTableView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(RecordsGridAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(PlainTableViewAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(ExportStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(ExportStartOfAThousand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 
@@ -221,5 +266,7 @@ int main(int argc, char** argv) {
             std::printf("\nLongest stall while a run arrives, records grid / plain table view: %.2f\n", *ratio);
         if (const auto ratio = reporter.Ratio("RecordsGridAfterOpen", "PlainTableViewAfterOpen"))
             std::printf("Longest stall after an open, records grid / plain table view: %.2f\n", *ratio);
+        if (const auto ratio = reporter.Ratio("ExportStart", "ExportStartOfAThousand"))
+            std::printf("Longest stall of a CSV export, 1,000,000 records / 1,000: %.2f\n", *ratio);
     });
 }

@@ -1,5 +1,7 @@
 #include "failure_reporting/ExceptionMessage.h"
 
+#include "core/Exceptions.h"
+
 namespace Vantel::DialogServices {
 
 std::string ExceptionMessage(const std::exception_ptr& error) {
@@ -10,6 +12,17 @@ std::string ExceptionMessage(const std::exception_ptr& error) {
         return exception.what();
     } catch (...) {
         return "An unknown error occurred.";
+    }
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -45,12 +45,19 @@ void RangedRun::Complete(size_t range, std::vector<Record> records) {
     FinishOne(lock);
 }
 
+void RangedRun::Discard(std::vector<Record> records) {
+    if (records.empty()) return;
+    std::lock_guard lock(gate_);
+    discarded_.push_back(std::move(records));
+}
+
 void RangedRun::Fail(std::exception_ptr error) {
     std::unique_lock lock(gate_);
     if (!firstError_) firstError_ = error;
     failed_.store(true, std::memory_order_release);
-    // A failed run's records are of no use; let them go now rather than when
-    // the last range ends.
+    // A failed run's records are of no use; they go with the end.
+    for (auto& part : parts_)
+        if (!part.empty()) discarded_.push_back(std::move(part));
     parts_.clear();
     FinishOne(lock);
 }
@@ -60,11 +67,14 @@ void RangedRun::FinishOne(std::unique_lock<std::mutex>& lock) {
     // must not take the count below zero, where the end would never come.
     if (outstanding_ == 0 || --outstanding_ > 0) return;
     const std::exception_ptr error = firstError_;
-    lock.unlock();
     if (error) {
+        // Freed on this worker once the caller has heard of the end.
+        const auto discarded = std::move(discarded_);
+        lock.unlock();
         ReportEnd({}, error);
         return;
     }
+    lock.unlock();
     std::vector<Record> records;
     try {
         records = Merged();

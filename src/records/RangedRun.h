@@ -31,6 +31,10 @@ public:
 
     // The range's records; the last range to finish merges them in order.
     void Complete(size_t range, std::vector<Records::Record> records);
+    // The records of a range that stopped early, let go of only after the
+    // run's end has been reported: freeing a few hundred thousand records
+    // takes long enough under load to hold up a cancelled run's end.
+    void Discard(std::vector<Records::Record> records);
     // The first failure is the run's; the other ranges stop at their next step.
     void Fail(std::exception_ptr error);
 
@@ -50,6 +54,8 @@ private:
     std::atomic<bool> failed_{false};
     std::mutex gate_;  // guards everything below
     std::vector<std::vector<Records::Record>> parts_;
+    // Records of no use any more, freed once the end is out.
+    std::vector<std::vector<Records::Record>> discarded_;
     size_t outstanding_;
     std::exception_ptr firstError_;
     RunEnd end_;

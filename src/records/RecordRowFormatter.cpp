@@ -2,37 +2,11 @@
 
 #include <chrono>
 
+#include "records/CopiedRecordsText.h"
 #include "records/RecordColumnIds.h"
 
 namespace Vantel::RecordGenerators::Records {
 namespace {
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::string EscapePipes(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        if (c == '|') escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
-template <class Cells>
-void AppendMarkdownLine(std::string& out, const Cells& cells) {
-    out += "| ";
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (i) out += " | ";
-        out += cells[i];
-    }
-    out += " |\r\n";
-}
 
 // A cell with the date pattern worked out once for all rows.
 std::string CellText(const Record& record, std::string_view columnId, std::string_view datePattern,
@@ -79,46 +53,13 @@ std::string RecordRowFormatter::GetValue(const Record& record, std::string_view 
 std::string RecordRowFormatter::ToTabDelimited(const std::vector<std::string>& columnIds,
                                                const std::vector<std::string>& headers,
                                                const std::vector<Record>& records, const Culture& culture) {
-    const std::string datePattern = culture.GeneralDateTimePattern();
-    std::string out;
-    for (size_t i = 0; i < headers.size(); ++i) {
-        if (i) out += '\t';
-        out += headers[i];
-    }
-    out += "\r\n";
-    for (const Record& record : records) {
-        for (size_t i = 0; i < columnIds.size(); ++i) {
-            if (i) out += '\t';
-            out += CellText(record, columnIds[i], datePattern, culture);
-        }
-        out += "\r\n";
-    }
-    return out;
+    return CopiedRecordsText(CopiedRecordsText::Form::TabDelimited, columnIds, headers, culture).ToString(records);
 }
 
 std::string RecordRowFormatter::ToMarkdown(const std::vector<std::string>& columnIds,
                                            const std::vector<std::string>& headers, const std::vector<Record>& records,
                                            const Culture& culture) {
-    const std::string datePattern = culture.GeneralDateTimePattern();
-    std::string out;
-    std::vector<std::string> cells;
-    // The header of a column takes its id from the same position.
-    for (size_t i = 0; i < headers.size(); ++i) {
-        const bool isDate = i < columnIds.size() && columnIds[i] == RecordColumnIds::DateTime;
-        cells.push_back(isDate ? headers[i] + "   " : headers[i]);
-    }
-    AppendMarkdownLine(out, cells);
-
-    cells.clear();
-    for (const auto& id : columnIds) cells.emplace_back(id == RecordColumnIds::DateTime ? "------" : "---");
-    AppendMarkdownLine(out, cells);
-
-    for (const Record& record : records) {
-        cells.clear();
-        for (const auto& id : columnIds) cells.push_back(Trim(EscapePipes(CellText(record, id, datePattern, culture))));
-        AppendMarkdownLine(out, cells);
-    }
-    return out;
+    return CopiedRecordsText(CopiedRecordsText::Form::Markdown, columnIds, headers, culture).ToString(records);
 }
 
 }  // namespace Vantel::RecordGenerators::Records

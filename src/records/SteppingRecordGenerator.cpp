@@ -219,7 +219,10 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const DateTimeUTC& t0
         const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
         if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
         recorder->Add(*instant, records);
-        if (run.ShouldStop()) throw OperationCanceledException();
+        if (run.ShouldStop()) {
+            run.Discard(std::move(records));
+            throw OperationCanceledException();
+        }
         run.StepDone();
     }
     return records;

@@ -18,4 +18,11 @@ void ClipboardService::SetTextAsync(const std::string& text) {
     clipboard->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
+void ClipboardService::SetPreparedText(QString text) {
+    QClipboard* clipboard = clipboardProvider_();
+    if (!clipboard) return;
+    // The clipboard shares the text rather than copying it.
+    clipboard->setText(std::move(text), QClipboard::Clipboard);
+}
+
 }  // namespace Vantel::AppServices::Core

@@ -16,6 +16,7 @@ public:
 
     explicit ClipboardService(ClipboardProvider clipboardProvider);
     void SetTextAsync(const std::string& text) override;
+    void SetPreparedText(QString text) override;
 
 private:
     ClipboardProvider clipboardProvider_;

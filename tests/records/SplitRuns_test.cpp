@@ -6,9 +6,11 @@
 #include <future>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <latch>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HeldPoolWorker.h"
@@ -223,6 +225,45 @@ TEST_F(SplitRunTest, CancellingASplitRunStopsEveryRange) {
     // free at once.
     EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 1; }).get(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+// A cancel at 45% of a long run: every range stops at its next step, and the
+// run's end is reported before the hundreds of thousands of records already
+// made are let go of (which held a cancelled run's end up for seconds under
+// load); they go right after.
+TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Mercury()}, MakeLocalDateTime(1950, 1, 1),
+                           MakeLocalDateTime(2000, 1, 1), 1, TimeUnit::Hours);
+    Vantel::CancellationSource cancel;
+    std::mutex gate;
+    std::chrono::steady_clock::time_point cancelledAt;
+    int lastPercent = 0;
+    const auto progress = [&](int percent) {
+        std::lock_guard lock(gate);
+        lastPercent = percent;
+        if (percent == 45) {
+            cancelledAt = std::chrono::steady_clock::now();
+            cancel.Cancel();
+        }
+    };
+    std::promise<std::size_t> liveAtTheEnd;
+    std::exception_ptr error;
+    study.StartGenerating(progress, cancel.Token(), [&](std::exception_ptr e) {
+        error = e;
+        liveAtTheEnd.set_value(Record::LiveBlockCount());
+    });
+    const std::size_t live = liveAtTheEnd.get_future().get();
+    const auto stopping = std::chrono::steady_clock::now() - cancelledAt;
+    EXPECT_THROW(std::rethrow_exception(error), Vantel::OperationCanceledException);
+    EXPECT_EQ(lastPercent, 45) << "no step after the cancel reached another percent";
+    EXPECT_GT(live, 100'000u) << "the records made before the cancel were freed before the end was reported";
+    // A quiet machine stops within milliseconds; the bound leaves room for load.
+    EXPECT_LT(stopping, std::chrono::milliseconds(1500));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Record::LiveBlockCount() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Record::LiveBlockCount(), 0u) << "they go right after the end";
+    EXPECT_TRUE(study.Records.empty());
 }
 
 // One worker: a run started while another run's ranges wait gets its turn

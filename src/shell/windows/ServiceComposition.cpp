@@ -245,7 +245,8 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow),
-            Get<Controls::SwissEph::Services::DefaultGridLayoutFiles>(c)});
+            Get<Controls::SwissEph::Services::DefaultGridLayoutFiles>(c),
+            Get<AppServices::Core::BackgroundExecutor>(c)});
     });
     c.AddSingleton<Controls::SwissEph::Services::DefaultGridLayoutFiles>([](ServiceContainer& c) {
         return std::make_shared<Controls::SwissEph::Services::DefaultGridLayoutFiles>(

@@ -1,8 +1,10 @@
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
 #include <QPointer>
+#include <ranges>
 
 #include "core/Exceptions.h"
+#include "library/SlicedWork.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -66,12 +68,11 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
         [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
     SubscribeColumnLayouts();
 
-    records_->AddRange(study_->Records);
-    if (!records_->Empty()) {
+    if (!study_->Records.empty()) {
         // A study saved with its records opens as it was left: run and locked.
         InitializeIsLocked(true);
         isRunComplete_ = true;
-        UpdateStats();
+        TakeInOpenedRecords();
     }
 
     selection_ = std::make_unique<StudySelectionPart>(*this, *services);
@@ -81,6 +82,23 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     ConnectOwnSignals();
     selection_->Activate();
     settings_->OfferCoordinateOrigins();
+}
+
+void EphemeridesStudyViewModelBase::TakeInOpenedRecords() {
+    const std::size_t count = study_->Records.size();
+    const std::size_t batch = count <= TakenInAtOnce ? count : OpenedRecordsPerTurn;
+    auto taken = std::make_shared<std::size_t>(0);
+    Library::SlicedWork::Start(
+        count, UiPoster(),
+        [this, taken](std::size_t first, std::size_t end) {
+            const auto from = study_->Records.cbegin();
+            records_->AddRange(std::ranges::subrange(from + static_cast<std::ptrdiff_t>(first),
+                                                     from + static_cast<std::ptrdiff_t>(end)));
+            *taken = end;
+        },
+        // Cleared meanwhile (unlocked, or run again): the rest is not wanted.
+        [this, count, taken] { return study_->Records.size() == count && records_->Count() == *taken; },
+        [this](bool) { UpdateStats(); }, std::chrono::nanoseconds::zero(), batch);
 }
 
 EphemeridesStudyViewModelBase::~EphemeridesStudyViewModelBase() {

@@ -194,6 +194,11 @@ public:
     // The number of records copied into the grid per batch: about twenty
     // batches for a large run, batches of 100 for a small one.
     static std::size_t BatchSizeFor(std::size_t count) { return StudyRunPart::BatchSizeFor(count); }
+    // Up to this many records an opened study's grid list is filled at once;
+    // more arrive this many per turn of the UI thread (a run's twenty batches
+    // of 50,000 took 60-170 ms each under load).
+    static constexpr std::size_t TakenInAtOnce = 50'000;
+    static constexpr std::size_t OpenedRecordsPerTurn = 8'192;
 
     // Column arrangement; replacing it is not an edit, changing its entries is.
     LayoutPtr DataGridLayout() const override { return dataGridLayout_; }
@@ -260,6 +265,9 @@ private:
     // Works out again whether the study can run, and why not.
     void RefreshRunRule();
     void ConnectOwnSignals();
+    // The records the study was opened with reach the grid's list: a few at
+    // once, a million a slice per turn of the UI thread.
+    void TakeInOpenedRecords();
     void SubscribeColumnLayouts();
     void UnsubscribeColumnLayouts();
     EphemerisStudyServices& Services() const { return *services_; }

@@ -6,8 +6,10 @@
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "core/FreedHeap.h"
+#include "failure_reporting/ExceptionMessage.h"
 #include "failure_reporting/ReportOrLog.h"
 #include "library/Localization.h"
+#include "library/SlicedWork.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
@@ -58,8 +60,15 @@ void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path,
     }
     services.ActivityReportingService()->ActivityUnderway(std::string("Exporting ") + RecordsNoun);
     auto finish = [this, &services, done](std::exception_ptr error) {
-        if (error) ReportExportFailure(error);
-        services.ActivityReportingService()->SetIdleState(error ? "Export Failed" : "Export Complete");
+        std::string status = "Export Complete";
+        if (DialogServices::IsCancellation(error)) {
+            // The records went before the export had its copy of them.
+            status = "Export Canceled";
+        } else if (error) {
+            ReportExportFailure(error);
+            status = "Export Failed";
+        }
+        services.ActivityReportingService()->SetIdleState(status);
         done();
     };
     try {
@@ -80,22 +89,42 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
                                std::function<void(std::exception_ptr)> done) {
     // The exporter reads on a pool thread while the UI thread may start a new
     // run or unlock the study, both of which clear the records; it therefore
-    // gets its own copy.
-    auto exporter = exporter_;
-    if (!columns.empty()) {
-        std::vector<Record> rows(study_.Records().begin(), study_.Records().end());
-        study_.RunInBackground(
-            [exporter, filePath, columns, rows = std::move(rows)] { exporter->ExportToCsv(filePath, columns, rows); },
-            std::move(done));
-        return;
-    }
-    auto& model = study_.Model();
-    auto metrics = model.RecordMetrics();
-    auto rows = model.Records;
-    const auto plane = model.ReferencePlane;
-    study_.RunInBackground([exporter, filePath, metrics = std::move(metrics), rows = std::move(rows),
-                            plane] { exporter->ExportToCsv(filePath, metrics, rows, plane); },
-                           std::move(done));
+    // gets its own copy. Copying a reference touches the record's block, so a
+    // million of them are taken a slice per turn of the UI thread, and the
+    // export is called off should the records be cleared meanwhile. They are
+    // the study's: the grid may still be taking them in after an open.
+    const std::size_t count = study_.Model().Records.size();
+    auto rows = std::make_shared<std::vector<Record>>();
+    rows->reserve(count);
+    const auto copySlice = [this, rows](std::size_t first, std::size_t end) {
+        const auto from = study_.Model().Records.cbegin();
+        rows->insert(rows->end(), from + static_cast<std::ptrdiff_t>(first), from + static_cast<std::ptrdiff_t>(end));
+    };
+    const auto stillTheSameRecords = [this, clears = clears_] { return clears_ == clears; };
+    auto write = [this, filePath, columns, rows, done](bool complete) mutable {
+        if (!complete) return done(std::make_exception_ptr(OperationCanceledException()));
+        // The work alone holds the copy from here, so its references are let
+        // go of on the pool thread, not on the UI thread.
+        std::vector<Record> snapshot = std::move(*rows);
+        try {
+            if (!columns.empty()) {
+                study_.RunInBackground(
+                    [exporter = exporter_, filePath, columns, snapshot = std::move(snapshot)] {
+                        exporter->ExportToCsv(filePath, columns, snapshot);
+                    },
+                    std::move(done));
+                return;
+            }
+            auto& model = study_.Model();
+            study_.RunInBackground(
+                [exporter = exporter_, filePath, metrics = model.RecordMetrics(), snapshot = std::move(snapshot),
+                 plane = model.ReferencePlane] { exporter->ExportToCsv(filePath, metrics, snapshot, plane); },
+                std::move(done));
+        } catch (...) {
+            done(std::current_exception());
+        }
+    };
+    Library::SlicedWork::Start(count, study_.UiPoster(), copySlice, stillTheSameRecords, std::move(write));
 }
 
 // ---- copy --------------------------------------------------------------------
@@ -153,6 +182,7 @@ void StudyExportPart::ClearResults() {
     auto& model = study_.Model();
     if (records.Empty() && model.Records.empty()) return;
     const std::size_t released = std::max(records.Count(), model.Records.size());
+    ++clears_;
     records.Clear();
     ReleaseModelRecords();
     study_.SetRecordCount("");
@@ -166,8 +196,9 @@ void StudyExportPart::Release(bool runInFlight) {
     auto& records = study_.Records();
     if (records.Empty()) return;
     const std::size_t released = records.Count();
-    // While a run is in flight the model holds none: the run cleared them,
-    // and hands its own over only as it ends, on this thread.
+    ++clears_;
+    // A run still in flight owns none of the model's records: the run cleared
+    // them, and hands its own over only as it ends, on this thread.
     if (!runInFlight) ReleaseModelRecords();
     records.Clear();
     ReturnFreedHeap(released);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ private:
 
     EphemeridesStudyViewModelBase& study_;
     std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter_;
+    // How often the records were cleared: an export copying them over several
+    // turns stops when they go meanwhile.
+    std::uint64_t clears_ = 0;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

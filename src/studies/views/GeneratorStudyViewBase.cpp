@@ -314,6 +314,9 @@ void GeneratorStudyViewBase::RecordsDataGrid_OnLoaded() {
     if (!grid || !study_ || grid_ == grid) return;
     grid_ = grid;
     grid->viewport()->installEventFilter(this);
+    grid->SetExportInstead([view = QPointer<GeneratorStudyViewBase>(this)] {
+        if (view) view->ExportVisibleRecords();
+    });
 }
 
 void GeneratorStudyViewBase::RegenerateColumnsKeepingArrangement(bool byHeader) {

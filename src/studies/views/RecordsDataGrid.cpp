@@ -48,6 +48,11 @@ QIcon CopyIcon(const QWidget* host) {
 }  // namespace
 
 void RecordsDataGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && IsCopying()) {
+        CancelCopyCmd()->Execute();
+        event->accept();
+        return;
+    }
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
         const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
@@ -122,6 +127,14 @@ QMenu* RecordsDataGrid::CreateRecordsCopyMenu() {
     addItem("CopyDateTimeMenuItem", "Date and Time", CopyEventDateTimeCmd(), record);
     addItem("CopyAsMarkdownMenuItem", "As Markdown", CopyRecordsAsMarkdownCmd());
     addItem("CopyAsTabDelimitedMenuItem", "As Tab-Delimited", CopyRecordsAsTabDelimitedCmd());
+    // Offered only while a copy's text is being made.
+    if (IsCopying()) {
+        menu->addSeparator();
+        auto* cancel = menu->addAction(QStringLiteral("Cancel Copy"));
+        cancel->setObjectName(QStringLiteral("CancelCopyMenuItem"));
+        cancel->setProperty("class", QStringLiteral("contextMenuItem"));
+        connect(cancel, &QAction::triggered, this, [this] { CancelCopyCmd()->Execute(); });
+    }
     return menu;
 }
 

@@ -1,18 +1,15 @@
 #include "studies/views/RecordsDataGridBase.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyleOptionViewItem>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
-#include "services/AppServices/ActivityReportingService.h"
-#include "services/AppServices/IClipboardService.h"
 #include "controls/Views/DataGridColumnOrder.h"
 #include "controls/Views/DataGridScrolling.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -21,6 +18,7 @@
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "records/RecordColumnIds.h"
 #include "records/RecordRowFormatter.h"
+#include "studies/views/SelectedRowRanges.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -44,8 +42,10 @@ std::optional<QDate> InitialSearchDate() {
 }  // namespace
 
 RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWidget* parent)
-    : QTableView(parent), records_(new RecordsTableModel(this)), searchDateTime_(InitialSearchDate()),
-      activity_(services.ActivityReporting), clipboard_(services.Clipboard), dialogOwner_(services.Owner) {
+    : QTableView(parent),
+      records_(new RecordsTableModel(this)),
+      searchDateTime_(InitialSearchDate()),
+      dialogOwner_(services.Owner) {
     auto* header = new Views::WrappingHeaderView(this);
     setHorizontalHeader(header);
     setModel(records_);
@@ -62,9 +62,25 @@ RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWid
     failureReporter_ = services.FailureReporterOrOwn(logger_);
 
     using ObjectModel::AsyncRelayCommand;
-    auto canCopy = [this] { return CanCopyRecords(); };
-    copyAsMarkdown_ = std::make_unique<AsyncRelayCommand>([this] { CopyRecordsAsMarkdown(); }, canCopy);
-    copyAsTabDelimited_ = std::make_unique<AsyncRelayCommand>([this] { CopyRecordsAsTabDelimited(); }, canCopy);
+    using Form = RecordGenerators::Records::CopiedRecordsText::Form;
+    clipboardCopy_ = new RecordsClipboardCopy(
+        services, *records_,
+        [this](const std::string& message, const std::string& operation, std::exception_ptr error) {
+            ReportFailure(message, operation, error);
+        },
+        this);
+    // One copy at a time, whichever form it takes.
+    auto canCopy = [this] { return CanCopyRecords() && !IsCopying(); };
+    copyAsMarkdown_ = AsyncRelayCommand::WithCompletion(
+        [this](AsyncRelayCommand::Completion done) { CopyRecords(Form::Markdown, std::move(done)); }, canCopy);
+    copyAsTabDelimited_ = AsyncRelayCommand::WithCompletion(
+        [this](AsyncRelayCommand::Completion done) { CopyRecords(Form::TabDelimited, std::move(done)); }, canCopy);
+    cancelCopy_ = std::make_unique<ObjectModel::RelayCommand>([this] { clipboardCopy_->Cancel(); },
+                                                              [this] { return IsCopying(); });
+    connect(clipboardCopy_, &RecordsClipboardCopy::IsCopyingChanged, this, [this] {
+        RefreshCopyCommands();
+        cancelCopy_->NotifyCanExecuteChanged();
+    });
     findNearest_ = std::make_unique<ObjectModel::RelayCommand>([this] { ScrollToNearestRecord(searchDateTime_); },
                                                                [this] { return CanExecuteFindNearestRecordCmd(); });
 
@@ -297,12 +313,12 @@ const RecordsDataGridBase::Record* RecordsDataGridBase::SelectedRecord() const {
 }
 
 std::vector<RecordsDataGridBase::Record> RecordsDataGridBase::SelectedRecords() const {
-    std::vector<int> rows;
-    for (const auto& index : selectionModel()->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
+    const auto rows = SelectedRowRanges::Of(*selectionModel());
     std::vector<Record> result;
-    for (int row : rows)
-        if (const Record* record = records_->RecordAt(row)) result.push_back(*record);
+    result.reserve(rows.Count());
+    for (const auto& range : rows.Ranges())
+        for (int row = range.First; row <= range.Last; ++row)
+            if (const Record* record = records_->RecordAt(row)) result.push_back(*record);
     return result;
 }
 
@@ -321,31 +337,23 @@ bool RecordsDataGridBase::CanCopyRecords() const {
     return selectionModel() && selectionModel()->hasSelection();
 }
 
-void RecordsDataGridBase::CopyRecordsAsMarkdown() { CopyRecords(true); }
-void RecordsDataGridBase::CopyRecordsAsTabDelimited() { CopyRecords(false); }
+bool RecordsDataGridBase::IsCopying() const { return clipboardCopy_->IsCopying(); }
 
-void RecordsDataGridBase::CopyRecords(bool asMarkdown) {
-    if (!CanCopyRecords()) return;
-    const auto records = SelectedRecords();
+void RecordsDataGridBase::SetExportInstead(std::function<void()> exportInstead) {
+    clipboardCopy_->SetExportInstead(std::move(exportInstead));
+}
+
+void RecordsDataGridBase::CopyRecords(RecordGenerators::Records::CopiedRecordsText::Form form,
+                                      std::function<void()> done) {
+    if (!CanCopyRecords()) return done();
     std::vector<std::string> identifiers;
     std::vector<std::string> headers;
     for (int column : VisibleColumnsInDisplayOrder()) {
         identifiers.push_back(records_->Column(column).Identifier);
         headers.push_back(ColumnHeader(column).toStdString());
     }
-    const std::string text =
-        asMarkdown ? GetMarkdownTableRecords(identifiers, headers, records) : GetTabDelimitedRecords(records);
-    if (text.empty()) return;
-    try {
-        if (!clipboard_) throw InvalidOperationException("No clipboard service is available.");
-        clipboard_->SetTextAsync(text);
-        if (activity_) activity_->TransientMessage("Records Copied");
-    } catch (const std::exception& error) {
-        ReportFailure("Failed to copy to clipboard: " + std::string(error.what()),
-                      asMarkdown ? "copying records to the clipboard as Markdown"
-                                 : "copying records to the clipboard as tab-delimited text",
-                      std::current_exception());
-    }
+    clipboardCopy_->Start({form, std::move(identifiers), std::move(headers), *Culture::Current()},
+                          SelectedRowRanges::Of(*selectionModel()), std::move(done));
 }
 
 std::string RecordsDataGridBase::GetTabDelimitedRecords(const std::vector<Record>& records) const {

@@ -1,27 +1,23 @@
 #pragma once
 
+#include <QPointer>
+#include <QTableView>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <QPointer>
-#include <QTableView>
-
-#include "studies/views/ISearchableRecordsGrid.h"
-#include "studies/views/RecordsTableModel.h"
-#include "studies/views/StudyViewServices.h"
-#include "studies/layouts/ILayoutGrid.h"
-#include "studies/views/WidestCellText.h"
+#include "core/Logging.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
-#include "core/Logging.h"
+#include "studies/layouts/ILayoutGrid.h"
+#include "studies/views/ISearchableRecordsGrid.h"
+#include "studies/views/RecordsClipboardCopy.h"
+#include "studies/views/RecordsTableModel.h"
+#include "studies/views/StudyViewServices.h"
+#include "studies/views/WidestCellText.h"
 
-namespace Vantel::AppServices::Core {
-class IActivityReportingService;
-class IClipboardService;
-}  // namespace Vantel::AppServices::Core
 namespace Vantel::MessageDialogs::Services::Interfaces {
 class IOperationFailureReporter;
 }
@@ -50,6 +46,13 @@ public:
 
     Command* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
     Command* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
+    // Stops a copy whose text is still being made; the Escape key does the same.
+    Command* CancelCopyCmd() const { return cancelCopy_.get(); }
+    bool IsCopying() const;
+    // What a copy too large for the clipboard offers instead: the study's
+    // CSV export of the grid.
+    void SetExportInstead(std::function<void()> exportInstead);
+    RecordsClipboardCopy& ClipboardCopy() const { return *clipboardCopy_; }
     Command* FindNearestRecordCmd() const { return findNearest_.get(); }
     Command* FindNearestEventCmd() const override { return findNearest_.get(); }
     // Supplied by the study view model; the row copy menu runs them with the
@@ -69,8 +72,6 @@ public:
     void SelectRow(int row);
 
     bool CanCopyRecords() const;
-    void CopyRecordsAsMarkdown();
-    void CopyRecordsAsTabDelimited();
     // The visible columns in display order: a header line and one line per record.
     std::string GetTabDelimitedRecords(const std::vector<Record>& records) const;
     static std::string GetMarkdownTableRecords(const std::vector<std::string>& identifiers,
@@ -144,7 +145,7 @@ private:
     int CellTextsWidth(int column, int first, const QStyleOptionViewItem& option);
     // The widest of a spread of a delegate-drawn column's cells in rows first to last.
     int DelegateCellsWidth(int column, int first, int last, const QStyleOptionViewItem& option) const;
-    void CopyRecords(bool asMarkdown);
+    void CopyRecords(RecordGenerators::Records::CopiedRecordsText::Form form, std::function<void()> done);
     void OnItemsChanged();
     void RefreshCopyCommands();
 
@@ -153,12 +154,13 @@ private:
     QPointer<RecordsTableModel> records_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsMarkdown_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsTabDelimited_;
+    std::unique_ptr<ObjectModel::RelayCommand> cancelCopy_;
+    // A child of the grid.
+    RecordsClipboardCopy* clipboardCopy_ = nullptr;
     std::unique_ptr<ObjectModel::RelayCommand> findNearest_;
     RecordCommand* copyEventDate_ = nullptr;
     RecordCommand* copyEventDateTime_ = nullptr;
     std::optional<QDate> searchDateTime_;
-    std::shared_ptr<AppServices::Core::IActivityReportingService> activity_;
-    std::shared_ptr<AppServices::Core::IClipboardService> clipboard_;
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> failureReporter_;
     DialogOwner dialogOwner_;
     Logging::Logger logger_;

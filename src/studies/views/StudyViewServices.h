@@ -6,6 +6,7 @@
 #include "studies/viewmodels/DialogOwner.h"
 
 namespace Vantel::AppServices::Core {
+class BackgroundExecutor;
 class IActivityReportingService;
 class IClipboardService;
 }  // namespace Vantel::AppServices::Core
@@ -37,6 +38,8 @@ struct StudyViewServices {
     // The default column layouts, read off the UI thread; without them a
     // view reads its layout file from AppData in place.
     std::shared_ptr<Services::DefaultGridLayoutFiles> DefaultLayouts;
+    // Runs what would hold the window up, such as the text of a large copy.
+    std::shared_ptr<AppServices::Core::BackgroundExecutor> Executor;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(
