@@ -27,8 +27,11 @@ UpdateCheckService::UpdateCheckService(std::shared_ptr<IHttpClient> httpClient, 
     : httpClient_(std::move(httpClient)),
       manifestAddress_(Checked(sites).DownloadSiteBaseAddress + std::string(CheckedSlug(productSlug)) +
                        "/release/latest-version.json"),
-      updatePageUrl_(sites.DocumentationSiteBaseAddress + "downloads/" + std::string(productSlug) +
-                     "/download-and-install"),
+      updatePageUrl_(sites.HasDocumentationSite()
+                         ? DeploymentSettings::JoinAddress(sites.DocumentationSiteBaseAddress,
+                                                           "downloads/" + std::string(productSlug) +
+                                                               "/download-and-install")
+                         : std::string()),
       currentVersion_(std::move(currentVersion)),
       logger_(std::move(logger)),
       timeout_(timeout) {
