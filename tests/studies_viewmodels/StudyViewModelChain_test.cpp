@@ -62,6 +62,11 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
                  vm.Bodies().Items().begin(), vm.Bodies().Items().end()));
          },
          RunSetting::Bodies, "Choose at least one body."},
+        {"no metric",
+         [](TestStudyViewModel& vm) {
+             for (const auto& row : vm.Metrics().ItemsSnapshot()) row->SetIsSelected(false);
+         },
+         RunSetting::Metrics, "Choose at least one metric."},
         // Beyond the supported range the data files run out part way through a run.
         {"range beyond 3500",
          [](TestStudyViewModel& vm) {
@@ -176,6 +181,29 @@ TEST(StudyViewModelChain, EquatorialPlaneRenamesAndGatesTheMetrics) {
     EXPECT_EQ(h.study->Metrics,
               (std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition}));
     EXPECT_FALSE(vm->IsApplyingMetricPlaneGate());
+}
+
+// Off the ecliptic a chosen Sign Position fills no column: unticking the
+// right ascension the gate ticked in its place leaves nothing to show.
+TEST(StudyViewModelChain, EquatorialSignPositionAloneLeavesNoMetricToRun) {
+    using Vantel::Controls::SwissEph::ViewModels::RunSetting;
+    Harness h;
+    auto vm = h.Make();
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
+    ASSERT_TRUE(vm->GenerateCmd().CanExecute());
+    auto rightAscension = vm->Metrics().Items()[0];
+    ASSERT_EQ(rightAscension->Metric(), SE::EphemerisMetric::Longitude);
+    rightAscension->SetIsSelected(false);
+    EXPECT_FALSE(vm->GenerateCmd().CanExecute());
+    ASSERT_TRUE(vm->CurrentRunBlock());
+    EXPECT_EQ(vm->CurrentRunBlock()->Setting, RunSetting::Metrics);
+    // Back on the ecliptic the chosen Sign Position shows again, and counts.
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Ecliptic);
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
+    EXPECT_EQ(vm->RunBlockedReason(), "");
+    rightAscension->SetIsSelected(true);
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
 }
 
 TEST(StudyViewModelChain, ReplacingTheLayoutMovesTheDirtyWatch) {
