@@ -7,6 +7,7 @@
 #include "presets/PresetCommandSet.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
+#include "studies/viewmodels/RunLimits.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -92,7 +93,7 @@ std::optional<RunBlock> StudySettingsPart::RunBlocked() const {
     // is held off and fills no column.
     if (study_.selection_ && !study_.selection_->ShowsAnyMetric())
         return RunBlock{RunSetting::Metrics, "Choose at least one metric."};
-    return std::nullopt;
+    return RunLimits::Check(model);
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels
