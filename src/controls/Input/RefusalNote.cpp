@@ -33,7 +33,6 @@ RefusalNote::RefusalNote(QWidget& field) : QLabel(field.window()), field_(&field
     setObjectName(QStringLiteral("RefusalNote"));
     Views::SetStyleClasses(this, QString::fromLatin1(StyleClass));
     setWordWrap(true);
-    setMaximumWidth(MaxWidth);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
@@ -71,7 +70,12 @@ void RefusalNote::PlaceBelowField() {
     // The field may have moved to another window since the note was made.
     QWidget* window = field_->window();
     if (parentWidget() != window) setParent(window);
-    adjustSize();
+    // One line where it fits, as wide as the field at least; wrapped beyond.
+    setWordWrap(false);
+    const int oneLine = sizeHint().width();
+    setWordWrap(true);
+    const int noteWidth = std::max(std::min(oneLine, MaxWidth), std::min(field_->width(), MaxWidth));
+    resize(noteWidth, heightForWidth(noteWidth));
     QPoint at = field_->mapTo(window, QPoint(0, field_->height() + Gap));
     // Above the field where the window ends below it.
     if (at.y() + height() > window->height()) at.setY(field_->mapTo(window, QPoint(0, 0)).y() - Gap - height());
