@@ -27,8 +27,8 @@ constexpr CoveredSpan kSpans[] = {
 // of a second over these spans.
 double TerrestrialTime(double julDayUT) {
     char error[SwissEphemerisLibrary::Compute::ErrorTextCapacity] = {};
-    return julDayUT +
-           SwissEphemerisLibrary::Compute::swe_deltat_ex(julDayUT, SwissEphemerisLibrary::Flags::MoshierEphemeris, error);
+    return julDayUT + SwissEphemerisLibrary::Compute::swe_deltat_ex(
+                          julDayUT, SwissEphemerisLibrary::Flags::MoshierEphemeris, error);
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST(UpdateCheckServiceSettingsTest, AddressesJoinWithOneSlashAndNoSiteMeansNoPa
     for (const char* base : {"https://docs.example.com/", "https://docs.example.com", "https://docs.example.com//"})
         for (const char* path : {"ulzo", "/ulzo"})
             EXPECT_EQ(DeploymentSettings::JoinAddress(base, path), "https://docs.example.com/ulzo") << base << path;
-    EXPECT_EQ((DeploymentSettings{"https://downloads.example.com/", "https://docs.example.com/"}.DocumentationAddress("ulzo")),
+    EXPECT_EQ((DeploymentSettings{"https://downloads.example.com/", "https://docs.example.com/"}.DocumentationAddress(
+                  "ulzo")),
               "https://docs.example.com/ulzo");
 
     const DeploymentSettings withoutDocumentation{"https://downloads.example.com/", ""};

@@ -61,9 +61,8 @@ TEST_F(MainWindowTest, TheFileMenuReadsItsItemsWithTheirAccessKeys) {
     auto* file = Find<QMenu>("MainWindowFileMenuItem");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), "&File");
-    EXPECT_EQ(Texts(*file),
-              (std::vector<std::string>{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave As",
-                                        "&Recent Files", "|", "E&xit"}));
+    EXPECT_EQ(Texts(*file), (std::vector<std::string>{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave As",
+                                                      "&Recent Files", "|", "E&xit"}));
     // The gestures are shown, not bound a second time: the window's own
     // bindings answer them, and two would be ambiguous.
     for (QAction* item : file->actions()) EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
@@ -167,7 +166,8 @@ TEST_F(MainWindowTest, ShiftF10AndTheMenuKeyOpenTheStudiesContextMenuAtTheCurren
     ASSERT_NE(menu, nullptr);
     const QPoint row = list->visualRect(list->currentIndex()).bottomLeft();
     QSignalSpy requests(list, &QWidget::customContextMenuRequested);
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         requests.clear();
         QTest::keyClick(list, key, modifiers);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -145,7 +146,8 @@ TEST_F(StudyViewsTest, TheListThatKeepsTheStudyFromRunningSaysWhy) {
     for (const auto& row : study->Metrics().ItemsSnapshot()) row->SetIsSelected(false);
     EXPECT_EQ(view->MetricsListBox->toolTip(), QStringLiteral("Choose at least one metric."));
     EXPECT_EQ(view->BodiesListBox->toolTip(), QString());
-    EXPECT_TRUE(view->StudyExecutionButtonBar->RunButton()->toolTip().startsWith(QStringLiteral("Choose at least one metric.")));
+    EXPECT_TRUE(view->StudyExecutionButtonBar->RunButton()->toolTip().startsWith(
+        QStringLiteral("Choose at least one metric.")));
     EXPECT_FALSE(view->StudyExecutionButtonBar->RunButton()->isEnabled());
     study->Metrics().Items()[2]->SetIsSelected(true);
     EXPECT_EQ(view->MetricsListBox->toolTip(), QString());

@@ -81,8 +81,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
         const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        const bool editable = index.column() < columnCount() &&
-                              columns_[static_cast<std::size_t>(index.column())].SetValue;
+        const bool editable =
+            index.column() < columnCount() && columns_[static_cast<std::size_t>(index.column())].SetValue;
         return editable ? shown | Qt::ItemIsEditable : shown;
     }
 
