@@ -37,6 +37,7 @@ public:
 // Flag values the system combines, with the library's meaning.
 namespace Flags {
 inline constexpr int32_t SwissEphemeris = 2;
+inline constexpr int32_t MoshierEphemeris = 4;
 inline constexpr int32_t Heliocentric = 8;
 inline constexpr int32_t TruePosition = 16;
 inline constexpr int32_t Speed = 256;

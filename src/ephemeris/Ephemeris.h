@@ -111,6 +111,12 @@ struct EphemerisFactory {
 // history; the library's own text for them is cryptic.
 struct EphemerisRange {
     static std::optional<std::string> TryDescribe(int32_t bodyNbr, double julDayTT);
+    // Whether the body's data covers only part of history, so a run's dates
+    // are worth checking against it.
+    static bool HasLimitedSpan(int32_t bodyNbr);
+    // TryDescribe for an instant in universal time. Touches no data file, so
+    // it may be asked before any run, on any thread.
+    static std::optional<std::string> TryDescribeUT(int32_t bodyNbr, double julDayUT);
 };
 
 struct MotionClassification {

@@ -1,5 +1,10 @@
 #include "ephemeris/Ephemeris.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "ephemeris/Compute.h"
+
 namespace Vantel::SwissEphemeris {
 namespace {
 
@@ -17,7 +22,26 @@ constexpr CoveredSpan kSpans[] = {
     {16, "Pholus", 640648.5, "Dec 8, 2960 BCE", 4390617.5, "Jan 1, 7309"},
 };
 
+// Terrestrial time from universal time. The built-in ephemeris's tidal
+// acceleration needs no data file and differs from the files' by a fraction
+// of a second over these spans.
+double TerrestrialTime(double julDayUT) {
+    char error[SwissEphemerisLibrary::Compute::ErrorTextCapacity] = {};
+    return julDayUT + SwissEphemerisLibrary::Compute::swe_deltat_ex(
+                          julDayUT, SwissEphemerisLibrary::Flags::MoshierEphemeris, error);
+}
+
 }  // namespace
+
+bool EphemerisRange::HasLimitedSpan(int32_t bodyNbr) {
+    return std::any_of(std::begin(kSpans), std::end(kSpans),
+                       [bodyNbr](const CoveredSpan& span) { return span.BodyNbr == bodyNbr; });
+}
+
+std::optional<std::string> EphemerisRange::TryDescribeUT(int32_t bodyNbr, double julDayUT) {
+    if (!HasLimitedSpan(bodyNbr)) return std::nullopt;
+    return TryDescribe(bodyNbr, TerrestrialTime(julDayUT));
+}
 
 std::optional<std::string> EphemerisRange::TryDescribe(int32_t bodyNbr, double julDayTT) {
     for (const auto& span : kSpans) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
     static constexpr int64_t MaxCellCount = 600'000'000;
     // The most records of `cellsPerRecord` cells one run may make.
     static int64_t AllowedRecordCount(size_t cellsPerRecord);
+    // Why a run of about `expected` records of `cellsPerRecord` cells is
+    // refused; none when it may run. The same words before a run as from one.
+    static std::optional<std::string> SizeRefusal(double expected, size_t cellsPerRecord);
     // A count as messages about these limits write it: 12000000 ->
     // "12,000,000".
     static std::string GroupedCount(int64_t value);

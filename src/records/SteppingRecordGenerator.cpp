@@ -144,6 +144,14 @@ int64_t SteppingRecordGeneratorBase::AllowedRecordCount(size_t cellsPerRecord) {
     return std::min(MaxRecordCount, MaxCellCount / static_cast<int64_t>(std::max<size_t>(1, cellsPerRecord)));
 }
 
+std::optional<std::string> SteppingRecordGeneratorBase::SizeRefusal(double expected, size_t cellsPerRecord) {
+    const int64_t allowed = AllowedRecordCount(cellsPerRecord);
+    if (!(expected > static_cast<double>(allowed))) return std::nullopt;
+    return "This study would produce about " + GroupedCount(static_cast<int64_t>(std::min(expected, 9e18))) +
+           " records, more than the " + GroupedCount(allowed) +
+           " a study can hold with its bodies. Choose a longer interval or a shorter date range.";
+}
+
 std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int interval, TimeUnit unit,
                                                                             ProgressSink progress,
                                                                             CancellationToken token) {
@@ -165,14 +173,8 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
 
     const double expected = ExpectedRecordCount(start_.JulianDayNbr(), end_.JulianDayNbr(), interval, unit);
+    if (auto refusal = SizeRefusal(expected, CellsPerRecord())) throw InvalidOperationException(*refusal);
     const int64_t allowed = AllowedRecordCount(CellsPerRecord());
-    if (expected > static_cast<double>(allowed)) {
-        throw InvalidOperationException("This study would produce about " +
-                                        GroupedCount(static_cast<int64_t>(std::min(expected, 9e18))) +
-                                        " records, more than the " + GroupedCount(allowed) +
-                                        " a study can hold with its bodies. Choose a longer interval or a shorter "
-                                        "date range.");
-    }
 
     // Counted here only to plan the ranges and the progress; each range still
     // stops at the end by itself.

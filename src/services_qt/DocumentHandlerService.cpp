@@ -10,12 +10,14 @@ namespace Vantel::AppServices::Core {
 DocumentHandlerService::DocumentHandlerService(std::string documentationAddress, UrlOpener opener)
     : documentationAddress_(std::move(documentationAddress)),
       opener_(opener ? std::move(opener) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+    if (documentationAddress_.empty()) return;
     const QUrl url(QString::fromStdString(documentationAddress_), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty())
         throw ArgumentException("documentationAddress must be an absolute HTTPS address");
 }
 
 void DocumentHandlerService::OpenDocumentation() {
+    if (!HasDocumentation()) throw InvalidOperationException("No documentation is available for this version.");
     if (!opener_(QUrl(QString::fromStdString(documentationAddress_), QUrl::StrictMode)))
         throw InvalidOperationException("The default browser could not be started for " + documentationAddress_);
 }

@@ -15,9 +15,10 @@ class DocumentHandlerService final : public IDocumentHandlerService {
 public:
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    // The address must be an absolute HTTPS address; the opener is replaceable
-    // for tests.
+    // The address must be an absolute HTTPS address, or empty when the
+    // version has no documentation; the opener is replaceable for tests.
     explicit DocumentHandlerService(std::string documentationAddress, UrlOpener opener = {});
+    bool HasDocumentation() const override { return !documentationAddress_.empty(); }
     void OpenDocumentation() override;
 
     const std::string& DocumentationAddress() const { return documentationAddress_; }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <tuple>
 #include <vector>
@@ -176,6 +177,25 @@ TEST_F(LocationsEditorViewTest, ARefusedCellSaysWhyUntilAValueIsTaken) {
     Settle();
     EXPECT_FALSE(Vantel::Controls::Input::IsRefusing(*Grid()));
     EXPECT_EQ(view_->Editor()->Locations()[0]->Latitude(), 45);
+}
+
+TEST_F(LocationsEditorViewTest, TheTimeZoneColumnShowsTheZoneOfTheCoordinatesAndIsNotTyped) {
+    Open();
+    auto* model = Grid()->model();
+    ASSERT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Time Zone");
+    const QModelIndex zone = model->index(1, 4);
+    EXPECT_EQ(model->data(zone).toString(), "Etc/UTC") << "the zone the location was stored with";
+    EXPECT_FALSE(model->flags(zone).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(model->setData(zone, "UTC"));
+    EXPECT_TRUE(model->flags(model->index(1, 3)).testFlag(Qt::ItemIsEditable));
+
+    // New coordinates bring their zone, and the cell is redrawn.
+    QSignalSpy redrawn(model, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(model->setData(model->index(1, 1), "35.68"));
+    ASSERT_TRUE(model->setData(model->index(1, 2), "139.69"));
+    EXPECT_EQ(model->data(zone).toString(), "Asia/Tokyo");
+    EXPECT_GE(redrawn.count(), 1);
 }
 
 TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {

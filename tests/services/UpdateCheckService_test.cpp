@@ -149,3 +149,20 @@ TEST(UpdateCheckServiceSettingsTest, BaseAddressesMustBeAbsoluteHttpsEndingInASl
     EXPECT_THROW(UpdateCheckService(client, Sites, "../ulzo", "1.0.0"), Vantel::ArgumentException);
     EXPECT_NO_THROW(DeploymentSettings::FromBuild().Validate());
 }
+
+TEST(UpdateCheckServiceSettingsTest, AddressesJoinWithOneSlashAndNoSiteMeansNoPage) {
+    for (const char* base : {"https://docs.example.com/", "https://docs.example.com", "https://docs.example.com//"})
+        for (const char* path : {"ulzo", "/ulzo"})
+            EXPECT_EQ(DeploymentSettings::JoinAddress(base, path), "https://docs.example.com/ulzo") << base << path;
+    EXPECT_EQ((DeploymentSettings{"https://downloads.example.com/", "https://docs.example.com/"}.DocumentationAddress(
+                  "ulzo")),
+              "https://docs.example.com/ulzo");
+
+    const DeploymentSettings withoutDocumentation{"https://downloads.example.com/", ""};
+    EXPECT_NO_THROW(withoutDocumentation.Validate());
+    EXPECT_EQ(withoutDocumentation.DocumentationAddress("ulzo"), "");
+    const auto client = std::make_shared<FakeHttpClient>();
+    EXPECT_EQ(UpdateCheckService(client, withoutDocumentation, "ulzo", "1.0.0").UpdatePageUrl(), "");
+    EXPECT_EQ(UpdateCheckService(client, Sites, "ulzo", "1.0.0").UpdatePageUrl(),
+              "https://docs.example.com/downloads/ulzo/download-and-install");
+}

@@ -91,6 +91,16 @@ TEST(DocumentHandlerServiceTest, OpensTheDocumentationAddressThroughTheDesktop) 
     for (const char* address : {"http://docs.example.com/ulzo", "file:///etc/passwd", "ulzo", "https:///ulzo"})
         EXPECT_THROW(DocumentHandlerService(address, [](const QUrl&) { return true; }), Vantel::ArgumentException)
             << address;
+
+    // A version without documentation opens nothing.
+    opened.clear();
+    DocumentHandlerService none("", [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_FALSE(none.HasDocumentation());
+    EXPECT_THROW(none.OpenDocumentation(), Vantel::InvalidOperationException);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST(QtStorageProviderTest, FileTypesBecomeNameFilters) {

@@ -159,7 +159,11 @@ private:
 
 struct FakeDocumentation final : Vantel::AppServices::Core::IDocumentHandlerService {
     bool fail = false;
+    bool available = true;
+    int opened = 0;
+    bool HasDocumentation() const override { return available; }
     void OpenDocumentation() override {
+        ++opened;
         if (fail) throw std::runtime_error("No browser.");
     }
 };

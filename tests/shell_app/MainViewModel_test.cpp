@@ -195,6 +195,16 @@ TEST_F(MainViewModelTest, ReplacingTheWorkspaceDisposesTheOldOneOnlyWhenItChange
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(MainViewModelTest, WithoutDocumentationTheCommandSaysSoInsteadOfFailing) {
+    documentation->available = false;
+    Main().OpenDocumentationCmd().Execute();
+    EXPECT_EQ(documentation->opened, 0);
+    EXPECT_TRUE(reporter->reports.empty());
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].kind, "info");
+    EXPECT_EQ(dialogs->shown[0].message, "No documentation is available for this version.");
+}
+
 TEST_F(MainViewModelTest, DocumentationFailuresAreReported) {
     documentation->fail = true;
     Main().OpenDocumentationCmd().Execute();

@@ -62,6 +62,26 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
                  vm.Bodies().Items().begin(), vm.Bodies().Items().end()));
          },
          RunSetting::Bodies, "Choose at least one body."},
+        {"no metric",
+         [](TestStudyViewModel& vm) {
+             for (const auto& row : vm.Metrics().ItemsSnapshot()) row->SetIsSelected(false);
+         },
+         RunSetting::Metrics, "Choose at least one metric."},
+        // Known before running: the run would be refused, or fail part way.
+        {"more records than a study holds",
+         [](TestStudyViewModel& vm) {
+             vm.SetStartDateTime(SE::MakeLocalDateTime(1, 1, 1));
+             vm.SetEndDateTime(SE::MakeLocalDateTime(3500, 1, 1));
+             vm.SetTimeUnit(SE::TimeUnit::Hours);
+         },
+         RunSetting::Interval, "This study would produce about 30,"},
+        {"a body's data begins after the start",
+         [](TestStudyViewModel& vm) {
+             for (const auto& row : vm.Bodies().Items())
+                 if (row->Body().Nbr() == 15) row->SetIsSelected(true);
+             vm.SetStartDateTime(SE::MakeLocalDateTime(675, 1, 3));
+         },
+         RunSetting::StartDate, "Chiron's ephemeris begins on Jan 4, 675."},
         // Beyond the supported range the data files run out part way through a run.
         {"range beyond 3500",
          [](TestStudyViewModel& vm) {
@@ -91,6 +111,29 @@ TEST(StudyViewModelChain, RunRuleFollowsDatesIntervalAndBodiesAndSaysWhich) {
         EXPECT_EQ(vm->CurrentRunBlock()->Setting, c.setting) << c.name;
         EXPECT_TRUE(vm->RunBlockedReason().starts_with(c.reason)) << c.name << ": " << vm->RunBlockedReason();
     }
+}
+
+// The limits hold at their edges, not a step short of them.
+TEST(StudyViewModelChain, RunLimitsLetThroughWhatTheRunWouldMake) {
+    Harness h;
+    auto vm = h.Make();
+    for (const auto& row : vm->Bodies().Items())
+        if (row->Body().Nbr() == 15) row->SetIsSelected(true);
+    vm->SetStartDateTime(SE::MakeLocalDateTime(675, 1, 4, 1, 0, 0));
+    vm->SetEndDateTime(SE::MakeLocalDateTime(676, 1, 1));
+    EXPECT_EQ(vm->RunBlockedReason(), "");
+    vm->SetStartDateTime(SE::MakeLocalDateTime(675, 1, 3, 23, 0, 0));
+    EXPECT_NE(vm->RunBlockedReason(), "");
+
+    // 12,000,000 records is the cap itself: hourly from 2000 for 500 days fits.
+    vm->SetStartDateTime(SE::MakeLocalDateTime(2000, 1, 1));
+    vm->SetEndDateTime(SE::MakeLocalDateTime(2000, 1, 1) + std::chrono::days(500'000));
+    vm->SetTimeUnit(SE::TimeUnit::Hours);
+    vm->SetInterval(1);
+    EXPECT_EQ(vm->RunBlockedReason(), "");
+    vm->SetEndDateTime(vm->EndDateTime() + std::chrono::days(1));
+    EXPECT_TRUE(vm->RunBlockedReason().starts_with("This study would produce about 12,000,024 records"))
+        << vm->RunBlockedReason();
 }
 
 TEST(StudyViewModelChain, IntervalWritesTheModelBeforeTheRuleIsComputed) {
@@ -176,6 +219,29 @@ TEST(StudyViewModelChain, EquatorialPlaneRenamesAndGatesTheMetrics) {
     EXPECT_EQ(h.study->Metrics,
               (std::vector<SE::EphemerisMetric>{SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition}));
     EXPECT_FALSE(vm->IsApplyingMetricPlaneGate());
+}
+
+// Off the ecliptic a chosen Sign Position fills no column: unticking the
+// right ascension the gate ticked in its place leaves nothing to show.
+TEST(StudyViewModelChain, EquatorialSignPositionAloneLeavesNoMetricToRun) {
+    using Vantel::Controls::SwissEph::ViewModels::RunSetting;
+    Harness h;
+    auto vm = h.Make();
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
+    ASSERT_TRUE(vm->GenerateCmd().CanExecute());
+    auto rightAscension = vm->Metrics().Items()[0];
+    ASSERT_EQ(rightAscension->Metric(), SE::EphemerisMetric::Longitude);
+    rightAscension->SetIsSelected(false);
+    EXPECT_FALSE(vm->GenerateCmd().CanExecute());
+    ASSERT_TRUE(vm->CurrentRunBlock());
+    EXPECT_EQ(vm->CurrentRunBlock()->Setting, RunSetting::Metrics);
+    // Back on the ecliptic the chosen Sign Position shows again, and counts.
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Ecliptic);
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
+    EXPECT_EQ(vm->RunBlockedReason(), "");
+    rightAscension->SetIsSelected(true);
+    vm->ReferencePlaneChoice().TrySelect(SE::ReferencePlane::Equatorial);
+    EXPECT_TRUE(vm->GenerateCmd().CanExecute());
 }
 
 TEST(StudyViewModelChain, ReplacingTheLayoutMovesTheDirtyWatch) {

@@ -8,10 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTableView>
 
 #include "controls/Input/Dropdown.h"
 #include "controls/Input/MaskedPickerBase.h"
+#include "controls/Input/PositiveIntegerTextBox.h"
 #include "controls/Input/Primitives/Popup.h"
 #include "studies/views/RecordsDataGrid.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
@@ -62,6 +64,20 @@ T* Shown(QWidget& root, const char* name = nullptr) {
     for (T* widget : root.findChildren<T*>(objectName))
         if (widget->isVisible()) return widget;
     return nullptr;
+}
+
+// Key presses as the keyboard sends them, one per character.
+void Type(QWidget& target, const QString& text) {
+    for (const QChar c : text) {
+        // Qt's codes of the printable ASCII keys are the characters' own.
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&target, &press);
+    }
+}
+
+void PressKey(QWidget& target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
 }
 
 }  // namespace
@@ -210,6 +226,20 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
         combo->showPopup();
         camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
         combo->hidePopup();
+    }
+
+    // The interval box turning "1.5" down, with the keyboard still in it.
+    if (auto* interval = Shown<Vantel::Controls::Input::PositiveIntegerTextBox>(window, "IntervalTextBox")) {
+        const QString kept = interval->text();
+        interval->setFocus(Qt::TabFocusReason);
+        interval->selectAll();
+        Type(*interval, QStringLiteral("1.5"));
+        QApplication::processEvents();
+        camera.Take(&window, prefix + QStringLiteral("interval-refused"));
+        interval->selectAll();
+        Type(*interval, kept);
+        PressKey(*interval, Qt::Key_Return);
+        window.setFocus();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "controls/Input/Primitives/StyleState.h"
+#include "controls/Input/RefusalNote.h"
 #include "controls/Views/WidgetMarkers.h"
 
 namespace Vantel::Controls::Input {
@@ -19,11 +20,16 @@ void MarkRefusal(QWidget& field, const QString& reason) {
     if (!IsRefusing(field)) field.setProperty(OwnToolTipProperty, field.toolTip());
     Primitives::AddStyleClass(field, InputErrorClass);
     field.setToolTip(reason);
+    if (auto* note = RefusalNote::For(field)) note->SetReason(reason);
 }
 
 void ShowRefusal(QWidget& field, const QString& reason) {
     MarkRefusal(field, reason);
-    if (field.isVisible()) QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), reason, &field);
+    // The note says it while the keyboard is in the field; elsewhere the
+    // tooltip says it once.
+    const auto* note = RefusalNote::Find(field);
+    if (field.isVisible() && !(note && note->isVisible()))
+        QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), reason, &field);
 }
 
 void ClearRefusal(QWidget& field) {
@@ -31,6 +37,7 @@ void ClearRefusal(QWidget& field) {
     Primitives::RemoveStyleClass(field, InputErrorClass);
     field.setToolTip(field.property(OwnToolTipProperty).toString());
     field.setProperty(OwnToolTipProperty, QVariant());
+    if (auto* note = RefusalNote::Find(field)) note->Withdraw();
     if (QToolTip::isVisible()) QToolTip::hideText();
 }
 

@@ -20,12 +20,19 @@ bool DeploymentSettings::IsValidBaseAddress(std::string_view address) {
 void DeploymentSettings::Validate() const {
     if (!IsValidBaseAddress(DownloadSiteBaseAddress))
         throw ArgumentException("DownloadSiteBaseAddress must be an absolute HTTPS address ending in \"/\"");
-    if (!IsValidBaseAddress(DocumentationSiteBaseAddress))
+    if (HasDocumentationSite() && !IsValidBaseAddress(DocumentationSiteBaseAddress))
         throw ArgumentException("DocumentationSiteBaseAddress must be an absolute HTTPS address ending in \"/\"");
 }
 
+std::string DeploymentSettings::JoinAddress(std::string_view base, std::string_view path) {
+    while (base.ends_with('/')) base.remove_suffix(1);
+    while (path.starts_with('/')) path.remove_prefix(1);
+    return std::string(base) + '/' + std::string(path);
+}
+
 std::string DeploymentSettings::DocumentationAddress(std::string_view productSlug) const {
-    return DocumentationSiteBaseAddress + std::string(productSlug);
+    if (!HasDocumentationSite()) return {};
+    return JoinAddress(DocumentationSiteBaseAddress, productSlug);
 }
 
 }  // namespace Vantel::Infrastructure

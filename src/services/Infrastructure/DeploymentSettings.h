@@ -14,7 +14,8 @@ struct ProductIdentity {
 
 // The addresses of the maker's download and documentation sites. They belong
 // to the deployment, not the code: the build takes them from the CMake
-// settings ULZO_DOWNLOAD_SITE and ULZO_DOCUMENTATION_SITE.
+// settings ULZO_DOWNLOAD_SITE and ULZO_DOCUMENTATION_SITE. A version may
+// ship without documentation: its documentation address is empty.
 struct DeploymentSettings {
     std::string DownloadSiteBaseAddress;
     std::string DocumentationSiteBaseAddress;
@@ -24,10 +25,15 @@ struct DeploymentSettings {
     // An absolute HTTPS address ending in "/", with a host and no spaces,
     // control characters, query or fragment: paths are appended to it.
     static bool IsValidBaseAddress(std::string_view address);
-    // Throws ArgumentException naming the setting when an address is invalid.
+    // Throws ArgumentException naming the setting when an address is invalid;
+    // an empty documentation address is valid.
     void Validate() const;
+    bool HasDocumentationSite() const { return !DocumentationSiteBaseAddress.empty(); }
 
-    // The documentation site's base address followed by the product slug.
+    // `path` under the base address, with exactly one "/" between them
+    // whichever of the two brings one.
+    static std::string JoinAddress(std::string_view base, std::string_view path);
+    // The product's page on the documentation site; empty when there is no site.
     std::string DocumentationAddress(std::string_view productSlug) const;
 };
 

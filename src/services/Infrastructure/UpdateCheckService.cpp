@@ -22,13 +22,16 @@ const DeploymentSettings& Checked(const DeploymentSettings& sites) {
 }  // namespace
 
 UpdateCheckService::UpdateCheckService(std::shared_ptr<IHttpClient> httpClient, const DeploymentSettings& sites,
-                                       std::string_view productSlug, std::string currentVersion,
-                                       Logging::Logger logger, std::chrono::milliseconds timeout)
+                                       std::string_view productSlug, std::string currentVersion, Logging::Logger logger,
+                                       std::chrono::milliseconds timeout)
     : httpClient_(std::move(httpClient)),
       manifestAddress_(Checked(sites).DownloadSiteBaseAddress + std::string(CheckedSlug(productSlug)) +
                        "/release/latest-version.json"),
-      updatePageUrl_(sites.DocumentationSiteBaseAddress + "downloads/" + std::string(productSlug) +
-                     "/download-and-install"),
+      updatePageUrl_(
+          sites.HasDocumentationSite()
+              ? DeploymentSettings::JoinAddress(sites.DocumentationSiteBaseAddress,
+                                                "downloads/" + std::string(productSlug) + "/download-and-install")
+              : std::string()),
       currentVersion_(std::move(currentVersion)),
       logger_(std::move(logger)),
       timeout_(timeout) {

@@ -263,6 +263,11 @@ void MainViewModel::ExecuteExitApplicationCmd(Done done) {
 }
 
 void MainViewModel::ExecuteOpenDocumentationCmd() {
+    if (!documentHandlerService_->HasDocumentation()) {
+        messageDialogService_->ShowInfoDialogAsync("Documentation", "No documentation is available for this version.",
+                                                   platform_.DialogOwner.MainWindow());
+        return;
+    }
     try {
         documentHandlerService_->OpenDocumentation();
     } catch (...) {

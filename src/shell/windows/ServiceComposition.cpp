@@ -203,7 +203,8 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
     });
     c.AddSingleton<AppServices::Core::IDocumentHandlerService>([](ServiceContainer&) {
         return std::make_shared<AppServices::Core::DocumentHandlerService>(
-            Infrastructure::DeploymentSettings::FromBuild().DocumentationSiteBaseAddress + "/ulzo");
+            Infrastructure::DeploymentSettings::FromBuild().DocumentationAddress(
+                Infrastructure::ProductIdentity::ProductSlug));
     });
     c.AddSingleton<AppServices::Core::IUiDispatcher>(
         [](ServiceContainer&) { return std::make_shared<AppServices::Core::QtUiDispatcher>(); });

@@ -138,8 +138,8 @@ public:
     // Whether a run could start from the current settings.
     bool ParametersAreDefined() const { return !RunBlocked(); }
     // The first setting that keeps the study from running, in the order the
-    // settings are read: the dates, the interval, then the bodies; metrics,
-    // location, time unit and lock state take no part.
+    // settings are read: the dates, the interval, the bodies, then the
+    // metrics; location, time unit and lock state take no part.
     std::optional<RunBlock> RunBlocked() const { return settings_->RunBlocked(); }
     // As last worked out, so views can show it; raised as RunBlockChanged.
     std::optional<RunBlock> CurrentRunBlock() const override { return runBlock_; }

@@ -5,7 +5,7 @@
 namespace Vantel::Controls::SwissEph::ViewModels {
 
 // The setting a study's run waits for.
-enum class RunSetting { StartDate, EndDate, Interval, Bodies };
+enum class RunSetting { StartDate, EndDate, Interval, Bodies, Metrics };
 
 // Why Run is not offered: the setting to mend and a short reason, shown on
 // the Run button and on that setting's field.

@@ -1,5 +1,7 @@
 #include "studies/viewmodels/StudySelectionPart.h"
 
+#include <algorithm>
+
 #include "ephemeris/DateTimeExceptions.h"
 #include "studies/selection/MetricPlaneGate.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
@@ -61,6 +63,10 @@ bool StudySelectionPart::IsMetricTypeChosen(RecordMetricType type) const {
     for (const auto& row : metrics_->Items())
         if (row->Metric() == metric && KeptSelection(*row)) return true;
     return false;
+}
+
+bool StudySelectionPart::ShowsAnyMetric() const {
+    return std::ranges::any_of(metrics_->Items(), [](const auto& row) { return row->IsSelected(); });
 }
 
 EphemerisMetric StudySelectionPart::ToEphemerisMetric(RecordMetricType type) {
@@ -132,6 +138,7 @@ void StudySelectionPart::OnBodySelectionsChanged() {
 }
 
 void StudySelectionPart::OnMetricSelectionsChanged() {
+    study_.RefreshRunRule();
     study_.MarkDirty();
     emit study_.MetricSelectionsChanged();
 }

@@ -32,6 +32,8 @@ public:
 
     bool IsMetricTypeSelected(RecordGenerators::Factories::RecordMetricType type) const;
     bool IsMetricTypeChosen(RecordGenerators::Factories::RecordMetricType type) const;
+    // Whether any metric row shows a tick, which is what fills a column.
+    bool ShowsAnyMetric() const;
     bool IsApplyingMetricPlaneGate() const { return isApplyingMetricPlaneGate_; }
     static SwissEphemeris::EphemerisMetric ToEphemerisMetric(RecordGenerators::Factories::RecordMetricType type);
 

@@ -7,6 +7,7 @@
 #include "presets/PresetCommandSet.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/viewmodels/EphemerisPresetCommandManager.h"
+#include "studies/viewmodels/RunLimits.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -87,7 +88,12 @@ std::optional<RunBlock> StudySettingsPart::RunBlocked() const {
         return RunBlock{RunSetting::EndDate, "The end must be after the start."};
     if (model.Interval <= 0) return RunBlock{RunSetting::Interval, "Enter an interval of 1 or more."};
     if (model.Bodies.empty()) return RunBlock{RunSetting::Bodies, "Choose at least one body."};
-    return std::nullopt;
+    // A run with no metric ticked would make a table of dates alone. What
+    // counts is what the list shows: off the ecliptic a chosen Sign Position
+    // is held off and fills no column.
+    if (study_.selection_ && !study_.selection_->ShowsAnyMetric())
+        return RunBlock{RunSetting::Metrics, "Choose at least one metric."};
+    return RunLimits::Check(model);
 }
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -240,8 +240,15 @@ void MainWindow::ShowLockState() {
 
 void MainWindow::ShowLamps() {
     const auto& workspace = mainViewModel_->WorkspaceViewModel();
-    runningLamp_->SetStatus(workspace->IsAnyStudyRunning());
-    savedLamp_->SetStatus(!workspace->IsDirty());
+    const bool running = workspace->IsAnyStudyRunning();
+    const bool saved = !workspace->IsDirty();
+    runningLamp_->SetStatus(running);
+    savedLamp_->SetStatus(saved);
+    // The colour alone says little to whoever has not learnt it.
+    runningLamp_->setToolTip(running ? QStringLiteral("Green: a study is running.")
+                                     : QStringLiteral("Red: no study is running."));
+    savedLamp_->setToolTip(saved ? QStringLiteral("Green: every change is saved.")
+                                 : QStringLiteral("Red: the workspace has unsaved changes."));
 }
 
 void MainWindow::ShowUpdateNotice() {

@@ -77,6 +77,11 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 if (inWindow) {
                     action->setIcon(GlyphIcon::Create(QString::fromStdString(entry.IconKey),
                                                       QString::fromStdString(entry.GlyphColorKey)));
+                    // Shown only: the window's own key bindings answer the
+                    // gesture, and a second binding would make it ambiguous.
+                    if (!entry.NativeGesture.empty())
+                        action->setText(header + u'\t' +
+                                        NativeShortcut(entry.NativeGesture).toString(QKeySequence::NativeText));
                 } else if (!entry.NativeGesture.empty()) {
                     action->setShortcut(NativeShortcut(entry.NativeGesture));
                 }
@@ -88,18 +93,15 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
 }
 
 void MainWindow::BuildKeyBindings() {
-    // Where the system menu bar answers these gestures, a second binding
-    // would make them ambiguous.
+    // The gestures are the menu table's, which the in-window menus show.
+    // Where the system menu bar answers them, a second binding would make
+    // them ambiguous.
     if (nativeMenuBar_) return;
-    const std::pair<const char*, MenuCommand> bindings[] = {
-        {"Ctrl+N", MenuCommand::NewWorkspace},
-        {"Ctrl+O", MenuCommand::OpenWorkspace},
-        {"Ctrl+S", MenuCommand::SaveWorkspace},
-    };
-    for (const auto& [gesture, command] : bindings) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(gesture)), this);
+    for (const MenuEntry& entry : MainMenuTable()) {
+        if (entry.NativeGesture.empty()) continue;
+        auto* shortcut = new QShortcut(NativeShortcut(entry.NativeGesture), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, command = command] {
+        connect(shortcut, &QShortcut::activated, this, [this, command = entry.Command] {
             auto& bound = WindowCommandBindings::Resolve(*mainViewModel_, command);
             if (bound.CanExecute()) bound.Execute();
         });

@@ -239,8 +239,17 @@ void MainWindow::OnListSelectionChanged() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == studiesListBox_ && event->type() == QEvent::KeyPress)
-        StudiesListBox_OnKeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (watched == studiesListBox_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The keyboard's ways to the context menu, which opens at the current row.
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            const QModelIndex current = studiesListBox_->currentIndex();
+            const QRect row = current.isValid() ? studiesListBox_->visualRect(current) : QRect();
+            emit studiesListBox_->customContextMenuRequested(row.isValid() ? row.bottomLeft() : QPoint());
+            return true;
+        }
+        StudiesListBox_OnKeyDown(key->key());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -27,6 +27,8 @@ QComboBox QAbstractItemView { background-color: @ComboBoxDropDownBackground;
         selection-background-color: @SystemAccentColor; }
 QToolTip { background-color: @SystemChromeHighColor; color: @TextFillColorPrimary;
         border: 1px solid @ControlStrokeColorDefault; }
+QLabel[class~="refusalNote"] { background-color: @SystemChromeHighColor; color: @TextFillColorPrimary;
+        border: 1px solid @SystemFillColorCritical; padding: 3px 6px; }
 )";
 
 }  // namespace

@@ -225,11 +225,15 @@ void EphemeridesStudyView::ReadStudy() {
     // The metrics list is deliberately left unlocked: metrics can be chosen
     // on a locked study, whose grid shows or hides their columns.
     BodiesListBox->SetIsLocked(study_->IsLocked());
-    // An empty choice of bodies keeps the study from running; the list says so, as Run does.
+    // An empty choice of bodies or metrics keeps the study from running; the list says so, as Run does.
+    using Vantel::Controls::SwissEph::ViewModels::RunSetting;
     const auto block = study_->CurrentRunBlock();
-    const bool noBody = block && block->Setting == Vantel::Controls::SwissEph::ViewModels::RunSetting::Bodies;
-    const QString bodiesTip = noBody ? QString::fromStdString(block->Reason) : QString();
-    if (BodiesListBox->toolTip() != bodiesTip) BodiesListBox->setToolTip(bodiesTip);
+    const auto showReasonFor = [&block](QWidget& list, RunSetting setting) {
+        const QString tip = block && block->Setting == setting ? QString::fromStdString(block->Reason) : QString();
+        if (list.toolTip() != tip) list.setToolTip(tip);
+    };
+    showReasonFor(*BodiesListBox, RunSetting::Bodies);
+    showReasonFor(*MetricsListBox, RunSetting::Metrics);
     RecordStats->SetIsRunComplete(study_->IsRunComplete());
     RecordStats->SetRecordCount(QString::fromStdString(study_->RecordCount()));
 }

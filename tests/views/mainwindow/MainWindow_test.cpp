@@ -61,8 +61,11 @@ TEST_F(MainWindowTest, TheFileMenuReadsItsItemsWithTheirAccessKeys) {
     auto* file = Find<QMenu>("MainWindowFileMenuItem");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), "&File");
-    EXPECT_EQ(Texts(*file),
-              (std::vector<std::string>{"&New", "&Open", "&Save", "S&ave As", "&Recent Files", "|", "E&xit"}));
+    EXPECT_EQ(Texts(*file), (std::vector<std::string>{"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "S&ave As",
+                                                      "&Recent Files", "|", "E&xit"}));
+    // The gestures are shown, not bound a second time: the window's own
+    // bindings answer them, and two would be ambiguous.
+    for (QAction* item : file->actions()) EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
     EXPECT_FALSE(Window().MenuBar()->isNativeMenuBar());
     EXPECT_TRUE(Window().MenuBar()->isVisibleTo(&Window()));
     // This desktop has no system menu bar, so there is exactly one menu bar.
@@ -153,6 +156,32 @@ TEST_F(MainWindowTest, ShortcutsRunNewOpenAndSaveOnlyWhenTheyMay) {
     EXPECT_TRUE(closer.titles.empty());
 }
 
+TEST_F(MainWindowTest, ShiftF10AndTheMenuKeyOpenTheStudiesContextMenuAtTheCurrentRow) {
+    Start();
+    Window().show();
+    Window().activateWindow();
+    AddGeocentricStudy();
+    QListView* list = Window().StudiesListBox();
+    auto* menu = list->findChild<QMenu*>(QStringLiteral("StudiesListBoxContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QPoint row = list->visualRect(list->currentIndex()).bottomLeft();
+    QSignalSpy requests(list, &QWidget::customContextMenuRequested);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        requests.clear();
+        QTest::keyClick(list, key, modifiers);
+        ASSERT_TRUE(WaitUntil([&] { return menu->isVisible(); }));
+        ASSERT_EQ(requests.count(), 1) << "one menu per press";
+        EXPECT_EQ(requests.at(0).at(0).toPoint(), row);
+        menu->hide();
+    }
+    // F10 alone belongs to the menu bar.
+    QTest::keyClick(list, Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+}
+
 TEST_F(MainWindowTest, TheToolbarKeepsItsOrderSizesAndOneTabStop) {
     Start();
     auto* row = Find("ToolbarButtonRow");
@@ -213,10 +242,15 @@ TEST_F(MainWindowTest, TheLampsAndTheThemeSwitchFollowTheViewModel) {
     EXPECT_EQ(saved->Text(), "Changes are saved");
     EXPECT_EQ(saved->Status(), std::optional<bool>(true));
     EXPECT_EQ(running->Status(), std::optional<bool>(false));
+    // Each lamp says what its colour means now.
+    EXPECT_EQ(saved->toolTip(), "Green: every change is saved.");
+    EXPECT_EQ(running->toolTip(), "Red: no study is running.");
     AddGeocentricStudy();
     EXPECT_EQ(saved->Status(), std::optional<bool>(false));
+    EXPECT_EQ(saved->toolTip(), "Red: the workspace has unsaved changes.");
     Workspace().ResetIsDirty();
     EXPECT_EQ(saved->Status(), std::optional<bool>(true));
+    EXPECT_EQ(saved->toolTip(), "Green: every change is saved.");
 
     auto* themeSwitch = Find<Vantel::Controls::Views::ThemeSwitch>("ThemeSwitch");
     EXPECT_TRUE(themeSwitch->isChecked());  // first run: dark

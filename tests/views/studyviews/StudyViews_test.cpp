@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -133,6 +134,23 @@ TEST_F(StudyViewsTest, ALockedStudyLocksTheBodiesButNotTheMetrics) {
     EXPECT_FALSE(view->MetricsListBox->IsLocked());
     study->SetIsLocked(false);
     EXPECT_FALSE(view->BodiesListBox->IsLocked());
+    study->Dispose();
+}
+
+TEST_F(StudyViewsTest, TheListThatKeepsTheStudyFromRunningSaysWhy) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(study->Bodies().Items().Empty());
+    EXPECT_EQ(view->MetricsListBox->toolTip(), QString());
+    for (const auto& row : study->Metrics().ItemsSnapshot()) row->SetIsSelected(false);
+    EXPECT_EQ(view->MetricsListBox->toolTip(), QStringLiteral("Choose at least one metric."));
+    EXPECT_EQ(view->BodiesListBox->toolTip(), QString());
+    EXPECT_TRUE(view->StudyExecutionButtonBar->RunButton()->toolTip().startsWith(
+        QStringLiteral("Choose at least one metric.")));
+    EXPECT_FALSE(view->StudyExecutionButtonBar->RunButton()->isEnabled());
+    study->Metrics().Items()[2]->SetIsSelected(true);
+    EXPECT_EQ(view->MetricsListBox->toolTip(), QString());
     study->Dispose();
 }
 

@@ -100,6 +100,10 @@ std::vector<RowColumn<ObservableLocation>> LocationColumns() {
          &ObservableLocation::LongitudeChanged},
         {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
          SetNumber<&ObservableLocation::SetHeight, &IsFinite>, &ObservableLocation::HeightChanged},
+        // Worked out from the coordinates, so it follows them and is not typed.
+        {QStringLiteral("Time Zone"),
+         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.TimeZoneId())); }, nullptr,
+         &ObservableLocation::TimeZoneIdChanged},
     };
 }
 
@@ -268,7 +272,7 @@ void LocationsEditorView::BuildGrid() {
          QStringLiteral("LocationLongitudeEditTextBox"), QStringLiteral("LocationHeightEditTextBox")},
         LocationsDataGrid));
     LocationsDataGrid->setFont(WithPixelSize(LocationsDataGrid->font(), CellFontPixels));
-    ApplyStarColumnWidths(LocationsDataGrid, {{2, 180}, {1, 100}, {1, 100}, {1, 90}});
+    ApplyStarColumnWidths(LocationsDataGrid, {{2, 180}, {1, 100}, {1, 100}, {1, 90}, {1.5, 150}});
     SyncSelection();
 }
 

@@ -13,8 +13,9 @@
 namespace Vantel::Dialogs::SwissEph {
 
 // One column of an editor's grid: its header, the value shown and edited, how
-// an edited value reaches the row (false when it cannot), and the row's signal
-// that announces a change of the value.
+// an edited value reaches the row (false when it cannot; none for a column
+// that only shows what the row works out), and the row's signal that
+// announces a change of the value.
 template <class TRow>
 struct RowColumn {
     QString Header;
@@ -73,12 +74,16 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
-        return columns_[static_cast<std::size_t>(index.column())].SetValue(*RowAt(index.row()), value);
+        const auto& setValue = columns_[static_cast<std::size_t>(index.column())].SetValue;
+        return setValue && setValue(*RowAt(index.row()), value);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+        const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        const bool editable =
+            index.column() < columnCount() && columns_[static_cast<std::size_t>(index.column())].SetValue;
+        return editable ? shown | Qt::ItemIsEditable : shown;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
