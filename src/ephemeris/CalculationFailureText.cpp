@@ -53,4 +53,10 @@ std::string DescribeCalculationFailure(int32_t bodyNbr, double julDayNbr, std::s
     return text + ": the data file " + file + " is missing from the application's Ephemerides folder.";
 }
 
+std::string DescribeNonFinitePosition(int32_t bodyNbr, double julDayNbr) {
+    return "The position of " + BodyName(bodyNbr) + " on " + DateOf(julDayNbr) +
+           " could not be calculated: it came out as a value that is not a number. Check the study's location "
+           "(a latitude from -90 to 90, a longitude from -180 to 180 and a height from -1000000 to 1000000 feet).";
+}
+
 }  // namespace Vantel::SwissEphemeris

@@ -76,6 +76,8 @@ private:
         double Obliquity;
     };
 
+    // GetBodyPos before the check that every value is a finite number.
+    BodyPosition CalculateBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location);
     // The library's six values for a body, failing with a readable error.
     Values CalculateBody(int32_t bodyNbr, double julDayNbr, int32_t flags);
     // Topocentric speeds are the derivative of the positions, not the

@@ -104,6 +104,16 @@ void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
 }
 
 BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {
+    const BodyPosition position = CalculateBodyPos(bodyNbr, julDayNbr, location);
+    // A record shows no "NaN": the run fails with words instead.
+    for (const double value : {position.Longitude, position.Latitude, position.Distance, position.LongitudeSpeed,
+                               position.LatitudeSpeed, position.DistanceSpeed}) {
+        if (!std::isfinite(value)) throw EphemerisCalculationException(DescribeNonFinitePosition(bodyNbr, julDayNbr));
+    }
+    return position;
+}
+
+BodyPosition Ephemeris::CalculateBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {
     EnsureThreadInitialized();
     if (bodyNbr == TenetBodyNbr) return WithMotionNearStation(CalculateTenetPosition(julDayNbr), julDayNbr, location);
     if (IsCardinalPoint(bodyNbr)) return CalculateCardinalPointPosition(bodyNbr, julDayNbr, location);

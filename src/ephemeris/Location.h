@@ -25,6 +25,17 @@ public:
     // Ordinal (UTF-16 code unit) comparison of the names: the list's sort order.
     int CompareTo(const Location& other) const;
 
+    // The values a location may hold, wherever it comes from (the locations
+    // editor, a list or workspace file): the height's range takes in every
+    // place on Earth and the air above it with room to spare, and keeps the
+    // library's topocentric positions finite.
+    static constexpr double MaxLatitude = 90;
+    static constexpr double MaxLongitude = 180;
+    static constexpr double MaxHeight = 1'000'000;  // feet, above or below sea level
+    static bool IsValidLatitude(double value) { return value >= -MaxLatitude && value <= MaxLatitude; }
+    static bool IsValidLongitude(double value) { return value >= -MaxLongitude && value <= MaxLongitude; }
+    static bool IsValidHeight(double value) { return value >= -MaxHeight && value <= MaxHeight; }
+
     static constexpr double MetresPerFoot = 0.3048;
     double HeightInMetres() const { return Height * MetresPerFoot; }
 };

@@ -1,11 +1,9 @@
 #include "presets/LocationsExchangeService.h"
 
-#include <cmath>
-
-#include "presets/CsvFormat.h"
 #include "core/Exceptions.h"
-#include "timezone/TimeZoneLookup.h"
 #include "library/InvariantNumber.h"
+#include "presets/CsvFormat.h"
+#include "timezone/TimeZoneLookup.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 
@@ -28,7 +26,8 @@ double ParseCoordinate(std::string_view field, std::string_view label) {
 
 // Comparisons with not-a-number are false, so it fails the range test.
 bool IsLocatable(double latitude, double longitude, double height) {
-    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180 && std::isfinite(height);
+    return Location::IsValidLatitude(latitude) && Location::IsValidLongitude(longitude) &&
+           Location::IsValidHeight(height);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "core/Culture.h"
-#include "records/RecordFactories.h"
+#include "core/Exceptions.h"
 #include "ephemeris/Format.h"
+#include "records/RecordFactories.h"
 
 namespace Vantel::RecordGenerators::Factories {
 
@@ -52,14 +53,10 @@ void EphemerisRecordFactory::AppendMetricText(std::string& out, double value, bo
         Format::AppendTruncatedText(out, settled, ShownDecimals, decimalSeparator_);
         return;
     }
-    if (std::isnan(value)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value > 0 ? "\u221E" : "-\u221E";
-        return;
-    }
+    // The calculator fails a run on such a value, naming the body and date;
+    // a cell never shows one.
+    if (!std::isfinite(value))
+        throw InvalidOperationException("A record cell would show a value that is not a number.");
     char text[64];
     const int length = std::snprintf(text, sizeof text, "%.5f", value);
     const std::size_t start = out.size();

@@ -8,6 +8,7 @@
 #include "core/Guid.h"
 #include "core/Logging.h"
 #include "ephemeris/Ephemeris.h"
+#include "records/StoredSettingsRules.h"
 
 namespace Vantel::RecordGenerators::Studies {
 
@@ -16,14 +17,7 @@ using Records::Record;
 
 namespace {
 
-template <class Enum>
-void RequireDefined(Enum value, const char* propertyName, const std::string& studyName) {
-    if (IsDefined(value)) return;
-    throw InvalidDataException("The study '" + studyName + "' has " + propertyName + " " +
-                               std::to_string(static_cast<int32_t>(value)) +
-                               ", which this version does not recognise. "
-                               "The file may have been saved by a newer version.");
-}
+std::string Holder(const Study& study) { return "The study '" + study.Name() + "' has"; }
 
 }  // namespace
 
@@ -54,9 +48,13 @@ const SwissEphemeris::Location& GeneratorStudy::RequireLocation() const {
 }
 
 void GeneratorStudy::ValidateStoredSettings() {
-    RequireDefined(ZodiacSystem, "ZodiacSystem", Name());
-    RequireDefined(coordinateOrigin_, "CoordinateOrigin", Name());
-    RequireDefined(ReferencePlane, "ReferencePlane", Name());
+    const std::string holder = Holder(*this);
+    StoredSettingsRules::CheckDefined(holder, "ZodiacSystem", ZodiacSystem);
+    StoredSettingsRules::CheckDefined(holder, "CoordinateOrigin", coordinateOrigin_);
+    StoredSettingsRules::CheckDefined(holder, "ReferencePlane", ReferencePlane);
+    if (Location) StoredSettingsRules::CheckLocation(holder, *Location);
+    StoredSettingsRules::CheckDate(holder, "StartDateTime", StartDateTime);
+    StoredSettingsRules::CheckDate(holder, "EndDateTime", EndDateTime);
 }
 
 void GeneratorStudy::OnDeserialized() {
@@ -117,6 +115,8 @@ void GeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationTo
 // Reads the settings here and hands the records and their columns back, so
 // that the run, wherever it ends, leaves the study to the thread that owns it.
 void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) {
+    // A place off the globe gives the library's values no meaning, if any.
+    if (Location) StoredSettingsRules::CheckLocation(Holder(*this), *Location);
     const LocalDateTime firstInstant = FirstInstant();
     auto ephemeris =
         std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane));
@@ -138,7 +138,8 @@ void RecordGeneratorStudy::AdoptRun(GeneratedRecords generated) {
 
 void RecordGeneratorStudy::ValidateStoredSettings() {
     GeneratorStudy::ValidateStoredSettings();
-    RequireDefined(TimeUnit, "TimeUnit", Name());
+    StoredSettingsRules::CheckDefined(Holder(*this), "TimeUnit", TimeUnit);
+    StoredSettingsRules::CheckInterval(Holder(*this), Interval);
 }
 
 EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
@@ -148,6 +149,11 @@ EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<SwissEphemeri
                                    LocalDateTime endDateTime)
     : RecordGeneratorStudy(std::move(name), std::move(location), zodiacSystem, coordinateOrigin, referencePlane,
                            startDateTime, endDateTime) {}
+
+void EphemeridesStudy::ValidateStoredSettings() {
+    RecordGeneratorStudy::ValidateStoredSettings();
+    for (const EphemerisMetric metric : Metrics) StoredSettingsRules::CheckDefined(Holder(*this), "Metrics", metric);
+}
 
 int EphemeridesStudy::DropUnofferedBodies() {
     const size_t storedBodies = Bodies.size();

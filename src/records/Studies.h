@@ -88,7 +88,9 @@ public:
     // block (tools and tests), never the UI thread. An error or cancellation
     // leaves Records empty.
     void GenerateRecords(Base::ProgressSink progress, CancellationToken token);
-    // Refuses enumeration values a newer version may have stored.
+    // Refuses what the window would not let a user choose: enumeration values
+    // a newer version may have stored, a location, date or interval out of
+    // range (StoredSettingsRules).
     virtual void ValidateStoredSettings();
     // Removes stored bodies the current tables no longer offer; returns how many.
     virtual int DropUnofferedBodies() { return 0; }
@@ -158,6 +160,8 @@ public:
     // Also removes the dropped bodies' cells from the stored records, so that
     // the columns and the cells keep lining up.
     int DropUnofferedBodies() override;
+    // Also refuses metric codes this version does not know.
+    void ValidateStoredSettings() override;
 
     // A study of the same kind with this one's id, name and settings but none
     // of its records, which are not even looked at: copying a study costs the

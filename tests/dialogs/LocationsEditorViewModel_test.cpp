@@ -383,7 +383,8 @@ TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
     RecordChanges(row, context, announced);
     for (double latitude : {90.000001, -90.5, std::nan("")}) row.SetLatitude(latitude);
     for (double longitude : {180.01, -181.0, std::nan("")}) row.SetLongitude(longitude);
-    for (double height : {HUGE_VAL, -HUGE_VAL, std::nan("")}) row.SetHeight(height);
+    // A height lies within a million feet of sea level.
+    for (double height : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, -1000000.5}) row.SetHeight(height);
     EXPECT_TRUE(announced.empty());
     EXPECT_EQ(row.Latitude(), 0);
 
@@ -394,6 +395,10 @@ TEST(ObservableLocation, CoordinatesOutsideTheirRangesAreDroppedSilently) {
     for (double longitude : {180.0, -180.0}) {
         row.SetLongitude(longitude);
         EXPECT_EQ(row.Longitude(), longitude);
+    }
+    for (double height : {1000000.0, -1000000.0}) {
+        row.SetHeight(height);
+        EXPECT_EQ(row.Height(), height);
     }
     EXPECT_FALSE(ObservableLocation::IsValidLatitude(std::nan("")));
     EXPECT_FALSE(ObservableLocation::IsValidLongitude(std::nan("")));

@@ -158,10 +158,11 @@ TEST_F(LocationsEditorViewTest, NumericCellsTakeOnlyNumbersWithinRange) {
 // A refused cell used to go back without a word.
 TEST_F(LocationsEditorViewTest, ARefusedCellSaysWhyUntilAValueIsTaken) {
     Open();
-    for (const auto& [column, typed, reason] :
-         std::vector<std::tuple<int, QString, QString>>{{1, "95", "is not a latitude from -90 to 90"},
-                                                        {2, "-181", "is not a longitude from -180 to 180"},
-                                                        {3, "abc", "is not a number"}}) {
+    for (const auto& [column, typed, reason] : std::vector<std::tuple<int, QString, QString>>{
+             {1, "95", "is not a latitude from -90 to 90"},
+             {2, "-181", "is not a longitude from -180 to 180"},
+             {3, "abc", "is not a height"},
+             {3, "1e300", "is not a height from -1000000 to 1000000 feet"}}) {
         QLineEdit* editor = TypeInto(0, column, typed);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return);

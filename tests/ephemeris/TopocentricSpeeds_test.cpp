@@ -94,6 +94,23 @@ TEST(TopocentricSpeeds, TheMoonOverSantiagoMovesAsItsPositionsDo) {
     EXPECT_NEAR(moon.Longitude, DirectCalc(jd, 1, e.BodyCalculationFlagFor(1))[0], 1e-12);
 }
 
+TEST(TopocentricSpeeds, ANeighbourInTheSecondOfAGlitchOfTheLibraryIsPassedBy) {
+    // Around 2026-01-03 18:09:04 UTC, for about a second, the library's
+    // apparent Moon stands 0.14" off its path; the neighbour 45 minutes after
+    // this instant falls in that second.
+    const Location santiagoInUtc("Santiago", "Etc/UTC", -33.4489, -70.6693, 1870);
+    Ephemeris e =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    e.SetTopocentricLocation(santiagoInUtc);
+    for (const double seconds : {3.0, 4.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << "17:24:0" << seconds);
+        const double jd = JulDayUtc(2026, 1, 3, 17, 24, seconds);
+        const BodyPosition moon = e.GetBodyPos(1, jd, santiagoInUtc);
+        EXPECT_NEAR(moon.LongitudeSpeed, LibrarySlopes(e, 1, jd)[0], 1e-5);
+        EXPECT_NEAR(moon.LatitudeSpeed, LibrarySlopes(e, 1, jd)[1], 1e-5);
+    }
+}
+
 TEST(TopocentricSpeeds, EveryBodyMovesAsItsPositionsDoInEveryFrame) {
     struct Frame {
         ZodiacSystem Zodiac;

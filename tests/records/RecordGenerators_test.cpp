@@ -1,15 +1,18 @@
+#include "records/RecordGenerators.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <limits>
+#include <thread>
 
 #include "EphemerisTestSupport.h"
 #include "RecordsTestSupport.h"
 #include "core/Exceptions.h"
-#include "records/RecordGenerators.h"
-#include "records/Studies.h"
 #include "ephemeris/DateBounds.h"
+#include "records/Studies.h"
 
 using namespace Vantel::RecordGenerators;
 using namespace RecordsTestSupport;
@@ -192,4 +195,67 @@ TEST_F(RecordGeneratorTest, TopocentricRunsSeeTheMoonFromTheLocation) {
         Vantel::SwissEphemerisLibrary::Compute::swe_close();
     }).join();
     EXPECT_EQ(topo.Records[0].RecordMetrics()[0], reference.MetricText(values[0], true));
+}
+
+TEST_F(RecordGeneratorTest, ATopocentricMoonSpeedPassesByAGlitchOfTheLibrary) {
+    // A neighbour of the first instant falls in a second in which the
+    // library's apparent Moon stands 0.14" off its path. The speed shown is
+    // within 1e-5 of the positions' derivative (19.688482), not the 19.68753
+    // that neighbour gave.
+    const Location santiago("Santiago", "Etc/UTC", -33.4489, -70.6693, 1870);
+    Studies::EphemeridesStudy topo("Moon", santiago, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                   ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17, 24, 4),
+                                   MakeLocalDateTime(2026, 1, 3, 19));
+    topo.Bodies = {Moon()};
+    topo.Interval = 1;
+    topo.TimeUnit = TimeUnit::Hours;
+    topo.StartTime = Ticks(seconds(17 * 3600 + 24 * 60 + 4));
+    topo.GenerateRecords(nullptr, {});
+    ASSERT_EQ(topo.Records.size(), 2u);
+    EXPECT_EQ(topo.Records[0].DateTime(), MakeLocalDateTime(2026, 1, 3, 17, 24, 4));
+    EXPECT_EQ(topo.Records[0].RecordMetrics()[4], "19.68847");
+}
+
+// Such a run used to fill the grid with "NaN" and "00°Ari00'R".
+TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRunInWords) {
+    const auto run = [](const Location& place) {
+        Studies::EphemeridesStudy topo("Moon", place, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                       ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
+                                       MakeLocalDateTime(2024, 6, 3));
+        topo.Bodies = {Sun(), Moon()};
+        try {
+            topo.GenerateRecords(nullptr, {});
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(topo.Records.empty());
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(run(Location("Far", "Etc/UTC", 400, 0, 0)),
+              "The study 'Moon' has Latitude 400, which is not a latitude from -90 to 90.");
+    EXPECT_EQ(run(Location("High", "Etc/UTC", 0, 0, 1e300)),
+              "The study 'Moon' has Height 1E+300, which is not a height from -1000000 to 1000000 feet.");
+
+    // Past the study's own checks, the calculator refuses what is not a number.
+    Ephemeris e =
+        EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic);
+    const Location high("High", "Etc/UTC", 0, 0, 1e300);
+    std::thread([&] {
+        Ephemeris::InitializeThread();
+        e.SetTopocentricLocation(high);
+        try {
+            e.GetBodyPos(1, 2460462.5, high);
+            ADD_FAILURE() << "no error";
+        } catch (const EphemerisCalculationException& error) {
+            EXPECT_EQ(std::string(error.what())
+                          .rfind("The position of Moon on 2024-05-31 could not be calculated: it "
+                                 "came out as a value that is not a number.",
+                                 0),
+                      0u)
+                << error.what();
+        }
+        Vantel::SwissEphemerisLibrary::Compute::swe_close();
+    }).join();
+    Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
+    EXPECT_THROW(factory.MetricText(std::nan(""), false), Vantel::InvalidOperationException);
 }

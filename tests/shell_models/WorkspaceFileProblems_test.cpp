@@ -48,10 +48,18 @@ TEST_F(WorkspaceFileProblemsTest, ReadErrorsNameTheFileAndSayWhatIsWrongInPlainW
         std::string Problem;
     } cases[]{
         {"", "The file is empty."},
+        {" \r\n\t ", "The file is empty."},
+        // A file of zeros, a picture, other bytes: no JSON text at all.
+        {std::string(64, '\0'), "The file is not a workspace file: it holds no JSON text."},
+        {"\n  " + std::string(3, '\0') + "{}", "The file is not a workspace file: it holds no JSON text."},
+        {"\x89PNG\r\n\x1a\n", "The file is not a workspace file: it holds no JSON text."},
+        {"\x04\x03\xff\xfe", "The file is not a workspace file: it holds no JSON text."},
+        {"SchemaVersion: 2", "Line 1, column 1: \"S\" was not expected here."},
         {"{\n  \"SchemaVersion\": 2,\n  \"Studies\": [", "Line 3, column 15: the file ends too early."},
         {"{\"SchemaVersion\": 2, \"Studies\": [],}", "Line 1, column 36: a comma is followed by no value."},
         {"{\"SchemaVersion\": 2 /* v2 */}", "Line 1, column 21: comments are not allowed."},
-        {"{\"SchemaVersion\": 2, \"Workspace\": tru}", "Line 1, column 38: \"tru\" is not a value (true, false or null)."},
+        {"{\"SchemaVersion\": 2, \"Workspace\": tru}",
+         "Line 1, column 38: \"tru\" is not a value (true, false or null)."},
         {"{\"SchemaVersion\": 2, \"Workspace\": {\"Name\": \"Mé\n\"}}",
          "Line 1, column 47: a text value holds a line break or another control character."},
         {"{\"SchemaVersion\": 2} {}", "Line 1, column 22: more text follows the end of the data."},
@@ -67,6 +75,66 @@ TEST_F(WorkspaceFileProblemsTest, ReadErrorsNameTheFileAndSayWhatIsWrongInPlainW
         EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
     }
     EXPECT_EQ(repository_.ActiveFilePath(), "");
+}
+
+// Values the window would not take used to open without a word, and a run
+// then filled the grid with "NaN".
+TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFieldAndValue) {
+    const std::string place =
+        R"("Name": "Moon", "Location": {"Name": "Here", "Latitude": 10, "Longitude": 20, "Height": 30})";
+    const auto withLocation = [&](const std::string& field, const std::string& value) {
+        // Each of the place's numbers has two digits.
+        std::string members = place;
+        return members.replace(members.find("\"" + field + "\": ") + field.size() + 4, 2, value);
+    };
+    const auto schemaTwo = [](const std::string& members) {
+        return R"({"SchemaVersion": 2, "Studies": [)" + StudyJson(members) + "]}";
+    };
+    const auto legacy = [](const std::string& members) {
+        return R"({"Workspace": {"Name": "Old"}, "StudyViewModels": [{"$type": "GeocentricEphemeridesStudyViewModel", )"
+               R"("GeocentricEphemeridesStudy": {)" +
+               members + "}}]}";
+    };
+    const std::string study = "The study 'Moon' has ";
+    const struct {
+        std::string Members;
+        std::string Problem;
+    } cases[]{
+        {withLocation("Latitude", "400"), study + "Latitude 400, which is not a latitude from -90 to 90."},
+        {withLocation("Latitude", "-90.5"), study + "Latitude -90.5, which is not a latitude from -90 to 90."},
+        {withLocation("Longitude", "-1e300"), study + "Longitude -1E+300, which is not a longitude from -180 to 180."},
+        {withLocation("Height", "1e300"),
+         study + "Height 1E+300, which is not a height from -1000000 to 1000000 feet."},
+        {place + R"(, "Interval": 0)", study + "Interval 0, which is not an interval of 1 or more."},
+        {place + R"(, "StartDateTime": "3600-01-01T00:00:00")",
+         study + "StartDateTime 3600-01-01T00:00:00, which is not a date from 0001-01-01 to 3500-01-01."},
+        {place + R"(, "EndDateTime": "3500-01-01T00:00:01")",
+         study + "EndDateTime 3500-01-01T00:00:01, which is not a date from 0001-01-01 to 3500-01-01."},
+        {place + R"(, "Metrics": [0, 4, 7])",
+         study + "Metrics 7, which this version does not recognise. The file may have been saved by a newer version."},
+        {place + R"(, "TimeUnit": 6)",
+         study + "TimeUnit 6, which this version does not recognise. The file may have been saved by a newer version."},
+    };
+    for (const auto& c : cases) {
+        for (const auto& content : {schemaTwo(c.Members), legacy(c.Members)}) {
+            EXPECT_EQ(OpenError(content), Opening((folder_.Path() / "Moon.ulzo").string()) + c.Problem) << content;
+            EXPECT_EQ(repository_.ActiveFilePath(), "");
+        }
+    }
+
+    // The workspace's default settings are held to the same values.
+    EXPECT_EQ(OpenError(R"({"SchemaVersion": 2, "DefaultSettings": {"Location": {"Latitude": -91}}})"),
+              Opening((folder_.Path() / "Moon.ulzo").string()) +
+                  "The default settings have Latitude -91, which is not a latitude from -90 to 90.");
+    EXPECT_EQ(OpenError(R"({"SchemaVersion": 2, "DefaultSettings": {"Interval": -5}})"),
+              Opening((folder_.Path() / "Moon.ulzo").string()) +
+                  "The default settings have Interval -5, which is not an interval of 1 or more.");
+
+    // The edges of every range open.
+    const auto workspace = repository_.OpenWorkspace(Write(schemaTwo(
+        R"("Name": "Edges", "Location": {"Latitude": -90, "Longitude": 180, "Height": -1000000}, "Interval": 1, )"
+        R"("StartDateTime": "0001-01-01T00:00:00", "EndDateTime": "3500-01-01T00:00:00")")));
+    ASSERT_EQ(workspace->Studies.size(), 1u);
 }
 
 TEST_F(WorkspaceFileProblemsTest, AMissingFileIsStillKnownAsOne) {

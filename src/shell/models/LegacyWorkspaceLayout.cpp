@@ -29,7 +29,7 @@ std::shared_ptr<LegacyWorkspaceContent> LegacyWorkspaceLayout::ReadValue(const J
         if (member == "Workspace") {
             workspace->Workspace = UlzoJsonSerializerContext::ReadWorkspace(item);
         } else if (member == "DefaultSettingsModel") {
-            workspace->DefaultSettingsModel = UlzoJsonSerializerContext::ReadDefaultSettings(item);
+            workspace->DefaultSettingsModel = UlzoJsonSerializerContext::ReadWorkspaceDefaultSettings(item);
         } else if (member == "StudyViewModels") {
             workspace->StudyViewModels.clear();
             hasStudies = !item.is_null();

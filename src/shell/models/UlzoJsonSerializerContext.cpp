@@ -5,15 +5,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "presets/LocationsSerializationContext.h"
-#include "shell/models/WorkspaceFileProblems.h"
-#include "services/Infrastructure/IOException.h"
+#include "JsonMemberRules.h"
 #include "ephemeris/BodyJsonConverter.h"
 #include "ephemeris/DateTimeUTCJsonConverter.h"
 #include "ephemeris/StrictJson.h"
+#include "presets/LocationsSerializationContext.h"
+#include "records/StoredSettingsRules.h"
+#include "services/Infrastructure/IOException.h"
 #include "shell/models/JsonValueForms.h"
 #include "shell/models/StudyTypePolymorphism.h"
-#include "JsonMemberRules.h"
+#include "shell/models/WorkspaceFileProblems.h"
 
 namespace Ulzo::JsonConverters {
 
@@ -199,6 +200,23 @@ std::shared_ptr<Models::DefaultSettingsModel> UlzoJsonSerializerContext::ReadDef
         settings->StartTime = JsonValueForms::ParseTimeSpan(RequireString(*startTime, "StartTime"), "StartTime");
     if (const Json* interval = Find(value, "Interval")) settings->Interval = ReadInt32(*interval, "Interval");
     settings->TimeUnit = ReadCode(Find(value, "TimeUnit"), "TimeUnit", settings->TimeUnit);
+    return settings;
+}
+
+std::shared_ptr<Models::DefaultSettingsModel> UlzoJsonSerializerContext::ReadWorkspaceDefaultSettings(
+    const Json& value) {
+    auto settings = ReadDefaultSettings(value);
+    if (!settings) return settings;
+    using Vantel::RecordGenerators::Studies::StoredSettingsRules;
+    const std::string holder = "The default settings have";
+    StoredSettingsRules::CheckDefined(holder, "ZodiacSystem", settings->ZodiacSystem);
+    StoredSettingsRules::CheckDefined(holder, "CoordinateOrigin", settings->CoordinateOrigin);
+    StoredSettingsRules::CheckDefined(holder, "ReferencePlane", settings->ReferencePlane);
+    StoredSettingsRules::CheckDefined(holder, "TimeUnit", settings->TimeUnit);
+    if (settings->Location) StoredSettingsRules::CheckLocation(holder, *settings->Location);
+    StoredSettingsRules::CheckDate(holder, "StartDateTime", settings->StartDateTime);
+    StoredSettingsRules::CheckDate(holder, "EndDateTime", settings->EndDateTime);
+    StoredSettingsRules::CheckInterval(holder, settings->Interval);
     return settings;
 }
 
@@ -470,7 +488,7 @@ void UlzoJsonSerializerContext::ReadDocumentMember(Models::WorkspaceDocument& do
         document.Workspace = ReadWorkspace(item);
         if (!document.Workspace) throw JsonException("The workspace file holds a null \"Workspace\".");
     } else if (member == "DefaultSettings") {
-        document.DefaultSettings = ReadDefaultSettings(item);
+        document.DefaultSettings = ReadWorkspaceDefaultSettings(item);
     } else if (member == "Studies") {
         RequireArray(item, member);
         document.Studies.clear();

@@ -52,6 +52,9 @@ public:
     // defaults. Null gives none.
     static void Write(Vantel::Infrastructure::JsonWriter& writer, const Models::DefaultSettingsModel* settings);
     static std::shared_ptr<Models::DefaultSettingsModel> ReadDefaultSettings(const Json& value);
+    // The same inside a workspace file, which is refused for a value the
+    // default-settings editor would not take (StoredSettingsRules).
+    static std::shared_ptr<Models::DefaultSettingsModel> ReadWorkspaceDefaultSettings(const Json& value);
     // "DefaultSettings.json": the model indented. Held by pointer, since a
     // model read without a location cannot be copied.
     static const Vantel::Infrastructure::JsonTypeInfo<std::shared_ptr<Models::DefaultSettingsModel>>&

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Exceptions.h"
+#include "ephemeris/JsonReadException.h"
 #include "services/Infrastructure/FileChunkReader.h"
 #include "services/Infrastructure/FileErrorText.h"
-#include "ephemeris/JsonReadException.h"
 
 namespace Vantel::AppShell::Services {
 
@@ -154,11 +154,31 @@ Excerpt ReadExcerpt(Infrastructure::FileChunkReader& file, std::uintmax_t start,
     return excerpt;
 }
 
-bool HoldsOnlySpace(Infrastructure::FileChunkReader& file) {
+// The first byte of a text that is not white space; none for an empty file.
+std::optional<unsigned char> FirstNonSpace(std::string_view content) {
+    const std::size_t index = content.find_first_not_of(" \t\r\n");
+    if (index == NotFound) return std::nullopt;
+    return static_cast<unsigned char>(content[index]);
+}
+
+std::optional<unsigned char> FirstNonSpace(Infrastructure::FileChunkReader& file) {
     file.Seek(0);
     for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next())
-        if (chunk.find_first_not_of(" \t\r\n") != NotFound) return false;
-    return true;
+        if (const auto first = FirstNonSpace(chunk)) return first;
+    return std::nullopt;
+}
+
+// A file that begins with a control character (NUL, as in a file of zeros)
+// or a byte beyond ASCII (other than the byte-order mark's, which the parser
+// passes over) holds no JSON text at all: it is some other kind of file, and
+// the place and character of the fault would say nothing useful.
+std::optional<std::string> TextlessProblem(std::optional<unsigned char> first) {
+    if (!first) return "the file is empty";
+    constexpr unsigned char ByteOrderMarkStart = 0xEF;
+    const bool control = *first < 0x20 || *first == 0x7F;
+    if (control || (*first >= 0x80 && *first != ByteOrderMarkStart))
+        return "the file is not a workspace file: it holds no JSON text";
+    return std::nullopt;
 }
 
 std::string KindName(std::string_view libraryName) {
@@ -222,7 +242,7 @@ template <class Describe>
 
 std::string WorkspaceFileProblems::DescribeReadError(const std::exception& error, std::string_view content) {
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
-        if (content.find_first_not_of(" \t\r\n") == NotFound) return "the file is empty";
+        if (auto problem = TextlessProblem(FirstNonSpace(content))) return *problem;
         const std::size_t offset = parse->byte == 0 ? 0 : parse->byte - 1;
         const Excerpt whole = Excerpt::Whole(content);
         return Place(whole, offset) + ": " + ParseProblem(parse->what(), whole, offset);
@@ -243,7 +263,7 @@ std::string WorkspaceFileProblems::DescribeReadErrorInFile(const std::exception&
         Infrastructure::FileChunkReader file(filePath);
         std::string text;
         if (parse) {
-            if (HoldsOnlySpace(file)) return "the file is empty";
+            if (auto problem = TextlessProblem(FirstNonSpace(file))) return *problem;
             const std::uintmax_t offset = parse->byte == 0 ? 0 : parse->byte - 1;
             const Excerpt excerpt =
                 ReadExcerpt(file, offset - std::min(offset, ExcerptBytes), std::min(offset + 1, file.Size()), text);

@@ -71,14 +71,15 @@ bool SetNumber(ObservableLocation& row, const QVariant& value) {
     return true;
 }
 
-bool IsFinite(double value) { return std::isfinite(value); }
-
 // Why a cell turned a text down, in the words of its column.
 QString RefusalOf(int column, const QString& text) {
     const QString shown = text.trimmed().left(40);
     switch (column) {
     case 1: return QStringLiteral("\u201C%1\u201D is not a latitude from -90 to 90; the cell kept its value.").arg(shown);
     case 2: return QStringLiteral("\u201C%1\u201D is not a longitude from -180 to 180; the cell kept its value.").arg(shown);
+    case 3:
+        return QStringLiteral("\u201C%1\u201D is not a height from -1000000 to 1000000 feet; the cell kept its value.")
+            .arg(shown);
     default: return QStringLiteral("\u201C%1\u201D is not a number; the cell kept its value.").arg(shown);
     }
 }
@@ -99,7 +100,8 @@ std::vector<RowColumn<ObservableLocation>> LocationColumns() {
          SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>,
          &ObservableLocation::LongitudeChanged},
         {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
-         SetNumber<&ObservableLocation::SetHeight, &IsFinite>, &ObservableLocation::HeightChanged},
+         SetNumber<&ObservableLocation::SetHeight, &ObservableLocation::IsValidHeight>,
+         &ObservableLocation::HeightChanged},
         // Worked out from the coordinates, so it follows them and is not typed.
         {QStringLiteral("Time Zone"),
          [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.TimeZoneId())); }, nullptr,

@@ -1,7 +1,5 @@
 #include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
 
-#include <cmath>
-
 #include "objectmodel/PropertyChange.h"
 #include "timezone/TimeZoneLookup.h"
 
@@ -30,7 +28,7 @@ void ObservableGeoItem::SetLongitude(double value) {
 }
 
 void ObservableGeoItem::SetHeight(double value) {
-    if (!std::isfinite(value)) return;
+    if (!IsValidHeight(value)) return;
     ObjectModel::AssignProperty(this, height_, value, &ObservableGeoItem::HeightChanged);
 }
 

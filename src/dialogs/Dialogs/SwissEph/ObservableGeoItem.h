@@ -3,6 +3,8 @@
 #include <QObject>
 #include <string>
 
+#include "ephemeris/Location.h"
+
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // An editable row of a place: a name, a time zone that follows the
@@ -29,12 +31,13 @@ public:
     // Degrees, -180 to 180, east positive.
     double Longitude() const { return longitude_; }
     void SetLongitude(double value);
-    // Feet; any finite value.
+    // Feet, -1,000,000 to 1,000,000.
     double Height() const { return height_; }
     void SetHeight(double value);
 
-    static bool IsValidLatitude(double value) { return value >= -90 && value <= 90; }
-    static bool IsValidLongitude(double value) { return value >= -180 && value <= 180; }
+    static bool IsValidLatitude(double value) { return SwissEphemeris::Location::IsValidLatitude(value); }
+    static bool IsValidLongitude(double value) { return SwissEphemeris::Location::IsValidLongitude(value); }
+    static bool IsValidHeight(double value) { return SwissEphemeris::Location::IsValidHeight(value); }
 
     // Looks the zone up for the current coordinates.
     void UpdateTimeZoneId();

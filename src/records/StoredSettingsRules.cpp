@@ -1,0 +1,65 @@
+#include "records/StoredSettingsRules.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/Exceptions.h"
+#include "ephemeris/DateBounds.h"
+#include "library/InvariantNumber.h"
+
+namespace Vantel::RecordGenerators::Studies {
+
+using SwissEphemeris::DateBounds;
+using SwissEphemeris::LocalDateTime;
+using SwissEphemeris::Location;
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& holder, std::string_view member, const std::string& value,
+                         std::string_view expected) {
+    throw InvalidDataException(holder + " " + std::string(member) + " " + value + ", which is not " +
+                               std::string(expected) + ".");
+}
+
+// As the file writes it, to the second.
+std::string DateText(LocalDateTime value) {
+    const auto day = std::chrono::floor<std::chrono::days>(value);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(value - day)};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+}  // namespace
+
+void StoredSettingsRules::CheckLocation(const std::string& holder, const Location& location) {
+    using Library::InvariantNumber;
+    if (!Location::IsValidLatitude(location.Latitude))
+        Refuse(holder, "Latitude", InvariantNumber::Format(location.Latitude), "a latitude from -90 to 90");
+    if (!Location::IsValidLongitude(location.Longitude))
+        Refuse(holder, "Longitude", InvariantNumber::Format(location.Longitude), "a longitude from -180 to 180");
+    if (!Location::IsValidHeight(location.Height))
+        Refuse(holder, "Height", InvariantNumber::Format(location.Height), "a height from -1000000 to 1000000 feet");
+}
+
+void StoredSettingsRules::CheckDate(const std::string& holder, std::string_view member, LocalDateTime value) {
+    static const LocalDateTime first = SwissEphemeris::MakeLocalDateTime(DateBounds::MinYear, 1, 1);
+    static const LocalDateTime last = SwissEphemeris::MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
+    if (value < first || value > last) Refuse(holder, member, DateText(value), "a date from 0001-01-01 to 3500-01-01");
+}
+
+void StoredSettingsRules::CheckInterval(const std::string& holder, int interval) {
+    if (interval < 1) Refuse(holder, "Interval", std::to_string(interval), "an interval of 1 or more");
+}
+
+void StoredSettingsRules::RefuseUnknown(const std::string& holder, std::string_view member, int32_t value) {
+    throw InvalidDataException(holder + " " + std::string(member) + " " + std::to_string(value) +
+                               ", which this version does not recognise. "
+                               "The file may have been saved by a newer version.");
+}
+
+}  // namespace Vantel::RecordGenerators::Studies

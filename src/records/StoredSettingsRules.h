@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Studies {
+
+// The values a study's settings may hold: those the window lets a user
+// choose. A file that brings any other is refused as it is read, rather than
+// opened to fill a run's grid with values that are not numbers. Each check
+// throws InvalidDataException naming whose setting it is, the member and the
+// value; `holder` begins the sentence ("The study 'Moon' has", "The default
+// settings have").
+struct StoredSettingsRules {
+    static void CheckLocation(const std::string& holder, const SwissEphemeris::Location& location);
+    // Within the span of the data files, 0001-01-01 to 3500-01-01.
+    static void CheckDate(const std::string& holder, std::string_view member, SwissEphemeris::LocalDateTime value);
+    static void CheckInterval(const std::string& holder, int interval);
+    // A value this version knows; a newer one may have stored others.
+    template <class Enum>
+    static void CheckDefined(const std::string& holder, std::string_view member, Enum value) {
+        if (!SwissEphemeris::IsDefined(value)) RefuseUnknown(holder, member, static_cast<int32_t>(value));
+    }
+
+private:
+    [[noreturn]] static void RefuseUnknown(const std::string& holder, std::string_view member, int32_t value);
+};
+
+}  // namespace Vantel::RecordGenerators::Studies
