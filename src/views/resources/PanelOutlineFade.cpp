@@ -25,8 +25,9 @@ void PanelOutlineFade::Follow(QWidget* widget) {
     new PanelOutlineFade(widget);
 }
 
-PanelOutlineFade::PanelOutlineFade(QWidget* card)
-    : QWidget(card), card_(card), fade_(new QVariantAnimation(this)), shown_(Target()) {
+PanelOutlineFade::PanelOutlineFade(QWidget* card) : QWidget(card), card_(card), fade_(new QVariantAnimation(this)) {
+    // Only now, with every member set, can the colour of the moment be read.
+    shown_ = Target();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(card->rect());

@@ -18,39 +18,38 @@ using Vantel::Controls::SwissEph::RecordsDataGrid;
 
 // The user cannot drag the column away: a press on its header turns column
 // moving off until the button is released, and a column dropped in front of
-// it is put behind it again.
+// it is put behind it again. The pin belongs to the header, whose viewport
+// still sends it events while the header is being destroyed; only the mouse
+// events, which never come then, may touch the header.
 class FirstColumnPin final : public QObject {
 public:
-    FirstColumnPin(RecordsDataGrid& grid, int column) : QObject(&grid), grid_(grid), column_(column) {
-        QHeaderView* header = grid.horizontalHeader();
-        header->viewport()->installEventFilter(this);
-        connect(header, &QHeaderView::sectionMoved, this, [this] { KeepFirst(); });
+    FirstColumnPin(QHeaderView& header, int column) : QObject(&header), header_(header), column_(column) {
+        header.viewport()->installEventFilter(this);
+        connect(&header, &QHeaderView::sectionMoved, this, [this] { KeepFirst(); });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        QHeaderView* header = grid_.horizontalHeader();
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (header->logicalIndexAt(mouse->position().toPoint()) == column_) {
-                header->setSectionsMovable(false);
+            if (header_.logicalIndexAt(mouse->position().toPoint()) == column_) {
+                header_.setSectionsMovable(false);
                 pinned_ = true;
             }
         } else if (event->type() == QEvent::MouseButtonRelease && pinned_) {
             pinned_ = false;
-            header->setSectionsMovable(true);
+            header_.setSectionsMovable(true);
         }
         return false;
     }
 
 private:
     void KeepFirst() {
-        QHeaderView* header = grid_.horizontalHeader();
-        const int at = header->visualIndex(column_);
-        if (at > 0) header->moveSection(at, 0);
+        const int at = header_.visualIndex(column_);
+        if (at > 0) header_.moveSection(at, 0);
     }
 
-    RecordsDataGrid& grid_;
+    QHeaderView& header_;
     int column_;
     bool pinned_ = false;
 };
@@ -69,7 +68,7 @@ void DateTimeColumn::AddTo(RecordsDataGrid& grid, const std::string& pattern) {
     records.AppendColumn(std::move(column));
     const int index = records.columnCount() - 1;
     grid.setItemDelegateForColumn(index, new DateTimeCellDelegate(pattern, &grid));
-    new FirstColumnPin(grid, index);
+    new FirstColumnPin(*grid.horizontalHeader(), index);
 }
 
 }  // namespace Ulzo::Views

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "InkBounds.h"
+#include "SanitizerSlowdown.h"
 #include "ThemeFixture.h"
 #include "controls/Input/CalendarDatePicker.h"
 #include "controls/Input/Dropdown.h"
@@ -365,9 +366,11 @@ TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
         for (int time = 0; time < 2; ++time) {
             open();
             EXPECT_EQ(popup.windowOpacity(), 0.0) << popup.metaObject()->className() << time;
-            QTest::qWait(milliseconds / 3);
+            QTest::qWait(milliseconds / 3 * SanitizerSlowdown);
             EXPECT_GT(popup.windowOpacity(), 0.0) << time;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return popup.windowOpacity() == 1.0; }, milliseconds * 4)) << time;
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return popup.windowOpacity() == 1.0; }, milliseconds * 4 * SanitizerSlowdown))
+                << time;
             close();
         }
     };

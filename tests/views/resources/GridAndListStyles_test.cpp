@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "SanitizerSlowdown.h"
 #include "ThemeFixture.h"
 #include "controls/Views/RoundedClipFrame.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -135,22 +136,25 @@ TEST_F(GridAndListStylesTest, AListRowsSelectionFillFadesInAndOutOverAFewFrames)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         const QColor ground = Key("ContentBackgroundColor", variant);
         const QColor accent = Over(Key("SystemAccentColorLight2", variant), 0.6, ground);
-        const auto shown = [&list](int row) {
+        // Both rows are read from one grab, so the fade cannot move on between them.
+        const auto shownIn = [&list](const QImage& image, int row) {
             const QRect rect = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
-            return list.grab().toImage().pixelColor(rect.right() - 3, rect.center().y());
+            return image.pixelColor(rect.right() - 3, rect.center().y());
         };
+        const auto shown = [&](int row) { return shownIn(list.grab().toImage(), row); };
         ASSERT_GT(Distance(accent, ground), 20);
 
         list.setCurrentIndex(list.model()->index(1, 0));
         EXPECT_LE(Distance(shown(1), ground), 6) << "the selection fill fades in from nothing";
-        QTest::qWait(250);
+        QTest::qWait(250 * SanitizerSlowdown);
         EXPECT_LE(Distance(shown(1), accent), 2);
 
         // Moving the selection fades the fill out of the row left and into the new one.
         list.setCurrentIndex(list.model()->index(2, 0));
-        EXPECT_LE(Distance(shown(1), accent), 6);
-        EXPECT_LE(Distance(shown(2), ground), 6);
-        QTest::qWait(250);
+        const QImage moved = list.grab().toImage();
+        EXPECT_LE(Distance(shownIn(moved, 1), accent), 6);
+        EXPECT_LE(Distance(shownIn(moved, 2), ground), 6);
+        QTest::qWait(250 * SanitizerSlowdown);
         EXPECT_EQ(shown(1).rgb(), ground.rgb());
         EXPECT_LE(Distance(shown(2), accent), 2);
     }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "SanitizerSlowdown.h"
 #include "ThemeFixture.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "views/resources/ColorSets.h"
@@ -19,7 +20,7 @@ using namespace Ulzo::Resources;
 
 namespace {
 
-constexpr int PastTheFades = 250;
+constexpr int PastTheFades = 250 * SanitizerSlowdown;
 
 QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
 

@@ -12,14 +12,16 @@ namespace {
 class StarColumnSizer final : public QObject {
 public:
     StarColumnSizer(QTableView* grid, std::vector<StarColumn> columns)
-        : QObject(grid), grid_(grid), columns_(std::move(columns)) {
-        grid_->viewport()->installEventFilter(this);
+        : QObject(grid), grid_(grid), viewport_(grid->viewport()), columns_(std::move(columns)) {
+        viewport_->installEventFilter(this);
         Resize();
     }
 
 protected:
+    // The viewport still sends events while the grid is being destroyed, when
+    // the grid may no longer be asked anything: only its address is compared.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize) Resize();
+        if (watched == viewport_ && event->type() == QEvent::Resize) Resize();
         return false;
     }
 
@@ -28,7 +30,7 @@ private:
         double stars = 0;
         for (const StarColumn& column : columns_) stars += column.Stars;
         if (stars <= 0) return;
-        const double unit = grid_->viewport()->width() / stars;
+        const double unit = viewport_->width() / stars;
         for (std::size_t index = 0; index < columns_.size(); ++index) {
             const int width = std::max(columns_[index].MinimumWidth, static_cast<int>(unit * columns_[index].Stars));
             grid_->horizontalHeader()->resizeSection(static_cast<int>(index), width);
@@ -36,6 +38,7 @@ private:
     }
 
     QTableView* grid_;
+    QWidget* viewport_;
     std::vector<StarColumn> columns_;
 };
 
