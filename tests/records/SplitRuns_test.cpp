@@ -194,7 +194,7 @@ TEST_F(SplitRunTest, AnEndThatThrowsOverTheRecordsIsToldItsOwnError) {
         StepsPerRange split(stepsPerRange);
         std::atomic<int> calls{0};
         std::promise<std::exception_ptr> ended;
-        study.StartGenerating(nullptr, {}, [&](std::exception_ptr error) {
+        study.StartGenerating(nullptr, {}, [&](Studies::GeneratorStudy::GeneratedRecords, std::exception_ptr error) {
             if (++calls == 1 && !error) throw std::runtime_error("no memory left for the grid");
             ended.set_value(error);
         });
@@ -248,7 +248,7 @@ TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
     };
     std::promise<std::size_t> liveAtTheEnd;
     std::exception_ptr error;
-    study.StartGenerating(progress, cancel.Token(), [&](std::exception_ptr e) {
+    study.StartGenerating(progress, cancel.Token(), [&](Studies::GeneratorStudy::GeneratedRecords, std::exception_ptr e) {
         error = e;
         liveAtTheEnd.set_value(Record::LiveBlockCount());
     });

@@ -162,7 +162,8 @@ TEST(UpdateCheckServiceSettingsTest, AddressesJoinWithOneSlashAndNoSiteMeansNoPa
     EXPECT_NO_THROW(withoutDocumentation.Validate());
     EXPECT_EQ(withoutDocumentation.DocumentationAddress("ulzo"), "");
     const auto client = std::make_shared<FakeHttpClient>();
-    EXPECT_EQ(UpdateCheckService(client, withoutDocumentation, "ulzo", "1.0.0").UpdatePageUrl(), "");
+    EXPECT_EQ(UpdateCheckService(client, withoutDocumentation, "ulzo", "1.0.0").UpdatePageUrl(),
+              "https://downloads.example.com/downloads/ulzo/download-and-install");
     EXPECT_EQ(UpdateCheckService(client, Sites, "ulzo", "1.0.0").UpdatePageUrl(),
               "https://docs.example.com/downloads/ulzo/download-and-install");
 }

@@ -27,11 +27,11 @@ UpdateCheckService::UpdateCheckService(std::shared_ptr<IHttpClient> httpClient, 
     : httpClient_(std::move(httpClient)),
       manifestAddress_(Checked(sites).DownloadSiteBaseAddress + std::string(CheckedSlug(productSlug)) +
                        "/release/latest-version.json"),
-      updatePageUrl_(
-          sites.HasDocumentationSite()
-              ? DeploymentSettings::JoinAddress(sites.DocumentationSiteBaseAddress,
-                                                "downloads/" + std::string(productSlug) + "/download-and-install")
-              : std::string()),
+      // A version shipped without documentation still points at its
+      // download page, on the download site then.
+      updatePageUrl_(DeploymentSettings::JoinAddress(sites.HasDocumentationSite() ? sites.DocumentationSiteBaseAddress
+                                                                                  : sites.DownloadSiteBaseAddress,
+                                                     "downloads/" + std::string(productSlug) + "/download-and-install")),
       currentVersion_(std::move(currentVersion)),
       logger_(std::move(logger)),
       timeout_(timeout) {
