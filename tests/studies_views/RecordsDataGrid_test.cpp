@@ -253,7 +253,7 @@ TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
 }
 
 // Each column's box in the column menu shows its whole header, 12 in from the
-// left of its entry and 5 clear of the entry's right end.
+// left of its entry and 5 clear of the entry's right end, in an entry 26 high.
 TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding) {
     grid->Records().AppendColumn(MetricColumn(2, "Neptune Longitude"));
     QMenu* menu = grid->CreateColumnSelectionMenu();
@@ -269,8 +269,36 @@ TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding
         EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
         EXPECT_GE(drawn.left() - place.left(), 12) << box->text().toStdString();
         EXPECT_LE(drawn.right(), place.right() - 5) << box->text().toStdString();
+        EXPECT_EQ(place.height(), 26) << box->text().toStdString();
     }
     menu->close();
+}
+
+// An empty grid shows nothing a Tab stop could mark: Tab passes it by until
+// it holds rows, and again once they are cleared.
+TEST_F(RecordsGridTest, TabPassesAnEmptyGridBy) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    // Made in focus order: the field before, the grid, the field after.
+    auto* before = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid.get());
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto tabFromBefore = [&] {
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tabFromBefore(), after) << "empty";
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    EXPECT_EQ(tabFromBefore(), grid.get()) << "with a row";
+    records->Clear();
+    EXPECT_EQ(tabFromBefore(), after) << "cleared";
+    grid->setParent(nullptr);
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
@@ -380,13 +408,12 @@ TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
+    // Made in focus order: the field before, the grid, the field after.
     auto* before = new QLineEdit(&window);
-    auto* after = new QLineEdit(&window);
     layout->addWidget(before);
     layout->addWidget(grid.get());
+    auto* after = new QLineEdit(&window);
     layout->addWidget(after);
-    QWidget::setTabOrder(before, grid.get());
-    QWidget::setTabOrder(grid.get(), after);
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
