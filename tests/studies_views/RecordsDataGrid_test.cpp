@@ -49,6 +49,27 @@ protected:
     std::unique_ptr<RecordsDataGrid> grid;
 };
 
+// The grid shown in a window between two fields, in that focus order; the
+// grid goes back to the fixture when the stage goes.
+struct FieldsAroundGrid {
+    QWidget window;
+    QWidget& grid;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* after = nullptr;
+
+    explicit FieldsAroundGrid(QWidget& shown) : grid(shown) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(&grid);
+        after = new QLineEdit(&window);
+        layout->addWidget(after);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~FieldsAroundGrid() { grid.setParent(nullptr); }
+    bool Shown() { return QTest::qWaitForWindowActive(&window); }
+};
+
 }  // namespace
 
 TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
@@ -277,17 +298,10 @@ TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding
 // An empty grid shows nothing a Tab stop could mark: Tab passes it by until
 // it holds rows, and again once they are cleared.
 TEST_F(RecordsGridTest, TabPassesAnEmptyGridBy) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    // Made in focus order: the field before, the grid, the field after.
-    auto* before = new QLineEdit(&window);
-    layout->addWidget(before);
-    layout->addWidget(grid.get());
-    auto* after = new QLineEdit(&window);
-    layout->addWidget(after);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FieldsAroundGrid stage(*grid);
+    ASSERT_TRUE(stage.Shown());
+    QLineEdit* before = stage.before;
+    QLineEdit* after = stage.after;
     const auto tabFromBefore = [&] {
         before->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(before, Qt::Key_Tab);
@@ -298,7 +312,6 @@ TEST_F(RecordsGridTest, TabPassesAnEmptyGridBy) {
     EXPECT_EQ(tabFromBefore(), grid.get()) << "with a row";
     records->Clear();
     EXPECT_EQ(tabFromBefore(), after) << "cleared";
-    grid->setParent(nullptr);
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
@@ -406,17 +419,10 @@ TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
 // the keyboard's way out, where the grid used to keep them for its cells.
 TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    // Made in focus order: the field before, the grid, the field after.
-    auto* before = new QLineEdit(&window);
-    layout->addWidget(before);
-    layout->addWidget(grid.get());
-    auto* after = new QLineEdit(&window);
-    layout->addWidget(after);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FieldsAroundGrid stage(*grid);
+    ASSERT_TRUE(stage.Shown());
+    QLineEdit* before = stage.before;
+    QLineEdit* after = stage.after;
     const auto focusGridAt = [&](int column) {
         grid->setFocus(Qt::OtherFocusReason);
         grid->setCurrentIndex(grid->Records().index(0, column));
@@ -432,8 +438,6 @@ TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     focusGridAt(1);
     QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), before);
-    layout->removeWidget(grid.get());
-    grid->setParent(nullptr);
 }
 
 TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewMillisecondsAtATime) {
