@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include "InkBounds.h"
 #include "InputTestSupport.h"
 #include "controls/Input/Calendar.h"
 #include "controls/Input/CalendarDatePicker.h"
@@ -55,6 +59,31 @@ TEST_F(CalendarDatePickerTest, ATypedDateIsTakenAndTextThatIsNoDateIsMarkedUntil
     EXPECT_FALSE(picker_->HasError()) << "an edit clears the mark";
     Commit(QString());
     EXPECT_EQ(picker_->SelectedDate(), std::nullopt);
+}
+
+// The pop-up shows every day column whole, each week-day title centred over
+// its column, whatever the widest glyph of the table's hidden header: a font
+// with a wide one once gave the columns a floor wider than the page, the last
+// column cut and its title off its centre.
+TEST_F(CalendarDatePickerTest, ThePopUpsWeekDayTitlesStandCentredOverWholeColumns) {
+    picker_->SetSelectedDate(QDate(2024, 1, 1));
+    auto& month = *qobject_cast<QTableView*>(picker_->Calendar()->MonthView());
+    QFont wide = month.horizontalHeader()->font();
+    wide.setPixelSize(40);
+    month.horizontalHeader()->setFont(wide);
+    ASSERT_TRUE(Press(Box(), Qt::Key_Down, Qt::AltModifier));
+    QWidget& viewport = *month.viewport();
+    const QImage page = viewport.grab().toImage();
+    for (int column = 0; column < month.model()->columnCount(); ++column) {
+        const QModelIndex title = month.model()->index(0, column);
+        const QRect cell = month.visualRect(title);
+        const std::string name = title.data().toString().toStdString();
+        EXPECT_TRUE(viewport.rect().contains(cell)) << name;
+        const QRect ink = InkBounds(page, cell & viewport.rect());
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        // Twice the centres, so half a pixel of rounding counts as one.
+        EXPECT_NEAR(ink.left() + ink.right(), cell.left() + cell.right(), 1) << name;
+    }
 }
 
 TEST_F(CalendarDatePickerTest, TheCalendarOpensOnTheDateAndPickingADayTakesItAndCloses) {

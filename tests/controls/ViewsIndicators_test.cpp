@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,7 +33,7 @@ TEST(ProgressIndicatorTest, ShowsThePercentageAsGivenAndKeepsTheBarInRange) {
     for (const auto& c : cases) {
         indicator.SetPercentComplete(c.Percent);
         EXPECT_EQ(indicator.DisplayedText(), c.Text);
-        EXPECT_EQ(indicator.Bar().value(), c.Bar);
+        EXPECT_EQ(indicator.BarValue(), c.Bar);
     }
 }
 
@@ -51,49 +55,111 @@ TEST(ProgressIndicatorTest, FadesInWhileRunningAndOutAfterwardKeepingItsSize) {
     EXPECT_EQ(indicator.focusPolicy(), Qt::NoFocus);
 }
 
+// Colours the track, fill and text tell apart from each other and the ground.
+class ProgressIndicatorLooksTest : public testing::Test {
+protected:
+    static inline const QColor Outline{0x4C, 0x5A, 0x7A};
+    static inline const QColor Fill{0xE8, 0x70, 0x30};
+    static inline const QColor Text{0x10, 0xA0, 0x10};
+    static constexpr int BarLeft = 1;
+    static constexpr int Border = 2;
+
+    void SetUp() override {
+        ThemeResources::Instance().SetLookup([](const QString& key) -> std::optional<QColor> {
+            if (key == "ControlStrokeColorDefault") return Outline;
+            if (key == "SystemAccentColorLight2") return Fill;
+            if (key == "TextFillColorPrimary") return Text;
+            return std::nullopt;
+        });
+    }
+    void TearDown() override { ThemeResources::Instance().SetLookup({}); }
+
+    // The fill's width along the inside's lowest row, below the text.
+    static int FillWidth(const QImage& image) {
+        const int y = image.height() - 1 - Border;
+        int x = BarLeft + Border;
+        while (x < image.width() && image.pixelColor(x, y) == Fill) ++x;
+        return x - BarLeft - Border;
+    }
+    // Fill colour right of where the fill ends: what a repaint of the text
+    // alone leaves behind it.
+    static bool FillBeyond(const QImage& image, int fillWidth) {
+        for (int y = Border; y < image.height() - Border; ++y)
+            for (int x = BarLeft + Border + fillWidth + 1; x < image.width() - Border; ++x)
+                if (image.pixelColor(x, y) == Fill) return true;
+        return false;
+    }
+    // The right end of the text: any pixel of the inside that is neither
+    // fill nor ground.
+    static int TextRight(const QImage& image) {
+        const QColor ground = image.pixelColor(image.width() - 1 - Border, image.height() - 1 - Border);
+        int right = -1;
+        for (int y = Border; y < image.height() - Border; ++y)
+            for (int x = BarLeft + Border; x < image.width() - Border; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel != Fill && pixel != ground) right = std::max(right, x);
+            }
+        return right;
+    }
+};
+
 // A run's progress is read against a visible track, and the percent sign
 // does not wander as the number grows.
-TEST(ProgressIndicatorTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPlace) {
-    auto& resources = ThemeResources::Instance();
-    resources.SetLookup([](const QString& key) -> std::optional<QColor> {
-        if (key == "ControlStrokeColorDefault") return QColor(0x4C, 0x5A, 0x7A);
-        if (key == "SystemAccentColorLight2") return QColor(0xE8, 0x70, 0x30);
-        return std::nullopt;
-    });
+TEST_F(ProgressIndicatorLooksTest, DrawsItsTrackFromTheThemeAndKeepsThePercentSignInPlace) {
     ProgressIndicator indicator;
     indicator.SetIsRunning(true);
     indicator.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&indicator));
-    QProgressBar& bar = *indicator.findChild<QProgressBar*>();
-    QLabel* sign = nullptr;
-    for (auto* label : indicator.findChildren<QLabel*>())
-        if (label->text() == "%") sign = label;
-    ASSERT_NE(sign, nullptr);
-    std::optional<QRect> signPlace;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicator.ContentOpacity() == 1.0; }, AfterTransition));
+    std::optional<int> signRight;
     for (const int percent : {0, 7, 42, 100}) {
         SCOPED_TRACE(percent);
         indicator.SetPercentComplete(percent);
-        QTest::qWait(1);
-        const QImage image = bar.grab().toImage();
-        const int y = bar.height() / 2 + 6;                           // below the text
-        const QColor outline(0x4C, 0x5A, 0x7A);
-        EXPECT_EQ(image.pixelColor(0, y), outline);  // the track's outline, on every side
-        EXPECT_EQ(image.pixelColor(bar.width() - 1, y), outline);
-        EXPECT_EQ(image.pixelColor(bar.width() / 2, 0), outline);
-        EXPECT_EQ(image.pixelColor(bar.width() / 2, bar.height() - 1), outline);
-        if (percent < 100) {
-            EXPECT_NE(image.pixelColor(bar.width() - 5, y), QColor(0xE8, 0x70, 0x30));  // still to run
+        const QImage image = indicator.grab().toImage();
+        const int y = image.height() - 1;
+        EXPECT_EQ(image.pixelColor(BarLeft, image.height() / 2), Outline);  // the track's outline, on every side
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() / 2), Outline);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, 0), Outline);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, y), Outline);
+        const int inside = image.width() - BarLeft - 2 * Border;
+        EXPECT_NEAR(FillWidth(image), inside * percent / 100, 1);
+        const int right = TextRight(image);
+        EXPECT_GT(right, 0);
+        if (signRight) {
+            EXPECT_EQ(right, *signRight);
         }
-        if (percent > 0) {
-            EXPECT_EQ(image.pixelColor(4, y), QColor(0xE8, 0x70, 0x30));  // the run so far
-        }
-        const QRect place(sign->mapTo(&indicator, QPoint(0, 0)), sign->size());
-        if (signPlace) {
-            EXPECT_EQ(place, *signPlace);
-        }
-        signPlace = place;
+        signRight = right;
     }
-    resources.SetLookup({});
+}
+
+// During a run the percentage moves by one at a time, each a repaint of its
+// own; what reaches the window after each step is the bar of that step,
+// with nothing of the fill past its end, behind the digits or elsewhere.
+TEST_F(ProgressIndicatorLooksTest, TheFillFollowsEveryStepOfARun) {
+    QWidget window;
+    auto* indicator = new ProgressIndicator(&window);
+    indicator->move(10, 10);
+    indicator->resize(166, 24);
+    window.resize(200, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    indicator->SetIsRunning(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicator->ContentOpacity() == 1.0; }, AfterTransition));
+    QTest::qWait(20);
+    const int inside = indicator->width() - BarLeft - 2 * Border;
+    for (int percent = 1; percent <= 100; ++percent) {
+        SCOPED_TRACE(percent);
+        indicator->SetPercentComplete(percent);
+        QTest::qWait(5);
+        const std::pair<const char*, QImage> images[] = {
+            {"its own rendering", indicator->grab().toImage()},
+            {"the window", window.screen()->grabWindow(window.winId()).toImage().copy(indicator->geometry())}};
+        for (const auto& [where, image] : images) {
+            const int fill = FillWidth(image);
+            ASSERT_NEAR(fill, inside * percent / 100, 1) << where;
+            ASSERT_FALSE(FillBeyond(image, fill)) << where;
+        }
+    }
 }
 
 TEST(StatusIndicatorTest, LampColourFollowsTheStatusThroughAFade) {

@@ -49,6 +49,27 @@ protected:
     std::unique_ptr<RecordsDataGrid> grid;
 };
 
+// The grid shown in a window between two fields, in that focus order; the
+// grid goes back to the fixture when the stage goes.
+struct FieldsAroundGrid {
+    QWidget window;
+    QWidget& grid;
+    QLineEdit* before = new QLineEdit(&window);
+    QLineEdit* after = nullptr;
+
+    explicit FieldsAroundGrid(QWidget& shown) : grid(shown) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(&grid);
+        after = new QLineEdit(&window);
+        layout->addWidget(after);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~FieldsAroundGrid() { grid.setParent(nullptr); }
+    bool Shown() { return QTest::qWaitForWindowActive(&window); }
+};
+
 }  // namespace
 
 TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
@@ -253,7 +274,7 @@ TEST_F(RecordsGridTest, EveryEntryOfTheCopyMenuShowsTheCopyIcon) {
 }
 
 // Each column's box in the column menu shows its whole header, 12 in from the
-// left of its entry and 5 clear of the entry's right end.
+// left of its entry and 5 clear of the entry's right end, in an entry 26 high.
 TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding) {
     grid->Records().AppendColumn(MetricColumn(2, "Neptune Longitude"));
     QMenu* menu = grid->CreateColumnSelectionMenu();
@@ -269,8 +290,28 @@ TEST_F(RecordsGridTest, TheColumnMenuShowsEveryHeaderWholeWithinItsEntrysPadding
         EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
         EXPECT_GE(drawn.left() - place.left(), 12) << box->text().toStdString();
         EXPECT_LE(drawn.right(), place.right() - 5) << box->text().toStdString();
+        EXPECT_EQ(place.height(), 26) << box->text().toStdString();
     }
     menu->close();
+}
+
+// An empty grid shows nothing a Tab stop could mark: Tab passes it by until
+// it holds rows, and again once they are cleared.
+TEST_F(RecordsGridTest, TabPassesAnEmptyGridBy) {
+    FieldsAroundGrid stage(*grid);
+    ASSERT_TRUE(stage.Shown());
+    QLineEdit* before = stage.before;
+    QLineEdit* after = stage.after;
+    const auto tabFromBefore = [&] {
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tabFromBefore(), after) << "empty";
+    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    EXPECT_EQ(tabFromBefore(), grid.get()) << "with a row";
+    records->Clear();
+    EXPECT_EQ(tabFromBefore(), after) << "cleared";
 }
 
 TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
@@ -378,18 +419,10 @@ TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
 // the keyboard's way out, where the grid used to keep them for its cells.
 TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QLineEdit(&window);
-    auto* after = new QLineEdit(&window);
-    layout->addWidget(before);
-    layout->addWidget(grid.get());
-    layout->addWidget(after);
-    QWidget::setTabOrder(before, grid.get());
-    QWidget::setTabOrder(grid.get(), after);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FieldsAroundGrid stage(*grid);
+    ASSERT_TRUE(stage.Shown());
+    QLineEdit* before = stage.before;
+    QLineEdit* after = stage.after;
     const auto focusGridAt = [&](int column) {
         grid->setFocus(Qt::OtherFocusReason);
         grid->setCurrentIndex(grid->Records().index(0, column));
@@ -405,8 +438,6 @@ TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
     focusGridAt(1);
     QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), before);
-    layout->removeWidget(grid.get());
-    grid->setParent(nullptr);
 }
 
 TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewMillisecondsAtATime) {

@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -46,6 +48,12 @@ Calendar::Calendar(QWidget* parent)
         monthView_->viewport()->setMouseTracking(true);
         monthView_->viewport()->installEventFilter(this);
         monthView_->installEventFilter(this);
+        // The table's header is hidden, yet its least section width (from
+        // its font's widest glyph) still bounds the stretched columns: with
+        // a wide one the seven overflowed the page, the last cut and its
+        // title off its column's centre. The page's own least column rules.
+        if (auto* table = qobject_cast<QTableView*>(monthView_))
+            table->horizontalHeader()->setMinimumSectionSize(MinimumPageSize.width() / 7);
     }
     yearView_->installEventFilter(this);
     // The base class stacks its own navigation bar (hidden here) over its

@@ -38,6 +38,11 @@ void DropdownComboBox::showPopup() {
     QComboBox::showPopup();
     chevronTurn_->TurnTo(IsDropDownOpen());
     if (wasOpen || !IsDropDownOpen()) return;
+    // The base class lays a list that opens below the box over the box's
+    // last row, the bottom line of its frame; it starts under it instead.
+    QWidget* popup = PopupWindow();
+    const int lastRow = mapToGlobal(QPoint(0, height() - 1)).y();
+    if (popup->y() == lastRow) popup->move(popup->x(), lastRow + 1);
     emit DropDownOpened();
     // The base class puts the list back to full opacity whenever the box is
     // restyled, as it is on its first showing and by its owner on opening.

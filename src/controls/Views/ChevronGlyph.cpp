@@ -18,20 +18,33 @@ QPainterPath ChevronGlyph::RightPath() {
     return path;
 }
 
-QIcon ChevronGlyph::RightIcon() {
+namespace {
+
+QPixmap RightPixmap() {
     const QColor color = ThemeResources::Instance().ColorOr(QStringLiteral("TextFillColorPrimary"),
                                                              QGuiApplication::palette().color(QPalette::WindowText));
     constexpr int Scale = 2;
-    QPixmap pixmap(static_cast<int>(Width) * Scale, static_cast<int>(Height) * Scale);
+    QPixmap pixmap(static_cast<int>(ChevronGlyph::Width) * Scale, static_cast<int>(ChevronGlyph::Height) * Scale);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(Scale, Scale);
-        painter.fillPath(RightPath(), color);
+        painter.fillPath(ChevronGlyph::RightPath(), color);
     }
     pixmap.setDevicePixelRatio(Scale);
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon ChevronGlyph::RightIcon() { return QIcon(RightPixmap()); }
+
+QIcon ChevronGlyph::RightButtonIcon() {
+    const QPixmap pixmap = RightPixmap();
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
 }
 
 }  // namespace Vantel::Controls::Views

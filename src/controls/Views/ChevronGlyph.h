@@ -17,6 +17,10 @@ public:
     static QPainterPath RightPath();
     // The chevron in the theme's primary text colour.
     static QIcon RightIcon();
+    // The same for the presets button, whose disabled look fades the whole
+    // face, chevron included, to half: the chevron keeps its colour instead
+    // of taking the style's grey on top of that.
+    static QIcon RightButtonIcon();
 };
 
 }  // namespace Vantel::Controls::Views

@@ -37,15 +37,10 @@ void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLo
     painter.restore();
 }
 
-void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open) {
-    PaintDropDownChevron(painter, strip, color, open ? 180.0 : 0.0);
-}
-
 void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, double degrees) {
     constexpr double Width = 12.5;
     constexpr double Height = 6.25;
     constexpr double BottomMargin = 1.75;
-    constexpr double Opacity = 0.85;
     // A narrow band bent at the bottom point, in a 20 by 10 box.
     QPainterPath band;
     band.moveTo(20, 1);
@@ -65,7 +60,6 @@ void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& 
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(Opacity);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawPath(transform.map(band));
@@ -81,8 +75,10 @@ QColor DropDownChevronColor(bool enabled) {
 namespace Vantel::Controls::Views {
 
 QColor PickerChevronColor(bool enabled) {
+    constexpr float Opacity = 0.85f;
+    constexpr float DisabledOpacity = 0.7f;
     QColor color = ThemeColorOr("TextFillColorPrimary", Qt::black);
-    if (!enabled) color.setAlphaF(color.alphaF() * 0.7f);
+    color.setAlphaF(color.alphaF() * Opacity * (enabled ? 1.0f : DisabledOpacity));
     return color;
 }
 

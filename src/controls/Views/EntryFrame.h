@@ -28,14 +28,14 @@ inline constexpr int EntryControlHeight = 24;
 void PaintEntryFrame(QPainter& painter, const QRectF& bounds, const EntryFrameLook& look);
 
 // The drop-down chevron of the entry controls, 12.5 by 6.25, centred in
-// `strip` a little above the middle; it points up while the list is open.
-void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, bool open);
-// The same chevron turned by `degrees` from pointing down, for a turn in progress.
+// `strip` a little above the middle, turned by `degrees` from pointing down
+// (180 while the list is open).
 void PaintDropDownChevron(QPainter& painter, const QRectF& strip, const QColor& color, double degrees);
-// The chevron's colour: the primary text colour, or the disabled one.
+// A dropdown's chevron: the primary text colour, or the disabled one, opaque.
 QColor DropDownChevronColor(bool enabled);
-// A date or time picker's chevron: the primary text colour in every state;
-// while the picker is disabled its button, and so the chevron, is at 70 %.
+// A date or time picker's chevron: the primary text colour at 85 % in every
+// state; while the picker is disabled its button, and so the chevron, is at
+// 70 % of that.
 QColor PickerChevronColor(bool enabled);
 
 }  // namespace Vantel::Controls::Views

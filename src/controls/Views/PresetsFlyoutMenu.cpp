@@ -36,12 +36,12 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     setObjectName(QStringLiteral("PresetsFlyoutMenuControl"));
     SetStyleClasses(button_, QStringLiteral("presetButton"));
     SetAutomationId(button_, QStringLiteral("PresetsFlyoutButton"));
-    button_->setIcon(ChevronGlyph::RightIcon());
+    button_->setIcon(ChevronGlyph::RightButtonIcon());
     button_->setIconSize(QSize(static_cast<int>(ChevronGlyph::Width), static_cast<int>(ChevronGlyph::Height)));
     button_->setFixedHeight(static_cast<int>(height_));
     connect(button_, &QPushButton::clicked, this, &PresetsFlyoutMenu::ShowFlyout);
     connect(&ThemeResources::Instance(), &ThemeResources::Changed, this, [this] {
-        button_->setIcon(ChevronGlyph::RightIcon());
+        button_->setIcon(ChevronGlyph::RightButtonIcon());
         RebuildPresetEntries();
     });
 

@@ -1,11 +1,8 @@
 #include "controls/Views/ProgressIndicator.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPropertyAnimation>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVariantAnimation>
 #include <algorithm>
 
 #include "controls/Views/ThemeFollowing.h"
@@ -14,65 +11,40 @@
 namespace Vantel::Controls::Views {
 
 namespace {
-constexpr int BarWidth = 165;
-constexpr int BarHeight = 24;
 constexpr int TextPixelSize = 14;
 constexpr double TextOpacity = 0.9;
+// The text row sits 1 below the top of its centred box and 2 above its bottom.
+constexpr QMargins TextMargins(0, 1, 0, 2);
 // The widest number a running study reports; the number is right-aligned in
 // its width, so the percent sign stays in one place whatever the value.
 constexpr const char* WidestNumber = "100";
+constexpr const char* PercentSign = "%";
 
 double OpacityOf(bool running) { return running ? 1.0 : 0.0; }
 }  // namespace
 
-ProgressIndicator::ProgressIndicator(QWidget* parent)
-    : QWidget(parent),
-      bar_(new QProgressBar(this)),
-      number_(new QLabel(QStringLiteral("0"))),
-      percentSign_(new QLabel(QStringLiteral("%"))),
-      opacity_(new QGraphicsOpacityEffect(this)),
-      fade_(new QPropertyAnimation(opacity_, "opacity", this)) {
+ProgressIndicator::ProgressIndicator(QWidget* parent) : QWidget(parent), fade_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("ProgressIndicatorControl"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QFont textFont = font();
+    textFont.setPixelSize(TextPixelSize);
+    setFont(textFont);
 
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    bar_->setMinimumWidth(BarWidth);
-    bar_->setFixedHeight(BarHeight);
-    bar_->setFocusPolicy(Qt::NoFocus);
-
-    auto* text = new QWidget;
-    auto* textLayout = new QHBoxLayout(text);
-    textLayout->setContentsMargins(0, 1, 0, 2);
-    textLayout->setSpacing(0);
-    for (QLabel* label : {number_, percentSign_}) {
-        QFont font = label->font();
-        font.setPixelSize(TextPixelSize);
-        label->setFont(font);
-        textLayout->addWidget(label);
-    }
-    number_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    number_->setMinimumWidth(number_->fontMetrics().horizontalAdvance(QString::fromLatin1(WidestNumber)));
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(1, 0, 0, 0);
-    layout->addWidget(bar_, 0, 0);
-    layout->addWidget(text, 0, 0, Qt::AlignCenter);
-
-    opacity_->setOpacity(OpacityOf(isRunning_));
-    setGraphicsEffect(opacity_);
     fade_->setDuration(FadeMilliseconds);
-
-    FollowThemeWhenShown(this, [this] { ApplyThemeColors(); });
+    connect(fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        opacity_ = value.toDouble();
+        update();
+    });
+    FollowThemeWhenShown(this, [this] { update(); });
 }
 
 void ProgressIndicator::SetIsRunning(bool isRunning) {
     if (isRunning == isRunning_) return;
     isRunning_ = isRunning;
     fade_->stop();
-    fade_->setStartValue(opacity_->opacity());
+    fade_->setStartValue(opacity_);
     fade_->setEndValue(OpacityOf(isRunning_));
     fade_->start();
     emit IsRunningChanged(isRunning_);
@@ -81,36 +53,61 @@ void ProgressIndicator::SetIsRunning(bool isRunning) {
 void ProgressIndicator::SetPercentComplete(int percent) {
     if (percent == percentComplete_) return;
     percentComplete_ = percent;
-    bar_->setValue(std::clamp(percent, bar_->minimum(), bar_->maximum()));
-    number_->setText(QString::number(percent));
+    update();
     emit PercentCompleteChanged(percent);
 }
 
-QString ProgressIndicator::DisplayedText() const { return number_->text() + percentSign_->text(); }
+QString ProgressIndicator::DisplayedText() const {
+    return QString::number(percentComplete_) + QLatin1String(PercentSign);
+}
 
-double ProgressIndicator::ContentOpacity() const { return opacity_->opacity(); }
+int ProgressIndicator::BarValue() const { return std::clamp(percentComplete_, 0, 100); }
 
-void ProgressIndicator::ApplyThemeColors() {
-    const auto& resources = ThemeResources::Instance();
+QRect ProgressIndicator::BarRect() const {
+    return QRect(BarLeftMargin, (height() - BarHeight) / 2, width() - BarLeftMargin, BarHeight);
+}
+
+QSize ProgressIndicator::sizeHint() const { return QSize(BarLeftMargin + BarWidth, BarHeight); }
+
+QSize ProgressIndicator::minimumSizeHint() const { return sizeHint(); }
+
+void ProgressIndicator::paintEvent(QPaintEvent*) {
+    if (opacity_ <= 0.0) return;
+    const QPalette& colors = palette();
+    const QColor stroke = ThemeColorOr("ControlStrokeColorDefault", colors.color(QPalette::Mid));
+    const QColor accent = ThemeColorOr("SystemAccentColorLight2", colors.color(QPalette::Highlight));
+    QColor text = ThemeColorOr("TextFillColorPrimary", colors.color(QPalette::WindowText));
+    text.setAlphaF(text.alphaF() * TextOpacity);
+
+    QPainter painter(this);
+    painter.setOpacity(opacity_);
+
     // The track is the outline alone: the part still to run stays clear so the
-    // status line's ground shows through, as the indicator was designed.
-    QString barStyle = QStringLiteral("QProgressBar { border-width: 2px; border-style: solid; background: #00FFFFFF;");
-    if (auto stroke = resources.FindColor(QStringLiteral("ControlStrokeColorDefault"))) {
-        barStyle += QStringLiteral(" border-color: %1;").arg(stroke->name(QColor::HexArgb));
-    }
-    barStyle += QStringLiteral(" }");
-    if (auto accent = resources.FindColor(QStringLiteral("SystemAccentColorLight2"))) {
-        barStyle += QStringLiteral(" QProgressBar::chunk { background: %1; }").arg(accent->name(QColor::HexArgb));
-    }
-    bar_->setStyleSheet(barStyle);
+    // status line's ground shows through.
+    const QRect bar = BarRect();
+    const QRect inside = bar.marginsRemoved(QMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth));
+    painter.fillRect(QRect(bar.left(), bar.top(), bar.width(), BorderWidth), stroke);
+    painter.fillRect(QRect(bar.left(), inside.bottom() + 1, bar.width(), BorderWidth), stroke);
+    painter.fillRect(QRect(bar.left(), inside.top(), BorderWidth, inside.height()), stroke);
+    painter.fillRect(QRect(inside.right() + 1, inside.top(), BorderWidth, inside.height()), stroke);
+    const int filled = (inside.width() * BarValue() + 50) / 100;
+    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), accent);
 
-    // The text's own opacity is in its colour: an opacity effect of its own
-    // would nest inside the fade's, and nested effects fight over one painter.
-    auto text = resources.FindColor(QStringLiteral("TextFillColorPrimary"));
-    if (text) text->setAlphaF(text->alphaF() * TextOpacity);
-    const QString labelStyle = text ? QStringLiteral("color: %1;").arg(text->name(QColor::HexArgb)) : QString();
-    number_->setStyleSheet(labelStyle);
-    percentSign_->setStyleSheet(labelStyle);
+    const QFontMetrics metrics = fontMetrics();
+    const QString number = QString::number(percentComplete_);
+    const QString sign = QLatin1String(PercentSign);
+    const int numberWidth = std::max(metrics.horizontalAdvance(QLatin1String(WidestNumber)),
+                                     metrics.horizontalAdvance(number));
+    const int signWidth = metrics.horizontalAdvance(sign);
+    const QSize box(numberWidth + signWidth, metrics.height() + TextMargins.top() + TextMargins.bottom());
+    const QRect row = QRect(bar.left() + (bar.width() - box.width()) / 2, bar.top() + (bar.height() - box.height()) / 2,
+                            box.width(), box.height())
+                          .marginsRemoved(TextMargins);
+    painter.setPen(text);
+    painter.drawText(QRect(row.left(), row.top(), numberWidth, row.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     number);
+    painter.drawText(QRect(row.left() + numberWidth, row.top(), signWidth, row.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, sign);
 }
 
 }  // namespace Vantel::Controls::Views

@@ -12,7 +12,12 @@ namespace Vantel::DialogServices {
 // keeps the colour it has.
 class ThemeColor {
 public:
+    // Marks a widget whose background BindBackground keeps.
+    static constexpr const char* OwnBackgroundProperty = "themeOwnBackground";
+
     static void Bind(QWidget* target, QPalette::ColorRole role, const QString& resourceKey);
+    // The window's background, over the one the application's style sheet
+    // gives every window and dialog.
     static void BindBackground(QWidget* target, const QString& resourceKey);
     static void BindForeground(QWidget* target, const QString& resourceKey);
 };

@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* LayoutSaveMessage = "An error occurred while saving the records data grid layout.";
 constexpr const char* LayoutSaveOperation = "saving the records data grid layout";
+// A column's entry is as high as the square its check box stands in.
+constexpr int ColumnMenuItemHeight = 26;
 
 // A menu whose automation id differs from its element name keeps the name
 // as a property, since the automation id takes the object name.
@@ -88,6 +90,7 @@ QMenu* RecordsDataGrid::CreateColumnSelectionMenu() {
         // A check box paints over its own margins and leaves them out of its
         // size, so the entry's padding lives in a holder around it.
         auto* entry = new QWidget(menu);
+        entry->setFixedHeight(ColumnMenuItemHeight);
         auto* padding = new QHBoxLayout(entry);
         padding->setContentsMargins(12, 0, 5, 0);
         auto* box = new QCheckBox(ColumnHeader(column), entry);

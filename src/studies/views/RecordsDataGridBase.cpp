@@ -120,6 +120,10 @@ RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWid
         for (ColumnFit& fit : columnFits_)
             if (fit.measuredRows > first) fit.measuredRows -= std::min(fit.measuredRows, last + 1) - first;
     });
+    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(records_, rowsChanged, this, &RecordsDataGridBase::TakeFocusOnlyWithRows);
+    connect(records_, &QAbstractItemModel::modelReset, this, &RecordsDataGridBase::TakeFocusOnlyWithRows);
+    TakeFocusOnlyWithRows();
     connect(records_, &QAbstractItemModel::modelReset, this, [this] {
         columnFits_.clear();
         columnFits_.resize(static_cast<std::size_t>(records_->columnCount()));
@@ -146,6 +150,10 @@ void RecordsDataGridBase::OnRowCountChanged(int oldCount, int newCount) {
         updateGeometries();
     else
         rowCountChanged(oldCount, newCount);
+}
+
+void RecordsDataGridBase::TakeFocusOnlyWithRows() {
+    setFocusPolicy(records_->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void RecordsDataGridBase::FitColumnsToCells() {

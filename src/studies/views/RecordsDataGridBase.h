@@ -132,6 +132,9 @@ private:
     // the table would otherwise lay out and repaint every visible cell for
     // them, once per batch of a run.
     void OnRowCountChanged(int oldCount, int newCount);
+    // An empty grid shows nothing a Tab stop could mark, so it takes the
+    // focus only while it holds rows.
+    void TakeFocusOnlyWithRows();
     // Measures the next rows whose cells are not measured yet, a bounded
     // number of cells at a time, widening the columns whose cells need more
     // room; the rest follow on later turns of the event loop, so a million

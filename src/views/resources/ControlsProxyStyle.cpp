@@ -22,9 +22,11 @@
 #include "PanelOutlineFade.h"
 #include "TabSelectionLineFade.h"
 #include "controls/Input/TextBoxFieldFade.h"
+#include "controls/Views/ColorMix.h"
 #include "controls/Views/PopupFade.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "views/resources/AppTheme.h"
+#include "views/resources/FocusRingColor.h"
 #include "views/resources/FocusVisibility.h"
 #include "views/resources/VariantScopedSheet.h"
 
@@ -39,6 +41,7 @@ constexpr double SubMenuChevronWidth = 6;
 constexpr double SubMenuChevronHeight = 12;
 constexpr double SubMenuChevronStroke = 1.3;
 constexpr int KeyboardFocusRingWidth = 2;
+constexpr double SelectionOpacity = 0.6;
 constexpr const char* GridClasses[] = {"displayDataGrid", "editorDataGrid", "numericDataGrid"};
 
 CheckBoxInteraction BoxInteraction(QStyle::State state) {
@@ -85,14 +88,30 @@ void PaintKeyboardFocusRing(const QStyleOption& option, QPainter& painter, const
             return HasStyleClass(view, QString::fromLatin1(styleClass));
         });
     const bool list = HasStyleClass(view, QStringLiteral("listBox"));
-    if (!grid && !(list && (option.state & QStyle::State_Selected))) return;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (!grid && !(list && selected)) return;
+    // A list's ring stands out from the row's fill beneath it: the
+    // selection's accent at 60 % over the content's ground.
+    const AppTheme& theme = AppTheme::Instance();
+    const QColor ground = theme.Color("ContentBackgroundColor");
+    const QColor fill =
+        selected ? Vantel::Controls::Views::MixColors(ground, theme.Color("SystemAccentColorLight2"), SelectionOpacity)
+                 : ground;
+    // A list's ring goes round its whole row, icon and all; the style gives
+    // the rectangle of the row's text alone.
+    QRect ring = option.rect;
     const int width = KeyboardFocusRingWidth;
     painter.save();
-    painter.setClipRegion(QRegion(option.rect) - QRegion(option.rect.adjusted(width, width, -width, -width)),
-                          Qt::IntersectClip);
-    painter.fillRect(option.rect, AppTheme::Instance().Color("SystemAccentColor"));
+    if (list) {
+        const QModelIndex row = view->indexAt(option.rect.center());
+        if (row.isValid()) ring = view->visualRect(row);
+        painter.setClipRect(ring);
+    }
+    painter.setClipRegion(QRegion(ring) - QRegion(ring.adjusted(width, width, -width, -width)), Qt::IntersectClip);
+    painter.fillRect(ring, list ? FocusRingColor(fill) : theme.Color("SystemAccentColor"));
     painter.restore();
 }
+
 
 }  // namespace
 
@@ -269,6 +288,10 @@ int ControlsProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* opti
             return IndicatorSize;
         case PM_FocusFrameHMargin:
         case PM_FocusFrameVMargin:
+            return 0;
+        // A menu bar's items follow each other from the bar's edge; their
+        // padding alone spaces them.
+        case PM_MenuBarItemSpacing:
             return 0;
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);

@@ -71,9 +71,12 @@ QLineEdit[class~="dropdownTextBox"]:disabled { color: @TextFillColorDisabled; }
 )";
 
 // A field's caption stays a shade softer than the value beside it, and keeps
-// that look when its field is disabled.
+// that look when its field is disabled. Its text starts at the padding: a
+// label whose sheet gives it a box would otherwise indent its text by half
+// an "x" more.
 constexpr std::string_view LabelRules = R"(
-QLabel[class~="regularLabel"] { color: @TextFillColorPrimary%95; font-size: 11px; padding: 2px 2px 3px 2px; }
+QLabel[class~="regularLabel"] { color: @TextFillColorPrimary%95; font-size: 11px; padding: 2px 2px 3px 2px;
+    qproperty-indent: 0; }
 )";
 
 constexpr std::string_view MaskedPickerRules = R"(
@@ -118,7 +121,8 @@ QLineEdit[class~="regularTextBox"][class~="inputError"]:focus { border: 2px soli
 )";
 
 constexpr std::string_view TitleLabelRules = R"(
-QLabel[class~="titleLabel"] { color: @TextFillColorPrimary; font-size: 13px; padding: 2px 2px 3px 2px; }
+QLabel[class~="titleLabel"] { color: @TextFillColorPrimary; font-size: 13px; padding: 2px 2px 3px 2px;
+    qproperty-indent: 0; }
 QLabel[class~="titleLabel"]:disabled { color: @TextFillColorDisabled; }
 )";
 

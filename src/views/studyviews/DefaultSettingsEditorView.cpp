@@ -29,7 +29,7 @@ using Vantel::Controls::Contracts::DataContext;
 
 constexpr int RootMargin = 15;
 constexpr int PanelsGap = 50;
-constexpr int ButtonBarGap = 30;
+constexpr int ButtonBarLeastGap = 15;
 constexpr int ButtonGap = 7;
 
 }  // namespace
@@ -63,7 +63,6 @@ void DefaultSettingsEditorView::InitializeComponent() {
     auto* grid = new QGridLayout(root);
     grid->setContentsMargins(RootMargin, RootMargin, RootMargin, RootMargin);
     grid->setSpacing(0);
-    grid->setRowStretch(0, 1);
 
     auto* panels = new QGridLayout();
     panels->setSpacing(0);
@@ -75,9 +74,12 @@ void DefaultSettingsEditorView::InitializeComponent() {
     panels->addWidget(ApplicationPanel, 0, 0, Qt::AlignTop);
     panels->addWidget(WorkspacePanel, 0, 2, Qt::AlignTop);
     grid->addLayout(panels, 0, 0, Qt::AlignTop);
+    // The window is the least height when the content fits in it; the gap
+    // above the buttons takes what the fields leave.
+    grid->addItem(new QSpacerItem(0, ButtonBarLeastGap, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 
     auto* buttons = new QHBoxLayout();
-    buttons->setContentsMargins(0, ButtonBarGap, 0, 0);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     buttons->addStretch(1);
     SaveButton =
@@ -88,7 +90,7 @@ void DefaultSettingsEditorView::InitializeComponent() {
     buttons->addWidget(SaveButton);
     buttons->addSpacing(ButtonGap);
     buttons->addWidget(CloseButton);
-    grid->addLayout(buttons, 1, 0);
+    grid->addLayout(buttons, 2, 0);
     // Without a view model the buttons have no command.
     SaveButton->setEnabled(false);
 }

@@ -26,9 +26,10 @@ class DefaultSettingsPanel;
 // anything unsaved it stays open and leaves the decision to the view model's
 // close command, which closes the window through its close request.
 //
-// 700 pixels wide and not resizable; its height is at least 372 pixels and
-// grows to whatever the fields need in the style in force, so no field is
-// ever clipped.
+// 700 pixels wide and not resizable; 372 pixels high, the buttons at its
+// bottom margin and the gap above them taking what the fields leave. Where
+// the fields and buttons need more, the gap gives way down to 15 pixels and
+// then the window grows, so no field is ever clipped.
 class DefaultSettingsEditorView final : public QWidget {
     Q_OBJECT
 public:

@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, TabbingThroughTheWindowShowsTheFocusWhereTheKeyboardPutsI
     ASSERT_NE(runButton, nullptr);
 
     std::map<std::string, bool> shown;
-    for (int step = 0; step < 120 && shown.size() < 6; ++step) {
+    // One whole round, back to the studies list with every stop seen.
+    for (int step = 0; step < 120 && !(shown.size() >= 5 && QApplication::focusWidget() == studies); ++step) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The grid keeps Tab for its cells; Ctrl+Tab leaves it.
@@ -62,9 +63,12 @@ TEST_F(MainWindowTest, TabbingThroughTheWindowShowsTheFocusWhereTheKeyboardPutsI
             ASSERT_TRUE(WaitUntil([&] { return runButton->isEnabled(); }));
         }
     }
-    const std::map<std::string, bool> expected = {{"bodies list", true},    {"metrics list", true},
-                                                  {"presets button", true}, {"records grid", true},
-                                                  {"run button", true},     {"studies list", true}};
+    // The study has not run: its empty records grid is no stop.
+    const std::map<std::string, bool> expected = {{"bodies list", true},
+                                                  {"metrics list", true},
+                                                  {"presets button", true},
+                                                  {"run button", true},
+                                                  {"studies list", true}};
     EXPECT_EQ(shown, expected);
 
     QTest::mouseClick(studies->viewport(), Qt::LeftButton, {},

@@ -450,7 +450,7 @@ TEST_F(MainWindowTest, ToggleThemeRecoloursTheWindowAndRemembersTheChoice) {
     EXPECT_TRUE(WaitUntil([&] { return stored().find("Light") != std::string::npos; })) << stored();
 }
 
-TEST_F(MainWindowTest, TheStudiesListsHeaderIs26OverItsLineAndANameStands8AfterItsIcon) {
+TEST_F(MainWindowTest, TheStudiesListsHeaderIs26OverItsLineAndARowsIconAndNameStand8Apart) {
     Start();
     AddGeocentricStudy();
     auto* clip = Window().findChild<QFrame*>(QStringLiteral("StudiesListClipContentControl"));
@@ -474,6 +474,7 @@ TEST_F(MainWindowTest, TheStudiesListsHeaderIs26OverItsLineAndANameStands8AfterI
     std::size_t x = 0;
     while (x < inked.size() && !inked[x]) ++x;
     const std::size_t iconLeft = x;
+    EXPECT_EQ(iconLeft, 8u) << "the icon 8 in from the row's left";
     while (x < inked.size() && inked[x]) ++x;
     while (x < inked.size() && !inked[x]) ++x;
     ASSERT_LT(x, inked.size()) << "the name is drawn";

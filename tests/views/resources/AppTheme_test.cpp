@@ -5,10 +5,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <QStyle>
 #include <QWidget>
 
 #include "ThemeFixture.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogViewModel.h"
+#include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
+#include "dialogs/MessageDialogs/MessageDialog.h"
+#include "views/resources/ColorSets.h"
 #include "views/resources/VariantScopedSheet.h"
 
 using namespace Ulzo::Resources;
@@ -116,4 +121,28 @@ TEST_F(AppThemeTest, EachRuleIsLimitedToTheWidgetItStylesInTheVariant) {
     for (const Case& c : cases)
         EXPECT_EQ(ScopeToVariant(QString::fromUtf8(c.Rule), ThemeVariant::Light).trimmed(), QString::fromUtf8(c.Scoped))
             << c.Rule;
+}
+
+// A window that names its own ground keeps it over the base background every
+// other window takes, in both themes and across a switch.
+TEST_F(AppThemeTest, MessageDialogsAndTheAboutBoxPaintTheirOwnGround) {
+    using Vantel::Dialogs::Core::BasicAboutDialogViewModel;
+    using Vantel::Dialogs::Core::BasicAboutDialogWindow;
+    using Vantel::MessageDialogs::MessageDialog;
+    MessageDialog message(QStringLiteral("Error"), QStringLiteral("It failed."),
+                          Vantel::MessageDialogs::Services::MessageDialogType::Error);
+    BasicAboutDialogWindow about(std::make_shared<BasicAboutDialogViewModel>("Ulzo", "1.2.3"));
+    const std::pair<QWidget*, const char*> windows[] = {{&message, "SolidBackgroundFillColorTertiary"},
+                                                        {&about, "SystemChromeHighColor"}};
+    for (const auto& [window, key] : windows) window->show();
+    QTest::qWait(400);  // past the entrance fade
+    for (const ThemeVariant variant : {ThemeVariant::Dark, ThemeVariant::Light, ThemeVariant::Dark}) {
+        AppTheme::Instance().SetVariant(variant);
+        for (const auto& [window, key] : windows) {
+            SCOPED_TRACE(std::string(key) + (variant == ThemeVariant::Dark ? " dark" : " light"));
+            const QImage image = window->grab().toImage();
+            EXPECT_EQ(image.pixelColor(2, 2).rgb(), ColorSets::Color(key, variant).rgb());
+            EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3).rgb(), ColorSets::Color(key, variant).rgb());
+        }
+    }
 }

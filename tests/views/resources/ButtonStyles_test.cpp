@@ -258,3 +258,54 @@ TEST_F(ButtonStylesTest, ThePresetsButtonIsSixteenWideWithItsWholeFrameInBothThe
         ExpectNear(image.pixelColor(image.width() - 1, middle), border, "right edge");
     }
 }
+
+// A locked study's presets button fades to half, chevron and all: the chevron
+// keeps the primary text colour under that fade rather than turning grey.
+TEST_F(ButtonStylesTest, TheDisabledPresetsChevronIsThePrimaryTextAtHalfOpacity) {
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        SCOPED_TRACE(variant == ThemeVariant::Dark ? "dark" : "light");
+        AppTheme::Instance().SetVariant(variant);
+        QWidget window;
+        auto* presets = new Vantel::Controls::Views::PresetsFlyoutMenu(&window);
+        presets->move(10, 10);
+        window.resize(60, 50);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* button = presets->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        const auto shot = [&] { return window.grab().toImage(); };
+        const QRect face = button->geometry().translated(presets->pos());
+        const QPoint faceSpot(face.center().x(), face.top() + 3);  // above the chevron
+
+        // Where the chevron covers most, and how much, from the enabled button.
+        const QImage enabled = shot();
+        const QColor primary = Key("TextFillColorPrimary", variant);
+        const QColor restFace = enabled.pixelColor(faceSpot);
+        QPoint strongest;
+        int most = -1;
+        for (int y = face.top() + 2; y < face.bottom() - 1; ++y)
+            for (int x = face.left() + 2; x < face.right() - 1; ++x) {
+                const QColor pixel = enabled.pixelColor(x, y);
+                const int distance = std::abs(pixel.red() - restFace.red()) + std::abs(pixel.green() - restFace.green()) +
+                                     std::abs(pixel.blue() - restFace.blue());
+                if (distance > most) most = distance, strongest = QPoint(x, y);
+            }
+        const double coverage = (enabled.pixelColor(strongest).red() - restFace.red()) /
+                                static_cast<double>(primary.red() - restFace.red());
+        ASSERT_GT(coverage, 0.5);
+
+        presets->SetIsLocked(true);
+        const QImage disabled = shot();
+        const QColor fill = Key("ControlFillColorDisabled", variant);
+        const QColor shownFace = disabled.pixelColor(faceSpot);
+        const auto expected = [&](int face, int fillValue, int text) {
+            return qRound(face + 0.5 * coverage * (text - fillValue));
+        };
+        const QColor chevron = disabled.pixelColor(strongest);
+        ExpectNear(chevron,
+                   QColor(expected(shownFace.red(), fill.red(), primary.red()),
+                          expected(shownFace.green(), fill.green(), primary.green()),
+                          expected(shownFace.blue(), fill.blue(), primary.blue())),
+                   "the chevron's strongest pixel");
+    }
+}

@@ -293,6 +293,18 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
     }
 }
 
+// The list opens under the box, leaving the frame's bottom line in view.
+TEST_F(EntryControlStylesTest, ADropdownsListOpensBelowTheBoxsFrame) {
+    auto* dropdown = new Vantel::Controls::Input::Dropdown();
+    Host host(dropdown);
+    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    dropdown->SetItems({std::make_shared<Zodiac>()});
+    combo->showPopup();
+    ASSERT_TRUE(dropdown->IsDropDownOpen());
+    EXPECT_EQ(combo->view()->window()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y());
+    combo->hidePopup();
+}
+
 // Focus turns the frame to the accent from the resting look, not at once.
 TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
     auto* dropdown = new Vantel::Controls::Input::Dropdown();
@@ -572,6 +584,37 @@ TEST_F(EntryControlStylesTest, TheKeyboardHighlightedItemOfAnOpenDropdownShowsTh
                   2)
             << shown.name().toStdString() << " " << expected.name().toStdString();
         combo->hidePopup();
+    }
+}
+
+// The pickers draw their chevron at 85 %, a dropdown its own opaque: the same
+// shape on the same field stands out 1/0.85 times as far from it.
+TEST_F(EntryControlStylesTest, ADropdownsChevronIsOpaqueWhereAPickersIsAt85Percent) {
+    using namespace Vantel::Controls::Input;
+    for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
+        SCOPED_TRACE(variant == ThemeVariant::Dark ? "dark" : "light");
+        AppTheme::Instance().SetVariant(variant);
+        // The farthest a pixel of the chevron strip lies from the field.
+        const auto reach = [](const QImage& image) {
+            const QRect strip(image.width() - 30, 4, 28, image.height() - 8);
+            const QColor field = image.pixelColor(strip.topLeft());
+            int most = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    most = std::max(most, Distance(image.pixelColor(x, y), field));
+            return most;
+        };
+        int picker = 0;
+        {
+            auto* control = new MaskedDatePicker();
+            Host host(control);
+            picker = reach(host.Grab());
+        }
+        auto* dropdown = new Dropdown();
+        Host host(dropdown);
+        dropdown->SetItems({std::make_shared<Zodiac>()});
+        ASSERT_GT(picker, 40);
+        EXPECT_NEAR(reach(host.Grab()) / double(picker), 1 / 0.85, 0.04);
     }
 }
 

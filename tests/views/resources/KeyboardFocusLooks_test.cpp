@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <QVBoxLayout>
 
 #include "SanitizerSlowdown.h"
@@ -26,6 +27,19 @@ QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key,
 
 int Distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// The contrast ratio of two opaque colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 bool KeyboardFocusShown(const QWidget* widget) { return widget->property(FocusVisibility::Property).toBool(); }
@@ -139,12 +153,15 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
         AppTheme::Instance().SetVariant(variant);
         auto* list = new QListView;
         Vantel::Controls::Views::SetStyleClasses(list, QStringLiteral("listBox"));
-        list->setModel(Rows(list, 4));
+        QStandardItemModel* rows = Rows(list, 4);
+        QPixmap icon(14, 14);
+        icon.fill(Qt::darkCyan);
+        for (int number = 0; number < rows->rowCount(); ++number) rows->item(number)->setIcon(icon);
+        list->setModel(rows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         Stage stage(list);
         const auto row = [list](int number) { return list->model()->index(number, 0); };
         const QColor ground = Key("ContentBackgroundColor", variant);
-        const QColor accent = Key("SystemAccentColor", variant);
 
         stage.TabIn();
         ASSERT_TRUE(list->hasFocus());
@@ -160,13 +177,23 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
         ASSERT_TRUE(list->selectionModel()->isSelected(row(1)));
         image = stage.Grab();
         EXPECT_EQ(ItemPixel(image, *list, row(0), {list->width() - 20, 13}).rgb(), ground.rgb()) << "left behind";
-        EXPECT_LE(Distance(ItemPixel(image, *list, row(1), {0, 13}), accent), 2) << "the selected row's ring";
+        // The ring goes round the whole row, icon and all, and stands out
+        // from the selection's fill.
+        const QRect selected = list->visualRect(row(1));
+        const QColor fill = ItemPixel(image, *list, row(1), {selected.width() - 20, 13});
+        const QPoint edges[] = {{0, 13}, {selected.width() - 1, 13}, {selected.width() - 20, 0},
+                                {selected.width() - 20, selected.height() - 1}};
+        for (const QPoint edge : edges)
+            EXPECT_GE(Contrast(ItemPixel(image, *list, row(1), edge), fill), 3.0)
+                << "the selected row's ring at " << edge.x() << "," << edge.y();
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row(3)).center());
         QTest::qWait(PastTheFades);
         ASSERT_TRUE(list->selectionModel()->isSelected(row(3)));
         image = stage.Grab();
-        EXPECT_GT(Distance(ItemPixel(image, *list, row(3), {0, 13}), accent), 30) << "a clicked row has no ring";
+        EXPECT_EQ(ItemPixel(image, *list, row(3), {0, 13}).rgb(),
+                  ItemPixel(image, *list, row(3), {list->width() - 20, 13}).rgb())
+            << "a clicked row has no ring";
     }
 }
 

@@ -49,6 +49,20 @@ TEST_F(MenuAndTabStylesTest, TheMenuBarIs24HighAndMenuEntries28WithTheirText10In
     EXPECT_EQ(menu.actionGeometry(open).height(), 28);
 }
 
+// The items follow each other with no gap, the first at the bar's edge.
+TEST_F(MenuAndTabStylesTest, MenuBarItemsSitSideBySideFromTheBarsEdge) {
+    QMenuBar bar;
+    std::vector<QAction*> items;
+    for (const char* text : {"File", "Ephemerides", "Edit", "View", "Help"})
+        items.push_back(bar.addAction(QString::fromLatin1(text)));
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    EXPECT_EQ(bar.actionGeometry(items.front()).left(), 0);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        EXPECT_EQ(bar.actionGeometry(items[i]).left(), bar.actionGeometry(items[i - 1]).right() + 1)
+            << items[i]->text().toStdString();
+}
+
 TEST_F(MenuAndTabStylesTest, AMenuTakesTheHeightsOfTheClassItsItemsMostlyWear) {
     struct Case {
         std::vector<const char*> Classes;

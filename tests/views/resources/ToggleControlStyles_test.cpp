@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 
+#include "InkBounds.h"
 #include "ThemeFixture.h"
 #include "controls/Views/ThemeSwitch.h"
 #include "controls/Views/ToggleSwitch.h"
@@ -340,6 +341,24 @@ TEST_F(ToggleControlStylesTest, AToggleSwitchWithoutTheFlatClassFillsTheTrackOfA
     ASSERT_TRUE(QTest::qWaitFor([&] { return !toggle.IsTransitionRunning(); }, 2000));
     EXPECT_EQ(toggle.grab().toImage().pixel(toggle.TrackRect().center()),
               Key("SystemAccentColor", ThemeVariant::Light));
+}
+
+// A caption's text starts at its padding, 2 pixels in, its first letter's
+// own bearing aside.
+TEST_F(ToggleControlStylesTest, ALabelsTextStartsAtItsPadding) {
+    for (const char* styleClass : {"regularLabel", "titleLabel"}) {
+        SCOPED_TRACE(styleClass);
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("Location"), &window);
+        Vantel::Controls::Views::SetStyleClasses(label, QString::fromLatin1(styleClass));
+        label->move(10, 10);
+        window.resize(120, 50);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage image = label->grab().toImage();
+        const int bearing = std::max(0, label->fontMetrics().leftBearing(QLatin1Char('L')));
+        EXPECT_NEAR(InkBounds(image, image.rect()).left(), 2 + bearing, 1);
+    }
 }
 
 TEST_F(ToggleControlStylesTest, LabelsTakeTheirClassSizeAndColour) {

@@ -95,12 +95,15 @@ TEST_F(DefaultSettingsEditorViewTest, ShowsBothSetsOfDefaultsUnderTheirNames) {
 }
 
 TEST_F(DefaultSettingsEditorViewTest, KeepsItsWidthAndShowsEveryFieldWhole) {
-    // The theme's 24-pixel entry rows may already ask for more than the least.
+    // The fields and buttons fit in the least height; the gap above the
+    // buttons takes the rest, so the buttons sit at the bottom margin.
     EXPECT_EQ(window->width(), DefaultSettingsEditorView::WindowWidth);
-    EXPECT_GE(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
+    EXPECT_EQ(window->height(), DefaultSettingsEditorView::MinimumWindowHeight);
+    EXPECT_EQ(window->CloseButton->mapTo(window.get(), QPoint(0, window->CloseButton->height())).y(),
+              window->height() - 15);
     // Entry controls keep the theme's fixed row height; buttons taller than
-    // the least height must still push the window's height, not be clipped.
-    window->setStyleSheet(QStringLiteral("QPushButton { min-height: 32px; }"));
+    // the room left must still push the window's height, not be clipped.
+    window->setStyleSheet(QStringLiteral("QPushButton { min-height: 48px; }"));
     // The window grows once the restyle has been laid out, which a loaded machine may take a while to do.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
