@@ -235,22 +235,16 @@ void MainViewModel::ExecuteOpenRecentFileCmd(const std::string& filePath, Done d
     });
 }
 
-void MainViewModel::ExecuteSaveWorkspaceCmd(Done done) {
-    Vantel::AppServices::Core::WhenReady(
-        ResolveSaveFilePathAsync(), awaiting_.get(),
-        [this, done](const std::optional<std::string>& path) {
-            if (!path || path->empty()) return done();
-            SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
-        },
-        Reporting(SaveOperation));
-}
+void MainViewModel::ExecuteSaveWorkspaceCmd(Done done) { SaveToPathWhenKnown(ResolveSaveFilePathAsync(), done); }
 
-void MainViewModel::ExecuteSaveWorkspaceAsCmd(Done done) {
+void MainViewModel::ExecuteSaveWorkspaceAsCmd(Done done) { SaveToPathWhenKnown(ShowSaveWorkspaceDialogAsync(), done); }
+
+void MainViewModel::SaveToPathWhenKnown(QFuture<std::optional<std::string>> path, Done done) {
     Vantel::AppServices::Core::WhenReady(
-        ShowSaveWorkspaceDialogAsync(), awaiting_.get(),
-        [this, done](const std::optional<std::string>& path) {
-            if (!path || path->empty()) return done();
-            SaveWorkspaceCoreAsync(*path, [done](bool) { done(); });
+        std::move(path), awaiting_.get(),
+        [this, done](const std::optional<std::string>& chosen) {
+            if (!chosen || chosen->empty()) return done();
+            SaveWorkspaceCoreAsync(*chosen, [done](bool) { done(); });
         },
         Reporting(SaveOperation));
 }

@@ -191,6 +191,8 @@ private:
     void PromptToSaveChanges(const std::string& question, Proceed next);
     QFuture<std::optional<std::string>> ResolveSaveFilePathAsync();
     QFuture<std::optional<std::string>> ShowSaveWorkspaceDialogAsync();
+    // Saves to the path the future names; no path (a cancelled picker) saves nothing.
+    void SaveToPathWhenKnown(QFuture<std::optional<std::string>> path, Done done);
     // Reads the file into plain data on a worker; back on the UI thread its
     // view models are built and it becomes the current workspace. The current
     // workspace stays locked meanwhile.
