@@ -240,7 +240,7 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
 }
 
 // The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
-void SettleTurn() { QTest::qWait(250); }
+void SettleTurn() { QTest::qWait(250 * SanitizerSlowdown); }
 
 int Distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
