@@ -81,6 +81,10 @@ std::vector<MenuEntry> BuildTable() {
         Separator(MenuPlacement::NativeOnly),
         Item("D&efault Settings", "OpenDefaultSettingsMenuItem", "WrenchGeometry", Grey,
              MenuCommand::OpenDefaultSettingsEditor),
+        Menu("&Study", "StudyMenuItem"),
+        Item("&Run", "RunStudyMenuItem", "PlayRightGeometry", "GlyphType3Color", MenuCommand::RunStudy),
+        Item("&Export Records", "ExportRecordsMenuItem", "ExportGeometry", Grey, MenuCommand::ExportRecords),
+        Item("&Unlock", "UnlockStudyMenuItem", "WrenchGeometry", Grey, MenuCommand::UnlockStudy),
         Menu("&View", "ViewMenuItem"),
         Item("&Toggle Theme", "ToggleThemeMenuItem", "ToggleGeometry", Grey, MenuCommand::ToggleTheme),
         Menu("&Help", "HelpMenuItem"),
@@ -105,6 +109,11 @@ std::vector<MenuEntry> EntriesFor(MenuPlacement excluded) {
 
 bool IsWorkspaceCommand(MenuCommand command) {
     return command == MenuCommand::NewStudy || command == MenuCommand::CopyStudy || command == MenuCommand::DeleteStudy;
+}
+
+bool IsStudyViewCommand(MenuCommand command) {
+    return command == MenuCommand::RunStudy || command == MenuCommand::ExportRecords ||
+           command == MenuCommand::UnlockStudy;
 }
 
 const std::vector<MenuEntry>& MainMenuTable() {

@@ -27,11 +27,19 @@ enum class MenuCommand {
     ToggleTheme,
     OpenAboutDialog,
     OpenDocumentation,
+    // The shown study's own Run, Export and Unlock, which its buttons answer.
+    RunStudy,
+    ExportRecords,
+    UnlockStudy,
 };
 
 // Whether the command belongs to the workspace, so its binding must follow a
 // workspace that New or Open puts in place of the old one.
 bool IsWorkspaceCommand(MenuCommand command);
+
+// Whether the command is pressed on the shown study's view rather than run
+// on a view model.
+bool IsStudyViewCommand(MenuCommand command);
 
 enum class MenuEntryKind { Menu, Command, Separator, RecentFiles };
 

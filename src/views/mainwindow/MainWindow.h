@@ -40,6 +40,7 @@ namespace Ulzo::Views {
 
 class ActivityRing;
 class StudiesListModel;
+class StudyMenuActions;
 class WindowCommandBindings;
 struct MenuEntry;
 
@@ -130,6 +131,7 @@ private:
 
     std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
     std::unique_ptr<WindowCommandBindings> commands_;
+    StudyMenuActions* studyMenu_ = nullptr;
     std::shared_ptr<const Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter> studyTypeToGeometry_;
     // Held while bound: the list and the study host show its studies.
     std::shared_ptr<const void> boundWorkspace_;

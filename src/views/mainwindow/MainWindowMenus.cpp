@@ -10,6 +10,7 @@
 #include "views/mainwindow/GlyphIcon.h"
 #include "views/mainwindow/MainMenuTable.h"
 #include "views/mainwindow/MainWindow.h"
+#include "views/mainwindow/StudyMenuActions.h"
 #include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
@@ -31,6 +32,7 @@ QWidget* MainWindow::BuildMenuBar() {
     menuBar_->setObjectName(QStringLiteral("MainMenuBar"));
     menuBar_->setNativeMenuBar(false);
     menuBar_->setVisible(ViewModels::MainViewModel::ShowWindowMenu);
+    studyMenu_ = new StudyMenuActions(this);
     AddMenuEntries(menuBar_, InWindowMenuEntries(), true);
     return menuBar_;
 }
@@ -85,7 +87,11 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 } else if (!entry.NativeGesture.empty()) {
                     action->setShortcut(NativeShortcut(entry.NativeGesture));
                 }
-                commands_->Bind(action, entry.Command, entry.StudyType);
+                if (IsStudyViewCommand(entry.Command)) {
+                    studyMenu_->Bind(action, entry.Command, inWindow);
+                    studyMenu_->Follow(menu);
+                } else
+                    commands_->Bind(action, entry.Command, entry.StudyType);
                 break;
             }
         }

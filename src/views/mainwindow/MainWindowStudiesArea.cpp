@@ -22,6 +22,7 @@
 #include "views/mainwindow/MainWindow.h"
 #include "views/mainwindow/StudiesListModel.h"
 #include "views/mainwindow/StudiesListRowDelegate.h"
+#include "views/mainwindow/StudyMenuActions.h"
 #include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
@@ -157,6 +158,7 @@ QWidget* MainWindow::BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDa
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     studyHost_ = new Vantel::Controls::Views::StudyViewHost(area);
+    studyMenu_->SetHost(studyHost_);
     studyHost_->setObjectName(QStringLiteral("StudyContentControl"));
     studyHost_->setFocusPolicy(Qt::NoFocus);
     if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));

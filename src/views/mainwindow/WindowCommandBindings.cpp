@@ -54,6 +54,9 @@ Command& WindowCommandBindings::Resolve(ViewModels::MainViewModel& main, MenuCom
         case MenuCommand::OpenDocumentation:
             return main.OpenDocumentationCmd();
         case MenuCommand::NewStudy:
+        case MenuCommand::RunStudy:
+        case MenuCommand::ExportRecords:
+        case MenuCommand::UnlockStudy:
         case MenuCommand::None:
             break;
     }
