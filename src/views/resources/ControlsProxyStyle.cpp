@@ -42,7 +42,6 @@ constexpr double SubMenuChevronHeight = 12;
 constexpr double SubMenuChevronStroke = 1.3;
 constexpr int KeyboardFocusRingWidth = 2;
 constexpr double SelectionOpacity = 0.6;
-constexpr const char* GridClasses[] = {"displayDataGrid", "editorDataGrid", "numericDataGrid"};
 
 CheckBoxInteraction BoxInteraction(QStyle::State state) {
     if (!(state & QStyle::State_Enabled)) return CheckBoxInteraction::Disabled;
@@ -75,40 +74,32 @@ QColor ColorOf(CheckBoxPart part, CheckBoxInteraction interaction) {
 }
 
 // No focus rectangle anywhere, save where the keyboard brought the focus
-// into a list or a grid: there the current cell of a grid, and the current
-// row of a list when it is selected (an unselected one shows the hover fill,
-// ListRowHoverFade), wear an accent ring inside their edges. Drawn over the
-// row's content, since the row's fills are already beneath it.
+// into a list: there the current row, when it is selected (an unselected one
+// shows the hover fill, ListRowHoverFade), wears an accent ring inside its
+// edges, drawn over the row's content since its fills are already beneath
+// it. A grid's cells wear none at all, whatever gave the focus: its selected
+// row, which follows the arrow keys, shows where the keyboard is.
 void PaintKeyboardFocusRing(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);
     if (!view || !(option.state & QStyle::State_Item) || !FocusVisibility::IsShownOn(view)) return;
-    using Vantel::Controls::Views::HasStyleClass;
-    const bool grid =
-        qobject_cast<const QTableView*>(view) && std::ranges::any_of(GridClasses, [view](const char* styleClass) {
-            return HasStyleClass(view, QString::fromLatin1(styleClass));
-        });
-    const bool list = HasStyleClass(view, QStringLiteral("listBox"));
+    const bool list = Vantel::Controls::Views::HasStyleClass(view, QStringLiteral("listBox"));
     const bool selected = option.state & QStyle::State_Selected;
-    if (!grid && !(list && selected)) return;
+    if (!list || !selected) return;
     // A list's ring stands out from the row's fill beneath it: the
     // selection's accent at 60 % over the content's ground.
     const AppTheme& theme = AppTheme::Instance();
     const QColor ground = theme.Color("ContentBackgroundColor");
-    const QColor fill =
-        selected ? Vantel::Controls::Views::MixColors(ground, theme.Color("SystemAccentColorLight2"), SelectionOpacity)
-                 : ground;
+    const QColor fill = Vantel::Controls::Views::MixColors(ground, theme.Color("SystemAccentColorLight2"), SelectionOpacity);
     // A list's ring goes round its whole row, icon and all; the style gives
     // the rectangle of the row's text alone.
     QRect ring = option.rect;
     const int width = KeyboardFocusRingWidth;
     painter.save();
-    if (list) {
-        const QModelIndex row = view->indexAt(option.rect.center());
-        if (row.isValid()) ring = view->visualRect(row);
-        painter.setClipRect(ring);
-    }
+    const QModelIndex row = view->indexAt(option.rect.center());
+    if (row.isValid()) ring = view->visualRect(row);
+    painter.setClipRect(ring);
     painter.setClipRegion(QRegion(ring) - QRegion(ring.adjusted(width, width, -width, -width)), Qt::IntersectClip);
-    painter.fillRect(ring, list ? FocusRingColor(fill) : theme.Color("SystemAccentColor"));
+    painter.fillRect(ring, FocusRingColor(fill));
     painter.restore();
 }
 

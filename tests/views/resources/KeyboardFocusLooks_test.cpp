@@ -197,29 +197,26 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
     }
 }
 
-TEST_F(KeyboardFocusLooksTest, AGridsCurrentCellWearsARingOnlyWhenTheKeyboardBroughtTheFocus) {
+TEST_F(KeyboardFocusLooksTest, AGridsCellsWearNoFocusRingWhateverGaveTheFocus) {
     AppTheme::Instance().SetVariant(ThemeVariant::Light);
     auto* grid = new QTableView;
     Vantel::Controls::Views::SetStyleClasses(grid, QStringLiteral("displayDataGrid"));
     grid->setModel(Rows(grid, 3, 2));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Stage stage(grid);
-    const QColor accent = Key("SystemAccentColor", ThemeVariant::Light);
     const auto cell = [grid](int row, int column) { return grid->model()->index(row, column); };
+    // The cells as they look without the focus, to set each focused look against.
+    grid->selectionModel()->setCurrentIndex(cell(1, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
+    const auto cells = [grid] { return grid->viewport()->grab().toImage(); };
+    const QImage unfocused = cells();
 
     stage.TabIn();
     ASSERT_TRUE(grid->hasFocus());
-    ASSERT_EQ(grid->currentIndex(), cell(0, 0));
-    QImage image = stage.Grab();
-    EXPECT_LE(Distance(ItemPixel(image, *grid, cell(0, 0), {0, 5}), accent), 2);
-    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(0, 1), {0, 5}), accent), 30) << "only the current cell";
+    ASSERT_TRUE(Ulzo::Resources::FocusVisibility::IsShownOn(grid)) << "the keyboard brought the focus";
+    grid->selectionModel()->setCurrentIndex(cell(1, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
+    EXPECT_EQ(cells(), unfocused) << "the keyboard's focus draws no ring on the current cell";
 
-    QTest::keyClick(grid, Qt::Key_Down);
-    image = stage.Grab();
-    EXPECT_LE(Distance(ItemPixel(image, *grid, cell(1, 0), {0, 5}), accent), 2) << "on a selected row too";
-
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell(2, 1)).center());
-    image = stage.Grab();
-    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(2, 1), {0, 5}), accent), 30);
-    EXPECT_GT(Distance(ItemPixel(image, *grid, cell(1, 0), {0, 5}), accent), 30);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell(1, 1)).center());
+    grid->selectionModel()->setCurrentIndex(cell(1, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
+    EXPECT_EQ(cells(), unfocused) << "nor does the pointer's";
 }
