@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+static_assert(SE_SIDBIT_USER_UT == Vantel::SwissEphemerisLibrary::Compute::UserAyanamsaInUniversalTime,
+              "the user-defined ayanamsa's time flag must be the library's");
+
 static_assert(AS_MAXCH == Vantel::SwissEphemerisLibrary::Compute::ErrorTextCapacity,
               "error buffers must match the library's own text size");
 
@@ -34,6 +37,14 @@ auto WithErrorRoom(char* errorText, Call call) {
 }
 
 }  // namespace
+
+const int32_t Compute::PredefinedAyanamsaCount = SE_NSIDM_PREDEF;
+
+void Compute::swe_set_sid_mode(int32_t mode, double referenceJulianDay, double referenceValue) {
+    ::swe_set_sid_mode(mode, referenceJulianDay, referenceValue);
+}
+
+const char* Compute::swe_get_ayanamsa_name(int32_t mode) { return ::swe_get_ayanamsa_name(mode); }
 
 void Compute::swe_set_ephe_path(const char* path) { ::swe_set_ephe_path(const_cast<char*>(path)); }
 

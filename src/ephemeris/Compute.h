@@ -4,7 +4,7 @@
 
 namespace Vantel::SwissEphemerisLibrary {
 
-// The only door to the Swiss Ephemeris library: the ten entry points the system
+// The only door to the Swiss Ephemeris library: the twelve entry points the system
 // uses, with the argument forms the callers rely on. Paths are UTF-8 (the
 // library opens them with the C runtime, which takes bytes as they are).
 // Functions that can fail take a caller-owned buffer of `ErrorTextCapacity`
@@ -15,6 +15,10 @@ namespace Vantel::SwissEphemerisLibrary {
 class Compute {
 public:
     static constexpr int ErrorTextCapacity = 256;
+    // How many ayanamsa modes the library predefines, numbered from 0.
+    static const int32_t PredefinedAyanamsaCount;
+    // Added to a user-defined mode, its reference instant is universal time.
+    static constexpr int32_t UserAyanamsaInUniversalTime = 1024;
 
     static void swe_set_ephe_path(const char* path);
     static void swe_close();
@@ -28,6 +32,10 @@ public:
     static void swe_jdut1_to_utc(double julDayUt1, int32_t calendarFlag, int32_t* year, int32_t* month, int32_t* day,
                                  int32_t* hour, int32_t* minute, double* seconds);
     static double swe_deltat_ex(double julDay, int32_t ephemerisFlags, char* errorText);
+    // The calling thread's ayanamsa for sidereal positions from now on.
+    static void swe_set_sid_mode(int32_t mode, double referenceJulianDay, double referenceValue);
+    // The library's name of a mode; null for a number it does not know.
+    static const char* swe_get_ayanamsa_name(int32_t mode);
     static int32_t swe_get_ayanamsa_ex_ut(double julDayUt, int32_t ephemerisFlags, double* ayanamsa, char* errorText);
     static int32_t swe_houses_ex2_ptr(double julDayUt, int32_t flags, double geoLatitude, double geoLongitude,
                                       int32_t houseSystem, double* cusps, double* angles, double* cuspSpeeds,

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ephemeris/Ayanamsa.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/EphemerisNotInitializedException.h"
 #include "ephemeris/Location.h"
@@ -28,6 +29,8 @@ public:
     static void Initialize(const std::string& path);
     static void InitializeThread();
     static void ResetThread();
+    // Closes the library's files and forgets its settings on this thread.
+    static void CloseThread();
     static void EnsureThreadInitialized();
     static bool IsThreadInitialized();
     static std::optional<std::string> DataPath();
@@ -37,11 +40,13 @@ public:
     static std::string TakeErrDesc();
 
     // ---- calculator ----
-    Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane);
+    Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane,
+              Ayanamsa ayanamsa = {});
 
     ZodiacSystem GetZodiacSystem() const { return zodiacSystem_; }
     CoordinateOrigin GetCoordinateOrigin() const { return coordinateOrigin_; }
     ReferencePlane GetReferencePlane() const { return referencePlane_; }
+    const Ayanamsa& GetAyanamsaChoice() const { return ayanamsa_; }
 
     int32_t FrameFlag() const { return frameFlag_; }
     bool IsSiderealRightAscensionFrame() const;
@@ -53,6 +58,7 @@ public:
     double GetBodyMetric(int32_t bodyNbr, int valueIndex, double julDayNbr, const Location& location);
     void SetTopocentricLocation(const Location& location);
     double GetTrueObliquity(double julDayNbr);
+    // The ayanamsa in degrees at the instant, of this calculator's choice.
     double GetAyanamsa(double julDayNbr);
     double GetMemoizedTrueObliquity(double julDayNbr);
 
@@ -94,11 +100,15 @@ private:
     double RightAscensionOfAyanamsaPoint(double julDayNbr);
     const SiderealRaAnchorMemo& EnsureSiderealRightAscensionAnchor(double julDayNbr);
     void ApplySiderealRightAscensionAnchor(double julDayNbr, Values& values);
+    // The library keeps one ayanamsa per thread; a calculator sets its own
+    // before a sidereal calculation whenever the thread holds another.
+    void UseOwnAyanamsa() const;
     void WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_t returnedFlags, int32_t requestedFlags);
 
     ZodiacSystem zodiacSystem_;
     CoordinateOrigin coordinateOrigin_;
     ReferencePlane referencePlane_;
+    Ayanamsa ayanamsa_;
     int32_t frameFlag_;
     std::optional<SiderealRaAnchorMemo> siderealRaAnchorMemo_;
     std::optional<TrueObliquityMemo> trueObliquityMemo_;
@@ -106,7 +116,8 @@ private:
 };
 
 struct EphemerisFactory {
-    static Ephemeris Build(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane);
+    static Ephemeris Build(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane,
+                           Ayanamsa ayanamsa = {});
 };
 
 // Readable messages for the two centaurs, whose data files cover only part of

@@ -34,8 +34,12 @@ bool SameJulianDay(double memo, double asked) {
 
 }  // namespace
 
-Ephemeris::Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane)
-    : zodiacSystem_(zodiacSystem), coordinateOrigin_(coordinateOrigin), referencePlane_(referencePlane) {
+Ephemeris::Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin, ReferencePlane referencePlane,
+                     Ayanamsa ayanamsa)
+    : zodiacSystem_(zodiacSystem),
+      coordinateOrigin_(coordinateOrigin),
+      referencePlane_(referencePlane),
+      ayanamsa_(ayanamsa) {
     int32_t flag = F::SwissEphemeris;
     if (coordinateOrigin == CoordinateOrigin::Topocentric) flag += F::Topocentric;
     if (coordinateOrigin == CoordinateOrigin::Heliocentric) flag += F::Heliocentric;
@@ -45,8 +49,8 @@ Ephemeris::Ephemeris(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigi
 }
 
 Ephemeris EphemerisFactory::Build(ZodiacSystem zodiacSystem, CoordinateOrigin coordinateOrigin,
-                                  ReferencePlane referencePlane) {
-    return Ephemeris(zodiacSystem, coordinateOrigin, referencePlane);
+                                  ReferencePlane referencePlane, Ayanamsa ayanamsa) {
+    return Ephemeris(zodiacSystem, coordinateOrigin, referencePlane, ayanamsa);
 }
 
 bool Ephemeris::IsSiderealRightAscensionFrame() const {
@@ -115,6 +119,7 @@ BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Loca
 
 BodyPosition Ephemeris::CalculateBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {
     EnsureThreadInitialized();
+    if (zodiacSystem_ == ZodiacSystem::Sidereal) UseOwnAyanamsa();
     if (bodyNbr == TenetBodyNbr) return WithMotionNearStation(CalculateTenetPosition(julDayNbr), julDayNbr, location);
     if (IsCardinalPoint(bodyNbr)) return CalculateCardinalPointPosition(bodyNbr, julDayNbr, location);
 
@@ -150,6 +155,7 @@ BodyPosition Ephemeris::WithMotionNearStation(BodyPosition position, double julD
 
 double Ephemeris::GetBodyMetric(int32_t bodyNbr, int valueIndex, double julDayNbr, const Location& location) {
     EnsureThreadInitialized();
+    if (zodiacSystem_ == ZodiacSystem::Sidereal) UseOwnAyanamsa();
     if (valueIndex < 0 || valueIndex > 5) {
         throw std::out_of_range("A position has six values; index " + std::to_string(valueIndex) + " is outside them.");
     }
@@ -199,6 +205,7 @@ double Ephemeris::GetTrueObliquity(double julDayNbr) {
 
 double Ephemeris::GetAyanamsa(double julDayNbr) {
     EnsureThreadInitialized();
+    UseOwnAyanamsa();
     double ayanamsa = 0;
     if (Compute::swe_get_ayanamsa_ex_ut(julDayNbr, F::SwissEphemeris, &ayanamsa, ErrDesc()) < 0) {
         throw std::runtime_error(TakeErrDesc());

@@ -30,6 +30,7 @@ constexpr int32_t kEqualHousesFromAscendant = 'A';
 }  // namespace
 
 BodyPosition Ephemeris::CalculateCardinalPointPosition(int32_t bodyNbr, double julDayNbr, const Location& location) {
+    if (zodiacSystem_ == ZodiacSystem::Sidereal) UseOwnAyanamsa();
     double cusps[14] = {};
     double angles[10] = {};
     double cuspSpeeds[14] = {};
@@ -69,6 +70,7 @@ BodyPosition Ephemeris::CalculateCardinalPointPosition(int32_t bodyNbr, double j
 }
 
 BodyPosition Ephemeris::CalculateTenetPosition(double julDayNbr) {
+    if (zodiacSystem_ == ZodiacSystem::Sidereal) UseOwnAyanamsa();
     int32_t baseFlags = frameFlag_ & ~(F::Heliocentric | F::Barycentric | F::Topocentric);
     if (IsSiderealRightAscensionFrame()) baseFlags &= ~F::Sidereal;
     const int32_t flags = baseFlags | F::Barycentric | F::Rectangular | F::Speed;

@@ -45,7 +45,7 @@ void EphemerisLifetime::Dispose() {
 
 void EphemerisLifetime::CloseEphemeris() noexcept {
     try {
-        SwissEphemerisLibrary::Compute::swe_close();
+        Ephemeris::CloseThread();
     } catch (...) {
     }
 }

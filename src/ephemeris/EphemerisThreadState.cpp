@@ -15,6 +15,9 @@ std::mutex dataPathGate;
 std::optional<std::string> dataPath;
 thread_local bool threadInitialized = false;
 thread_local char errDesc[Compute::ErrorTextCapacity] = {};
+// The ayanamsa the library holds for this thread, once set here; closing the
+// library forgets it.
+thread_local std::optional<Ayanamsa> threadAyanamsa;
 
 void PointThreadAt(const std::string& path) {
     Compute::swe_set_ephe_path(path.c_str());
@@ -40,8 +43,13 @@ void Ephemeris::InitializeThread() {
     if (const auto path = DataPath()) PointThreadAt(*path);
 }
 
-void Ephemeris::ResetThread() {
+void Ephemeris::CloseThread() {
     Compute::swe_close();
+    threadAyanamsa.reset();
+}
+
+void Ephemeris::ResetThread() {
+    CloseThread();
     if (const auto path = DataPath()) PointThreadAt(*path);
 }
 
@@ -55,6 +63,16 @@ void Ephemeris::EnsureThreadInitialized() {
         "positions from the built-in Moshier ephemeris instead of the data files. Initialise the thread first: run "
         "the work inside SwissEphemerisThreadPool.RunAsync, or call Ephemeris.Initialize on this thread. A test that "
         "awaits and then samples the ephemeris itself resumes on a continuation thread that has neither.");
+}
+
+void Ephemeris::UseOwnAyanamsa() const {
+    if (threadAyanamsa == ayanamsa_) return;
+    if (ayanamsa_.IsUserDefined())
+        Compute::swe_set_sid_mode(Ayanamsa::UserDefinedMode | Compute::UserAyanamsaInUniversalTime,
+                                  ayanamsa_.ReferenceJulianDayUt, ayanamsa_.ReferenceValue);
+    else
+        Compute::swe_set_sid_mode(ayanamsa_.Mode, 0, 0);
+    threadAyanamsa = ayanamsa_;
 }
 
 char* Ephemeris::ErrDesc() { return errDesc; }

@@ -165,7 +165,7 @@ void WorkerLoop(PoolState& state, int index) {
         }
         Execute(state, item);
     }
-    SwissEphemerisLibrary::Compute::swe_close();
+    Ephemeris::CloseThread();
 }
 
 // Items already running are waited for (a generation run ends by itself);
