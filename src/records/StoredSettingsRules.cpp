@@ -1,6 +1,7 @@
 #include "records/StoredSettingsRules.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "core/Exceptions.h"
@@ -54,6 +55,22 @@ void StoredSettingsRules::CheckDate(const std::string& holder, std::string_view 
 
 void StoredSettingsRules::CheckInterval(const std::string& holder, int interval) {
     if (interval < 1) Refuse(holder, "Interval", std::to_string(interval), "an interval of 1 or more");
+}
+
+void StoredSettingsRules::CheckAyanamsa(const std::string& holder, const SwissEphemeris::Ayanamsa& ayanamsa) {
+    using Library::InvariantNumber;
+    // The Julian days (universal time) of 0001-01-01 and 3500-01-01.
+    constexpr double FirstJulianDay = 1721425.5;
+    constexpr double LastJulianDay = 2999408.5;
+    if (!SwissEphemeris::IsKnownAyanamsaMode(ayanamsa.Mode)) RefuseUnknown(holder, "Ayanamsa", ayanamsa.Mode);
+    if (!ayanamsa.IsUserDefined()) return;
+    const double day = ayanamsa.ReferenceJulianDayUt;
+    if (!(day >= FirstJulianDay && day <= LastJulianDay))
+        Refuse(holder, "ReferenceJulianDay", InvariantNumber::Format(day),
+               "a Julian day from 1721425.5 to 2999408.5 (0001-01-01 to 3500-01-01)");
+    if (!(std::abs(ayanamsa.ReferenceValue) <= 360))
+        Refuse(holder, "ReferenceValue", InvariantNumber::Format(ayanamsa.ReferenceValue),
+               "an angle from -360 to 360 degrees");
 }
 
 void StoredSettingsRules::RefuseUnknown(const std::string& holder, std::string_view member, int32_t value) {

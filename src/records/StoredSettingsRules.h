@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ephemeris/Ayanamsa.h"
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
@@ -20,6 +21,9 @@ struct StoredSettingsRules {
     // Within the span of the data files, 0001-01-01 to 3500-01-01.
     static void CheckDate(const std::string& holder, std::string_view member, SwissEphemeris::LocalDateTime value);
     static void CheckInterval(const std::string& holder, int interval);
+    // One of the library's modes or the user's own, whose reference instant
+    // lies in the span of the data files and whose value is an angle.
+    static void CheckAyanamsa(const std::string& holder, const SwissEphemeris::Ayanamsa& ayanamsa);
     // A value this version knows; a newer one may have stored others.
     template <class Enum>
     static void CheckDefined(const std::string& holder, std::string_view member, Enum value) {

@@ -52,6 +52,7 @@ void GeneratorStudy::ValidateStoredSettings() {
     StoredSettingsRules::CheckDefined(holder, "ZodiacSystem", ZodiacSystem);
     StoredSettingsRules::CheckDefined(holder, "CoordinateOrigin", coordinateOrigin_);
     StoredSettingsRules::CheckDefined(holder, "ReferencePlane", ReferencePlane);
+    StoredSettingsRules::CheckAyanamsa(holder, Ayanamsa);
     if (Location) StoredSettingsRules::CheckLocation(holder, *Location);
     StoredSettingsRules::CheckDate(holder, "StartDateTime", StartDateTime);
     StoredSettingsRules::CheckDate(holder, "EndDateTime", EndDateTime);
@@ -89,7 +90,7 @@ double RecordGeneratorStudy::ExpectedRecordCount() const {
 }
 
 std::vector<Factories::RecordMetric> RecordGeneratorStudy::BuildRecordMetricSpec() {
-    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane);
+    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa);
     return CreateRecordFactory(ephemeris)->RecordMetrics();
 }
 
@@ -119,7 +120,7 @@ void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, Cancella
     if (Location) StoredSettingsRules::CheckLocation(Holder(*this), *Location);
     const LocalDateTime firstInstant = FirstInstant();
     auto ephemeris =
-        std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane));
+        std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa));
     std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
     std::vector<Factories::RecordMetric> metrics = factory->RecordMetrics();
     StartGenerator(std::move(ephemeris), firstInstant, std::move(factory), std::move(progress), std::move(token),
@@ -202,6 +203,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     if (!copy || typeid(*copy) != typeid(*this))
         throw NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
     copy->SetId(Id());
+    copy->Ayanamsa = Ayanamsa;
     copy->StartTime = StartTime;
     copy->Interval = Interval;
     copy->TimeUnit = TimeUnit;

@@ -11,6 +11,7 @@
 #include "records/RecordGenerators.h"
 #include "records/RecordFactories.h"
 #include "records/Record.h"
+#include "ephemeris/Ayanamsa.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/EphemerisBodies.h"
 #include "ephemeris/LocalDateTime.h"
@@ -35,6 +36,9 @@ public:
     void SetId(std::string id) override { id_ = std::move(id); }
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) override { name_ = std::move(name); }
+    // Whether the study holds a setting that workspace files of schema 2,
+    // which earlier versions read, have no place for.
+    virtual bool UsesSettingsBeyondSchema2() const { return false; }
 
 private:
     std::string id_;
@@ -55,12 +59,15 @@ public:
     // until it is given a location.
     std::optional<SwissEphemeris::Location> Location;
     SwissEphemeris::ZodiacSystem ZodiacSystem;
+    // What a sidereal study measures from; a tropical study keeps it unused.
+    SwissEphemeris::Ayanamsa Ayanamsa;
     SwissEphemeris::ReferencePlane ReferencePlane;
     SwissEphemeris::LocalDateTime StartDateTime;
     SwissEphemeris::LocalDateTime EndDateTime;
     std::vector<Records::Record> Records;
 
     SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
+    bool UsesSettingsBeyondSchema2() const override { return !Ayanamsa.IsDefault(); }
     // Switching into or out of the heliocentric origin changes the bodies on offer.
     void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
     const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }

@@ -259,3 +259,23 @@ TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRun
     Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
     EXPECT_THROW(factory.MetricText(std::nan(""), false), Vantel::InvalidOperationException);
 }
+
+// A run on the pool's workers measures from the study's own ayanamsa, not
+// from whatever a worker's library last held.
+TEST_F(RecordGeneratorTest, ASiderealRunMeasuresFromTheStudysAyanamsa) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 3), 1, TimeUnit::Days);
+    study.ZodiacSystem = ZodiacSystem::Sidereal;
+    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    for (const int32_t mode : {1, 0, 27}) {
+        study.Ayanamsa = Vantel::SwissEphemeris::Ayanamsa{mode};
+        study.GenerateRecords(nullptr, {});
+        ASSERT_EQ(study.Records.size(), 2u);
+        Ephemeris own = EphemerisFactory::Build(ZodiacSystem::Sidereal, CoordinateOrigin::Geocentric,
+                                                ReferencePlane::Ecliptic, study.Ayanamsa);
+        for (const auto& record : study.Records)
+            EXPECT_EQ(record.RecordMetrics()[0],
+                      reference.MetricText(own.GetBodyPos(0, record.DateTimeUtc().JulianDayNbr(), Utc()).Longitude,
+                                           true))
+                << "mode " << mode;
+    }
+}

@@ -122,6 +122,26 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
         }
     }
 
+    // The ayanamsa exists only in the current layout.
+    const struct {
+        std::string Members;
+        std::string Problem;
+    } ayanamsas[]{
+        {place + R"(, "Ayanamsa": {"Mode": 47})",
+         study + "Ayanamsa 47, which this version does not recognise. The file may have been saved by a newer version."},
+        {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceJulianDay": 1e9, "ReferenceValue": 23})",
+         study + "ReferenceJulianDay 1000000000, which is not a Julian day from 1721425.5 to 2999408.5 (0001-01-01 to "
+                 "3500-01-01)."},
+        {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceJulianDay": 2451545, "ReferenceValue": -400})",
+         study + "ReferenceValue -400, which is not an angle from -360 to 360 degrees."},
+        {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceValue": "23"})",
+         "The JSON value of \"ReferenceValue\" is not a number."},
+    };
+    for (const auto& c : ayanamsas) {
+        EXPECT_EQ(OpenError(schemaTwo(c.Members)), Opening((folder_.Path() / "Moon.ulzo").string()) + c.Problem)
+            << c.Members;
+    }
+
     // The workspace's default settings are held to the same values.
     EXPECT_EQ(OpenError(R"({"SchemaVersion": 2, "DefaultSettings": {"Location": {"Latitude": -91}}})"),
               Opening((folder_.Path() / "Moon.ulzo").string()) +

@@ -76,14 +76,14 @@ TEST(SchemaVersionScanTest, FindsOnlyATopLevelIntegerVersion) {
 }
 
 TEST_F(WorkspaceRepositoryTest, ANewerSchemaVersionIsRefusedWithoutReadingFurther) {
-    const auto path = WriteFile("future.ulzo", R"({"SchemaVersion": 3, "Studies": [})");
+    const auto path = WriteFile("future.ulzo", R"({"SchemaVersion": 4, "Studies": [})");
     try {
         repository_.OpenWorkspace(path);
         FAIL() << "no error";
     } catch (const Vantel::InvalidDataException& error) {
         EXPECT_EQ(error.what(), "The workspace file \"" + path +
-                                    "\" could not be opened. This workspace file uses schema version 3, but this "
-                                    "version of Ulzo supports up to version 2. Please update Ulzo to open this file.");
+                                    "\" could not be opened. This workspace file uses schema version 4, but this "
+                                    "version of Ulzo supports up to version 3. Please update Ulzo to open this file.");
     }
     EXPECT_EQ(repository_.ActiveFilePath(), "");
 }
@@ -132,6 +132,46 @@ TEST_F(WorkspaceRepositoryTest, SavingNamesTheWorkspaceAfterTheFileAndOpeningGiv
     EXPECT_EQ(opened->Studies[0]->DataGridLayout()->ColumnLayouts().Count(), 2u);
     EXPECT_EQ(opened->Studies[1]->DataGridLayout()->ColumnLayouts().Count(), 0u);
     EXPECT_EQ(opened->DefaultSettings->Location->Name, "New York, NY");
+}
+
+// A study that keeps every setting earlier versions know is saved as they
+// wrote it, schema 2, so they still open it; one with a later setting raises
+// the schema, which they refuse in words instead of dropping the setting.
+TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAndItReadsBack) {
+    using Vantel::SwissEphemeris::Ayanamsa;
+    const struct {
+        Ayanamsa Chosen;
+        int Schema;
+        const char* Written;
+    } cases[]{
+        {Ayanamsa{}, 2, nullptr},
+        {Ayanamsa{1}, 3, R"({"Mode":1})"},
+        {Ayanamsa{Ayanamsa::UserDefinedMode, 2451545.0, 23.5},
+         3,
+         R"({"Mode":255,"ReferenceJulianDay":2451545,"ReferenceValue":23.5})"},
+    };
+    for (const auto& c : cases) {
+        auto workspace = repository_.NewWorkspace();
+        auto model = MakeGeocentricStudy();
+        model->ZodiacSystem = Vantel::SwissEphemeris::ZodiacSystem::Sidereal;
+        model->Ayanamsa = c.Chosen;
+        workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
+        const auto path = FileAt("sidereal.ulzo");
+        repository_.SaveWorkspaceAs(path, *workspace);
+
+        const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+        EXPECT_EQ(written["SchemaVersion"], c.Schema) << c.Chosen.Mode;
+        const auto& study = written["Studies"][0];
+        if (c.Written)
+            EXPECT_EQ(study["Ayanamsa"].dump(), c.Written);
+        else
+            EXPECT_FALSE(study.contains("Ayanamsa")) << "the default is not written";
+
+        FakeWorkspaceRepository other;
+        const auto opened = other.OpenWorkspace(path);
+        auto& read = dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study);
+        EXPECT_EQ(read.Ayanamsa, c.Chosen) << c.Chosen.Mode;
+    }
 }
 
 // A save is prepared on the UI thread and written on a worker: what it

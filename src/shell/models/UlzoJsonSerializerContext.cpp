@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "JsonMemberRules.h"
+#include "shell/models/AyanamsaJson.h"
 #include "ephemeris/BodyJsonConverter.h"
 #include "ephemeris/DateTimeUTCJsonConverter.h"
 #include "ephemeris/StrictJson.h"
@@ -359,6 +360,8 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     if (ephemerides->Location) LocationJson::Write(writer, *ephemerides->Location);
     else writer.WriteNull();
     WriteCode(writer, "ZodiacSystem", ephemerides->ZodiacSystem);
+    if (Ulzo::JsonConverters::AyanamsaJson::IsWritten(ephemerides->Ayanamsa))
+        Ulzo::JsonConverters::AyanamsaJson::Write(writer, ephemerides->Ayanamsa);
     WriteCode(writer, "CoordinateOrigin", ephemerides->CoordinateOrigin());
     WriteCode(writer, "ReferencePlane", ephemerides->ReferencePlane);
     WriteText(writer, "StartDateTime", JsonValueForms::FormatDateTime(ephemerides->StartDateTime));
@@ -413,6 +416,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->Interval = ReadInt32(item, member);
         } else if (member == "TimeUnit") {
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
+        } else if (member == Ulzo::JsonConverters::AyanamsaJson::Member) {
+            study->Ayanamsa = Ulzo::JsonConverters::AyanamsaJson::Read(item);
         } else if (member == "Records" && separateRecords && separateRecords->ReadApart) {
             if (separateRecords->Error) std::rethrow_exception(separateRecords->Error);
             study->Records = std::move(separateRecords->Records);

@@ -65,7 +65,13 @@ public:
     using Layout = PresentationServices::Services::DataGridLayout;
     using StudyViewModels = std::vector<std::shared_ptr<TStudyViewModel>>;
 
-    static constexpr int SupportedSchemaVersion = 2;
+    static constexpr int SupportedSchemaVersion = 3;
+    // What a workspace is saved as while its studies use only settings that
+    // earlier versions know, so that those versions still open it; a study
+    // with a later setting (an ayanamsa other than the default) raises it to
+    // SupportedSchemaVersion, which earlier versions refuse in words rather
+    // than open without the setting.
+    static constexpr int PlainSchemaVersion = 2;
     // Saving over a file of the older layout keeps the old file beside it
     // under this suffix, for the earlier versions that cannot read the new one.
     static constexpr const char* LegacyBackupSuffix = ".bak";
@@ -246,7 +252,7 @@ protected:
     // Refers to the workspace's live objects; a save writes its snapshot.
     TDocument ToDocument(const TWorkspace& workspace) const {
         TDocument document;
-        document.SchemaVersion = SupportedSchemaVersion;
+        document.SchemaVersion = PlainSchemaVersion;
         document.Workspace = WorkspaceModelOf(workspace);
         document.DefaultSettings = DefaultSettingsOf(workspace);
         const auto studyViewModels = StudyViewModelsOf(workspace);
@@ -257,6 +263,7 @@ protected:
                 if (auto layout = holder->DataGridLayout(); layout && layout->ColumnLayouts().Count() > 0)
                     document.StudyLayouts.Set(study->Id(), std::move(layout));
             }
+            if (study->UsesSettingsBeyondSchema2()) document.SchemaVersion = SupportedSchemaVersion;
             document.Studies.push_back(std::move(study));
         }
         return document;
