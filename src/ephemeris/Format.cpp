@@ -118,7 +118,11 @@ int64_t FifteenSignificantDigits(double magnitude, int& scale) {
 
 bool Format::TrySettle(double x, int decimals, Decimal& value) {
     value = Decimal{0, decimals};
-    if (!std::isfinite(x) || std::abs(x) >= 1e9 || decimals < 0 || decimals > 9) return false;
+    // The units must fit 64 bits: up to 9 places for any value below 10^9,
+    // up to 12 for the angles and speeds that want them.
+    if (!std::isfinite(x) || std::abs(x) >= 1e9 || decimals < 0 || decimals > 12) return false;
+    if (decimals > 9 && std::abs(x) * static_cast<double>(kPowersOfTen[static_cast<size_t>(decimals)]) >= 9e18)
+        return false;
     // Below 10^-(decimals+2) not even 15-digit rounding reaches half a unit.
     if (std::abs(x) < 1.0 / static_cast<double>(kPowersOfTen[static_cast<size_t>(decimals + 2)])) return true;
     int scale = 0;

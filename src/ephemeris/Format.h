@@ -33,7 +33,8 @@ struct Format {
 
     // Converts x to a decimal of at most 15 significant digits (the digits a
     // double reliably holds) and rounds it to `decimals` places, ties to even.
-    // Fails, leaving value 0, for NaN, infinities and |x| ≥ 1e9.
+    // Fails, leaving value 0, for NaN, infinities, |x| ≥ 1e9, and beyond 9
+    // places for a value whose units would outgrow 64 bits (12 at most).
     static bool TrySettle(double x, int decimals, Decimal& value);
 
     // value − 360 when value ≥ 360: a settled 359.99999996 reads as 0.

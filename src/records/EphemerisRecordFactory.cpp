@@ -15,13 +15,14 @@ using SwissEphemeris::Format;
 using SwissEphemeris::ReferencePlane;
 
 namespace {
-constexpr int SettledDecimals = 7;
-constexpr int ShownDecimals = 5;
+// The sign column keeps its own form whatever the study's format.
+constexpr int SignSettledDecimals = 7;
 }  // namespace
 
-EphemerisRecordFactory::EphemerisRecordFactory(ReferencePlane referencePlane, std::optional<char> decimalSeparator)
+EphemerisRecordFactory::EphemerisRecordFactory(ReferencePlane referencePlane, std::optional<char> decimalSeparator,
+                                               SwissEphemeris::CellFormat format)
     : BaseRecordFactory(referencePlane),
-      decimalSeparator_(decimalSeparator.value_or(Culture::Current()->DecimalSeparator)) {}
+      cellText_(format, decimalSeparator.value_or(Culture::Current()->DecimalSeparator)) {}
 
 void EphemerisRecordFactory::SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies) {
     const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
@@ -42,41 +43,22 @@ void EphemerisRecordFactory::SetupMetrics(const std::vector<SwissEphemeris::Body
 
 std::string EphemerisRecordFactory::MetricText(double value, bool wrap) const {
     std::string text;
-    AppendMetricText(text, value, wrap);
+    cellText_.AppendDecimal(text, value, cellText_.Settings().Decimals, wrap);
     return text;
-}
-
-void EphemerisRecordFactory::AppendMetricText(std::string& out, double value, bool wrap) const {
-    Decimal settled;
-    if (Format::TrySettle(value, SettledDecimals, settled)) {
-        if (wrap) settled = Format::WrapAt360(settled);
-        Format::AppendTruncatedText(out, settled, ShownDecimals, decimalSeparator_);
-        return;
-    }
-    // The calculator fails a run on such a value, naming the body and date;
-    // a cell never shows one.
-    if (!std::isfinite(value))
-        throw InvalidOperationException("A record cell would show a value that is not a number.");
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%.5f", value);
-    const std::size_t start = out.size();
-    out.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', decimalSeparator_);
 }
 
 void EphemerisRecordFactory::AddBodyMetricValues(const BodyPosition& position) {
     const auto endCell = [this] { cellEnds_.push_back(static_cast<std::uint32_t>(cellTexts_.size())); };
-    AppendMetricText(cellTexts_, position.Longitude, true);
+    const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
+    cellText_.AppendLongitude(cellTexts_, position.Longitude, equatorial);
     endCell();
-    if (GetReferencePlane() != ReferencePlane::Equatorial) {
-        Format::AppendSignPosition(cellTexts_, position.Longitude, position.Motion(), SettledDecimals);
-    }
+    if (!equatorial) Format::AppendSignPosition(cellTexts_, position.Longitude, position.Motion(), SignSettledDecimals);
     endCell();
-    AppendMetricText(cellTexts_, position.Latitude, false);
+    cellText_.AppendLatitude(cellTexts_, position.Latitude);
     endCell();
-    AppendMetricText(cellTexts_, position.Distance, false);
+    cellText_.AppendDistance(cellTexts_, position.Distance, position.BodyNbr);
     endCell();
-    AppendMetricText(cellTexts_, position.LongitudeSpeed, false);
+    cellText_.AppendSpeed(cellTexts_, position.LongitudeSpeed);
     endCell();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/Record.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/IanaTimeZone.h"
@@ -53,7 +54,8 @@ public:
     // `decimalSeparator` defaults to the user's culture, read once here rather
     // than for every cell.
     explicit EphemerisRecordFactory(SwissEphemeris::ReferencePlane referencePlane,
-                                    std::optional<char> decimalSeparator = std::nullopt);
+                                    std::optional<char> decimalSeparator = std::nullopt,
+                                    SwissEphemeris::CellFormat format = {});
 
     void SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies);
     // `positions` are in the order of the bodies given to SetupMetrics.
@@ -61,18 +63,18 @@ public:
                                 Records::RecordType recordType,
                                 const std::vector<SwissEphemeris::BodyPosition>& positions);
 
-    // A value settled to 7 decimals and cut (not rounded) to 5, with the
-    // factory's decimal separator; the raw value rounded when it cannot be
-    // settled. `wrap` turns a settled 360 into 0.
+    // A value settled to two places beyond the format's and cut (not
+    // rounded) to them (7 and 5 by default), with the factory's decimal
+    // separator; the raw value rounded when it cannot be settled. `wrap`
+    // turns a settled 360 into 0.
     std::string MetricText(double value, bool wrap) const;
 
 private:
-    void AppendMetricText(std::string& out, double value, bool wrap) const;
     // The body's five cells appended to cellTexts_, each end to cellEnds_.
     void AddBodyMetricValues(const SwissEphemeris::BodyPosition& position);
     const SwissEphemeris::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
-    char decimalSeparator_;
+    SwissEphemeris::CellText cellText_;
     std::optional<SwissEphemeris::IanaTimeZone> zone_;
     // Reused for every record, so a record costs no text allocations but its own block.
     std::string cellTexts_;

@@ -73,6 +73,15 @@ void StoredSettingsRules::CheckAyanamsa(const std::string& holder, const SwissEp
                "an angle from -360 to 360 degrees");
 }
 
+void StoredSettingsRules::CheckCellFormat(const std::string& holder, const SwissEphemeris::CellFormat& format) {
+    using SwissEphemeris::CellFormat;
+    if (format.Decimals < 0 || format.Decimals > CellFormat::MaxDecimals)
+        Refuse(holder, "Decimals", std::to_string(format.Decimals), "a number of decimal places from 0 to 10");
+    CheckDefined(holder, "Angles", format.Angles);
+    CheckDefined(holder, "RightAscension", format.RightAscension);
+    CheckDefined(holder, "Distance", format.Distance);
+}
+
 void StoredSettingsRules::RefuseUnknown(const std::string& holder, std::string_view member, int32_t value) {
     throw InvalidDataException(holder + " " + std::string(member) + " " + std::to_string(value) +
                                ", which this version does not recognise. "

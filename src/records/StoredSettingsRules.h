@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ephemeris/Ayanamsa.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
@@ -24,6 +25,8 @@ struct StoredSettingsRules {
     // One of the library's modes or the user's own, whose reference instant
     // lies in the span of the data files and whose value is an angle.
     static void CheckAyanamsa(const std::string& holder, const SwissEphemeris::Ayanamsa& ayanamsa);
+    // 0 to 10 places and forms this version knows.
+    static void CheckCellFormat(const std::string& holder, const SwissEphemeris::CellFormat& format);
     // A value this version knows; a newer one may have stored others.
     template <class Enum>
     static void CheckDefined(const std::string& holder, std::string_view member, Enum value) {

@@ -53,6 +53,7 @@ void GeneratorStudy::ValidateStoredSettings() {
     StoredSettingsRules::CheckDefined(holder, "CoordinateOrigin", coordinateOrigin_);
     StoredSettingsRules::CheckDefined(holder, "ReferencePlane", ReferencePlane);
     StoredSettingsRules::CheckAyanamsa(holder, Ayanamsa);
+    StoredSettingsRules::CheckCellFormat(holder, CellFormat);
     if (Location) StoredSettingsRules::CheckLocation(holder, *Location);
     StoredSettingsRules::CheckDate(holder, "StartDateTime", StartDateTime);
     StoredSettingsRules::CheckDate(holder, "EndDateTime", EndDateTime);
@@ -204,6 +205,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
         throw NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
     copy->SetId(Id());
     copy->Ayanamsa = Ayanamsa;
+    copy->CellFormat = CellFormat;
     copy->StartTime = StartTime;
     copy->Interval = Interval;
     copy->TimeUnit = TimeUnit;
@@ -230,7 +232,8 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(std::string name,
 }
 
 std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {
-    auto factory = std::make_shared<Factories::EphemerisRecordFactory>(ephemeris.GetReferencePlane());
+    auto factory =
+        std::make_shared<Factories::EphemerisRecordFactory>(ephemeris.GetReferencePlane(), std::nullopt, CellFormat);
     factory->SetupMetrics(Bodies);
     return factory;
 }

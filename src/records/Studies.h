@@ -13,6 +13,7 @@
 #include "records/Record.h"
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/Body.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/EphemerisBodies.h"
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
@@ -61,13 +62,15 @@ public:
     SwissEphemeris::ZodiacSystem ZodiacSystem;
     // What a sidereal study measures from; a tropical study keeps it unused.
     SwissEphemeris::Ayanamsa Ayanamsa;
+    // How the records' cells read.
+    SwissEphemeris::CellFormat CellFormat;
     SwissEphemeris::ReferencePlane ReferencePlane;
     SwissEphemeris::LocalDateTime StartDateTime;
     SwissEphemeris::LocalDateTime EndDateTime;
     std::vector<Records::Record> Records;
 
     SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
-    bool UsesSettingsBeyondSchema2() const override { return !Ayanamsa.IsDefault(); }
+    bool UsesSettingsBeyondSchema2() const override { return !Ayanamsa.IsDefault() || !CellFormat.IsDefault(); }
     // Switching into or out of the heliocentric origin changes the bodies on offer.
     void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
     const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }

@@ -10,6 +10,7 @@
 
 #include "EphemerisTestSupport.h"
 #include "RecordsTestSupport.h"
+#include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "ephemeris/DateBounds.h"
 #include "records/Studies.h"
@@ -278,4 +279,24 @@ TEST_F(RecordGeneratorTest, ASiderealRunMeasuresFromTheStudysAyanamsa) {
                                            true))
                 << "mode " << mode;
     }
+}
+
+TEST_F(RecordGeneratorTest, ARunWritesItsCellsInTheStudysFormat) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2), 1, TimeUnit::Days);
+    study.CellFormat = CellFormat{3, AngleForm::SignDegreesMinutesSeconds, RightAscensionForm::Degrees,
+                                  DistanceUnit::Kilometres};
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 1u);
+    const auto cells = study.Records[0].RecordMetrics();
+    const BodyPosition sun = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                                     ReferencePlane::Ecliptic)
+                                 .GetBodyPos(0, study.Records[0].DateTimeUtc().JulianDayNbr(), Utc());
+    const CellText expected(study.CellFormat, Vantel::Culture::Current()->DecimalSeparator);
+    std::string longitude, distance;
+    expected.AppendLongitude(longitude, sun.Longitude, false);
+    expected.AppendDistance(distance, sun.Distance, 0);
+    EXPECT_EQ(cells[0], longitude);
+    EXPECT_EQ(cells[0].substr(2, 5), "\u00B0Cap") << "the Sun is in Capricorn on New Year's Day";
+    EXPECT_EQ(cells[3], distance);
+    EXPECT_EQ(cells[3].find('.'), std::string::npos) << "whole kilometres";
 }

@@ -122,7 +122,7 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
         }
     }
 
-    // The ayanamsa exists only in the current layout.
+    // The ayanamsa and the cell format exist only in the current layout.
     const struct {
         std::string Members;
         std::string Problem;
@@ -134,6 +134,10 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
                  "3500-01-01)."},
         {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceJulianDay": 2451545, "ReferenceValue": -400})",
          study + "ReferenceValue -400, which is not an angle from -360 to 360 degrees."},
+        {place + R"(, "CellFormat": {"Decimals": 11})",
+         study + "Decimals 11, which is not a number of decimal places from 0 to 10."},
+        {place + R"(, "CellFormat": {"Angles": 3})",
+         study + "Angles 3, which this version does not recognise. The file may have been saved by a newer version."},
         {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceValue": "23"})",
          "The JSON value of \"ReferenceValue\" is not a number."},
     };

@@ -172,6 +172,23 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
         auto& read = dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study);
         EXPECT_EQ(read.Ayanamsa, c.Chosen) << c.Chosen.Mode;
     }
+
+    using namespace Vantel::SwissEphemeris;
+    const CellFormat format{7, AngleForm::DegreesMinutesSeconds, RightAscensionForm::HoursMinutesSeconds,
+                            DistanceUnit::Kilometres};
+    auto workspace = repository_.NewWorkspace();
+    auto model = MakeGeocentricStudy();
+    model->CellFormat = format;
+    workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
+    const auto path = FileAt("formatted.ulzo");
+    repository_.SaveWorkspaceAs(path, *workspace);
+    const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+    EXPECT_EQ(written["SchemaVersion"], 3);
+    EXPECT_EQ(written["Studies"][0]["CellFormat"].dump(), R"({"Decimals":7,"Angles":1,"RightAscension":1,"Distance":1})");
+    FakeWorkspaceRepository other;
+    const auto opened = other.OpenWorkspace(path);
+    EXPECT_EQ(dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study).CellFormat,
+              format);
 }
 
 // A save is prepared on the UI thread and written on a worker: what it

@@ -7,6 +7,7 @@
 
 #include "JsonMemberRules.h"
 #include "shell/models/AyanamsaJson.h"
+#include "shell/models/CellFormatJson.h"
 #include "ephemeris/BodyJsonConverter.h"
 #include "ephemeris/DateTimeUTCJsonConverter.h"
 #include "ephemeris/StrictJson.h"
@@ -364,6 +365,8 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
         Ulzo::JsonConverters::AyanamsaJson::Write(writer, ephemerides->Ayanamsa);
     WriteCode(writer, "CoordinateOrigin", ephemerides->CoordinateOrigin());
     WriteCode(writer, "ReferencePlane", ephemerides->ReferencePlane);
+    if (Ulzo::JsonConverters::CellFormatJson::IsWritten(ephemerides->CellFormat))
+        Ulzo::JsonConverters::CellFormatJson::Write(writer, ephemerides->CellFormat);
     WriteText(writer, "StartDateTime", JsonValueForms::FormatDateTime(ephemerides->StartDateTime));
     WriteText(writer, "EndDateTime", JsonValueForms::FormatDateTime(ephemerides->EndDateTime));
     writer.WritePropertyName("Records");
@@ -418,6 +421,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
         } else if (member == Ulzo::JsonConverters::AyanamsaJson::Member) {
             study->Ayanamsa = Ulzo::JsonConverters::AyanamsaJson::Read(item);
+        } else if (member == Ulzo::JsonConverters::CellFormatJson::Member) {
+            study->CellFormat = Ulzo::JsonConverters::CellFormatJson::Read(item);
         } else if (member == "Records" && separateRecords && separateRecords->ReadApart) {
             if (separateRecords->Error) std::rethrow_exception(separateRecords->Error);
             study->Records = std::move(separateRecords->Records);
