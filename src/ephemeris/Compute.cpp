@@ -40,6 +40,12 @@ auto WithErrorRoom(char* errorText, Call call) {
 
 const int32_t Compute::PredefinedAyanamsaCount = SE_NSIDM_PREDEF;
 
+const char* Compute::swe_version() {
+    static char version[AS_MAXCH] = {};
+    static const char* const text = ::swe_version(version);
+    return text;
+}
+
 void Compute::swe_set_sid_mode(int32_t mode, double referenceJulianDay, double referenceValue) {
     ::swe_set_sid_mode(mode, referenceJulianDay, referenceValue);
 }

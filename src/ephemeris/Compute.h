@@ -4,7 +4,7 @@
 
 namespace Vantel::SwissEphemerisLibrary {
 
-// The only door to the Swiss Ephemeris library: the twelve entry points the system
+// The only door to the Swiss Ephemeris library: the thirteen entry points the system
 // uses, with the argument forms the callers rely on. Paths are UTF-8 (the
 // library opens them with the C runtime, which takes bytes as they are).
 // Functions that can fail take a caller-owned buffer of `ErrorTextCapacity`
@@ -32,6 +32,8 @@ public:
     static void swe_jdut1_to_utc(double julDayUt1, int32_t calendarFlag, int32_t* year, int32_t* month, int32_t* day,
                                  int32_t* hour, int32_t* minute, double* seconds);
     static double swe_deltat_ex(double julDay, int32_t ephemerisFlags, char* errorText);
+    // The library's version, "2.10.03".
+    static const char* swe_version();
     // The calling thread's ayanamsa for sidereal positions from now on.
     static void swe_set_sid_mode(int32_t mode, double referenceJulianDay, double referenceValue);
     // The library's name of a mode; null for a number it does not know.

@@ -65,7 +65,7 @@ std::string ToText(Write write) {
 
 void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
                                             const std::vector<Record>& records,
-                                            SwissEphemeris::ReferencePlane referencePlane) {
+                                            SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble) {
     std::vector<size_t> exported;
     for (size_t i = 0; i < recordMetrics.size(); ++i) {
         const bool emptySign = recordMetrics[i].Type == RecordMetricType::SignCoordinate &&
@@ -74,6 +74,7 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
     }
     const CsvDates dates;
     CsvChunkWriter out(stream);
+    out.Raw(preamble);
     out.Quoted("Date Time");
     for (size_t i : exported) {
         out.Raw(',');
@@ -94,10 +95,11 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
 }
 
 void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
-                                           const std::vector<Record>& records) {
+                                           const std::vector<Record>& records, std::string_view preamble) {
     const CsvDates dates;
     const std::vector<GridField> fields = PlanGridFields(columns);
     CsvChunkWriter out(stream);
+    out.Raw(preamble);
     for (size_t i = 0; i < columns.size(); ++i) {
         if (i) out.Raw(',');
         out.Quoted(columns[i].Header);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/RecordFactories.h"
@@ -43,12 +44,13 @@ public:
     void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
                      const std::vector<Records::Record>& records) override;
 
-    // The CSV written to a stream in large blocks from one reused buffer.
+    // The CSV written to a stream in large blocks from one reused buffer,
+    // after `preamble` (a self-describing export's header lines), if any.
     static void WriteStudyForm(std::ostream& stream, const std::vector<Factories::RecordMetric>& recordMetrics,
                                const std::vector<Records::Record>& records,
-                               SwissEphemeris::ReferencePlane referencePlane);
+                               SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble = {});
     static void WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
-                              const std::vector<Records::Record>& records);
+                              const std::vector<Records::Record>& records, std::string_view preamble = {});
     // The same CSV as one text.
     static std::string StudyFormCsv(const std::vector<Factories::RecordMetric>& recordMetrics,
                                     const std::vector<Records::Record>& records,

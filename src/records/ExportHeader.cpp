@@ -1,0 +1,131 @@
+#include "records/ExportHeader.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "ephemeris/Ayanamsa.h"
+#include "ephemeris/CellFormat.h"
+#include "ephemeris/Compute.h"
+#include "ephemeris/Ephemeris.h"
+#include "ephemeris/StudyEnums.h"
+#include "library/InvariantNumber.h"
+#include "records/Studies.h"
+#include "services/AppServices/ApplicationVersion.h"
+
+namespace Vantel::RecordGenerators::Export {
+
+using namespace SwissEphemeris;
+using Library::InvariantNumber;
+
+namespace {
+
+std::string IsoText(LocalDateTime value) {
+    const auto day = std::chrono::floor<std::chrono::days>(value);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(value - day)};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+std::string Frame(const Studies::EphemeridesStudy& study) {
+    std::string frame = std::string(Description(study.CoordinateOrigin())) + " apparent positions, true equinox";
+    frame += study.ReferencePlane == ReferencePlane::Equatorial ? " and equator of date" : " and ecliptic of date";
+    if (study.ZodiacSystem == ZodiacSystem::Sidereal && study.ReferencePlane == ReferencePlane::Equatorial)
+        frame += "; right ascension counted from the ayanamsa's point of the ecliptic";
+    return frame;
+}
+
+std::string Units(const CellFormat& format, ReferencePlane plane) {
+    std::string units;
+    const bool equatorial = plane == ReferencePlane::Equatorial;
+    const char* angles = format.Angles == AngleForm::DecimalDegrees ? "decimal degrees" : "degrees, minutes, seconds";
+    units += equatorial ? "right ascension in " : "longitude in ";
+    if (equatorial && format.RightAscension == RightAscensionForm::HoursMinutesSeconds)
+        units += "hours, minutes, seconds";
+    else if (equatorial && format.RightAscension == RightAscensionForm::DecimalHours)
+        units += "decimal hours";
+    else
+        units += format.Angles == AngleForm::SignDegreesMinutesSeconds && !equatorial ? "sign, degrees, minutes, seconds"
+                                                                                       : angles;
+    units += equatorial ? "; declination in " : "; latitude in ";
+    units += angles;
+    units += "; distance in ";
+    units += format.Distance == DistanceUnit::Kilometres            ? "km"
+             : format.Distance == DistanceUnit::EarthRadiiForTheMoon ? "AU (the Moon in Earth radii of 6378.137 km)"
+                                                                     : "AU";
+    units += equatorial ? "; speed in degrees of right ascension per day" : "; speed in degrees of longitude per day";
+    return units;
+}
+
+std::string CutRule(const CellFormat& format) {
+    return "each value settled to two places beyond the last one shown and cut there, never rounded (" +
+           std::to_string(format.Decimals) + " decimal places)";
+}
+
+}  // namespace
+
+ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
+    ExportHeaderFields fields;
+    const auto add = [&fields](std::string name, std::string value) {
+        fields.emplace_back(std::move(name), std::move(value));
+    };
+    add("Exported by", "Ulzo " + AppServices::Core::ApplicationVersion::Get());
+    add("Swiss Ephemeris", SwissEphemerisLibrary::Compute::swe_version());
+    add("Ephemeris", "Swiss Ephemeris data files, years 0001 to 3600");
+    add("Study", study.Name());
+    add("Kind", std::string(Description(study.CoordinateOrigin())));
+    if (study.Location) {
+        add("Place", study.Location->Name);
+        add("Latitude", InvariantNumber::Format(study.Location->Latitude));
+        add("Longitude", InvariantNumber::Format(study.Location->Longitude));
+        add("Elevation (m)", InvariantNumber::Format(study.Location->HeightInMetres()));
+        add("Time zone", study.Location->TimeZoneId);
+    }
+    add("Time scale", "the place's local time (its zone's offset from UTC), steps fixed in universal time (UT1)");
+    add("Zodiac", std::string(Description(study.ZodiacSystem)));
+    if (study.ZodiacSystem == ZodiacSystem::Sidereal) {
+        add("Ayanamsa", AyanamsaName(study.Ayanamsa) + " (mode " + std::to_string(study.Ayanamsa.Mode) + ")");
+        if (study.Ayanamsa.IsUserDefined())
+            add("Ayanamsa reference", InvariantNumber::Format(study.Ayanamsa.ReferenceValue) + " degrees at Julian day " +
+                                          InvariantNumber::Format(study.Ayanamsa.ReferenceJulianDayUt) + " UT");
+    }
+    add("Reference plane", std::string(Description(study.ReferencePlane)));
+    add("Frame", Frame(study));
+    add("Start", IsoText(study.FirstInstant()));
+    add("End", IsoText(study.EndDateTime) + " (not included)");
+    add("Step", std::to_string(study.Interval) + " " + std::string(Description(study.TimeUnit)));
+    add("Units", Units(study.CellFormat, study.ReferencePlane));
+    add("Values", CutRule(study.CellFormat));
+    return fields;
+}
+
+std::string CsvHeaderLines(const ExportHeaderFields& fields) {
+    std::string lines;
+    for (const auto& [name, value] : fields) lines += "# " + name + ": " + value + "\r\n";
+    return lines;
+}
+
+std::string MarkdownHeaderBlock(const ExportHeaderFields& fields) {
+    std::string block;
+    for (const auto& [name, value] : fields) block += "- **" + name + "**: " + value + "\r\n";
+    return block + "\r\n";
+}
+
+ExportHeaderFields ReadCsvHeader(const std::string& text) {
+    ExportHeaderFields fields;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line) && line.rfind("# ", 0) == 0;) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto colon = line.find(": ", 2);
+        if (colon == std::string::npos) continue;
+        fields.emplace_back(line.substr(2, colon - 2), line.substr(colon + 2));
+    }
+    return fields;
+}
+
+}  // namespace Vantel::RecordGenerators::Export

@@ -1,0 +1,121 @@
+// A self-describing export says enough of its run that another program can
+// compute its rows again: here `swetest`, from nothing but the exported text.
+#include "records/ExportHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <iomanip>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "RecordsTestSupport.h"
+#include "ephemeris/IanaTimeZone.h"
+#include "records/RecordsExporterService.h"
+#include "records/Studies.h"
+
+using namespace Vantel::RecordGenerators;
+using namespace RecordsTestSupport;
+
+namespace {
+
+class ExportHeaderTest : public WithWorkerPool {};
+
+// The fields of a CSV line whose every field is quoted (dates hold commas).
+std::vector<std::string> SplitQuotedFields(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t open = line.find('"'); open != std::string::npos;) {
+        const std::size_t close = line.find('"', open + 1);
+        fields.push_back(line.substr(open + 1, close - open - 1));
+        open = line.find('"', close + 1);
+    }
+    return fields;
+}
+
+std::string Swetest(const std::string& arguments) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("swetest " + arguments + " 2>&1").c_str(), "r"), ::pclose);
+    std::string output;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    return output;
+}
+
+}  // namespace
+
+TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
+    Studies::EphemeridesStudy study("Santiago Moon", Location("Santiago", "America/Santiago", -33.4489, -70.6693, 1870),
+                                    ZodiacSystem::Sidereal, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic,
+                                    MakeLocalDateTime(2026, 1, 3, 17), MakeLocalDateTime(2026, 1, 4, 3));
+    study.StartTime = std::chrono::hours(17);
+    study.Bodies = {Moon(), Mercury()};
+    study.Interval = 1;
+    study.TimeUnit = TimeUnit::Hours;
+    study.Ayanamsa = Ayanamsa{1};
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 10u);
+    std::ostringstream csv;
+    Export::RecordsExporterService::WriteStudyForm(csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
+                                                   Export::CsvHeaderLines(Export::DescribeRun(study)));
+
+    // Everything below reads only the exported text.
+    const std::string text = csv.str();
+    std::map<std::string, std::string> header;
+    for (const auto& [name, value] : Export::ReadCsvHeader(text)) header[name] = value;
+    EXPECT_EQ(header["Zodiac"], "Sidereal");
+    EXPECT_EQ(header["Ayanamsa"], "Lahiri (mode 1)");
+    EXPECT_EQ(header["End"], "2026-01-04T03:00:00 (not included)");
+    ASSERT_EQ(header["Kind"], "Topocentric");
+    ASSERT_EQ(header["Reference plane"], "Ecliptic");
+    const std::string mode = header["Ayanamsa"].substr(header["Ayanamsa"].find("mode ") + 5);
+    const std::string frame = " -topo" + header["Longitude"] + "," + header["Latitude"] + "," + header["Elevation (m)"] +
+                              " -sid" + mode.substr(0, mode.size() - 1);
+    const auto zone = Vantel::SwissEphemeris::IanaTimeZone::Find(header["Time zone"]);
+
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line) && line.rfind("# ", 0) == 0) {
+    }
+    const std::vector<std::string> columns = SplitQuotedFields(line);
+    int rows = 0;
+    while (std::getline(lines, line) && !line.empty()) {
+        const std::vector<std::string> cells = SplitQuotedFields(line);
+        std::tm local{};
+        std::istringstream(cells[0]) >> std::get_time(&local, "%b %d, %Y %H:%M:%S");
+        const auto utc = zone.ToUtc(MakeLocalDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                                      local.tm_hour, local.tm_min, local.tm_sec),
+                                    AmbiguousTimeResolution::Default);
+        const auto day = std::chrono::floor<std::chrono::days>(utc);
+        const std::chrono::year_month_day date{day};
+        const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(utc - day)};
+        char when[64];
+        std::snprintf(when, sizeof when, "-b%u.%u.%d -utc%02d:%02d:%02d", static_cast<unsigned>(date.day()),
+                      static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                      static_cast<int>(time.seconds().count()));
+        for (const auto& [body, letter] : {std::pair{std::string("Moon"), '1'}, std::pair{std::string("Mercury"), '2'}}) {
+            const std::string arguments = std::string(when) + " -p" + letter + " -flbR -head -edir" +
+                                          *Ephemeris::DataPath() + frame;
+            std::istringstream oracle(Swetest(arguments));
+            for (const char* metric : {" Longitude", " Latitude", " Distance"}) {
+                std::string printed;
+                oracle >> printed;
+                const auto column = std::find(columns.begin(), columns.end(), body + metric) - columns.begin();
+                ASSERT_LT(static_cast<std::size_t>(column), columns.size()) << body + metric;
+                EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(column)]), std::stod(printed), 1.01e-5)
+                    << cells[0] << " " << body << metric << ": swetest " << arguments;
+            }
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 10);
+}
+
+TEST(ExportHeaderFormsTest, TheFieldsReadTheSameInCsvAndMarkdownAndComeBackFromTheCsv) {
+    const Export::ExportHeaderFields fields{{"Zodiac", "Sidereal"}, {"Ayanamsa", "Lahiri (mode 1)"}};
+    EXPECT_EQ(Export::CsvHeaderLines(fields), "# Zodiac: Sidereal\r\n# Ayanamsa: Lahiri (mode 1)\r\n");
+    EXPECT_EQ(Export::MarkdownHeaderBlock(fields),
+              "- **Zodiac**: Sidereal\r\n- **Ayanamsa**: Lahiri (mode 1)\r\n\r\n");
+    EXPECT_EQ(Export::ReadCsvHeader(Export::CsvHeaderLines(fields) + "\"Date Time\",\"A\"\r\n"), fields);
+}
