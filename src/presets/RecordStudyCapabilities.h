@@ -10,14 +10,15 @@ namespace Vantel::AppServices::SwissEph {
 // Application-wide switches of what studies offer. This application turns
 // both off.
 struct RecordStudyCapabilities {
-    bool AllowSubHourTimeUnits = false;
+    // Steps of seconds: a day of them is 86,400 records, more than a table is
+    // read for. Minutes are always offered.
+    bool AllowSecondsTimeUnit = false;
     bool IncludeDiurnalAngles = false;
 
-    // Seconds and minutes only when sub-hour units are allowed; a number
-    // outside the enumeration counts as allowed.
+    // Seconds only when allowed; a number outside the enumeration counts as
+    // allowed.
     bool IsTimeUnitAllowed(SwissEphemeris::TimeUnit unit) const {
-        return AllowSubHourTimeUnits ||
-               (unit != SwissEphemeris::TimeUnit::Seconds && unit != SwissEphemeris::TimeUnit::Minutes);
+        return AllowSecondsTimeUnit || unit != SwissEphemeris::TimeUnit::Seconds;
     }
 
     friend bool operator==(const RecordStudyCapabilities&, const RecordStudyCapabilities&) = default;
@@ -28,6 +29,6 @@ struct RecordStudyCapabilities {
 template <>
 struct std::hash<Vantel::AppServices::SwissEph::RecordStudyCapabilities> {
     std::size_t operator()(const Vantel::AppServices::SwissEph::RecordStudyCapabilities& value) const noexcept {
-        return (value.AllowSubHourTimeUnits ? 1u : 0u) | (value.IncludeDiurnalAngles ? 2u : 0u);
+        return (value.AllowSecondsTimeUnit ? 1u : 0u) | (value.IncludeDiurnalAngles ? 2u : 0u);
     }
 };

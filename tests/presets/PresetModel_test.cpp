@@ -67,10 +67,10 @@ TEST(PresetModelTest, PropertiesAnnounceOnlyRealChanges) {
     EXPECT_EQ(bodies->CategoryId(), 10);
 }
 
-TEST(PresetModelTest, SubHourTimeUnitsAreOfferedOnlyWhenAllowed) {
+TEST(PresetModelTest, SecondsAreOfferedOnlyWhenAllowedAndMinutesAlways) {
     const RecordStudyCapabilities application;
-    for (const TimeUnit unit : {TimeUnit::Seconds, TimeUnit::Minutes}) EXPECT_FALSE(application.IsTimeUnitAllowed(unit));
-    for (const TimeUnit unit : {TimeUnit::Hours, TimeUnit::Days, TimeUnit::Months, TimeUnit::Years})
+    EXPECT_FALSE(application.IsTimeUnitAllowed(TimeUnit::Seconds));
+    for (const TimeUnit unit : {TimeUnit::Minutes, TimeUnit::Hours, TimeUnit::Days, TimeUnit::Months, TimeUnit::Years})
         EXPECT_TRUE(application.IsTimeUnitAllowed(unit));
     EXPECT_TRUE(application.IsTimeUnitAllowed(static_cast<TimeUnit>(42)));
     EXPECT_TRUE((RecordStudyCapabilities{true, false}.IsTimeUnitAllowed(TimeUnit::Seconds)));

@@ -169,14 +169,14 @@ TEST_F(DefaultSettingsEditorTest, AFailedWriteRestoresTheHeldDefaultsAndKeepsThe
     EXPECT_FALSE(Editor().WorkspaceSettings().IsDirty());
 }
 
-TEST_F(DefaultSettingsEditorTest, ASubHourStoredUnitShowsAsDaysWithoutBecomingDirty) {
-    service->settings->TimeUnit = TimeUnit::Minutes;
+TEST_F(DefaultSettingsEditorTest, AStoredSecondsUnitShowsAsDaysWithoutBecomingDirty) {
+    service->settings->TimeUnit = TimeUnit::Seconds;
     auto& side = Editor().ApplicationSettings();
     EXPECT_EQ(side.TimeUnitChoice().Value(), TimeUnit::Days);
     EXPECT_FALSE(side.IsDirty());
-    ASSERT_EQ(side.TimeUnitChoice().Items().size(), 4u);
-    EXPECT_EQ(side.TimeUnitChoice().Items().front()->Value(), TimeUnit::Hours);
-    EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Minutes);
+    ASSERT_EQ(side.TimeUnitChoice().Items().size(), 5u);
+    EXPECT_EQ(side.TimeUnitChoice().Items().front()->Value(), TimeUnit::Minutes);
+    EXPECT_EQ(service->settings->TimeUnit, TimeUnit::Seconds);
 
     side.SetInterval(2);
     Editor().SaveCommand().Execute({});

@@ -57,7 +57,7 @@ TEST_F(ServiceCompositionTest, WiresTheMainViewModelAndSharesTheDeclaredInstance
               container->Get<Vantel::Infrastructure::IStartupDataGate>().get());
 
     const auto capabilities = container->GetRequired<Vantel::AppServices::SwissEph::RecordStudyCapabilities>();
-    EXPECT_FALSE(capabilities->AllowSubHourTimeUnits);
+    EXPECT_FALSE(capabilities->AllowSecondsTimeUnit);
     EXPECT_FALSE(capabilities->IncludeDiurnalAngles);
 
     // Studies run their work on the container's executor, which is joined at exit.

@@ -257,15 +257,21 @@ TEST(StudyViewModelChain, ReplacingTheLayoutMovesTheDirtyWatch) {
     EXPECT_TRUE(vm->IsDirty());
 }
 
-TEST(StudyViewModelChain, SubHourTimeUnitOpensAsHoursAndDirty) {
+TEST(StudyViewModelChain, ASecondsTimeUnitOpensAsTheFinestOfferedAndDirtyAndMinutesStay) {
     Harness h;
-    h.study->TimeUnit = SE::TimeUnit::Minutes;
+    h.study->TimeUnit = SE::TimeUnit::Seconds;
     auto vm = h.Make();
-    EXPECT_EQ(vm->TimeUnit(), SE::TimeUnit::Hours);
-    EXPECT_EQ(h.study->TimeUnit, SE::TimeUnit::Hours);
-    EXPECT_EQ(vm->TimeUnitChoice().SelectedItem()->Value(), SE::TimeUnit::Hours);
-    EXPECT_EQ(vm->TimeUnitChoice().Items().size(), 4u);
+    EXPECT_EQ(vm->TimeUnit(), SE::TimeUnit::Minutes);
+    EXPECT_EQ(h.study->TimeUnit, SE::TimeUnit::Minutes);
+    EXPECT_EQ(vm->TimeUnitChoice().SelectedItem()->Value(), SE::TimeUnit::Minutes);
+    EXPECT_EQ(vm->TimeUnitChoice().Items().size(), 5u);
     EXPECT_TRUE(vm->IsDirty());
+
+    Harness minutes;
+    minutes.study->TimeUnit = SE::TimeUnit::Minutes;
+    auto kept = minutes.Make();
+    EXPECT_EQ(kept->TimeUnit(), SE::TimeUnit::Minutes);
+    EXPECT_FALSE(kept->IsDirty());
 }
 
 TEST(StudyViewModelChain, ToEphemerisMetricRefusesNonPositionColumns) {
