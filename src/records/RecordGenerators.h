@@ -23,6 +23,7 @@ namespace Vantel::RecordGenerators::Base {
 namespace Detail {
 struct StepRange;
 class RangedRun;
+class RunSteps;
 }  // namespace Detail
 
 // Receives the run's progress in whole percent, each value higher than the last.
@@ -47,6 +48,9 @@ public:
 protected:
     SwissEphemeris::Ephemeris& ephemeris_;
     SwissEphemeris::Location location_;
+    // The first instant as the location's wall clock reads it, unless the
+    // start was moved to the supported range.
+    std::optional<SwissEphemeris::LocalDateTime> localStart_;
     SwissEphemeris::DateTimeUTC start_;
     SwissEphemeris::DateTimeUTC end_;
 };
@@ -76,6 +80,11 @@ public:
     // does not hold up the end of the run, few enough to keep the reopening
     // cost out of sight.
     static constexpr int RangesPerWorker = 4;
+
+    // Steps of a day or longer land on the first step's wall-clock time of the
+    // location's zone whatever its offset does (00:00 stays 00:00); shorter
+    // steps, and every step without this, are fixed in universal time.
+    bool KeepsClockTime = false;
 
     // The most records one run may make: what about 8 GB hold at some 600
     // bytes for a record of ten bodies (the grid shares the records); more
@@ -122,8 +131,8 @@ protected:
 
 private:
     // One range's records, on its worker; step k falls k × interval units
-    // after t0.
-    std::vector<Records::Record> WalkRange(const SwissEphemeris::DateTimeUTC& t0, const Detail::StepRange& range,
+    // after the first.
+    std::vector<Records::Record> WalkRange(const Detail::RunSteps& steps, const Detail::StepRange& range,
                                            int interval, SwissEphemeris::TimeUnit unit, Detail::RangedRun& run);
 };
 

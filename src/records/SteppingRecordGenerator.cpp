@@ -6,6 +6,7 @@
 
 #include "RangedRun.h"
 #include "records/StepRangePlan.h"
+#include "records/WallClockSteps.h"
 
 #include "core/Exceptions.h"
 #include "records/RecordGenerators.h"
@@ -64,12 +65,36 @@ std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeU
     }
 }
 
+}  // namespace
+
+namespace Detail {
+
+// Where each step of a run falls: fixed steps in universal time from the
+// first instant, or steps on the location's wall clock.
+class RunSteps {
+public:
+    RunSteps(DateTimeUTC t0, std::optional<WallClockSteps> wallClock) : t0_(t0), wallClock_(std::move(wallClock)) {}
+
+    std::optional<DateTimeUTC> At(int64_t offset, TimeUnit unit) const {
+        return wallClock_ ? wallClock_->At(offset, unit) : StepFrom(t0_, offset, unit);
+    }
+
+private:
+    DateTimeUTC t0_;
+    std::optional<WallClockSteps> wallClock_;
+};
+
+}  // namespace Detail
+
+namespace {
+
 // How many steps come before the end: the first k whose instant is at or past
 // it, found by halving, as the instants rise with k. Months and years are
 // uneven, so no division gives it. Stops looking at `atMost`.
-int64_t StepsBefore(const DateTimeUTC& end, const DateTimeUTC& t0, int interval, TimeUnit unit, int64_t atMost) {
+int64_t StepsBefore(const DateTimeUTC& end, const Detail::RunSteps& steps, int interval, TimeUnit unit,
+                    int64_t atMost) {
     const auto pastEnd = [&](int64_t k) {
-        const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
+        const std::optional<DateTimeUTC> instant = steps.At(k * interval, unit);
         return !instant || instant->JulianDayNbr() >= end.JulianDayNbr();
     };
     if (pastEnd(0)) return 0;
@@ -122,7 +147,9 @@ std::atomic<int64_t> stepsPerRangeForTesting{0};
 RecordGeneratorBase::RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
                                          SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end)
     : ephemeris_(ephemeris), location_(std::move(location)),
-      start_(ClampedStart(DateTimeUTC(start, location_.TimeZoneId))), end_(DateTimeUTC(end, location_.TimeZoneId)) {}
+      start_(ClampedStart(DateTimeUTC(start, location_.TimeZoneId))), end_(DateTimeUTC(end, location_.TimeZoneId)) {
+    if (start_ == DateTimeUTC(start, location_.TimeZoneId)) localStart_ = start;
+}
 
 double SteppingRecordGeneratorBase::ExpectedRecordCount(double startJulDay, double endJulDay, int interval,
                                                         TimeUnit unit) {
@@ -181,7 +208,11 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     // Only t0's fields serve the steps: each instant is built, and gets its
     // Julian day from the library, on the thread that walks it.
     const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
-    const int64_t steps = StepsBefore(end_, t0, interval, unit, 2 * allowed);
+    std::optional<WallClockSteps> wallClock;
+    if (KeepsClockTime && localStart_ && WallClockSteps::Applies(unit))
+        wallClock.emplace(*localStart_, SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId));
+    const Detail::RunSteps runSteps(t0, std::move(wallClock));
+    const int64_t steps = StepsBefore(end_, runSteps, interval, unit, 2 * allowed);
     OnGenerationStarting();
     const std::vector<Detail::StepRange> ranges =
         Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
@@ -191,10 +222,10 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     std::vector<SwissEphemeris::SwissEphemerisThreadPool::WorkItem> items;
     items.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {
-        items.push_back({[this, run, i, t0, range = ranges[i], interval, unit] {
+        items.push_back({[this, run, i, runSteps, range = ranges[i], interval, unit] {
                              // Walked first, so the range lets go of the generator before the
                              // run can complete.
-                             std::vector<Record> records = WalkRange(t0, range, interval, unit, *run);
+                             std::vector<Record> records = WalkRange(runSteps, range, interval, unit, *run);
                              run->Complete(i, std::move(records));
                          },
                          [run](std::exception_ptr error) { run->Fail(error); }, token});
@@ -202,8 +233,9 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     SwissEphemeris::SwissEphemerisThreadPool::RunBatch(std::move(items));
 }
 
-std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const DateTimeUTC& t0, const Detail::StepRange& range,
-                                                           int interval, TimeUnit unit, Detail::RangedRun& run) {
+std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunSteps& steps,
+                                                           const Detail::StepRange& range, int interval, TimeUnit unit,
+                                                           Detail::RangedRun& run) {
     if (run.ShouldStop()) throw OperationCanceledException();
     // The range's own calculator: its memos change with every step.
     SwissEphemeris::Ephemeris calculator = ephemeris_;
@@ -218,7 +250,7 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const DateTimeUTC& t0
     std::vector<Record> records;
     records.reserve(static_cast<size_t>(std::max<int64_t>(0, std::min(range.End, run.TotalSteps()) - range.First)));
     for (int64_t k = range.First; k < range.End; ++k) {
-        const std::optional<DateTimeUTC> instant = StepFrom(t0, k * interval, unit);
+        const std::optional<DateTimeUTC> instant = steps.At(k * interval, unit);
         if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
         recorder->Add(*instant, records);
         if (run.ShouldStop()) {

@@ -209,6 +209,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     copy->StartTime = StartTime;
     copy->Interval = Interval;
     copy->TimeUnit = TimeUnit;
+    copy->KeepClockTime = KeepClockTime;
     copy->Bodies = Bodies;
     copy->Metrics = Metrics;
     return copy;
@@ -262,6 +263,7 @@ void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, Loca
                                     std::to_string(static_cast<int32_t>(CoordinateOrigin())) + ".");
     }
     generator->Bodies = Bodies;
+    generator->KeepsClockTime = KeepClockTime;
     generator->RecordFactory = std::dynamic_pointer_cast<Factories::EphemerisRecordFactory>(factory);
     // The run's end owns what the ranges use until they are all done.
     generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),

@@ -125,6 +125,13 @@ public:
     SwissEphemeris::Ticks StartTime{0};
     int Interval = 1;
     SwissEphemeris::TimeUnit TimeUnit = SwissEphemeris::TimeUnit::Days;
+    // Steps of a day or longer keep the first step's wall-clock time across
+    // the zone's offset changes; otherwise steps are fixed in universal time.
+    bool KeepClockTime = false;
+
+    bool UsesSettingsBeyondSchema2() const override {
+        return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime;
+    }
 
     // The columns of the records; rebuilt on first use for a study read from a
     // file with records.

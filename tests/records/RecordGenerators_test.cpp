@@ -300,3 +300,33 @@ TEST_F(RecordGeneratorTest, ARunWritesItsCellsInTheStudysFormat) {
     EXPECT_EQ(cells[3], distance);
     EXPECT_EQ(cells[3].find('.'), std::string::npos) << "whole kilometres";
 }
+
+// New York's clocks go forward on 2024-03-10 and back on 2024-11-03.
+TEST_F(RecordGeneratorTest, DailyStepsKeepTheWallClockAcrossBothChangesWhenAsked) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 3, 8), MakeLocalDateTime(2024, 11, 6), 1, TimeUnit::Days);
+    study.Location = NewYork();
+    study.KeepClockTime = true;
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 243u);
+    for (const auto& record : study.Records)
+        EXPECT_EQ(record.DateTime() - floor<days>(record.DateTime()), Ticks{0}) << record.DateTimeUtc().ToString();
+    EXPECT_EQ(study.Records[0].DateTimeUtc().ToString(), "2024-03-08T05:00:00.000");
+    EXPECT_EQ(study.Records[3].DateTimeUtc().ToString(), "2024-03-11T04:00:00.000");
+    EXPECT_EQ(study.Records.back().DateTimeUtc().ToString(), "2024-11-05T05:00:00.000");
+
+    // Without it the steps stay 24 hours of universal time apart.
+    study.KeepClockTime = false;
+    study.GenerateRecords(nullptr, {});
+    EXPECT_EQ(study.Records[3].DateTime(), MakeLocalDateTime(2024, 3, 11, 1));
+}
+
+TEST_F(RecordGeneratorTest, MonthlyStepsOnTheWallClockKeepToTheMonthsEnd) {
+    auto study = SunStudy(MakeLocalDateTime(2024, 1, 31, 12), MakeLocalDateTime(2024, 6, 1), 1, TimeUnit::Months);
+    study.Location = NewYork();
+    study.KeepClockTime = true;
+    study.GenerateRecords(nullptr, {});
+    ASSERT_EQ(study.Records.size(), 5u);
+    EXPECT_EQ(study.Records[1].DateTime(), MakeLocalDateTime(2024, 2, 29, 12));
+    EXPECT_EQ(study.Records[3].DateTime(), MakeLocalDateTime(2024, 4, 30, 12)) << "after the clocks went forward";
+    EXPECT_EQ(study.Records[4].DateTime(), MakeLocalDateTime(2024, 5, 31, 12));
+}

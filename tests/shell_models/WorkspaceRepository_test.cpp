@@ -179,6 +179,7 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
     auto workspace = repository_.NewWorkspace();
     auto model = MakeGeocentricStudy();
     model->CellFormat = format;
+    model->KeepClockTime = true;
     workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
     const auto path = FileAt("formatted.ulzo");
     repository_.SaveWorkspaceAs(path, *workspace);
@@ -187,8 +188,10 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
     EXPECT_EQ(written["Studies"][0]["CellFormat"].dump(), R"({"Decimals":7,"Angles":1,"RightAscension":1,"Distance":1})");
     FakeWorkspaceRepository other;
     const auto opened = other.OpenWorkspace(path);
-    EXPECT_EQ(dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study).CellFormat,
-              format);
+    EXPECT_EQ(written["Studies"][0]["KeepClockTime"], true);
+    const auto& read = dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study);
+    EXPECT_EQ(read.CellFormat, format);
+    EXPECT_TRUE(read.KeepClockTime);
 }
 
 // A save is prepared on the UI thread and written on a worker: what it

@@ -357,6 +357,11 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     WriteText(writer, "StartTime", JsonValueForms::FormatTimeSpan(ephemerides->StartTime));
     WriteCode(writer, "Interval", ephemerides->Interval);
     WriteCode(writer, "TimeUnit", ephemerides->TimeUnit);
+    // Written only when set: a study without it is stored as before it existed.
+    if (ephemerides->KeepClockTime) {
+        writer.WritePropertyName("KeepClockTime");
+        writer.WriteBoolean(true);
+    }
     writer.WritePropertyName("Location");
     if (ephemerides->Location) LocationJson::Write(writer, *ephemerides->Location);
     else writer.WriteNull();
@@ -419,6 +424,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->Interval = ReadInt32(item, member);
         } else if (member == "TimeUnit") {
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
+        } else if (member == "KeepClockTime") {
+            study->KeepClockTime = ReadBoolean(item, member);
         } else if (member == Ulzo::JsonConverters::AyanamsaJson::Member) {
             study->Ayanamsa = Ulzo::JsonConverters::AyanamsaJson::Read(item);
         } else if (member == Ulzo::JsonConverters::CellFormatJson::Member) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ephemeris/DateTimeUTC.h"
+#include "ephemeris/IanaTimeZone.h"
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Base {
+
+// Steps of a day or longer counted on the location's wall clock rather than
+// in universal time: a daily study at 00:00 stays at 00:00 when the clocks
+// change, where fixed steps in universal time would show 01:00 all summer.
+// A wall-clock time the change skips is read at the offset before the gap
+// (so it lands later by the gap); one it repeats is read as the earlier.
+class WallClockSteps {
+public:
+    WallClockSteps(SwissEphemeris::LocalDateTime first, SwissEphemeris::IanaTimeZone zone)
+        : first_(first), zone_(zone) {}
+
+    // Whether steps of the unit are counted on the wall clock: days, months
+    // and years; shorter steps stay uniform.
+    static bool Applies(SwissEphemeris::TimeUnit unit);
+
+    // The instant `offset` units after the first; nothing past year 9999.
+    std::optional<SwissEphemeris::DateTimeUTC> At(int64_t offset, SwissEphemeris::TimeUnit unit) const;
+
+private:
+    SwissEphemeris::LocalDateTime first_;
+    SwissEphemeris::IanaTimeZone zone_;
+};
+
+}  // namespace Vantel::RecordGenerators::Base
