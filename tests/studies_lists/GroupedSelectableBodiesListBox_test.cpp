@@ -20,8 +20,9 @@ using Vantel::AppServices::SwissEph::BodyListCategory;
 using Vantel::Controls::SwissEph::BindBodySelection;
 using Vantel::Controls::SwissEph::BodyGroupRowDelegate;
 using Vantel::Controls::SwissEph::GroupedSelectableBodiesListBox;
-using Vantel::Controls::SwissEph::SelectableRowsModel;
 using Vantel::Controls::SwissEph::ViewModels::BodySelectionFacet;
+using Vantel::Controls::SwissEph::ViewModels::CheckListModel;
+using Vantel::Controls::SwissEph::ViewModels::GroupedBodiesModel;
 using Vantel::Controls::SwissEph::ViewModels::SelectableBodyGroup;
 using Vantel::SwissEphemeris::Body;
 
@@ -35,34 +36,36 @@ struct BodiesList : ::testing::Test {
         facet.Activate();
         list->SetHeader(QStringLiteral("Bodies"));
         BindBodySelection(*list, facet);
-        tester = std::make_unique<QAbstractItemModelTester>(&list->Model(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester =
+            std::make_unique<QAbstractItemModelTester>(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         ASSERT_TRUE(window.Show());
     }
 
+    GroupedBodiesModel& Model() const { return *list->BodiesModel(); }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
-        for (const auto& row : list->FlattenedRows()) names.push_back(row->Name());
+        for (const auto& row : Model().Rows()) names.push_back(row->Name());
         return names;
     }
 
     std::vector<std::string> ExpandedGroups() const {
         std::vector<std::string> names;
-        for (const auto& row : list->FlattenedRows())
+        for (const auto& row : Model().Rows())
             if (auto group = std::dynamic_pointer_cast<SelectableBodyGroup>(row); group && group->IsExpanded())
                 names.push_back(group->Name());
         return names;
     }
 
     std::shared_ptr<SelectableBodyGroup> Group(const std::string& name) const {
-        for (const auto& row : list->FlattenedRows())
+        for (const auto& row : Model().Rows())
             if (auto group = std::dynamic_pointer_cast<SelectableBodyGroup>(row); group && group->Name() == name) return group;
         return nullptr;
     }
 
     QModelIndex IndexOf(const std::string& name) const {
-        for (int i = 0; i < list->Model().rowCount(); ++i)
-            if (list->Model().RowAt(i)->Name() == name) return list->Model().index(i);
+        for (int i = 0; i < Model().rowCount(); ++i)
+            if (Model().RowAt(i)->Name() == name) return Model().index(i);
         return {};
     }
 
@@ -83,7 +86,7 @@ TEST_F(BodiesList, StartsWithPlanetsOpenWhenNothingIsChecked) {
     EXPECT_EQ(ExpandedGroups(), std::vector<std::string>{"Planets"});
     EXPECT_EQ(Shown().size(), 8u + 10u) << "eight headers and the ten planets";
     EXPECT_EQ(Shown().front(), "Diurnal Angles");
-    EXPECT_EQ(list->Model().data(IndexOf("Planets"), SelectableRowsModel::AutomationIdRole).toString(), "PlanetsBodyGroup");
+    EXPECT_EQ(Model().data(IndexOf("Planets"), CheckListModel::AutomationIdRole).toString(), "PlanetsBodyGroup");
 }
 
 TEST_F(BodiesList, OpensExactlyTheGroupsHoldingCheckedBodies) {
@@ -93,15 +96,15 @@ TEST_F(BodiesList, OpensExactlyTheGroupsHoldingCheckedBodies) {
 
 TEST_F(BodiesList, CheckingABodyKeepsRowsAndExpansion) {
     Bind(GeoBodies());
-    QSignalSpy resets(&list->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
     const auto before = Shown();
 
-    ASSERT_TRUE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
 
     EXPECT_EQ(NumbersOf(studyBodies), std::vector<std::int32_t>{4});
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(Shown(), before);
-    EXPECT_EQ(list->Model().data(IndexOf("Mars"), Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_EQ(Model().data(IndexOf("Mars"), Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
 }
 
 TEST_F(BodiesList, TableSwitchRebuildsButKeepsTheExpansionOfGroupsSeenBefore) {
@@ -140,15 +143,16 @@ TEST_F(BodiesList, HeadersFoldByMouseAndKeysButNeverTakeTheHighlight) {
 
     view.selectAll();
     for (const auto& index : view.selectionModel()->selectedRows())
-        EXPECT_FALSE(index.data(SelectableRowsModel::IsGroupRole).toBool());
+        EXPECT_FALSE(index.data(CheckListModel::IsGroupRole).toBool());
     EXPECT_FALSE(view.selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(BodiesList, OnlyRowsRevealedByAnExpansionEnter) {
     Bind(GeoBodies());
-    EXPECT_TRUE(list->Model().data(IndexOf("Mars"), SelectableRowsModel::StyleClassesRole).toString().isEmpty());
+    EXPECT_FALSE(list->IsEntering(IndexOf("Mars")));
     Group("Centaurs")->SetIsExpanded(true);
-    EXPECT_EQ(list->Model().data(IndexOf("Chiron"), SelectableRowsModel::StyleClassesRole).toString(), "bodyRowEntering");
+    EXPECT_TRUE(list->IsEntering(IndexOf("Chiron")));
+    EXPECT_FALSE(list->IsEntering(IndexOf("Mars")));
     Group("Centaurs")->SetIsExpanded(false);
     EXPECT_FALSE(IndexOf("Chiron").isValid());
 }
@@ -200,8 +204,8 @@ TEST_F(BodiesList, AGroupNameIsDrawnHeavierThanABodyName) {
 TEST_F(BodiesList, LockDisablesRowsAndMenuButNotFolding) {
     Bind(GeoBodies());
     list->SetIsLocked(true);
-    EXPECT_FALSE(list->Model().flags(IndexOf("Mars")) & Qt::ItemIsUserCheckable);
-    EXPECT_FALSE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(Model().flags(IndexOf("Mars")) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
     ASSERT_TRUE(list->RequestContextMenu(CentreOf("Mars")));
     EXPECT_FALSE(list->ContextMenu().isEnabled());
     list->ContextMenu().hide();
@@ -271,7 +275,7 @@ TEST_F(BodiesList, FocusReturnsToTheRowAfterAChangeMadeInTheList) {
     auto& view = list->ListBox();
     view.setFocus();
     ASSERT_TRUE(view.hasFocus());
-    ASSERT_TRUE(list->Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(Model().setData(IndexOf("Mars"), Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(list->FocusGuard().HasPendingRow());
 
     window.elsewhere->setFocus();  // the focus drops out of the list

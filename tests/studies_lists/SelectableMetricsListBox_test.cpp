@@ -1,12 +1,12 @@
+#include "studies/lists/SelectableMetricsListBox.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "CollectionModelChanges.h"
 #include "ListsTestSupport.h"
 #include "studies/lists/ListBoxSelectionFocusGuard.h"
-#include "studies/lists/SelectableMetricsListBox.h"
 #include "studies/lists/SelectionListBindings.h"
 #include "studies/selection/MetricPlaneGate.h"
 #include "studies/selection/MetricSelectionFacet.h"
@@ -16,7 +16,7 @@ namespace {
 using namespace lists_test;
 using Vantel::Controls::SwissEph::BindMetricSelection;
 using Vantel::Controls::SwissEph::SelectableMetricsListBox;
-using Vantel::Controls::SwissEph::SelectableRowsModel;
+using Vantel::Controls::SwissEph::ViewModels::CheckListModel;
 using Vantel::Controls::SwissEph::ViewModels::MetricPlaneGate;
 using Vantel::Controls::SwissEph::ViewModels::MetricSelectionFacet;
 using Vantel::Controls::SwissEph::ViewModels::SelectableEphemerisMetric;
@@ -29,8 +29,8 @@ struct MetricsList : ::testing::Test {
         window.Add(list);
         list->SetHeader(QStringLiteral("Metrics"));
         BindMetricSelection(*list, facet);
-        tester = std::make_unique<QAbstractItemModelTester>(&list->Model(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester =
+            std::make_unique<QAbstractItemModelTester>(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     void Populate(ReferencePlane plane = ReferencePlane::Ecliptic) {
@@ -48,7 +48,8 @@ struct MetricsList : ::testing::Test {
                                ReferencePlane::Equatorial);
     }
 
-    QModelIndex Row(EphemerisMetric metric) const { return list->Model().index(static_cast<int>(metric)); }
+    CheckListModel& Model() const { return *list->MetricsModel(); }
+    QModelIndex Row(EphemerisMetric metric) const { return Model().index(static_cast<int>(metric)); }
     SelectableEphemerisMetric& Metric(EphemerisMetric metric) { return *facet.Items()[static_cast<std::size_t>(metric)]; }
 
     std::vector<EphemerisMetric> metrics{EphemerisMetric::SignPosition};
@@ -60,18 +61,18 @@ struct MetricsList : ::testing::Test {
 };
 
 TEST_F(MetricsList, FollowsMembershipButNotRowChanges) {
-    QSignalSpy inserted(&list->Model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy resets(&list->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&Model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
     Populate();
-    ASSERT_EQ(list->Model().rowCount(), 5);
+    ASSERT_EQ(Model().rowCount(), 5);
     for (int value = 0; value <= 4; ++value)
-        EXPECT_EQ(list->Model().RowAt(value).get(), facet.Items()[static_cast<std::size_t>(value)].get());
+        EXPECT_EQ(Model().RowAt(value).get(), facet.Items()[static_cast<std::size_t>(value)].get());
     const int rebuildsWhilePopulating = resets.count() + inserted.count();
-    EXPECT_GE(rebuildsWhilePopulating, 5);
+    EXPECT_EQ(rebuildsWhilePopulating, 5) << "one insertion per row added";
 
-    QSignalSpy changed(&list->Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(&Model(), &QAbstractItemModel::dataChanged);
     Metric(EphemerisMetric::Longitude).SetName("Right Asc");
-    EXPECT_EQ(list->Model().data(Row(EphemerisMetric::Longitude), Qt::DisplayRole).toString(), "Right Asc");
+    EXPECT_EQ(Model().data(Row(EphemerisMetric::Longitude), Qt::DisplayRole).toString(), "Right Asc");
     EXPECT_EQ(resets.count() + inserted.count(), rebuildsWhilePopulating);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -80,9 +81,9 @@ TEST_F(MetricsList, GatedRowIsShownDisabledAndSelectLeavesItOff) {
     Populate();
     GateEquatorial();
     const QModelIndex sign = Row(EphemerisMetric::SignPosition);
-    EXPECT_FALSE(list->Model().data(sign, SelectableRowsModel::IsRowEnabledRole).toBool());
-    EXPECT_FALSE(list->Model().flags(sign) & Qt::ItemIsUserCheckable);
-    EXPECT_EQ(list->Model().data(sign, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    EXPECT_FALSE(Model().data(sign, CheckListModel::IsRowEnabledRole).toBool());
+    EXPECT_FALSE(Model().flags(sign) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(Model().data(sign, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
 
     ASSERT_TRUE(window.Show());
     list->ListBox().selectionModel()->select(sign, QItemSelectionModel::Select);
@@ -111,7 +112,7 @@ TEST_F(MetricsList, LockDisablesRowsAndMenu) {
     ASSERT_TRUE(window.Show());
     list->SetIsLocked(true);
     for (int value = 0; value <= 4; ++value)
-        EXPECT_FALSE(list->Model().flags(list->Model().index(value)) & Qt::ItemIsUserCheckable);
+        EXPECT_FALSE(Model().flags(Model().index(value)) & Qt::ItemIsUserCheckable);
     ASSERT_TRUE(list->RequestContextMenu(list->ListBox().visualRect(Row(EphemerisMetric::Speed)).center()));
     EXPECT_FALSE(list->ContextMenu().isEnabled());
     list->ContextMenu().hide();
@@ -147,20 +148,19 @@ TEST_F(MetricsList, TheHeaderStripIsItsLabelAndNothingAroundIt) {
     EXPECT_EQ(label->geometry(), label->parentWidget()->contentsRect());
 }
 
-// The list keeps its own copy of the rows, changed as the source changes.
-TEST(SelectableMetricsListBoxRows, EveryChangeOfTheSourceArrivesAsItsOwnRowSignals) {
-    using MetricPtr = std::shared_ptr<SelectableEphemerisMetric>;
-    Vantel::Library::Collections::PerformantCollection<MetricPtr> source;
+// The study, and the model with it, may go before the list is given another.
+TEST(SelectableMetricsListBoxModel, AModelThatGoesLeavesAnEmptyList) {
+    std::vector<EphemerisMetric> metrics;
+    auto facet = std::make_unique<MetricSelectionFacet<SelectableEphemerisMetric, EphemerisMetric>>(
+        metrics, [](const SelectableEphemerisMetric& row) { return row.Metric(); }, [] {});
+    facet->Populate({std::make_shared<SelectableEphemerisMetric>(EphemerisMetric::Speed, "Speed", true)});
     SelectableMetricsListBox list;
-    list.SetItemsSource(source);
-    collection_model_changes::Rows<MetricPtr> rows{
-        [](int n) {
-            const auto metric = static_cast<EphemerisMetric>(n % 5);
-            return std::make_shared<SelectableEphemerisMetric>(
-                metric, SelectableEphemerisMetric::GetDisplayName(metric, ReferencePlane::Ecliptic));
-        },
-        [](const MetricPtr& row) { return QString::fromStdString(row->Name()); }};
-    rows.ResetsOnAnEmptyBatch = false;
-    collection_model_changes::ExpectEveryChangeSignalled<MetricPtr>(list.Model(), source, rows);
-    list.SetItemsSource(std::shared_ptr<Vantel::Controls::SwissEph::SelectableRowsSource>());
+    BindMetricSelection(list, *facet);
+    ASSERT_EQ(list.ListBox().model()->rowCount(), 1);
+
+    facet.reset();
+    EXPECT_EQ(list.MetricsModel(), nullptr);
+    EXPECT_EQ(list.ListBox().model(), nullptr);
+    list.SetIsLocked(true);
+    list.SetModel(nullptr);
 }

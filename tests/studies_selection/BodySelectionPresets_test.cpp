@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "SelectionTestSupport.h"
 #include "studies/selection/BodySelectionFacet.h"
 
@@ -69,11 +71,10 @@ TEST_F(PresetFixture, ApplyRewritesTheStudyAndIsQuietTheSecondTime) {
     facet.ApplyPreset(preset);
     EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{1, 4}));
 
-    int resets = 0;
-    const auto subscription = facet.Items().SubscribeCollectionChanged([&resets](const auto&) { ++resets; });
+    QSignalSpy changed(&facet.Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&facet.Model(), &QAbstractItemModel::modelReset);
     facet.ApplyPreset(preset);
-    EXPECT_EQ(resets, 0);
-    facet.Items().UnsubscribeCollectionChanged(subscription);
+    EXPECT_EQ(changed.count() + reset.count(), 0);
 }
 
 TEST_F(PresetFixture, LockedStudyRefusesTheMenuButTheFacetStillApplies) {

@@ -113,7 +113,7 @@ TEST(BodySelectionFacet, OwnerSetUpChecksStoredBodiesWithoutWritingBack) {
     facet.BodiesManager().AssignBodySelections(studyBodies, facet.Items());
     facet.Activate();
 
-    EXPECT_EQ(facet.Items().Count(), GeoBodies().size());
+    EXPECT_EQ(facet.Items().size(), GeoBodies().size());
     EXPECT_EQ(CheckedNumbers(facet.Items()), (std::vector<std::int32_t>{1, 4}));
     EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{4, 1}));
     EXPECT_EQ(callbacks, 0);
@@ -173,8 +173,8 @@ TEST(BodySelectionFacet, DisposeKeepsTheStudysBodiesAndStopsListening) {
     study.facet.Dispose();
 
     EXPECT_EQ(NumbersOf(study.studyBodies), (std::vector<std::int32_t>{4}));
-    EXPECT_EQ(study.facet.Items().Count(), 0u);
-    EXPECT_EQ(study.facet.Items().ListenedItemCount(), 0u);
+    EXPECT_TRUE(study.facet.Items().empty());
+    EXPECT_EQ(study.facet.Model().rowCount(), 0);
     mars->SetIsSelected(false);
     EXPECT_EQ(study.callbacks, 0);
     study.presets->Presets().Add(std::make_shared<Preset>("Late", std::vector<std::int32_t>{}));

@@ -165,7 +165,8 @@ TEST(MetricSelectionFacet, WritesBackInRowOrderAndStopsAfterDispose) {
     speed->SetIsSelected(false);
     EXPECT_EQ(study.callbacks, 1);
     EXPECT_EQ(study.metrics.size(), 3u);
-    EXPECT_EQ(study.facet.Items().Count(), 0u);
+    EXPECT_TRUE(study.facet.Items().empty());
+    EXPECT_EQ(study.facet.Model().rowCount(), 0);
 }
 
 }  // namespace

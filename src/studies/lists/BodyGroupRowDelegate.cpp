@@ -5,14 +5,15 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "studies/lists/SelectableRowsModel.h"
 #include "controls/Views/ChevronGlyph.h"
 #include "controls/Views/ThemeResources.h"
+#include "studies/selection/CheckListModel.h"
 
 namespace Vantel::Controls::SwissEph {
 
 namespace {
 
+using ViewModels::CheckListModel;
 using Views::ChevronGlyph;
 
 constexpr double ExpandedAngle = 90;
@@ -27,8 +28,11 @@ QColor PrimaryText(const QStyleOptionViewItem& option) {
 
 }  // namespace
 
-BodyGroupRowDelegate::BodyGroupRowDelegate(QListView* view)
-    : QStyledItemDelegate(view), view_(view), entranceAnimation_(new QVariantAnimation(this)) {
+BodyGroupRowDelegate::BodyGroupRowDelegate(QListView* view, IsEntering isEntering)
+    : CheckRowDelegate(view),
+      view_(view),
+      isEntering_(std::move(isEntering)),
+      entranceAnimation_(new QVariantAnimation(this)) {
     entranceAnimation_->setDuration(EntranceMilliseconds);
     entranceAnimation_->setEasingCurve(QEasingCurve::OutCubic);
     entranceAnimation_->setStartValue(0.0);
@@ -73,11 +77,8 @@ void BodyGroupRowDelegate::StartEntrance() {
 
 void BodyGroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    if (index.data(SelectableRowsModel::IsGroupRole).toBool()) return PaintGroupRow(painter, option, index);
-    const bool entering = index.data(SelectableRowsModel::StyleClassesRole)
-                              .toString()
-                              .split(u' ', Qt::SkipEmptyParts)
-                              .contains(QStringLiteral("bodyRowEntering"));
+    if (index.data(CheckListModel::IsGroupRole).toBool()) return PaintGroupRow(painter, option, index);
+    const bool entering = isEntering_ && isEntering_(index);
     painter->save();
     if (entering) painter->setOpacity(painter->opacity() * entrance_);
     QStyledItemDelegate::paint(painter, option, index);
@@ -101,11 +102,8 @@ void BodyGroupRowDelegate::PaintGroupRow(QPainter* painter, const QStyleOptionVi
     style->drawControl(QStyle::CE_ItemViewItem, &ground, painter, widget);
 
     const QColor primary = PrimaryText(item);
-    const bool expanded = index.data(SelectableRowsModel::StyleClassesRole)
-                              .toString()
-                              .split(u' ', Qt::SkipEmptyParts)
-                              .contains(QStringLiteral("expanded"));
-    const QString group = index.data(SelectableRowsModel::AutomationIdRole).toString();
+    const bool expanded = index.data(CheckListModel::IsExpandedRole).toBool();
+    const QString group = index.data(CheckListModel::AutomationIdRole).toString();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(QRectF(chevronBox).center());

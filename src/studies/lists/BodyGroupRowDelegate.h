@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStyledItemDelegate>
+#include <functional>
 #include <map>
+
+#include "studies/lists/CheckRowDelegate.h"
 
 class QListView;
 class QVariantAnimation;
@@ -14,14 +16,17 @@ namespace Vantel::Controls::SwissEph {
 // fades in the body rows that an expansion reveals. Both motions are short:
 // the chevron turns in 0.15 s at an even pace, entering rows fade in over
 // 0.15 s, fast at first and slow at the end.
-class BodyGroupRowDelegate final : public QStyledItemDelegate {
+class BodyGroupRowDelegate final : public CheckRowDelegate {
     Q_OBJECT
 
 public:
     static constexpr int TurnMilliseconds = 150;
     static constexpr int EntranceMilliseconds = 150;
 
-    explicit BodyGroupRowDelegate(QListView* view);
+    // Whether a body row fades in with the entrance under way.
+    using IsEntering = std::function<bool(const QModelIndex& index)>;
+
+    BodyGroupRowDelegate(QListView* view, IsEntering isEntering);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -31,7 +36,7 @@ public:
     // Degrees clockwise from pointing right: 0 collapsed, 90 expanded.
     double ChevronAngle(const QString& group, bool expanded) const;
 
-    // Fades the rows marked as entering in from transparent.
+    // Fades the entering rows in from transparent.
     void StartEntrance();
     double EntranceOpacity() const { return entrance_; }
 
@@ -39,6 +44,7 @@ private:
     void PaintGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     QListView* view_;
+    IsEntering isEntering_;
     std::map<QString, double> angles_;
     std::map<QString, QVariantAnimation*> turns_;
     QVariantAnimation* entranceAnimation_;

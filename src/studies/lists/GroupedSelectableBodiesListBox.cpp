@@ -10,18 +10,16 @@
 
 #include "CommandMenu.h"
 #include "ListFrame.h"
-#include "studies/lists/BodyGroupRowDelegate.h"
-#include "studies/selection/SelectableItemsCommandManager.h"
-#include "studies/lists/ListBoxSelectionFocusGuard.h"
-#include "studies/selection/BodyGroupCatalog.h"
 #include "controls/Views/ChevronGlyph.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "studies/lists/BodyGroupRowDelegate.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
+#include "studies/selection/SelectableItemsCommandManager.h"
 
 namespace Vantel::Controls::SwissEph {
 
 using CommandManagers::SelectableItemList;
 using SwissEphemeris::BodyType;
-using ViewModels::BodyGroupCatalog;
 using ViewModels::SelectableBody;
 using ViewModels::SelectableBodyGroup;
 using Views::SetAutomationId;
@@ -32,15 +30,7 @@ GroupedSelectableBodiesListBox::GroupedSelectableBodiesListBox(QWidget* parent) 
                                            QStringLiteral("BodySelectionsListBox"));
     headerText_ = frame.HeaderText;
     listBox_ = frame.ListBox;
-    model_ = new SelectableRowsModel(flattenedRows_, this);
-    model_->SetStyleClassesOf([this](const RowPtr& row) {
-        if (const auto* group = dynamic_cast<const SelectableBodyGroup*>(row.get()))
-            return group->IsExpanded() ? QStringLiteral("bodyGroupRow expanded") : QStringLiteral("bodyGroupRow");
-        const auto* body = dynamic_cast<const SelectableBody*>(row.get());
-        return body && enteringRows_.contains(body) ? QStringLiteral("bodyRowEntering") : QString();
-    });
-    listBox_->setModel(model_);
-    rowDelegate_ = new BodyGroupRowDelegate(listBox_);
+    rowDelegate_ = new BodyGroupRowDelegate(listBox_, [this](const QModelIndex& index) { return IsEntering(index); });
     listBox_->setItemDelegate(rowDelegate_);
 
     BuildContextMenu();
@@ -52,11 +42,9 @@ GroupedSelectableBodiesListBox::GroupedSelectableBodiesListBox(QWidget* parent) 
 }
 
 GroupedSelectableBodiesListBox::~GroupedSelectableBodiesListBox() {
-    // The model and the guard listen to members that go before the children.
-    StopListening();
+    // The guard hears the model through the list, which goes with the children.
     delete focusGuard_;
-    delete model_;
-    ResetGroupCache();
+    modelScope_.reset();
 }
 
 void GroupedSelectableBodiesListBox::BuildContextMenu() {
@@ -157,43 +145,30 @@ void GroupedSelectableBodiesListBox::SetHeader(const QString& header) {
 void GroupedSelectableBodiesListBox::SetIsLocked(bool isLocked) {
     if (isLocked_ == isLocked) return;
     isLocked_ = isLocked;
-    model_->SetIsLocked(isLocked);
+    if (model_) model_->SetIsLocked(isLocked);
     contextMenu_->setEnabled(!isLocked);
 }
 
-void GroupedSelectableBodiesListBox::SetItemsSource(Rows* rows) {
-    auto newSource = rows ? SelectableRowsSource::Of(*rows) : nullptr;
-    if (isAttached_) focusGuard_->HookItemsSource(boundSource_, newSource);
-    StopListening();
-    itemsSource_ = rows;
-    boundSource_ = std::move(newSource);
-    if (isAttached_) Listen();
-    // A new source starts its groups afresh.
-    ResetGroupCache();
-    RebuildFlattenedItems();
-}
-
-void GroupedSelectableBodiesListBox::Listen() {
-    if (itemsSubscription_ || !itemsSource_) return;
-    itemsSubscription_ = itemsSource_->SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) {
-        // Every check-state change arrives as a reset of the same rows; only
-        // a repopulation rebuilds.
-        if (!SourceMatchesFlattenedRows()) RebuildFlattenedItems();
-    });
-}
-
-void GroupedSelectableBodiesListBox::StopListening() {
-    if (itemsSubscription_ && itemsSource_) itemsSource_->UnsubscribeCollectionChanged(*itemsSubscription_);
-    itemsSubscription_.reset();
+void GroupedSelectableBodiesListBox::SetModel(Model* model) {
+    if (model == model_) return;
+    modelScope_ = std::make_unique<QObject>();
+    enteringRows_.clear();
+    model_ = model;
+    ShowModel(*listBox_, model, isLocked_);
+    focusGuard_->FollowModel();
+    if (model) {
+        connect(model, &Model::GroupToggling, modelScope_.get(),
+                [this](const SelectableBodyGroup* group) { OnGroupToggling(group); });
+        // Rows that entered before a rebuild are new rows afterwards.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, modelScope_.get(), [this] { enteringRows_.clear(); });
+    }
 }
 
 void GroupedSelectableBodiesListBox::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (isAttached_) return;
     isAttached_ = true;
-    focusGuard_->HookItemsSource(nullptr, boundSource_);
-    Listen();
-    RebuildFlattenedItems();
+    focusGuard_->Hook();
 }
 
 void GroupedSelectableBodiesListBox::hideEvent(QHideEvent* event) {
@@ -202,91 +177,31 @@ void GroupedSelectableBodiesListBox::hideEvent(QHideEvent* event) {
     if (event->spontaneous() || !isAttached_) return;
     isAttached_ = false;
     focusGuard_->Unhook();
-    StopListening();
 }
 
-void GroupedSelectableBodiesListBox::RebuildFlattenedItems() {
-    enteringRows_.clear();
-    flattenedRows_.Clear();
-    sourceSnapshot_.clear();
-    if (!itemsSource_) return;
-    sourceSnapshot_.assign(itemsSource_->begin(), itemsSource_->end());
-
-    std::set<BodyType> checkedTypes;
-    for (const auto& row : sourceSnapshot_)
-        if (row->IsSelected()) checkedTypes.insert(row->Body().Type());
-    const bool anyChecked = !checkedTypes.empty();
-
-    std::vector<std::pair<std::shared_ptr<SelectableBodyGroup>, std::vector<std::shared_ptr<SelectableBody>>>> groups;
-    for (const auto& row : sourceSnapshot_) {
-        const BodyType type = row->Body().Type();
-        auto it = std::find_if(groups.begin(), groups.end(), [type](const auto& group) { return group.first->BodyType() == type; });
-        if (it == groups.end()) {
-            groups.emplace_back(GetOrCreateGroup(type, checkedTypes.contains(type), anyChecked),
-                                std::vector<std::shared_ptr<SelectableBody>>{});
-            it = std::prev(groups.end());
-        }
-        it->second.push_back(row);
-    }
-    std::vector<RowPtr> flattened;
-    for (const auto& [group, rows] : groups) {
-        flattened.push_back(group);
-        if (group->IsExpanded()) flattened.insert(flattened.end(), rows.begin(), rows.end());
-    }
-    // One insertion of every row: the list lays itself out once.
-    if (!flattened.empty()) flattenedRows_.AddRange(flattened);
+bool GroupedSelectableBodiesListBox::IsEntering(const QModelIndex& index) const {
+    if (!model_ || index.model() != model_) return false;
+    const auto* body = dynamic_cast<const SelectableBody*>(model_->RowAt(index.row()).get());
+    return body && enteringRows_.contains(body);
 }
 
-std::shared_ptr<SelectableBodyGroup> GroupedSelectableBodiesListBox::GetOrCreateGroup(BodyType type, bool hasSelected,
-                                                                                      bool anySelected) {
-    if (auto it = groupCache_.find(type); it != groupCache_.end()) return it->second;
-    auto group = BodyGroupCatalog::CreateGroup(type, hasSelected, anySelected);
-    if (!groupsScope_) groupsScope_ = std::make_unique<QObject>();
-    const std::weak_ptr<SelectableBodyGroup> weakGroup = group;
-    connect(group.get(), &SelectableBodyGroup::IsExpandedChanged, groupsScope_.get(), [this, weakGroup] {
-        if (auto strong = weakGroup.lock()) OnGroupExpandedChanged(strong);
-    });
-    groupCache_.emplace(type, group);
-    return group;
-}
-
-void GroupedSelectableBodiesListBox::ResetGroupCache() {
-    groupsScope_.reset();
-    groupCache_.clear();
-}
-
-bool GroupedSelectableBodiesListBox::SourceMatchesFlattenedRows() const {
-    if (!itemsSource_) return sourceSnapshot_.empty();
-    return itemsSource_->Count() == sourceSnapshot_.size() &&
-           std::equal(sourceSnapshot_.begin(), sourceSnapshot_.end(), itemsSource_->begin());
-}
-
-void GroupedSelectableBodiesListBox::OnGroupExpandedChanged(const std::shared_ptr<SelectableBodyGroup>& group) {
-    const int headerAt = model_->IndexOf(group.get());
-    if (headerAt < 0 || !itemsSource_) return;
+// Before the model moves the group's rows: the highlight goes, the chevron
+// turns, and rows the unfolding reveals fade in.
+void GroupedSelectableBodiesListBox::OnGroupToggling(const SelectableBodyGroup* group) {
     listBox_->clearSelection();
     rowDelegate_->TurnChevron(QString::fromStdString(group->AutomationId()), group->IsExpanded());
-    std::size_t position = static_cast<std::size_t>(headerAt) + 1;
-    if (group->IsExpanded()) {
-        rowDelegate_->StartEntrance();
-        const std::vector<std::shared_ptr<SelectableBody>> rows(itemsSource_->begin(), itemsSource_->end());
-        for (const auto& row : rows) {
-            if (row->Body().Type() != group->BodyType()) continue;
+    if (group->IsExpanded()) rowDelegate_->StartEntrance();
+    for (const auto& row : model_->Bodies()) {
+        if (row->Body().Type() != group->BodyType()) continue;
+        if (group->IsExpanded())
             enteringRows_.insert(row.get());
-            flattenedRows_.Insert(position++, row);
-        }
-        return;
-    }
-    while (position < flattenedRows_.Count()) {
-        const auto* body = dynamic_cast<const SelectableBody*>(flattenedRows_[position].get());
-        if (!body || body->Body().Type() != group->BodyType()) break;
-        enteringRows_.erase(body);
-        flattenedRows_.RemoveAt(position);
+        else
+            enteringRows_.erase(row.get());
     }
 }
 
 std::shared_ptr<SelectableBodyGroup> GroupedSelectableBodiesListBox::GroupAt(const QModelIndex& index) const {
-    return std::dynamic_pointer_cast<SelectableBodyGroup>(model_->RowAt(index.row()));
+    return model_ && index.model() == model_ ? model_->GroupAt(index.row()) : nullptr;
 }
 
 bool GroupedSelectableBodiesListBox::eventFilter(QObject* watched, QEvent* event) {
@@ -321,11 +236,13 @@ bool GroupedSelectableBodiesListBox::eventFilter(QObject* watched, QEvent* event
     return QWidget::eventFilter(watched, event);
 }
 
-SelectableItemList GroupedSelectableBodiesListBox::Highlight() const { return HighlightedRows(*listBox_, *model_); }
+SelectableItemList GroupedSelectableBodiesListBox::Highlight() const {
+    return model_ ? HighlightedRows(*listBox_, *model_) : SelectableItemList();
+}
 
 SelectableItemList GroupedSelectableBodiesListBox::EveryBodyRow() const {
-    if (!itemsSource_) return {};
-    return SelectableItemList(itemsSource_->begin(), itemsSource_->end());
+    if (!model_) return {};
+    return SelectableItemList(model_->Bodies().begin(), model_->Bodies().end());
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,13 +11,10 @@
 
 #include "presets/IPreset.h"
 #include "presets/IPresetCommands.h"
-#include "library/PerformantCollection.h"
-#include "studies/lists/SelectableRowsModel.h"
-#include "studies/lists/SelectableRowsSource.h"
+#include "studies/selection/GroupedBodiesModel.h"
 #include "studies/selection/SelectableBody.h"
 #include "studies/selection/SelectableBodyGroup.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
-#include "studies/selection/ObservantCollection.h"
 
 class QLabel;
 class QListView;
@@ -33,8 +29,8 @@ class ListBoxSelectionFocusGuard;
 // A study's body rows as a check list grouped by body type, each group under
 // a header row that folds it. The check state decides what the study
 // computes; the highlight only says which rows Select and Deselect act on.
-// The context menu also offers the body presets. Group headers keep their
-// expansion across rebuilds of the same source.
+// The context menu also offers the body presets. The rows, group headers
+// included, are the study's model; the list shows it as it is.
 class GroupedSelectableBodiesListBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Header READ Header WRITE SetHeader)
@@ -42,8 +38,7 @@ class GroupedSelectableBodiesListBox : public QWidget {
 
 public:
     using SelectionCommand = CommandManagers::SelectionCommand;
-    using Rows = PresentationServices::Collections::ObservantCollection<ViewModels::SelectableBody>;
-    using RowPtr = SelectableRowsModel::RowPtr;
+    using Model = ViewModels::GroupedBodiesModel;
     using PresetPtr = std::shared_ptr<Contracts::Interfaces::IPreset>;
     // Read each time the Presets submenu opens.
     using PresetsProvider = std::function<std::vector<PresetPtr>()>;
@@ -51,9 +46,10 @@ public:
     explicit GroupedSelectableBodiesListBox(QWidget* parent = nullptr);
     ~GroupedSelectableBodiesListBox() override;
 
-    // Not owned; the rows must outlive the control or be replaced before they go.
-    Rows* ItemsSource() const { return itemsSource_; }
-    void SetItemsSource(Rows* rows);
+    // Not owned; null shows no rows. The list follows the model while it
+    // lives, and takes its own lock to it.
+    Model* BodiesModel() const { return model_; }
+    void SetModel(Model* model);
     QString Header() const { return header_; }
     void SetHeader(const QString& header);
     // The commands are not owned and must outlive the control or be replaced.
@@ -73,9 +69,9 @@ public:
     QListView& ListBox() const { return *listBox_; }
     QMenu& ContextMenu() const { return *contextMenu_; }
     QMenu& PresetsMenu() const { return *presetsMenu_; }
-    SelectableRowsModel& Model() const { return *model_; }
     ListBoxSelectionFocusGuard& FocusGuard() const { return *focusGuard_; }
-    const SelectableRowsModel::Rows& FlattenedRows() const { return flattenedRows_; }
+    // Whether a row fades in because the latest unfolding of its group revealed it.
+    bool IsEntering(const QModelIndex& index) const;
     // Opens the context menu for the row at a point of the list's viewport,
     // as a right-click there does; false when that row offers none.
     bool RequestContextMenu(const QPoint& viewportPosition);
@@ -89,22 +85,15 @@ private:
     void BuildContextMenu();
     void RebuildPresetEntries();
     void OnPresetContextMenuRequested(const QPoint& position);
-    void RebuildFlattenedItems();
-    std::shared_ptr<ViewModels::SelectableBodyGroup> GetOrCreateGroup(SwissEphemeris::BodyType type, bool hasSelected,
-                                                                      bool anySelected);
-    void ResetGroupCache();
-    bool SourceMatchesFlattenedRows() const;
-    void OnGroupExpandedChanged(const std::shared_ptr<ViewModels::SelectableBodyGroup>& group);
+    void OnGroupToggling(const ViewModels::SelectableBodyGroup* group);
     std::shared_ptr<ViewModels::SelectableBodyGroup> GroupAt(const QModelIndex& index) const;
-    void Listen();
-    void StopListening();
     CommandManagers::SelectableItemList Highlight() const;
     CommandManagers::SelectableItemList EveryBodyRow() const;
 
     QString header_;
-    Rows* itemsSource_ = nullptr;
-    std::shared_ptr<SelectableRowsSource> boundSource_;
-    std::optional<Library::SubscriptionId> itemsSubscription_;
+    QPointer<Model> model_;
+    // The context of the connections to the model, replaced with it.
+    std::unique_ptr<QObject> modelScope_;
     SelectionCommand* selectBodiesCmd_ = nullptr;
     SelectionCommand* deselectBodiesCmd_ = nullptr;
     SelectionCommand* clearAllBodiesCmd_ = nullptr;
@@ -112,17 +101,11 @@ private:
     PresetsProvider presetItemsSource_;
     Contracts::Interfaces::IPresetCommands* presetCommands_ = nullptr;
 
-    Library::Collections::PerformantCollection<RowPtr> flattenedRows_;
-    std::vector<std::shared_ptr<ViewModels::SelectableBody>> sourceSnapshot_;
-    std::map<SwissEphemeris::BodyType, std::shared_ptr<ViewModels::SelectableBodyGroup>> groupCache_;
-    // The context of the connections to the cached groups, replaced with the cache.
-    std::unique_ptr<QObject> groupsScope_;
     std::set<const ViewModels::SelectableBody*> enteringRows_;
     bool isAttached_ = false;
 
     QLabel* headerText_ = nullptr;
     QListView* listBox_ = nullptr;
-    SelectableRowsModel* model_ = nullptr;
     BodyGroupRowDelegate* rowDelegate_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     QMenu* presetsMenu_ = nullptr;

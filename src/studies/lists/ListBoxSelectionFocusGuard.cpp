@@ -8,11 +8,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "studies/selection/ISelectableItem.h"
-#include "studies/lists/SelectableRowsModel.h"
-#include "studies/selection/ISelectableMetric.h"
-#include "core/Exceptions.h"
 #include "ListFrame.h"
+#include "core/Exceptions.h"
+#include "studies/selection/ISelectableItem.h"
+#include "studies/selection/ISelectableMetric.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -20,13 +19,7 @@ using Contracts::Interfaces::ISelectableItem;
 
 ListBoxSelectionFocusGuard::ListBoxSelectionFocusGuard(QWidget* owner, QListView* listBox, QMenu* contextMenu,
                                                        std::function<bool()> isLocked)
-    : QObject(owner),
-      owner_(owner),
-      listBox_(listBox),
-      contextMenu_(contextMenu),
-      isLocked_(std::move(isLocked)),
-      rowWatch_([this](const void* row) { OnItemPropertyChanged(row); }) {
-    rowWatch_.Hear(&ISelectableItem::IsSelectedChanged);
+    : QObject(owner), owner_(owner), listBox_(listBox), contextMenu_(contextMenu), isLocked_(std::move(isLocked)) {
     if (!owner) throw ArgumentException("owner");
     if (!listBox) throw ArgumentException("listBox");
     if (!isLocked_) throw ArgumentException("isLocked");
@@ -46,26 +39,22 @@ ListBoxSelectionFocusGuard::ListBoxSelectionFocusGuard(QWidget* owner, QListView
 
 ListBoxSelectionFocusGuard::~ListBoxSelectionFocusGuard() { Unhook(); }
 
-void ListBoxSelectionFocusGuard::HookItemsSource(const std::shared_ptr<SelectableRowsSource>&,
-                                                 const std::shared_ptr<SelectableRowsSource>& newSource) {
+void ListBoxSelectionFocusGuard::Hook() {
     Unhook();
-    if (!newSource) return;
-    hookedSource_ = newSource;
-    // Any change brings the hooked rows in line with the source: the
-    // collection reports positions only, and the rows that left are no
-    // longer in it. Rows still present keep their connections, so a row
-    // whose own change the source reports is still heard for that change.
-    sourceSubscription_ = newSource->Subscribe([this](const Library::Collections::CollectionChange&) {
-        if (hookedSource_) rowWatch_.WatchOnly(hookedSource_->Snapshot());
-    });
-    rowWatch_.WatchOnly(newSource->Snapshot());
+    hookScope_ = std::make_unique<QObject>();
+    auto* model = Model();
+    if (!model) return;
+    connect(model, &QAbstractItemModel::dataChanged, hookScope_.get(),
+            [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) return;
+                for (int row = first.row(); row <= last.row(); ++row) OnRowTicked(first.siblingAtRow(row));
+            });
 }
 
-void ListBoxSelectionFocusGuard::Unhook() {
-    if (hookedSource_ && sourceSubscription_) hookedSource_->Unsubscribe(*sourceSubscription_);
-    sourceSubscription_.reset();
-    hookedSource_.reset();
-    rowWatch_.StopAll();
+void ListBoxSelectionFocusGuard::Unhook() { hookScope_.reset(); }
+
+void ListBoxSelectionFocusGuard::FollowModel() {
+    if (hookScope_) Hook();
 }
 
 bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
@@ -77,20 +66,16 @@ bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
     return contextMenu_ && (focus == contextMenu_ || contextMenu_->isAncestorOf(focus));
 }
 
-void ListBoxSelectionFocusGuard::OnItemPropertyChanged(const void* changed) {
-    if (!hookedSource_) return;
-    RowPtr row;
-    for (auto& candidate : hookedSource_->Snapshot())
-        if (candidate.get() == changed) row = std::move(candidate);
+void ListBoxSelectionFocusGuard::OnRowTicked(const QModelIndex& index) {
+    const auto* model = Model();
+    RowPtr row = model ? model->RowAt(index.row()) : nullptr;
     if (!row) return;
     if (const auto* metric = dynamic_cast<const ViewModels::ISelectableMetric*>(row.get()); metric && !metric->IsAvailable())
         return;
     if (!pendingRow_) {
         // A change the user did not make in this list never pulls the focus in.
         if (!IsFocusWithinListOrMenu() && !gestureWindow_ && !menuOpen_) return;
-        const auto* model = Model();
-        if (!model || model->IndexOf(row.get()) < 0) return;
-        pendingRow_ = row;
+        pendingRow_ = std::move(row);
     }
     if (!focusRestoreTimer_) {
         focusRestoreTimer_ = new QTimer(this);
@@ -186,8 +171,8 @@ void ListBoxSelectionFocusGuard::HandleListGotFocus(const QFocusEvent& event) {
     });
 }
 
-SelectableRowsModel* ListBoxSelectionFocusGuard::Model() const {
-    return listBox_ ? qobject_cast<SelectableRowsModel*>(listBox_->model()) : nullptr;
+ViewModels::CheckListModel* ListBoxSelectionFocusGuard::Model() const {
+    return listBox_ ? qobject_cast<ViewModels::CheckListModel*>(listBox_->model()) : nullptr;
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -4,11 +4,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "controls/Views/RowSignalWatch.h"
-#include "studies/lists/SelectableRowsSource.h"
+#include "studies/selection/CheckListModel.h"
 
 class QFocusEvent;
 class QListView;
@@ -17,8 +14,6 @@ class QTimer;
 class QWidget;
 
 namespace Vantel::Controls::SwissEph {
-
-class SelectableRowsModel;
 
 // Keeps the keyboard focus and the highlight of a check list sensible while
 // check states change:
@@ -29,7 +24,8 @@ class SelectableRowsModel;
 // - a row reached by keyboard becomes the highlight;
 // - the highlight is cleared once the focus has left the list and its menu,
 //   after the gesture or the open menu is over.
-// The list's model must be a SelectableRowsModel.
+// The list's model must be a CheckListModel; the guard hears its ticks
+// through the model's dataChanged.
 class ListBoxSelectionFocusGuard final : public QObject {
     Q_OBJECT
 
@@ -39,11 +35,11 @@ public:
     ListBoxSelectionFocusGuard(QWidget* owner, QListView* listBox, QMenu* contextMenu, std::function<bool()> isLocked);
     ~ListBoxSelectionFocusGuard() override;
 
-    // Listens to the rows of the new source, and to the source for rows that
-    // come and go.
-    void HookItemsSource(const std::shared_ptr<SelectableRowsSource>& oldSource,
-                         const std::shared_ptr<SelectableRowsSource>& newSource);
+    // Hears the ticks of the list's model from now on.
+    void Hook();
     void Unhook();
+    // Hears the model the list shows now, if it was hooked.
+    void FollowModel();
     void HandleListGotFocus(const QFocusEvent& event);
     void HandleListLostFocus(const QFocusEvent& event);
 
@@ -52,28 +48,26 @@ public:
     bool IsGestureWindowOpen() const { return gestureWindow_; }
     bool IsMenuOpen() const { return menuOpen_; }
     bool IsHighlightClearDeferred() const { return deferredClear_; }
-    std::size_t HookedRowCount() const { return rowWatch_.WatchedRowCount(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using RowPtr = SelectableRowsSource::RowPtr;
+    using RowPtr = ViewModels::CheckListModel::RowPtr;
 
-    void OnItemPropertyChanged(const void* changed);
+    void OnRowTicked(const QModelIndex& index);
     void OnFocusRestoreTimerTick();
     void ResolveDeferredHighlightClear();
     void ArmInputGestureWindow();
     bool OnListKeyDown();
-    SelectableRowsModel* Model() const;
+    ViewModels::CheckListModel* Model() const;
 
     QPointer<QWidget> owner_;
     QPointer<QListView> listBox_;
     QPointer<QMenu> contextMenu_;
     std::function<bool()> isLocked_;
-    Views::RowSignalWatch rowWatch_;
-    std::shared_ptr<SelectableRowsSource> hookedSource_;
-    std::optional<Library::SubscriptionId> sourceSubscription_;
+    // The context of the connection to the model while hooked.
+    std::unique_ptr<QObject> hookScope_;
     RowPtr pendingRow_;
     QTimer* focusRestoreTimer_ = nullptr;
     bool gestureWindow_ = false;

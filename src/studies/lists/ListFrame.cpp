@@ -1,14 +1,15 @@
 #include "ListFrame.h"
 
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "studies/lists/SelectableRowsModel.h"
 #include "controls/Views/RoundedClipFrame.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "studies/selection/CheckListModel.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -49,7 +50,7 @@ ListFrame BuildListFrame(QWidget* owner, const QString& clipName, const QString&
     return {headerText, listBox};
 }
 
-CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, const SelectableRowsModel& model) {
+CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, const ViewModels::CheckListModel& model) {
     CommandManagers::SelectableItemList rows;
     if (!listBox.selectionModel()) return rows;
     auto indexes = listBox.selectionModel()->selectedRows();
@@ -57,6 +58,14 @@ CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, co
     for (const auto& index : indexes)
         if (auto row = model.RowAt(index.row())) rows.push_back(std::move(row));
     return rows;
+}
+
+void ShowModel(QListView& listBox, ViewModels::CheckListModel* model, bool isLocked) {
+    if (model) model->SetIsLocked(isLocked);
+    if (listBox.model() == model) return;
+    QItemSelectionModel* previous = listBox.selectionModel();
+    listBox.setModel(model);
+    delete previous;
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -8,9 +8,11 @@ class QLabel;
 class QListView;
 class QWidget;
 
-namespace Vantel::Controls::SwissEph {
+namespace Vantel::Controls::SwissEph::ViewModels {
+class CheckListModel;
+}
 
-class SelectableRowsModel;
+namespace Vantel::Controls::SwissEph {
 
 // The parts both check lists share: a rounded frame with a header text over a
 // multi-selection list.
@@ -22,6 +24,10 @@ struct ListFrame {
 ListFrame BuildListFrame(QWidget* owner, const QString& clipName, const QString& listName);
 
 // The highlighted rows in list order: the parameter of Select and Deselect.
-CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, const SelectableRowsModel& model);
+CommandManagers::SelectableItemList HighlightedRows(const QListView& listBox, const ViewModels::CheckListModel& model);
+
+// Puts a model (or none) behind the list, gives it the list's lock, and lets
+// go of the selection model that followed the previous one.
+void ShowModel(QListView& listBox, ViewModels::CheckListModel* model, bool isLocked);
 
 }  // namespace Vantel::Controls::SwissEph

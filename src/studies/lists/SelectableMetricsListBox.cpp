@@ -7,30 +7,28 @@
 
 #include "CommandMenu.h"
 #include "ListFrame.h"
-#include "SelectableRowsMirror.h"
-#include "studies/lists/ListBoxSelectionFocusGuard.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "studies/lists/CheckRowDelegate.h"
+#include "studies/lists/ListBoxSelectionFocusGuard.h"
 
 namespace Vantel::Controls::SwissEph {
 
 using CommandManagers::SelectableItemList;
 using Views::SetAutomationId;
 
-SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent)
-    : QWidget(parent), mirror_(std::make_unique<SelectableRowsMirror>()) {
+SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent) : QWidget(parent) {
     SetAutomationId(this, QStringLiteral("SelectableMetricsListBoxControl"));
     const ListFrame frame = BuildListFrame(this, QStringLiteral("MetricsListClipContentControl"),
                                            QStringLiteral("MetricSelectionsListBox"));
     headerText_ = frame.HeaderText;
     listBox_ = frame.ListBox;
-    model_ = new SelectableRowsModel(mirror_->Rows(), this);
-    listBox_->setModel(model_);
+    listBox_->setItemDelegate(new CheckRowDelegate(listBox_));
 
     contextMenu_ = new QMenu(this);
     SetAutomationId(contextMenu_, QStringLiteral("MetricSelectionsContextMenu"));
     auto* entries = new CommandMenu(contextMenu_);
     const QString entryClass = QStringLiteral("contextMenuItem");
-    const auto highlight = [this] { return HighlightedRows(*listBox_, *model_); };
+    const auto highlight = [this] { return model_ ? HighlightedRows(*listBox_, *model_) : SelectableItemList(); };
     entries->Add(QStringLiteral("Select"), QStringLiteral("SelectMetricsMenuItem"), entryClass,
                  [this] { return selectMetricsCmd_; }, highlight);
     entries->Add(QStringLiteral("Deselect"), QStringLiteral("DeselectMetricsMenuItem"), entryClass,
@@ -38,7 +36,9 @@ SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent)
     entries->Add(
         QStringLiteral("Clear All"), QStringLiteral("ClearAllMetricsMenuItem"), entryClass,
         [this] { return clearAllMetricsCmd_; },
-        [this] { return itemsSource_ ? SelectableItemList(itemsSource_->Snapshot()) : SelectableItemList(); });
+        [this] {
+            return model_ ? SelectableItemList(model_->Rows().begin(), model_->Rows().end()) : SelectableItemList();
+        });
     // The highlight lasts only as long as the menu it was made for.
     connect(contextMenu_, &QMenu::aboutToHide, this, [this] { listBox_->clearSelection(); });
     listBox_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -48,16 +48,12 @@ SelectableMetricsListBox::SelectableMetricsListBox(QWidget* parent)
     focusGuard_ = new ListBoxSelectionFocusGuard(this, listBox_, contextMenu_, [this] { return isLocked_; });
 }
 
-SelectableMetricsListBox::~SelectableMetricsListBox() {
-    // The model and the guard listen to the mirror, which goes before the children.
-    delete focusGuard_;
-    delete model_;
-}
+SelectableMetricsListBox::~SelectableMetricsListBox() = default;
 
-void SelectableMetricsListBox::SetItemsSource(std::shared_ptr<SelectableRowsSource> rows) {
-    if (isAttached_) focusGuard_->HookItemsSource(itemsSource_, rows);
-    itemsSource_ = std::move(rows);
-    mirror_->Bind(itemsSource_);
+void SelectableMetricsListBox::SetModel(ViewModels::CheckListModel* model) {
+    model_ = model;
+    ShowModel(*listBox_, model, isLocked_);
+    focusGuard_->FollowModel();
 }
 
 void SelectableMetricsListBox::SetHeader(const QString& header) {
@@ -68,7 +64,7 @@ void SelectableMetricsListBox::SetHeader(const QString& header) {
 void SelectableMetricsListBox::SetIsLocked(bool isLocked) {
     if (isLocked_ == isLocked) return;
     isLocked_ = isLocked;
-    model_->SetIsLocked(isLocked);
+    if (model_) model_->SetIsLocked(isLocked);
     contextMenu_->setEnabled(!isLocked);
 }
 
@@ -83,7 +79,7 @@ void SelectableMetricsListBox::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (isAttached_) return;
     isAttached_ = true;
-    focusGuard_->HookItemsSource(nullptr, itemsSource_);
+    focusGuard_->Hook();
 }
 
 void SelectableMetricsListBox::hideEvent(QHideEvent* event) {

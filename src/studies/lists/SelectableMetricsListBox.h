@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 
-#include "studies/lists/SelectableRowsModel.h"
-#include "studies/lists/SelectableRowsSource.h"
+#include "studies/selection/CheckListModel.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
 
 class QLabel;
@@ -16,7 +15,6 @@ namespace Vantel::Controls::SwissEph {
 
 class CommandMenu;
 class ListBoxSelectionFocusGuard;
-class SelectableRowsMirror;
 
 // A study's metric rows as a plain check list with Select, Deselect and Clear
 // All. A row the plane gate blocks is shown disabled; its check box takes no
@@ -31,13 +29,10 @@ public:
     explicit SelectableMetricsListBox(QWidget* parent = nullptr);
     ~SelectableMetricsListBox() override;
 
-    const std::shared_ptr<SelectableRowsSource>& ItemsSource() const { return itemsSource_; }
-    void SetItemsSource(std::shared_ptr<SelectableRowsSource> rows);
-    // The collection must outlive the control or be replaced before it goes.
-    template <class E>
-    void SetItemsSource(Library::Collections::ObservableCollection<std::shared_ptr<E>>& rows) {
-        SetItemsSource(SelectableRowsSource::Of(rows));
-    }
+    // Not owned; null shows no rows. The list follows the model while it
+    // lives, and takes its own lock to it.
+    ViewModels::CheckListModel* MetricsModel() const { return model_; }
+    void SetModel(ViewModels::CheckListModel* model);
     QString Header() const { return header_; }
     void SetHeader(const QString& header);
     // The commands are not owned and must outlive the control or be replaced.
@@ -52,7 +47,6 @@ public:
 
     QListView& ListBox() const { return *listBox_; }
     QMenu& ContextMenu() const { return *contextMenu_; }
-    SelectableRowsModel& Model() const { return *model_; }
     ListBoxSelectionFocusGuard& FocusGuard() const { return *focusGuard_; }
     // Opens the context menu for the row at a point of the list's viewport,
     // as a right-click there does; false when no row is there.
@@ -64,17 +58,15 @@ protected:
 
 private:
     QString header_;
-    std::shared_ptr<SelectableRowsSource> itemsSource_;
+    QPointer<ViewModels::CheckListModel> model_;
     SelectionCommand* selectMetricsCmd_ = nullptr;
     SelectionCommand* deselectMetricsCmd_ = nullptr;
     SelectionCommand* clearAllMetricsCmd_ = nullptr;
     bool isLocked_ = false;
     bool isAttached_ = false;
 
-    std::unique_ptr<SelectableRowsMirror> mirror_;
     QLabel* headerText_ = nullptr;
     QListView* listBox_ = nullptr;
-    SelectableRowsModel* model_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     ListBoxSelectionFocusGuard* focusGuard_ = nullptr;
 };

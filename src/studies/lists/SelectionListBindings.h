@@ -11,7 +11,7 @@ namespace Vantel::Controls::SwissEph {
 // the lock is bound apart, to the study. The facet must outlive the list or
 // be unbound first.
 inline void BindBodySelection(GroupedSelectableBodiesListBox& list, ViewModels::BodySelectionFacet& facet) {
-    list.SetItemsSource(&facet.Items());
+    list.SetModel(&facet.Model());
     list.SetSelectBodiesCmd(&facet.SelectCmd());
     list.SetDeselectBodiesCmd(&facet.DeselectCmd());
     list.SetClearAllBodiesCmd(&facet.ClearAllCmd());
@@ -25,7 +25,7 @@ inline void BindBodySelection(GroupedSelectableBodiesListBox& list, ViewModels::
 // Binds a metrics list to a study's metric selection.
 template <class TItem, class TMetric>
 void BindMetricSelection(SelectableMetricsListBox& list, ViewModels::MetricSelectionFacet<TItem, TMetric>& facet) {
-    list.SetItemsSource(facet.Items());
+    list.SetModel(&facet.Model());
     list.SetSelectMetricsCmd(&facet.SelectCmd());
     list.SetDeselectMetricsCmd(&facet.DeselectCmd());
     list.SetClearAllMetricsCmd(&facet.ClearAllCmd());

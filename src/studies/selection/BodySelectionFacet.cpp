@@ -27,7 +27,6 @@ BodySelectionFacet::BodySelectionFacet(
       category_(category),
       studyBodies_(studyBodies),
       selectionChanged_(std::move(selectionChanged)),
-      items_{&SelectableBody::IsSelectedChanged},
       selectCmd_(&SelectableItemsCommandManager::ExecuteSelectItemsCmd,
                  &SelectableItemsCommandManager::CanExecuteSelectItemsCmd),
       deselectCmd_(&SelectableItemsCommandManager::ExecuteDeselectItemsCmd,
@@ -51,23 +50,26 @@ std::vector<BodySelectionFacet::PresetPtr> BodySelectionFacet::Presets() const {
 
 void BodySelectionFacet::Populate(const std::vector<SwissEphemeris::Body>& bodies) {
     if (!isActive_) {
+        // The list waits for the owner's set-up: its groups open by the ticks
+        // the study starts with.
         bodiesManager_.PopulateSelectableBodies(items_, bodies);
         return;
     }
-    UnsubscribeItems();
+    // The rows come and go in one piece: no write-back while they are
+    // rebuilt, one after the whole rebuild.
+    itemsScope_.reset();
     {
-        // The rows come and go in one piece: the listener returns whatever
-        // failed, and one write-back follows the whole rebuild.
-        struct Resubscribe {
+        struct Relisten {
             BodySelectionFacet& facet;
-            ~Resubscribe() { facet.SubscribeItems(); }
-        } resubscribe{*this};
+            ~Relisten() { facet.ListenToItems(); }
+        } relisten{*this};
         std::vector<std::int32_t> justSetAside;
         for (const auto& row : items_)
             if (row->IsSelected()) justSetAside.push_back(row->Body().Nbr());
         bodiesManager_.PopulateSelectableBodies(items_, bodies);
         RestoreSetAsideBodies(justSetAside);
     }
+    model_.SetBodies(items_);
     OnItemsChanged();
 }
 
@@ -75,8 +77,7 @@ void BodySelectionFacet::RestoreSetAsideBodies(const std::vector<std::int32_t>& 
     std::set<std::int32_t> offered;
     for (const auto& row : items_) offered.insert(row->Body().Nbr());
 
-    const std::vector<std::shared_ptr<SelectableBody>> rows(items_.begin(), items_.end());
-    for (const auto& row : rows)
+    for (const auto& row : items_)
         if (setAside_.contains(row->Body().Nbr()) && !row->IsSelected()) row->SetIsSelected(true);
 
     setAside_.insert(justSetAside.begin(), justSetAside.end());
@@ -87,7 +88,8 @@ void BodySelectionFacet::ApplyPreset(const PresetPtr& preset) { presetCommandMan
 
 void BodySelectionFacet::Activate() {
     if (isActive_) return;
-    SubscribeItems();
+    ListenToItems();
+    model_.SetBodies(items_);
     isActive_ = true;
 }
 
@@ -98,28 +100,27 @@ void BodySelectionFacet::NotifySelectionCommandsCanExecuteChanged() {
 }
 
 void BodySelectionFacet::Dispose() {
-    UnsubscribeItems();
+    itemsScope_.reset();
     isActive_ = false;
     if (presetsSubscription_) {
         presetManager_->Presets().UnsubscribeCollectionChanged(*presetsSubscription_);
         presetsSubscription_.reset();
     }
-    items_.Clear();
+    items_.clear();
+    model_.SetBodies({});
     setAside_.clear();
 }
 
-void BodySelectionFacet::SubscribeItems() {
-    if (itemsSubscription_) return;
-    itemsSubscription_ = items_.SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) {
-        setAside_.clear();
-        OnItemsChanged();
-    });
-}
-
-void BodySelectionFacet::UnsubscribeItems() {
-    if (!itemsSubscription_) return;
-    items_.UnsubscribeCollectionChanged(*itemsSubscription_);
-    itemsSubscription_.reset();
+// Every row's tick is heard: a tick the user changes clears what a table
+// switch had set aside, and writes the selection back.
+void BodySelectionFacet::ListenToItems() {
+    itemsScope_ = std::make_unique<QObject>();
+    for (const auto& row : items_) {
+        connect(row.get(), &SelectableBody::IsSelectedChanged, itemsScope_.get(), [this] {
+            setAside_.clear();
+            OnItemsChanged();
+        });
+    }
 }
 
 void BodySelectionFacet::OnItemsChanged() {

@@ -9,6 +9,7 @@
 
 #include "presets/PresetCommandSet.h"
 #include "presets/SelectableBodiesPreset.h"
+#include "studies/selection/GroupedBodiesModel.h"
 #include "studies/selection/SelectableBodiesManager.h"
 #include "studies/selection/SelectableBodiesPresetCommandManager.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
@@ -18,7 +19,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // The body selection of one study: a row per body of the study's body table,
 // the select, deselect and clear-all commands and the body presets of one
 // category. Once active it rewrites the study's body list after every change
-// of a row.
+// of a row. It owns the model the bodies list shows.
 //
 // A switch to another body table keeps checked bodies by number; bodies the
 // new table does not offer are set aside and come back when a later table
@@ -29,7 +30,7 @@ class BodySelectionFacet final : public QObject {
                    NOTIFY PresetsChanged)
 
 public:
-    using Rows = PresentationServices::Collections::ObservantCollection<SelectableBody>;
+    using Rows = std::vector<std::shared_ptr<SelectableBody>>;
     using Preset = AppServices::SwissEph::SelectableBodiesPreset;
     using PresetPtr = std::shared_ptr<Preset>;
     using PresetManager = Contracts::Interfaces::IPresetManager<Preset>;
@@ -44,8 +45,10 @@ public:
     BodySelectionFacet(const BodySelectionFacet&) = delete;
     BodySelectionFacet& operator=(const BodySelectionFacet&) = delete;
 
-    Rows& Items() { return items_; }
+    // Every body row of the current table, in the table's order.
     const Rows& Items() const { return items_; }
+    // The rows as the grouped bodies list shows them; empty until active.
+    GroupedBodiesModel& Model() { return model_; }
     CommandManagers::SelectionCommand& SelectCmd() { return selectCmd_; }
     CommandManagers::SelectionCommand& DeselectCmd() { return deselectCmd_; }
     CommandManagers::SelectionCommand& ClearAllCmd() { return clearAllCmd_; }
@@ -71,8 +74,7 @@ signals:
     void PresetsChanged();
 
 private:
-    void SubscribeItems();
-    void UnsubscribeItems();
+    void ListenToItems();
     void RestoreSetAsideBodies(const std::vector<std::int32_t>& justSetAside);
     void OnItemsChanged();
 
@@ -89,7 +91,10 @@ private:
     CommandManagers::SelectionCommand clearAllCmd_;
     CommandManagers::SelectableBodiesPresetCommandManager presetCommandManager_;
     AppServices::Core::PresetCommandSet<Preset> presetCommands_;
-    std::optional<Library::SubscriptionId> itemsSubscription_;
+    GroupedBodiesModel model_;
+    // The context of the connections to the rows while active; replaced with the rows.
+    std::unique_ptr<QObject> itemsScope_;
+    // The preset list is still an observable collection of the presets library.
     std::optional<Library::SubscriptionId> presetsSubscription_;
 };
 

@@ -1,24 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "studies/selection/SelectableBody.h"
-#include "studies/selection/ObservantCollection.h"
 #include "ephemeris/Body.h"
+#include "studies/selection/SelectableBody.h"
 
 namespace Vantel::Controls::SwissEph::CollectionManagers::Interfaces {
 
 // Builds the body rows of a study and writes the checked ones back.
 class ISelectableBodiesManager {
 public:
-    using Rows = PresentationServices::Collections::ObservantCollection<ViewModels::SelectableBody>;
+    using Rows = std::vector<std::shared_ptr<ViewModels::SelectableBody>>;
 
     virtual ~ISelectableBodiesManager() = default;
     // New rows for the bodies; checked bodies stay checked by number, and the
     // Sun and the Earth stand in for each other when the table swaps them.
     virtual void PopulateSelectableBodies(Rows& rows, const std::vector<SwissEphemeris::Body>& bodies) = 0;
     // Checks the first row of each body; other rows keep their state.
-    virtual void AssignBodySelections(const std::vector<SwissEphemeris::Body>& bodies, Rows& rows) = 0;
+    virtual void AssignBodySelections(const std::vector<SwissEphemeris::Body>& bodies, const Rows& rows) = 0;
     // The study's body list becomes the checked rows' bodies, in row order.
     virtual void UpdateSelectedBodies(const Rows& rows, std::vector<SwissEphemeris::Body>& studyBodies) = 0;
 };

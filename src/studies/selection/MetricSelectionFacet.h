@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "library/ObservableCollection.h"
+#include "studies/selection/CheckListModel.h"
 #include "studies/selection/ISelectableMetric.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
 
@@ -19,13 +19,13 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 // and clear-all commands, and the write-back of the user's choices into the
 // study's metric list. Each row contributes the state the study keeps for it
 // (KeptSelection): a row the gate blocks contributes the user's choice, not
-// the state it is forced to show.
+// the state it is forced to show. It owns the model the metrics list shows.
 template <class TItem, class TMetric>
 requires std::derived_from<TItem, ISelectableMetric>
 class MetricSelectionFacet final {
 public:
     using ItemPtr = std::shared_ptr<TItem>;
-    using Rows = Library::Collections::ObservableCollection<ItemPtr>;
+    using Rows = std::vector<ItemPtr>;
 
     // The study's metric list must outlive the facet.
     MetricSelectionFacet(std::vector<TMetric>& studyMetrics, std::function<TMetric(const TItem&)> metricOf,
@@ -43,16 +43,18 @@ public:
     MetricSelectionFacet(const MetricSelectionFacet&) = delete;
     MetricSelectionFacet& operator=(const MetricSelectionFacet&) = delete;
 
-    Rows& Items() { return items_; }
     const Rows& Items() const { return items_; }
-    std::vector<ItemPtr> ItemsSnapshot() const { return {items_.begin(), items_.end()}; }
+    // A copy, for walks during which a row's change may alter the rows.
+    Rows ItemsSnapshot() const { return items_; }
+    CheckListModel& Model() { return model_; }
     CommandManagers::SelectionCommand& SelectCmd() { return selectCmd_; }
     CommandManagers::SelectionCommand& DeselectCmd() { return deselectCmd_; }
     CommandManagers::SelectionCommand& ClearAllCmd() { return clearAllCmd_; }
     bool IsActive() const { return isActive_; }
 
     void Populate(const std::vector<ItemPtr>& rows) {
-        for (const auto& row : rows) items_.Add(row);
+        items_.insert(items_.end(), rows.begin(), rows.end());
+        model_.AppendRows({rows.begin(), rows.end()});
     }
 
     void AssignSelectionsFromModel() {
@@ -92,7 +94,8 @@ public:
     void Dispose() {
         rowsScope_.reset();
         isActive_ = false;
-        if (!items_.Empty()) items_.Clear();
+        items_.clear();
+        model_.SetRows({});
     }
 
 private:
@@ -100,6 +103,7 @@ private:
     std::function<TMetric(const TItem&)> metricOf_;
     std::function<void()> selectionChanged_;
     Rows items_;
+    CheckListModel model_;
     CommandManagers::SelectionCommand selectCmd_;
     CommandManagers::SelectionCommand deselectCmd_;
     CommandManagers::SelectionCommand clearAllCmd_;

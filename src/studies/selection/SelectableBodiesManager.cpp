@@ -17,7 +17,7 @@ bool HoldsBody(const std::vector<std::shared_ptr<SelectableBody>>& rows, std::in
     return std::any_of(rows.begin(), rows.end(), [nbr](const auto& row) { return row->Body().Nbr() == nbr; });
 }
 
-void SelectFirst(Interfaces::ISelectableBodiesManager::Rows& rows, std::int32_t nbr) {
+void SelectFirst(const Interfaces::ISelectableBodiesManager::Rows& rows, std::int32_t nbr) {
     for (const auto& row : rows) {
         if (row->Body().Nbr() != nbr) continue;
         row->SetIsSelected(true);
@@ -32,15 +32,16 @@ void SelectableBodiesManager::PopulateSelectableBodies(Rows& rows, const std::ve
     for (const auto& row : rows)
         if (row->IsSelected()) previous.push_back(row);
 
-    rows.Clear();
-    for (const auto& body : bodies) rows.Add(std::make_shared<SelectableBody>(body, HoldsBody(previous, body.Nbr())));
+    rows.clear();
+    for (const auto& body : bodies)
+        rows.push_back(std::make_shared<SelectableBody>(body, HoldsBody(previous, body.Nbr())));
 
     // The geocentric table has the Sun where the heliocentric one has the Earth.
     if (HoldsBody(previous, SunNbr)) SelectFirst(rows, EarthNbr);
     else if (HoldsBody(previous, EarthNbr)) SelectFirst(rows, SunNbr);
 }
 
-void SelectableBodiesManager::AssignBodySelections(const std::vector<Body>& bodies, Rows& rows) {
+void SelectableBodiesManager::AssignBodySelections(const std::vector<Body>& bodies, const Rows& rows) {
     for (const auto& body : bodies) SelectFirst(rows, body.Nbr());
 }
 

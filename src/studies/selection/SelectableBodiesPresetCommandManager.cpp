@@ -15,9 +15,11 @@ constexpr std::int32_t EarthNbr = 14;
 SelectableBodiesPresetCommandManager::SelectableBodiesPresetCommandManager(
     std::shared_ptr<Contracts::Interfaces::IPresetManager<Preset>> presetManager,
     std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService, std::function<bool()> isLocked,
-    Rows& rows, BodyListCategory category)
+    const Rows& rows, BodyListCategory category)
     : PresetCommandManagerBase(std::move(presetManager), std::move(dialogService)),
-      isLocked_(std::move(isLocked)), rows_(rows), category_(category) {
+      isLocked_(std::move(isLocked)),
+      rows_(rows),
+      category_(category) {
     if (!isLocked_) throw ArgumentException("isLocked");
 }
 
@@ -48,8 +50,8 @@ void SelectableBodiesPresetCommandManager::ApplyPreset(const PresetPtr& preset) 
         else if (nbr == EarthNbr && offered.contains(SunNbr)) wanted.insert(SunNbr);
     }
 
-    // A snapshot: each change resets the collection, and its listeners may read it.
-    const std::vector<std::shared_ptr<ViewModels::SelectableBody>> rows(rows_.begin(), rows_.end());
+    // A copy: a tick's listeners may rebuild the rows.
+    const Rows rows = rows_;
     for (const auto& row : rows) row->SetIsSelected(wanted.contains(row->Body().Nbr()));
 }
 

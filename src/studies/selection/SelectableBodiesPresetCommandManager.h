@@ -10,7 +10,6 @@
 #include "presets/PresetCommandManagerBase.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "studies/selection/SelectableBody.h"
-#include "studies/selection/ObservantCollection.h"
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
 
@@ -21,14 +20,14 @@ class SelectableBodiesPresetCommandManager final
     : public AppServices::Core::PresetCommandManagerBase<AppServices::SwissEph::SelectableBodiesPreset> {
 public:
     using Preset = AppServices::SwissEph::SelectableBodiesPreset;
-    using Rows = PresentationServices::Collections::ObservantCollection<ViewModels::SelectableBody>;
+    using Rows = std::vector<std::shared_ptr<ViewModels::SelectableBody>>;
 
-    // The rows are the facet's own collection, read at each command; it must
+    // The rows are the facet's own list, read at each command; it must
     // outlive the manager.
     SelectableBodiesPresetCommandManager(
         std::shared_ptr<Contracts::Interfaces::IPresetManager<Preset>> presetManager,
-        std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService, std::function<bool()> isLocked,
-        Rows& rows, AppServices::SwissEph::BodyListCategory category);
+        std::shared_ptr<AppServices::Core::Interfaces::IStudyDialogService> dialogService,
+        std::function<bool()> isLocked, const Rows& rows, AppServices::SwissEph::BodyListCategory category);
 
     bool IsLocked() const override;
     std::optional<std::int32_t> DefaultCategoryId() const override;
@@ -41,7 +40,7 @@ public:
 
 private:
     std::function<bool()> isLocked_;
-    Rows& rows_;
+    const Rows& rows_;
     AppServices::SwissEph::BodyListCategory category_;
 };
 

@@ -39,6 +39,8 @@ StudySelectionPart::StudySelectionPart(EphemeridesStudyViewModelBase& study, con
         longitude->Hold(longitude->IsSelected());
     }
     ApplyMetricPlaneGate();
+    bodies_->Model().SetIsLocked(study_.IsLocked());
+    metrics_->Model().SetIsLocked(study_.IsLocked());
 }
 
 void StudySelectionPart::Activate() {
@@ -98,6 +100,8 @@ void StudySelectionPart::PopulateSelectableBodies() {
 void StudySelectionPart::NotifySelectionCommandsCanExecuteChanged() {
     bodies_->NotifySelectionCommandsCanExecuteChanged();
     metrics_->NotifySelectionCommandsCanExecuteChanged();
+    bodies_->Model().SetIsLocked(study_.IsLocked());
+    metrics_->Model().SetIsLocked(study_.IsLocked());
 }
 
 void StudySelectionPart::FollowReferencePlane() {

@@ -39,7 +39,8 @@ public:
 
     // The bodies of the model's current body table.
     void PopulateSelectableBodies();
-    // The study's lock decides whether the selection commands are offered.
+    // The study's lock decides whether the selection commands are offered
+    // and whether the lists' rows take a tick.
     void NotifySelectionCommandsCanExecuteChanged();
     // The metric names and the plane gate follow the reference plane.
     void FollowReferencePlane();

@@ -204,13 +204,13 @@ void EphemeridesStudyView::Unbind() {
     MetricsListBox->SetSelectMetricsCmd(nullptr);
     MetricsListBox->SetDeselectMetricsCmd(nullptr);
     MetricsListBox->SetClearAllMetricsCmd(nullptr);
-    MetricsListBox->SetItemsSource(std::shared_ptr<SelectableRowsSource>());
+    MetricsListBox->SetModel(nullptr);
     BodiesListBox->SetSelectBodiesCmd(nullptr);
     BodiesListBox->SetDeselectBodiesCmd(nullptr);
     BodiesListBox->SetClearAllBodiesCmd(nullptr);
     BodiesListBox->SetPresetCommands(nullptr);
     BodiesListBox->SetPresetItemsSource({});
-    BodiesListBox->SetItemsSource(nullptr);
+    BodiesListBox->SetModel(nullptr);
     EphemerisDateRangePanel->SetDataContext(nullptr);
     BasicEphemerisSettingsPanel->SetDataContext(nullptr);
     GeneratorStudyViewBase::SetDataContext(static_cast<StudyViewModel*>(nullptr));

@@ -91,9 +91,9 @@ TEST_F(StudyViewsTest, EachKindGetsItsOwnViewNamedForItAndBoundToTheStudy) {
         EXPECT_EQ(view->StudyExecutionButtonBar->DataContext(), study.get());
         EXPECT_EQ(view->StudyExecutionButtonBar->RecordsGrid(), view->RecordsDataGrid);
         EXPECT_EQ(view->BodiesListBox->Header(), QStringLiteral("Bodies"));
-        EXPECT_EQ(view->BodiesListBox->ItemsSource(), &study->Bodies().Items());
+        EXPECT_EQ(view->BodiesListBox->BodiesModel(), &study->Bodies().Model());
         EXPECT_EQ(view->MetricsListBox->Header(), QStringLiteral("Metrics"));
-        EXPECT_EQ(view->MetricsListBox->Model().rowCount(), static_cast<int>(study->Metrics().Items().Count()));
+        EXPECT_EQ(view->MetricsListBox->MetricsModel(), &study->Metrics().Model());
         EXPECT_EQ(view->RecordsDataGrid->LayoutHolder(), study.get());
         EXPECT_EQ(view->RecordsDataGrid->CopyEventDateCmd(), &study->CopyRecordDateCmd());
         EXPECT_EQ(view->RecordsDataGrid->CopyEventDateTimeCmd(), &study->CopyRecordDateTimeCmd());
@@ -141,7 +141,7 @@ TEST_F(StudyViewsTest, TheListThatKeepsTheStudyFromRunningSaysWhy) {
     auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
     auto view = ShowViewOf(study);
     ASSERT_TRUE(view);
-    ASSERT_FALSE(study->Bodies().Items().Empty());
+    ASSERT_FALSE(study->Bodies().Items().empty());
     EXPECT_EQ(view->MetricsListBox->toolTip(), QString());
     for (const auto& row : study->Metrics().ItemsSnapshot()) row->SetIsSelected(false);
     EXPECT_EQ(view->MetricsListBox->toolTip(), QStringLiteral("Choose at least one metric."));
