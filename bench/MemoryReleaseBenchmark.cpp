@@ -27,7 +27,6 @@
 #include "ProcessFigures.h"
 #include "ViewsHarness.h"
 #include "services_qt/QtUiDispatcher.h"
-#include "contracts/DataContext.h"
 #include "studies/views/RecordsDataGrid.h"
 #include "records/RecordFactories.h"
 #include "ephemeris/EphemerisLifetime.h"
@@ -176,7 +175,7 @@ void RunUnlockDelete(benchmark::State& state) {
         workspace->SetSelectedStudyViewModel(study);
         {
             Ulzo::Views::GeocentricEphemeridesStudyView view(h.Views());
-            Vantel::Controls::Contracts::DataContext::Set(&view, std::static_pointer_cast<QObject>(study));
+            view.setViewModel(study.get());
             view.resize(1400, 900);
             view.show();
             SettleUntil([] { return true; });
@@ -198,8 +197,8 @@ void RunUnlockDelete(benchmark::State& state) {
             SettleUntil([&] { return study->IsRunComplete() && !study->IsRunning(); });
             dialogs->Answers.push_back(StudyTest::Response::Yes);
             workspace->DeleteStudyCmd().Execute();
+            view.setViewModel(nullptr);
             study.reset();
-            Vantel::Controls::Contracts::DataContext::Set(&view, nullptr);
         }
         SettleUntil([&] { return workspace->StudyViewModels().Empty(); });
         SettleUntil([] { return true; });

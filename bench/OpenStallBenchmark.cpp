@@ -21,7 +21,7 @@
 #include "RealApplication.h"
 #include "TenBodies.h"
 #include "studies/views/RecordsDataGrid.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "services/Infrastructure/AtomicFileWriter.h"
 #include "shell/models/UlzoJsonSerializerContext.h"
 #include "shell/models/EphemeridesStudies.h"

@@ -19,7 +19,7 @@ protected:
             main = std::make_unique<MainViewModel>(dialogs, windows, repository, recent, documentation, activity, theme,
                                                    Vantel::Logging::Logger{}, reporter, gate, background.executor,
                                                    platform);
-            main->SubscribeCloseRequested([this] { ++closeRequests; });
+            QObject::connect(main.get(), &MainViewModel::closeRequested, [this] { ++closeRequests; });
         }
         return *main;
     }

@@ -22,7 +22,7 @@ protected:
                                                    std::make_shared<FakeDocumentation>(), activity,
                                                    std::make_shared<FakeTheme>(), Vantel::Logging::Logger{}, reporter,
                                                    nullptr, background.executor, platform);
-            main->SubscribeCloseRequested([this] { ++closeRequests; });
+            QObject::connect(main.get(), &MainViewModel::closeRequested, [this] { ++closeRequests; });
         }
         return *main;
     }

@@ -431,7 +431,7 @@ TEST_F(WorkspaceFixture, DisposingDisposesEveryStudyOnce) {
 }
 
 TEST_F(WorkspaceFixture, TheFileConstructorNamesWhatIsMissingWorkspaceFirst) {
-    using Collection = WorkspaceViewModel::StudyViewModelCollection;
+    using Studies = std::optional<WorkspaceViewModel::StudyViewModelList>;
     const struct {
         bool workspace, studies;
         const char* message;
@@ -443,14 +443,14 @@ TEST_F(WorkspaceFixture, TheFileConstructorNamesWhatIsMissingWorkspaceFirst) {
     for (const auto& c : cases) {
         try {
             WorkspaceViewModel ws(c.workspace ? std::make_shared<Vantel::AppShell::Models::Workspace>("x") : nullptr, nullptr,
-                                  c.studies ? std::make_shared<Collection>() : nullptr, harness.services);
+                                  c.studies ? Studies(std::in_place) : std::nullopt, harness.services);
             ADD_FAILURE() << "expected a JSON error";
         } catch (const Vantel::Infrastructure::JsonException& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
     // Settings may be missing: the repository repairs them.
-    WorkspaceViewModel ws(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr, std::make_shared<Collection>(),
+    WorkspaceViewModel ws(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr, Studies(std::in_place),
                           harness.services);
     EXPECT_EQ(ws.DefaultSettingsModel(), nullptr);
 }
@@ -458,7 +458,7 @@ TEST_F(WorkspaceFixture, TheFileConstructorNamesWhatIsMissingWorkspaceFirst) {
 TEST_F(WorkspaceFixture, RepairingSettingsCopiesWhatIsMissingFromTheApplicationDefaults) {
     const auto application = ShellHarness::Defaults();
     WorkspaceViewModel bare(std::make_shared<Vantel::AppShell::Models::Workspace>("x"), nullptr,
-                            std::make_shared<WorkspaceViewModel::StudyViewModelCollection>(), harness.services);
+                            WorkspaceViewModel::StudyViewModelList{}, harness.services);
     bare.RepairDefaultSettings(*application);
     ASSERT_TRUE(bare.DefaultSettingsModel());
     EXPECT_NE(bare.DefaultSettingsModel(), application);

@@ -76,7 +76,7 @@ protected:
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
         grid->SetLayoutHolder(study.get());
         grid->SetItemsSource(study->records);
-        view->SetDataContext(study);
+        view->setViewModel(study);
         view->AttachToVisualTree();
         view->RecordsDataGrid_OnInitialized();
     }
@@ -308,7 +308,7 @@ TEST_F(DefaultLayoutFileTest, ANewViewReadsItsDefaultLayoutOffTheUiThreadAndTake
 
     auto second = std::make_shared<FakeColumnsStudy>();
     GeneratorStudyViewBase secondView(LayoutName(), ViewServices());
-    secondView.SetDataContext(second);
+    secondView.setViewModel(second);
     EXPECT_EQ(second->layout->ColumnLayouts().Count(), 4u);
     EXPECT_NE(second->layout, study->layout);
     EXPECT_FALSE(folders->AskedOnThisThread());

@@ -134,7 +134,7 @@ private:
 TEST(BasicEphemerisSettingsPanel, ShowsTheStudysOwnLocationAndWritesChoicesThroughTheFacets) {
     FakeSettings settings;
     BasicEphemerisSettingsPanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     EXPECT_EQ(panel.LocationDropdown()->Text(), QStringLiteral("Home Town"));
     EXPECT_EQ(panel.ZodiacDropdown()->Text(), QStringLiteral("Tropical"));
 
@@ -148,7 +148,7 @@ TEST(BasicEphemerisSettingsPanel, ShowsTheStudysOwnLocationAndWritesChoicesThrou
     EXPECT_EQ(panel.LocationDropdown()->Text(), QStringLiteral("Paris"));
     ASSERT_TRUE(panel.LocationDropdown()->SelectedItem());
     EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Paris");
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }
 
 namespace {
@@ -169,7 +169,7 @@ TEST(BasicEphemerisSettingsPanel, TheLocationListAlwaysOffersTheStudysPlaceAndSa
     FakeSettings settings;
     settings.locations.Clear();
     BasicEphemerisSettingsPanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     EXPECT_EQ(OfferedNames(panel), QStringList{QStringLiteral("Home Town")});
     EXPECT_TRUE(panel.LocationDropdown()->toolTip().contains(QStringLiteral("Edit > Locations")));
     ASSERT_TRUE(panel.LocationDropdown()->SelectedItem());
@@ -188,13 +188,13 @@ TEST(BasicEphemerisSettingsPanel, TheLocationListAlwaysOffersTheStudysPlaceAndSa
     EXPECT_EQ(OfferedNames(panel), (QStringList{QStringLiteral("Paris"), QStringLiteral("Home Town")}))
         << "the study's place is in the list now";
     EXPECT_EQ(panel.LocationDropdown()->SelectedItem()->Name(), "Paris");
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }
 
 TEST(BasicEphemerisSettingsPanel, LocksEveryEditorWithTheStudyAndHidesAFixedOrigin) {
     FakeSettings settings({CoordinateOrigin::Heliocentric});
     BasicEphemerisSettingsPanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     EXPECT_TRUE(panel.CoordinateOriginDropdown()->isHidden());
     EXPECT_TRUE(panel.CoordinateOriginLabel()->isHidden());
     settings.Lock(true);
@@ -202,7 +202,7 @@ TEST(BasicEphemerisSettingsPanel, LocksEveryEditorWithTheStudyAndHidesAFixedOrig
         EXPECT_TRUE(dropdown->IsLocked());
     settings.Lock(false);
     EXPECT_FALSE(panel.ZodiacDropdown()->IsLocked());
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }
 
 TEST(EphemerisDateRangePanel, ANewDateKeepsTheStudysTimeOfDay) {
@@ -210,18 +210,18 @@ TEST(EphemerisDateRangePanel, ANewDateKeepsTheStudysTimeOfDay) {
     const auto evening = std::chrono::hours(18) + std::chrono::minutes(45);
     settings.end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1)) + evening;
     EphemerisDateRangePanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     auto* box = panel.EndDatePicker()->MaskedTextBox();
     box->setText(QLocale::c().toString(QDate(2024, 5, 6), panel.EndDatePicker()->ShortDateFormat()));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(settings.end, LocalDateTimeConversions::FromDate(QDate(2024, 5, 6)) + evening);
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }
 
 TEST(EphemerisDateRangePanel, TheFieldThatKeepsTheStudyFromRunningSaysWhyAndDatesStayInRange) {
     FakeSettings settings;
     EphemerisDateRangePanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     settings.block = ViewModels::RunBlock{ViewModels::RunSetting::EndDate, "The end must be after the start."};
     settings.SetEndDateTime(settings.start);
     EXPECT_EQ(panel.EndDatePicker()->toolTip(), QStringLiteral("The end must be after the start."));
@@ -238,13 +238,13 @@ TEST(EphemerisDateRangePanel, TheFieldThatKeepsTheStudyFromRunningSaysWhyAndDate
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(settings.end, before);
     EXPECT_TRUE(panel.EndDatePicker()->toolTip().contains(QStringLiteral("can be entered")));
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }
 
 TEST(EphemerisDateRangePanel, EditsTheStudyAndKeepsItsValuesWhenAnEntryIsEmptied) {
     FakeSettings settings;
     EphemerisDateRangePanel panel;
-    panel.SetDataContext(&settings);
+    panel.setViewModel(&settings);
     EXPECT_EQ(panel.StartDatePicker()->Date(), QDate(2024, 1, 1));
     EXPECT_EQ(panel.IntervalNumericTextBox()->Number(), 3);
 
@@ -262,5 +262,5 @@ TEST(EphemerisDateRangePanel, EditsTheStudyAndKeepsItsValuesWhenAnEntryIsEmptied
     EXPECT_FALSE(panel.StartTimePicker()->isEnabled());
     EXPECT_FALSE(panel.IntervalNumericTextBox()->isEnabled());
     EXPECT_TRUE(panel.TimeUnitDropdown()->IsLocked());
-    panel.SetDataContext(nullptr);
+    panel.setViewModel(nullptr);
 }

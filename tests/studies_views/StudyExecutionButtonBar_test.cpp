@@ -74,7 +74,7 @@ TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) 
     FakeStudy study;
     RecordsDataGrid grid(services.Views());
     StudyExecutionButtonBar bar;
-    bar.SetDataContext(&study);
+    bar.setViewModel(&study);
     bar.SetRecordsGrid(&grid);
     struct Case {
         const char* state;
@@ -95,7 +95,7 @@ TEST(StudyExecutionButtonBar, FollowsTheStudyThroughEditableRunningAndComplete) 
     study.definesParameters = false;
     study.Set(false, false, false);
     EXPECT_FALSE(bar.RunButton()->isEnabled());
-    bar.SetDataContext(nullptr);
+    bar.setViewModel(nullptr);
 }
 
 TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKeys) {
@@ -103,7 +103,7 @@ TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKey
     FakeStudy study;
     ExportHost host;
     auto* bar = new StudyExecutionButtonBar(&host);
-    bar->SetDataContext(&study);
+    bar->setViewModel(&study);
     const auto named = [](QPushButton* button, const char* key) {
         return button->toolTip().contains(QStringLiteral("(%1)").arg(QString::fromLatin1(key)));
     };
@@ -129,7 +129,7 @@ TEST(StudyExecutionButtonBar, RunSaysWhyItIsUnavailableAndTheButtonsNameTheirKey
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.exports == 1; }, 1000));
     QTest::keyClick(&host, Qt::Key_U, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return study.unlocks == 1; }, 1000));
-    bar->SetDataContext(nullptr);
+    bar->setViewModel(nullptr);
 }
 
 TEST(StudyExecutionButtonBar, TheFindDateReachesTheGridBothWays) {

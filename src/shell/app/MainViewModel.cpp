@@ -251,7 +251,7 @@ void MainViewModel::SaveToPathWhenKnown(QFuture<std::optional<std::string>> path
 
 void MainViewModel::ExecuteExitApplicationCmd(Done done) {
     PromptStep(ExitQuestion, [this, done](bool proceed) {
-        if (proceed) closeRequested_.Raise();
+        if (proceed) emit closeRequested();
         done();
     });
 }

@@ -9,10 +9,8 @@
 #include <string_view>
 
 #include "core/Logging.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
-#include "library/EventSource.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "services/AppServices/ActivityReportingService.h"
@@ -38,7 +36,7 @@ namespace Ulzo::ViewModels {
 // they run the workspace is locked (the commands that would conflict are
 // disabled) and IsBusy is set. Their outcome comes back as a continuation
 // on the UI thread; the workspace commands count as running until then.
-class MainViewModel final : public QObject, public Vantel::DialogServices::ICloseRequester {
+class MainViewModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY IsDarkThemeChanged)
     Q_PROPERTY(std::string CurrentTheme READ CurrentTheme NOTIFY CurrentThemeChanged)
@@ -128,7 +126,7 @@ public:
 
     bool CanExecuteExitApplicationCmd() const { return IsIdleWorkspace(); }
     // Also run by the main window's closing handler once the rule allowed it.
-    // CloseRequested follows, once any save the user asked for has succeeded.
+    // closeRequested follows, once any save the user asked for has succeeded.
     void ExecuteExitApplicationCmd();
     // The window's close button. An idle workspace exits as the exit command
     // does; with a study running the user is asked whether to cancel the
@@ -147,15 +145,12 @@ public:
 
     void RefreshWorkspaceSensitiveCommands();
 
-    Vantel::Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
-        return closeRequested_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeCloseRequested(Vantel::Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
-
     // An open or save still underway then ends without touching this object.
     void Dispose();
 
 signals:
+    // The window may close now; it closes for good.
+    void closeRequested();
     void WorkspaceViewModelChanged();
     void IsDarkThemeChanged();
     void CurrentThemeChanged();
@@ -241,7 +236,6 @@ private:
     bool isUpdateAvailable_ = false;
     bool isBusy_ = false;
     bool disposed_ = false;
-    Vantel::Library::EventSource<> closeRequested_;
 
     std::unique_ptr<AsyncCommand> newWorkspaceCmd_;
     std::unique_ptr<AsyncCommand> openWorkspaceCmd_;

@@ -102,13 +102,6 @@ std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudyViewModel> StudyTypeDes
     return createViewModel_(study, services);
 }
 
-QWidget* StudyTypeDescriptor::CreateView(const StudyViewServices& services) const {
-    if (!createView_)
-        throw Vantel::InvalidOperationException("No view factory is registered for study type '" + DisplayName() +
-                                                "'.");
-    return createView_(services);
-}
-
 std::size_t StudyTypeDescriptor::Hash() const {
     std::size_t hash = std::hash<std::string>{}(texts_.DisplayName);
     const auto combine = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
@@ -119,6 +112,7 @@ std::size_t StudyTypeDescriptor::Hash() const {
     combine(std::hash<ModelConstructor>{}(constructModel_));
     combine(std::hash<ViewModelFactory>{}(createViewModel_));
     combine(std::hash<ViewFactory>{}(createView_));
+    combine(std::hash<ViewBinder>{}(bindView_));
     return hash;
 }
 
@@ -157,9 +151,18 @@ void StudyTypeCatalog::BindViewModel(std::type_index modelType, std::type_index 
     }
 }
 
-void StudyTypeCatalog::BindView(std::type_index viewModelType, StudyTypeDescriptor::ViewFactory createView) {
-    for (StudyTypeDescriptor& kind : TheCatalog().Kinds)
-        if (kind.ViewModelType() == viewModelType) kind.createView_ = createView;
+void StudyTypeCatalog::BindViews(const std::vector<ViewBinding>& views) {
+    for (const ViewBinding& view : views) {
+        for (StudyTypeDescriptor& kind : TheCatalog().Kinds) {
+            if (kind.ViewModelType() != view.ViewModelType) continue;
+            kind.createView_ = view.Create;
+            kind.bindView_ = view.SetViewModel;
+        }
+    }
+    for (const StudyTypeDescriptor& kind : TheCatalog().Kinds)
+        if (!kind.createView_)
+            throw Vantel::InvalidOperationException("No view is registered for study type '" + kind.DisplayName() +
+                                                    "'.");
 }
 
 }  // namespace Ulzo::Models

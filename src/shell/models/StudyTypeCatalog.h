@@ -32,7 +32,14 @@ public:
     // model) or its view-model class (view); an unknown class is ignored.
     static void BindViewModel(std::type_index modelType, std::type_index viewModelType,
                               StudyTypeDescriptor::ViewModelFactory createViewModel);
-    static void BindView(std::type_index viewModelType, StudyTypeDescriptor::ViewFactory createView);
+    // Every kind's view comes in one call, which throws
+    // InvalidOperationException naming a kind left without one.
+    struct ViewBinding {
+        std::type_index ViewModelType;
+        StudyTypeDescriptor::ViewFactory Create;
+        StudyTypeDescriptor::ViewBinder SetViewModel;
+    };
+    static void BindViews(const std::vector<ViewBinding>& views);
 };
 
 // The classes one library adds to the kinds (their view models, their views),

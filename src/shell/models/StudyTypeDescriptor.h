@@ -17,6 +17,7 @@ struct StudyViewServices;
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 class EphemeridesStudyViewModelBase;
+class StudyViewModel;
 class ViewModelServices;
 }  // namespace Vantel::Controls::SwissEph::ViewModels
 
@@ -65,6 +66,9 @@ public:
     using ViewModelFactory = std::shared_ptr<RecordGeneratorStudyViewModel> (*)(
         const std::shared_ptr<RecordGeneratorStudy>& study, const std::shared_ptr<ViewModelServices>& services);
     using ViewFactory = QWidget* (*)(const StudyViewServices& services);
+    // Gives a view of the kind its view model, which is of the kind's
+    // view-model class, or none.
+    using ViewBinder = void (*)(QWidget& view, Vantel::Controls::SwissEph::ViewModels::StudyViewModel* viewModel);
 
     StudyTypeDescriptor(StudyKindTexts texts, Vantel::SwissEphemeris::CoordinateOrigin origin,
                         std::type_index modelType, ModelConstructor constructModel)
@@ -79,6 +83,7 @@ public:
     ModelConstructor ModelConstructorFunction() const { return constructModel_; }
     ViewModelFactory ViewModelFactoryFunction() const { return createViewModel_; }
     ViewFactory ViewFactoryFunction() const { return createView_; }
+    ViewBinder ViewBinderFunction() const { return bindView_; }
 
     // A new, unnamed study of the kind from the defaults (which must have a
     // location): its own copy of the location, the kind's origin whatever the
@@ -91,11 +96,17 @@ public:
                                                      Vantel::SwissEphemeris::ReferencePlane referencePlane,
                                                      Vantel::SwissEphemeris::LocalDateTime startDateTime,
                                                      Vantel::SwissEphemeris::LocalDateTime endDateTime) const;
-    // Both throw InvalidOperationException while their library has not
+    // Throws InvalidOperationException while the view-model library has not
     // bound the kind (see StudyTypeCatalog).
     std::shared_ptr<RecordGeneratorStudyViewModel> CreateViewModel(const std::shared_ptr<RecordGeneratorStudy>& study,
                                                                    const std::shared_ptr<ViewModelServices>& services) const;
-    QWidget* CreateView(const StudyViewServices& services) const;
+    // The view half is bound for every kind at once or not at all: binding
+    // it checks that no kind is left without a view.
+    QWidget* CreateView(const StudyViewServices& services) const { return createView_(services); }
+    // viewModel must be of the kind's view-model class, or null.
+    void SetViewModel(QWidget& view, Vantel::Controls::SwissEph::ViewModels::StudyViewModel* viewModel) const {
+        bindView_(view, viewModel);
+    }
 
     friend bool operator==(const StudyTypeDescriptor&, const StudyTypeDescriptor&) = default;
     std::size_t Hash() const;
@@ -123,6 +134,7 @@ private:
     std::type_index viewModelType_ = typeid(void);
     ViewModelFactory createViewModel_ = nullptr;
     ViewFactory createView_ = nullptr;
+    ViewBinder bindView_ = nullptr;
 };
 
 }  // namespace Ulzo::Models

@@ -65,8 +65,8 @@ std::shared_ptr<StudyViewModelForms::StudyViewModel> StudyViewModelForms::CopyWi
 
 std::shared_ptr<WorkspaceViewModel> StudyViewModelForms::FromLegacyContent(
     const JsonConverters::LegacyWorkspaceContent& stored, const std::shared_ptr<ViewModelServices>& services) {
-    auto studyViewModels = std::make_shared<WorkspaceViewModel::StudyViewModelCollection>();
-    for (const auto& entry : stored.StudyViewModels) studyViewModels->Add(FromLegacyEntry(entry, services));
+    WorkspaceViewModel::StudyViewModelList studyViewModels;
+    for (const auto& entry : stored.StudyViewModels) studyViewModels.push_back(FromLegacyEntry(entry, services));
     return std::make_shared<WorkspaceViewModel>(stored.Workspace, stored.DefaultSettingsModel, std::move(studyViewModels),
                                                 services);
 }

@@ -49,8 +49,7 @@ std::shared_ptr<WorkspaceViewModel> WorkspaceRepository::CreateNewWorkspace() {
     if (!defaults) throw Vantel::InvalidOperationException("The application has no default settings.");
     return std::make_shared<WorkspaceViewModel>(std::make_shared<Vantel::AppShell::Models::Workspace>(NewWorkspaceName),
                                                 std::make_shared<Models::DefaultSettingsModel>(*defaults),
-                                                std::make_shared<WorkspaceViewModel::StudyViewModelCollection>(),
-                                                Services());
+                                                WorkspaceViewModel::StudyViewModelList{}, Services());
 }
 
 std::shared_ptr<StudyViewModel> WorkspaceRepository::CreateStudyViewModel(const std::shared_ptr<Study>& study) {
@@ -59,10 +58,11 @@ std::shared_ptr<StudyViewModel> WorkspaceRepository::CreateStudyViewModel(const 
 
 std::shared_ptr<WorkspaceViewModel> WorkspaceRepository::CreateWorkspace(Models::WorkspaceDocument& document,
                                                                          StudyViewModels studyViewModels) {
-    auto collection = std::make_shared<WorkspaceViewModel::StudyViewModelCollection>();
-    for (auto& studyViewModel : studyViewModels) collection->Add(std::move(studyViewModel));
-    return std::make_shared<WorkspaceViewModel>(document.Workspace, document.DefaultSettings, std::move(collection),
-                                                Services());
+    return std::make_shared<WorkspaceViewModel>(
+        document.Workspace, document.DefaultSettings,
+        WorkspaceViewModel::StudyViewModelList(std::make_move_iterator(studyViewModels.begin()),
+                                               std::make_move_iterator(studyViewModels.end())),
+        Services());
 }
 
 void WorkspaceRepository::RehydrateWorkspace(WorkspaceViewModel& workspace) {

@@ -22,9 +22,10 @@ using EphemerisGeneratorStudyViewModel = Vantel::Controls::SwissEph::ViewModels:
 
 namespace {
 
-// Checked before the collection is taken and subscribed to.
-std::shared_ptr<Vantel::AppShell::Models::Workspace> RequireWorkspace(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
-                                            const std::shared_ptr<WorkspaceViewModel::StudyViewModelCollection>& studies) {
+// Checked before the studies are taken and heard.
+std::shared_ptr<Vantel::AppShell::Models::Workspace> RequireWorkspace(
+    std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
+    const std::optional<WorkspaceViewModel::StudyViewModelList>& studies) {
     if (!workspace) throw Vantel::Infrastructure::JsonException(std::string(WorkspaceViewModel::NotAWorkspace) + "Workspace.");
     if (!studies)
         throw Vantel::Infrastructure::JsonException(std::string(WorkspaceViewModel::NotAWorkspace) + "StudyViewModels.");
@@ -50,29 +51,35 @@ void DisposeStudy(WorkspaceViewModel::StudyViewModel& study) {
 
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
+                                       std::optional<StudyViewModelList> studyViewModels,
                                        std::shared_ptr<ViewModelServices> services)
-    // The collection is copied, not moved: the check reads it, and the
-    // order in which arguments are evaluated is unspecified.
+    // The list is copied, not moved: the check reads it, and the order in
+    // which arguments are evaluated is unspecified.
     : WorkspaceViewModel(RequireWorkspace(std::move(workspace), studyViewModels), std::move(defaultSettingsModel),
-                         studyViewModels, std::move(services), true) {}
+                         studyViewModels.value_or(StudyViewModelList{}), std::move(services), true) {}
 
 WorkspaceViewModel::WorkspaceViewModel(const std::string& name,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                                        std::shared_ptr<ViewModelServices> services)
     : WorkspaceViewModel(std::make_shared<Vantel::AppShell::Models::Workspace>(name), std::move(defaultSettingsModel),
-                         std::make_shared<StudyViewModelCollection>(), std::move(services), true) {}
+                         StudyViewModelList{}, std::move(services), true) {}
 
 WorkspaceViewModel::WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
-                                       std::shared_ptr<ViewModelServices> services, bool)
+                                       StudyViewModelList studyViewModels, std::shared_ptr<ViewModelServices> services,
+                                       bool)
     : workspace_(std::move(workspace)),
       defaultSettings_(std::move(defaultSettingsModel)),
-      studyViewModels_(std::move(studyViewModels)),
+      studyViewModels_(std::make_unique<StudiesListModel>(std::move(studyViewModels))),
       services_(RequireServices(std::move(services))) {
-    collectionSubscription_ =
-        studyViewModels_->SubscribeCollectionChanged([this](const auto& change) { OnStudiesChanged(change); });
+    StudiesListModel* studies = studyViewModels_.get();
+    connect(studies, &QAbstractItemModel::rowsInserted, this, [this] { OnStudiesChanged(); });
+    connect(studies, &QAbstractItemModel::rowsRemoved, this, [this] { OnStudiesChanged(); });
+    connect(studies, &QAbstractItemModel::modelReset, this, [this] { OnStudiesChanged(); });
+    // The order of the studies is saved with the workspace.
+    connect(studies, &QAbstractItemModel::rowsMoved, this, [this] {
+        if (!isDirty_) SetIsDirty(true);
+    });
     for (const auto& study : *studyViewModels_) Listen(study);
     RegisterStudyViewModelTypes();
     CreateStudyCommands();
@@ -85,7 +92,6 @@ WorkspaceViewModel::~WorkspaceViewModel() {
     // Studies may outlive the workspace (a copy held elsewhere); none may
     // call back into it.
     StopListening();
-    studyViewModels_->UnsubscribeCollectionChanged(collectionSubscription_);
 }
 
 void WorkspaceViewModel::CreateStudyCommands() {
@@ -302,16 +308,12 @@ void WorkspaceViewModel::StopListening() {
     selectedScope_.reset();
 }
 
-// The change reports no items, so the studies heard are matched against
-// the list as it now stands: whatever left it is let go, whatever joined
-// it is heard. A study in the list twice is heard once.
-void WorkspaceViewModel::OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change) {
-    std::erase_if(studyScopes_, [&](const auto& heard) {
-        return std::none_of(studyViewModels_->begin(), studyViewModels_->end(),
-                            [&](const StudyViewModelPtr& study) { return study.get() == heard.first; });
-    });
+// The studies heard are matched against the list as it now stands:
+// whatever left it is let go, whatever joined it is heard. A study in the
+// list twice is heard once.
+void WorkspaceViewModel::OnStudiesChanged() {
+    std::erase_if(studyScopes_, [&](const auto& heard) { return studyViewModels_->RowOf(heard.first) < 0; });
     for (const auto& study : *studyViewModels_) Listen(study);
-    if (change.Action == Vantel::Library::Collections::CollectionChangeAction::Move && !isDirty_) SetIsDirty(true);
 }
 
 void WorkspaceViewModel::OnRunningCountChanged(int delta) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "library/ObservableCollection.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "services/AppServices/ActivityReportingService.h"
 #include "shell/models/DefaultSettingsModel.h"
 #include "shell/models/StudyTypeDescriptor.h"
 #include "shell/models/Workspace.h"
+#include "shell/viewmodels/StudiesListModel.h"
 #include "studies/viewmodels/DialogOwner.h"
 #include "studies/viewmodels/EphemerisGeneratorStudyViewModel.h"
 #include "studies/viewmodels/StudyViewModel.h"
@@ -25,7 +25,6 @@
 namespace Vantel::AppShell::ViewModels {
 
 using StudyViewModelPtr = std::shared_ptr<Controls::SwissEph::ViewModels::StudyViewModel>;
-using StudyViewModelCollection = Library::Collections::ObservableCollection<StudyViewModelPtr>;
 
 }  // namespace Vantel::AppShell::ViewModels
 
@@ -56,7 +55,7 @@ class WorkspaceViewModel final : public QObject {
 public:
     using StudyViewModel = Vantel::Controls::SwissEph::ViewModels::StudyViewModel;
     using StudyViewModelPtr = Vantel::AppShell::ViewModels::StudyViewModelPtr;
-    using StudyViewModelCollection = Vantel::AppShell::ViewModels::StudyViewModelCollection;
+    using StudyViewModelList = std::vector<StudyViewModelPtr>;
     using ViewModelServices = Vantel::Controls::SwissEph::ViewModels::ViewModelServices;
 
     // The form a workspace file is read into: the workspace and the studies
@@ -64,17 +63,15 @@ public:
     // first), the settings may be missing until RepairDefaultSettings.
     WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
-                       std::shared_ptr<ViewModelServices> services);
+                       std::optional<StudyViewModelList> studyViewModels, std::shared_ptr<ViewModelServices> services);
     // A new workspace of that name with no studies.
     WorkspaceViewModel(const std::string& name, std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
                        std::shared_ptr<ViewModelServices> services);
     ~WorkspaceViewModel() override;
 
     const std::shared_ptr<Vantel::AppShell::Models::Workspace>& Workspace() const { return workspace_; }
-    // The same collection object for the workspace's whole life.
-    StudyViewModelCollection& StudyViewModels() const { return *studyViewModels_; }
-    const std::shared_ptr<StudyViewModelCollection>& StudyViewModelsPtr() const { return studyViewModels_; }
+    // The same list model for the workspace's whole life.
+    StudiesListModel& StudyViewModels() const { return *studyViewModels_; }
     const std::shared_ptr<Models::DefaultSettingsModel>& DefaultSettingsModel() const { return defaultSettings_; }
 
     const std::string& Name() const { return workspace_->Name; }
@@ -132,8 +129,7 @@ signals:
 private:
     WorkspaceViewModel(std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace,
                        std::shared_ptr<Models::DefaultSettingsModel> defaultSettingsModel,
-                       std::shared_ptr<StudyViewModelCollection> studyViewModels,
-                       std::shared_ptr<ViewModelServices> services, bool);
+                       StudyViewModelList studyViewModels, std::shared_ptr<ViewModelServices> services, bool);
     void CreateStudyCommands();
 
     bool CanExecuteStudyCommand() const;
@@ -159,17 +155,16 @@ private:
     // study leaves the list.
     void Listen(const StudyViewModelPtr& study);
     void StopListening();
-    void OnStudiesChanged(const Vantel::Library::Collections::CollectionChange& change);
+    void OnStudiesChanged();
     void OnRunningCountChanged(int delta);
 
     std::shared_ptr<Vantel::AppShell::Models::Workspace> workspace_;
     std::shared_ptr<Models::DefaultSettingsModel> defaultSettings_;
-    std::shared_ptr<StudyViewModelCollection> studyViewModels_;
+    std::unique_ptr<StudiesListModel> studyViewModels_;
     std::shared_ptr<ViewModelServices> services_;
     StudyViewModelPtr selected_;
     std::unique_ptr<QObject> selectedScope_;
     std::map<const StudyViewModel*, std::unique_ptr<QObject>> studyScopes_;
-    Vantel::Library::SubscriptionId collectionSubscription_ = 0;
     bool isDirty_ = false;
     bool isLocked_ = false;
     std::atomic<int> runningCount_{0};

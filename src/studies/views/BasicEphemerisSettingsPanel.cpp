@@ -54,9 +54,9 @@ BasicEphemerisSettingsPanel::BasicEphemerisSettingsPanel(QWidget* parent) : QWid
     SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Ref. Plane"), plane_);
 }
 
-BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { SetDataContext(nullptr); }
+BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { setViewModel(nullptr); }
 
-void BasicEphemerisSettingsPanel::SetDataContext(ISettings* settings) {
+void BasicEphemerisSettingsPanel::setViewModel(ISettings* settings) {
     if (settings == settings_) return;
     if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
     locationsSubscription_ = 0;

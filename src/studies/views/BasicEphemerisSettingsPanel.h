@@ -29,8 +29,8 @@ public:
     explicit BasicEphemerisSettingsPanel(QWidget* parent = nullptr);
     ~BasicEphemerisSettingsPanel() override;
 
-    void SetDataContext(ISettings* settings);
-    ISettings* DataContext() const { return settings_; }
+    void setViewModel(ISettings* settings);
+    ISettings* viewModel() const { return settings_; }
 
     Input::Dropdown* LocationDropdown() const { return location_; }
     Views::PresetsFlyoutMenu* EphemerisPresetsFlyoutMenu() const { return presets_; }

@@ -48,9 +48,9 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     SettingsPanelLayout::AddRow(*grid, 4, QStringLiteral("Time Unit"), timeUnit_);
 }
 
-EphemerisDateRangePanel::~EphemerisDateRangePanel() { SetDataContext(nullptr); }
+EphemerisDateRangePanel::~EphemerisDateRangePanel() { setViewModel(nullptr); }
 
-void EphemerisDateRangePanel::SetDataContext(ISettings* settings) {
+void EphemerisDateRangePanel::setViewModel(ISettings* settings) {
     if (settings == settings_) return;
     delete bindingScope_;
     startDate_->BindDateTime({});

@@ -24,8 +24,8 @@ public:
     explicit EphemerisDateRangePanel(QWidget* parent = nullptr);
     ~EphemerisDateRangePanel() override;
 
-    void SetDataContext(ISettings* settings);
-    ISettings* DataContext() const { return settings_; }
+    void setViewModel(ISettings* settings);
+    ISettings* viewModel() const { return settings_; }
 
     Input::MaskedDatePicker* StartDatePicker() const { return startDate_; }
     Input::MaskedTimePicker* StartTimePicker() const { return startTime_; }

@@ -85,20 +85,20 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, co
 
 GeneratorStudyViewBase::~GeneratorStudyViewBase() { DetachFromVisualTree(); }
 
-void GeneratorStudyViewBase::SetDataContext(ViewModels::EphemeridesStudyViewModelBase* study) {
-    SetDataContext(study ? std::make_shared<EphemeridesStudyColumnsAdapter>(*study) : nullptr);
+void GeneratorStudyViewBase::setViewModel(ViewModels::EphemeridesStudyViewModelBase* study) {
+    setViewModel(study ? std::make_shared<EphemeridesStudyColumnsAdapter>(*study) : nullptr);
 }
 
-void GeneratorStudyViewBase::SetDataContext(std::shared_ptr<IRecordColumnsStudy> study) {
+void GeneratorStudyViewBase::setViewModel(std::shared_ptr<IRecordColumnsStudy> study) {
     study_ = std::move(study);
-    if (!dataContextSeen_) {
-        dataContextSeen_ = true;
-        OnFirstDataContext();
+    if (!viewModelSeen_) {
+        viewModelSeen_ = true;
+        OnFirstViewModel();
     }
     if (attached_) ConnectToStudy();
 }
 
-void GeneratorStudyViewBase::OnFirstDataContext() {
+void GeneratorStudyViewBase::OnFirstViewModel() {
     if (!study_) return;
     const auto layout = study_->DataGridLayout();
     if (layout && layout->ColumnLayouts().Count() > 0) return;
@@ -118,7 +118,7 @@ void GeneratorStudyViewBase::OnDefaultLayoutRead(const Services::DefaultGridLayo
     if (!study_) return;
     const auto own = study_->DataGridLayout();
     if (own && own->ColumnLayouts().Count() > 0) return;
-    OnFirstDataContext();
+    OnFirstViewModel();
     if (gridArranged_) RecordsDataGrid_OnInitialized();
 }
 

@@ -50,9 +50,9 @@ public:
     void SetDataGridLayoutManager(Services::DataGridLayoutManager* manager) { dataGridLayoutManager_ = manager; }
 
     // The study; any other data context leaves the view inert.
-    void SetDataContext(ViewModels::EphemeridesStudyViewModelBase* study);
-    void SetDataContext(std::shared_ptr<IRecordColumnsStudy> study);
-    IRecordColumnsStudy* DataContext() const { return study_.get(); }
+    void setViewModel(ViewModels::EphemeridesStudyViewModelBase* study);
+    void setViewModel(std::shared_ptr<IRecordColumnsStudy> study);
+    IRecordColumnsStudy* viewModel() const { return study_.get(); }
 
     // The study views call these when their grid is built and when it is shown.
     void RecordsDataGrid_OnInitialized();
@@ -90,7 +90,7 @@ private:
     void DisconnectFromStudy();
     void RegenerateColumnsKeepingArrangement(bool byHeader);
     void RewriteStoredLayout();
-    void OnFirstDataContext();
+    void OnFirstViewModel();
     void OnDefaultLayoutRead(const PresentationServices::Services::DataGridLayout& layout);
     void Report(const char* message, const char* operation, std::exception_ptr error);
     void OnPointerPressed(const QPointF& viewportPoint, Qt::MouseButtons buttons);
@@ -103,7 +103,7 @@ private:
     std::shared_ptr<IRecordColumnsStudy> study_;
     // Null once the study it listens to is gone, with its connections.
     QPointer<IRecordColumnsStudy> connectedStudy_;
-    bool dataContextSeen_ = false;
+    bool viewModelSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;
     // The grid has been given its columns and layout once.

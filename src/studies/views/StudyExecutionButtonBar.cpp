@@ -118,7 +118,7 @@ void StudyExecutionButtonBar::DetachStudy() {
     study_ = nullptr;
 }
 
-void StudyExecutionButtonBar::SetDataContext(IStudyResultsViewModel* study) {
+void StudyExecutionButtonBar::setViewModel(IStudyResultsViewModel* study) {
     if (study == study_) return;
     DetachStudy();
     study_ = study;

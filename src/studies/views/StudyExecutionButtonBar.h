@@ -39,8 +39,8 @@ public:
     ~StudyExecutionButtonBar() override;
 
     // The study; none leaves every element in its editable-state look.
-    void SetDataContext(IStudyResultsViewModel* study);
-    IStudyResultsViewModel* DataContext() const { return study_; }
+    void setViewModel(IStudyResultsViewModel* study);
+    IStudyResultsViewModel* viewModel() const { return study_; }
 
     ISearchableRecordsGrid* RecordsGrid() const { return grid_; }
     void SetRecordsGrid(ISearchableRecordsGrid* grid);

@@ -15,10 +15,8 @@
 
 #include "views/studyviews/StudyTypeToGeometryConverter.h"
 #include "controls/Views/StatusIndicator.h"
-#include "controls/Views/StudyViewHost.h"
 #include "controls/Views/ThemeResources.h"
 #include "controls/Views/ThemeSwitch.h"
-#include "dialogs/DialogServices/CloseOnRequest.h"
 #include "dialogs/DialogServices/DialogEntrance.h"
 #include "dialogs/DialogServices/IconHelper.h"
 #include "dialogs/DialogServices/PathIcon.h"
@@ -28,17 +26,16 @@
 #include "views/mainwindow/ActivityRing.h"
 #include "views/mainwindow/GlyphIcon.h"
 #include "views/mainwindow/MainWindowStyle.h"
-#include "views/mainwindow/StudiesListModel.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
 
-using Vantel::Controls::Contracts::DataContext;
 using Vantel::Controls::Views::ListBoxDragReorder;
 using Vantel::Controls::Views::ListBoxKeyboardReorder;
 
 MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
-                       std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent)
+                       const Vantel::Controls::SwissEph::StudyViewServices& studyViews, QWidget* parent)
     : QWidget(parent, Qt::Window), mainViewModel_(std::move(mainViewModel)) {
     if (!mainViewModel_) throw Vantel::ArgumentException("mainViewModel");
     setObjectName(QStringLiteral("MainWindow"));
@@ -61,7 +58,7 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     root->setSpacing(0);
     root->addWidget(BuildMenuBar());
     root->addWidget(BuildToolbar());
-    root->addWidget(BuildStudiesArea(), 1);
+    root->addWidget(BuildStudiesArea(studyViews), 1);
     // Placed by hand above the layout: the studies list's drag ghost moves on it.
     dragAdornerCanvas_ = new QWidget(this);
     dragAdornerCanvas_->setObjectName(QStringLiteral("DragAdornerCanvas"));
@@ -70,8 +67,8 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     BuildNativeMenuBar();
     BuildKeyBindings();
 
-    DataContext::Set(this, mainViewModel_);
-    Vantel::DialogServices::CloseOnRequest::SetAction(this, [this] { CloseAfterViewModelRequest(); });
+    connect(mainViewModel_.get(), &ViewModels::MainViewModel::closeRequested, this,
+            &MainWindow::CloseAfterViewModelRequest);
 
     dragReorder_ = std::make_unique<ListBoxDragReorder<StudyPtr>>(
         studiesListBox_, dragAdornerCanvas_, DragGhostWidth,
@@ -110,7 +107,6 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
         const QSignalBlocker quiet(themeSwitch_);
         themeSwitch_->setChecked(mainViewModel_->IsDarkTheme());
     }
-    if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
 
     // Told once per switch, after the application has taken the new colours.
     connect(&Vantel::Controls::Views::ThemeResources::Instance(), &Vantel::Controls::Views::ThemeResources::Changed,
@@ -200,8 +196,7 @@ void MainWindow::BindWorkspace() {
     workspaceScope_ = std::make_unique<QObject>();
     const auto& workspace = mainViewModel_->WorkspaceViewModel();
     boundWorkspace_ = workspace;
-    studiesModel_->SetSource(workspace->StudyViewModelsPtr());
-    studyHost_->SetItemsSource(workspace->StudyViewModels());
+    ShowStudies(workspace->StudyViewModels());
     using Workspace = ViewModels::WorkspaceViewModel;
     QObject* scope = workspaceScope_.get();
     connect(workspace.get(), &Workspace::NameChanged, scope, [this] { ShowTitle(); });
@@ -257,7 +252,8 @@ void MainWindow::ShowUpdateNotice() {
 }
 
 void MainWindow::ApplyTheme() {
-    studiesModel_->RefreshIcons();
+    // The icons are drawn in the colours of the theme they are painted in.
+    studiesListBox_->viewport()->update();
     activityRing_->SetColor(QColor(0x00, 0x80, 0x00));
 }
 

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "contracts/DataContext.h"
 #include "controls/Views/ListBoxDragReorder.h"
 #include "controls/Views/ListBoxKeyboardReorder.h"
 #include "core/Logging.h"
 #include "dialogs/DialogServices/PathIcon.h"
 #include "library/EventSource.h"
+#include "shell/viewmodels/StudiesListModel.h"
+#include "studies/views/StudyViewServices.h"
 
 class QAction;
 class QLabel;
@@ -22,9 +23,7 @@ class QPushButton;
 
 namespace Vantel::Controls::Views {
 class StatusIndicator;
-class StudyViewHost;
 class ThemeSwitch;
-class IDataTemplate;
 }  // namespace Vantel::Controls::Views
 namespace Vantel::AppShell::Views::ValueConverters {
 class StudyTypeToGeometryConverter;
@@ -39,8 +38,8 @@ class MainViewModel;
 namespace Ulzo::Views {
 
 class ActivityRing;
-class StudiesListModel;
 class StudyMenuActions;
+class StudyViewHost;
 class WindowCommandBindings;
 struct MenuEntry;
 
@@ -53,7 +52,7 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    using StudyPtr = Vantel::Controls::Contracts::DataContextPtr;
+    using StudyPtr = ViewModels::StudiesListModel::StudyPtr;
 
     static constexpr int MinimumWidth = 1200;
     static constexpr int MinimumHeight = 600;
@@ -62,9 +61,10 @@ public:
     static constexpr int DragGhostWidth = 248;
     static constexpr const char* IconAsset = "Assets/Icons/ulzo.ico";
 
-    // studyTemplate builds the view of a study the first time it is selected.
+    // The study views are built with studyViews, each the first time its
+    // study is selected.
     MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
-               std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate, QWidget* parent = nullptr);
+               const Vantel::Controls::SwissEph::StudyViewServices& studyViews, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const std::shared_ptr<ViewModels::MainViewModel>& ViewModel() const { return mainViewModel_; }
@@ -74,7 +74,7 @@ public:
     QMenuBar* NativeMenuBar() const { return nativeMenuBar_; }
     QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
     QListView* StudiesListBox() const { return studiesListBox_; }
-    Vantel::Controls::Views::StudyViewHost* StudyContentControl() const { return studyHost_; }
+    StudyViewHost* StudyContentControl() const { return studyHost_; }
     QWidget* Watermark() const { return watermark_; }
     QLabel* ActivityText() const { return activityText_; }
     ActivityRing* ActivityProgressRing() const { return activityRing_; }
@@ -106,10 +106,10 @@ private:
     void BuildNativeMenuBar();
     void BuildKeyBindings();
     QWidget* BuildToolbar();
-    QWidget* BuildStudiesArea();
+    QWidget* BuildStudiesArea(const Vantel::Controls::SwissEph::StudyViewServices& studyViews);
     QWidget* BuildStudiesList();
     QWidget* BuildStatusLine();
-    QWidget* BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate);
+    QWidget* BuildStudyArea(const Vantel::Controls::SwissEph::StudyViewServices& studyViews);
     QPushButton* AddToolbarButton(QWidget* row, const char* name, int leftMargin, const char* iconKey,
                                   const char* glyphColorKey);
 
@@ -117,6 +117,7 @@ private:
     void BindWorkspace();
     void OnWorkspaceReplaced();
     void ShowTitle();
+    void ShowStudies(ViewModels::StudiesListModel& studies);
     void ShowSelection();
     void ShowLockState();
     void ShowLamps();
@@ -149,8 +150,9 @@ private:
     Vantel::Controls::Views::StatusIndicator* savedLamp_ = nullptr;
     Vantel::Controls::Views::ThemeSwitch* themeSwitch_ = nullptr;
     QListView* studiesListBox_ = nullptr;
-    StudiesListModel* studiesModel_ = nullptr;
-    Vantel::Controls::Views::StudyViewHost* studyHost_ = nullptr;
+    // The bound workspace's studies, which the list shows.
+    ViewModels::StudiesListModel* studiesModel_ = nullptr;
+    StudyViewHost* studyHost_ = nullptr;
     Vantel::DialogServices::PathIcon* watermark_ = nullptr;
     QLabel* activityText_ = nullptr;
     ActivityRing* activityRing_ = nullptr;

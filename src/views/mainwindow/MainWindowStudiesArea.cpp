@@ -11,7 +11,6 @@
 
 #include "views/studyviews/StudyTypeToGeometryConverter.h"
 #include "controls/Views/RoundedClipFrame.h"
-#include "controls/Views/StudyViewHost.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "dialogs/DialogServices/GlyphIconEngine.h"
 #include "dialogs/DialogServices/IconHelper.h"
@@ -20,9 +19,9 @@
 #include "views/mainwindow/ActivityRing.h"
 #include "views/mainwindow/GlyphIcon.h"
 #include "views/mainwindow/MainWindow.h"
-#include "views/mainwindow/StudiesListModel.h"
 #include "views/mainwindow/StudiesListRowDelegate.h"
 #include "views/mainwindow/StudyMenuActions.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "views/mainwindow/WindowCommandBindings.h"
 
 namespace Ulzo::Views {
@@ -41,7 +40,7 @@ constexpr int ActivityFadeMilliseconds = 100;
 
 }  // namespace
 
-QWidget* MainWindow::BuildStudiesArea() {
+QWidget* MainWindow::BuildStudiesArea(const Vantel::Controls::SwissEph::StudyViewServices& studyViews) {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("StudiesListGridSplitter"));
     splitter->setContentsMargins(0, 10, 0, 0);
@@ -49,7 +48,7 @@ QWidget* MainWindow::BuildStudiesArea() {
     splitter->setChildrenCollapsible(false);
     splitter->setFocusPolicy(Qt::NoFocus);
     splitter->addWidget(BuildStudiesList());
-    splitter->addWidget(BuildStudyArea(nullptr));
+    splitter->addWidget(BuildStudyArea(studyViews));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ListColumnWidth, MinimumWidth});
@@ -86,22 +85,21 @@ QWidget* MainWindow::BuildStudiesList() {
     headerLayout->addWidget(headerText);
     panel->addWidget(header);
 
-    studiesModel_ = new StudiesListModel([this](const StudyPtr& study) { return StudyIcon(study); }, this);
     studiesListBox_ = new QListView(clip);
     studiesListBox_->setObjectName(QStringLiteral("StudiesListBox"));
     Vantel::Controls::Views::SetStyleClasses(studiesListBox_, QStringLiteral("listBox regularListBox"));
-    studiesListBox_->setModel(studiesModel_);
     studiesListBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     studiesListBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     studiesListBox_->setIconSize(QSize(14, 14));
-    studiesListBox_->setItemDelegate(new StudiesListRowDelegate(studiesListBox_));
+    studiesListBox_->setItemDelegate(new StudiesListRowDelegate(
+        [this](const QModelIndex& row) {
+            return StudyIcon(row.data(ViewModels::StudiesListModel::StudyRole).value<StudyPtr>());
+        },
+        studiesListBox_));
     studiesListBox_->setUniformItemSizes(true);
     studiesListBox_->setContextMenuPolicy(Qt::CustomContextMenu);
     studiesListBox_->installEventFilter(this);
     panel->addWidget(studiesListBox_, 1);
-    connect(studiesListBox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { OnListSelectionChanged(); });
-    connect(studiesModel_, &StudiesListModel::RowsChanged, this, [this] { ShowSelection(); });
 
     auto* contextMenu = new QMenu(studiesListBox_);
     contextMenu->setObjectName(QStringLiteral("StudiesListBoxContextMenu"));
@@ -153,15 +151,14 @@ QWidget* MainWindow::BuildStatusLine() {
     return line;
 }
 
-QWidget* MainWindow::BuildStudyArea(std::shared_ptr<Vantel::Controls::Views::IDataTemplate> studyTemplate) {
+QWidget* MainWindow::BuildStudyArea(const Vantel::Controls::SwissEph::StudyViewServices& studyViews) {
     auto* area = new QWidget;
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    studyHost_ = new Vantel::Controls::Views::StudyViewHost(area);
+    studyHost_ = new StudyViewHost(studyViews, area);
     studyMenu_->SetHost(studyHost_);
     studyHost_->setObjectName(QStringLiteral("StudyContentControl"));
     studyHost_->setFocusPolicy(Qt::NoFocus);
-    if (studyTemplate) studyHost_->SetItemTemplate(std::move(studyTemplate));
     layout->addWidget(studyHost_, 0, 0);
     watermark_ = new Vantel::DialogServices::PathIcon(area);
     watermark_->setObjectName(QStringLiteral("Watermark"));
@@ -218,16 +215,34 @@ void MainWindow::ShowActivity() {
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// The list and the study area show the workspace's own list of studies; the
+// selection is put back after every change of its rows.
+void MainWindow::ShowStudies(ViewModels::StudiesListModel& studies) {
+    QItemSelectionModel* former = studiesListBox_->selectionModel();
+    studiesModel_ = &studies;
+    studiesListBox_->setModel(&studies);
+    delete former;
+    connect(studiesListBox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { OnListSelectionChanged(); });
+    QObject* scope = workspaceScope_.get();
+    const auto showSelection = [this] { ShowSelection(); };
+    connect(&studies, &QAbstractItemModel::rowsInserted, scope, showSelection);
+    connect(&studies, &QAbstractItemModel::rowsRemoved, scope, showSelection);
+    connect(&studies, &QAbstractItemModel::rowsMoved, scope, showSelection);
+    connect(&studies, &QAbstractItemModel::modelReset, scope, showSelection);
+    studyHost_->SetItemsSource(&studies);
+}
+
 void MainWindow::ShowSelection() {
     const auto& selected = mainViewModel_->WorkspaceViewModel()->SelectedStudyViewModel();
     syncingSelection_ = true;
-    const int row = studiesModel_->RowOf(selected);
+    const int row = studiesModel_->RowOf(selected.get());
     if (row < 0)
         studiesListBox_->clearSelection();
     else
         studiesListBox_->setCurrentIndex(studiesModel_->index(row));
     syncingSelection_ = false;
-    using Reveal = Vantel::Controls::Views::StudyViewHost::Reveal;
+    using Reveal = StudyViewHost::Reveal;
     studyHost_->SetSelectedItem(selected, workspaceArriving_ ? Reveal::InSteps : Reveal::AtOnce);
     watermark_->setVisible(!selected);
 }
@@ -286,8 +301,7 @@ QWidget* MainWindow::BuildStudyGhostContent(const StudyPtr& study) {
         icon->setPixmap(QPixmap::fromImage(glyph).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon);
     layout->addSpacing(8);
-    const auto named = std::dynamic_pointer_cast<Vantel::Controls::SwissEph::ViewModels::StudyViewModel>(study);
-    auto* name = new QLabel(named ? QString::fromStdString(named->Name()) : QString(), content);
+    auto* name = new QLabel(study ? QString::fromStdString(study->Name()) : QString(), content);
     name->setAlignment(Qt::AlignVCenter);
     layout->addWidget(name, 1);
     return content;

@@ -7,8 +7,25 @@
 
 namespace Ulzo::Views {
 
+// As the base delegate takes an item's icon: the mode from the row's state,
+// and a box no larger than the icon.
+void StudiesListRowDelegate::AddIcon(QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QIcon icon = Icon(index);
+    if (icon.isNull()) return;
+    option.features |= QStyleOptionViewItem::HasDecoration;
+    option.icon = icon;
+    QIcon::Mode mode = QIcon::Normal;
+    if (!(option.state & QStyle::State_Enabled))
+        mode = QIcon::Disabled;
+    else if (option.state & QStyle::State_Selected)
+        mode = QIcon::Selected;
+    const QIcon::State state = (option.state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
+    option.decorationSize = option.decorationSize.boundedTo(icon.actualSize(option.decorationSize, mode, state));
+}
+
 void StudiesListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    AddIcon(*option, index);
     if (!option->features.testFlag(QStyleOptionViewItem::HasDecoration)) return;
     // The style's own gap between the icon's box and where the name's text
     // starts (the text rectangle plus its one focus margin and a pixel); the

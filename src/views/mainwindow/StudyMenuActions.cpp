@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "studies/views/StudyExecutionButtonBar.h"
 
 namespace Ulzo::Views {

@@ -10,11 +10,9 @@ class QKeySequence;
 class QMenu;
 class QPushButton;
 
-namespace Vantel::Controls::Views {
-class StudyViewHost;
-}
-
 namespace Ulzo::Views {
+
+class StudyViewHost;
 
 // The Study menu's Run, Export and Unlock press the matching button of the
 // study view on screen, so the menu does exactly what the button and its key
@@ -28,7 +26,7 @@ public:
     explicit StudyMenuActions(QObject* parent = nullptr);
 
     // The host of the study views, built after the menus.
-    void SetHost(Vantel::Controls::Views::StudyViewHost* host) { host_ = host; }
+    void SetHost(StudyViewHost* host) { host_ = host; }
 
     // Ties the item to its button and, in the window's own menus, shows the key.
     void Bind(QAction* action, MenuCommand command, bool showKey);
@@ -48,7 +46,7 @@ private:
         MenuCommand Command = MenuCommand::None;
     };
 
-    Vantel::Controls::Views::StudyViewHost* host_ = nullptr;
+    StudyViewHost* host_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<const QMenu*> followed_;
 };

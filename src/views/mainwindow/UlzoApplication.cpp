@@ -5,7 +5,6 @@
 #include "shell/app/MainViewModel.h"
 #include "views/studyviews/DefaultSettingsEditorView.h"
 #include "views/mainwindow/MainWindow.h"
-#include "views/studyviews/StudyViewTemplates.h"
 
 namespace Ulzo::Views {
 
@@ -16,9 +15,8 @@ UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook
     options.CreateMainWindow = [this, beforeMainWindow = std::move(beforeMainWindow)]() -> QWidget* {
         if (beforeMainWindow) beforeMainWindow(*app_->ServiceProvider());
         const auto& services = app_->ServiceProvider();
-        window_ = std::make_unique<MainWindow>(
-            services->GetRequired<ViewModels::MainViewModel>(),
-            CreateStudyDataTemplateSelector(*services->GetRequired<Vantel::Controls::SwissEph::StudyViewServices>()));
+        window_ = std::make_unique<MainWindow>(services->GetRequired<ViewModels::MainViewModel>(),
+                                               *services->GetRequired<Vantel::Controls::SwissEph::StudyViewServices>());
         return window_.get();
     };
     if (!options.EditorWindowFactory) options.EditorWindowFactory = CreateDefaultSettingsEditorWindow;

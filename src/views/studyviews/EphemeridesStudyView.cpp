@@ -1,6 +1,5 @@
 #include "views/studyviews/EphemeridesStudyView.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +7,6 @@
 
 #include "DateTimeColumn.h"
 #include "RecordSelectionBinding.h"
-#include "contracts/DataContext.h"
 #include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
 #include "studies/views/BasicEphemerisSettingsPanel.h"
 #include "studies/views/EphemerisDateRangePanel.h"
@@ -151,29 +149,19 @@ std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> Epheme
     return boolToOpacityConverter_;
 }
 
-bool EphemeridesStudyView::event(QEvent* event) {
-    const bool handled = GeneratorStudyViewBase::event(event);
-    if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
-            Vantel::Controls::Contracts::DataContext::PropertyName)
-        FollowDataContext();
-    return handled;
-}
-
-void EphemeridesStudyView::FollowDataContext() {
-    auto study = Vantel::Controls::Contracts::DataContext::As<StudyViewModel>(this);
+void EphemeridesStudyView::setViewModel(StudyViewModel* study) {
     if (study == study_) return;
     Unbind();
-    study_ = std::move(study);
+    study_ = study;
     Bind();
 }
 
 void EphemeridesStudyView::Bind() {
-    StudyViewModel* study = study_.get();
-    GeneratorStudyViewBase::SetDataContext(study);
+    StudyViewModel* study = study_;
+    GeneratorStudyViewBase::setViewModel(study);
     if (!study) return;
-    BasicEphemerisSettingsPanel->SetDataContext(study);
-    EphemerisDateRangePanel->SetDataContext(study);
+    BasicEphemerisSettingsPanel->setViewModel(study);
+    EphemerisDateRangePanel->setViewModel(study);
     BindBodySelection(*BodiesListBox, study->Bodies());
     BindMetricSelection(*MetricsListBox, study->Metrics());
     RecordsDataGrid->SetItemsSource(study->RecordsPtr());
@@ -181,7 +169,7 @@ void EphemeridesStudyView::Bind() {
     RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
-    StudyExecutionButtonBar->SetDataContext(study);
+    StudyExecutionButtonBar->setViewModel(study);
     connect(study, &StudyViewModel::NameChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsLockedChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsRunCompleteChanged, this, &EphemeridesStudyView::ReadStudy);
@@ -193,10 +181,10 @@ void EphemeridesStudyView::Bind() {
 
 void EphemeridesStudyView::Unbind() {
     if (!study_) return;
-    disconnect(study_.get(), nullptr, this, nullptr);
+    disconnect(study_, nullptr, this, nullptr);
     delete selection_;
     selection_ = nullptr;
-    StudyExecutionButtonBar->SetDataContext(nullptr);
+    StudyExecutionButtonBar->setViewModel(nullptr);
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
     RecordsDataGrid->SetLayoutHolder(nullptr);
@@ -211,10 +199,10 @@ void EphemeridesStudyView::Unbind() {
     BodiesListBox->SetPresetCommands(nullptr);
     BodiesListBox->SetPresetItemsSource({});
     BodiesListBox->SetModel(nullptr);
-    EphemerisDateRangePanel->SetDataContext(nullptr);
-    BasicEphemerisSettingsPanel->SetDataContext(nullptr);
-    GeneratorStudyViewBase::SetDataContext(static_cast<StudyViewModel*>(nullptr));
-    study_.reset();
+    EphemerisDateRangePanel->setViewModel(nullptr);
+    BasicEphemerisSettingsPanel->setViewModel(nullptr);
+    GeneratorStudyViewBase::setViewModel(static_cast<StudyViewModel*>(nullptr));
+    study_ = nullptr;
     gridInitialized_ = false;
 }
 

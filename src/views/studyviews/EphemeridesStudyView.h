@@ -31,10 +31,8 @@ class RecordSelectionBinding;
 // grid with its statistics and the execution bar taking the rest. The three
 // study kinds share it and differ only in their names and default layout.
 //
-// The view follows its data context (Controls::Contracts::DataContext, as the
-// study area sets it); any object other than an ephemerides study leaves
-// every element at its default. The records grid is built for the study the
-// first time the view is shown with one.
+// Without a view model every element stays at its default. The records grid
+// is built for the study the first time the view is shown with one.
 class EphemeridesStudyView : public Vantel::Controls::SwissEph::GeneratorStudyViewBase {
     Q_OBJECT
 public:
@@ -50,8 +48,10 @@ public:
 
     ~EphemeridesStudyView() override;
 
-    // The study view model shown, or null.
-    const std::shared_ptr<StudyViewModel>& Study() const { return study_; }
+    // The study shown, or null. Whoever sets it keeps it alive until the view
+    // is given another or none, or is destroyed.
+    void setViewModel(StudyViewModel* study);
+    StudyViewModel* viewModel() const { return study_; }
 
     QLineEdit* StudyNameTextBox = nullptr;
     Vantel::Controls::SwissEph::BasicEphemerisSettingsPanel* BasicEphemerisSettingsPanel = nullptr;
@@ -71,20 +71,18 @@ protected:
     EphemeridesStudyView(const Names& names, const Vantel::Controls::SwissEph::StudyViewServices& services,
                          QWidget* parent = nullptr);
 
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void InitializeComponent(const Names& names);
     QWidget* BuildSettingsColumn();
     QWidget* BuildResultsColumn(const Names& names);
-    void FollowDataContext();
     void Bind();
     void Unbind();
     void ReadStudy();
     void InitializeRecordsGrid();
 
-    std::shared_ptr<StudyViewModel> study_;
+    StudyViewModel* study_ = nullptr;
     RecordSelectionBinding* selection_ = nullptr;
     bool gridInitialized_ = false;
     std::shared_ptr<const Vantel::Controls::ValueConverters::IValueConverter> boolToOpacityConverter_;

@@ -11,9 +11,19 @@ QWidget* CreateViewOf(const Vantel::Controls::SwissEph::StudyViewServices& servi
     return new TView(services);
 }
 
+// The catalog hands over only views it made with CreateViewOf<TView>, and
+// view models whose class it matched to TView::ViewModel exactly.
+template <class TView>
+void SetViewModelOf(QWidget& view, Vantel::Controls::SwissEph::ViewModels::StudyViewModel* viewModel) {
+    static_cast<TView&>(view).setViewModel(static_cast<typename TView::ViewModel*>(viewModel));
+}
+
 template <class... Views>
 void BindAll(Models::StudyKindClasses<Views...>) {
-    (Models::StudyTypeCatalog::BindView(typeid(typename Views::ViewModel), &CreateViewOf<Views>), ...);
+    static_assert(sizeof...(Views) == ViewModels::StudyViewModelKinds::Count,
+                  "Every kind's view-model class needs its view in StudyViewKinds.");
+    Models::StudyTypeCatalog::BindViews(
+        {{typeid(typename Views::ViewModel), &CreateViewOf<Views>, &SetViewModelOf<Views>}...});
 }
 
 }  // namespace

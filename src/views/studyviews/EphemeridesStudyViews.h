@@ -37,7 +37,8 @@ using StudyViewKinds = Models::StudyKindClasses<GeocentricEphemeridesStudyView, 
                                                 HeliocentricEphemeridesStudyView>;
 
 // Gives the catalog of study kinds its view half (and its view-model half
-// first, which the views are matched by). Does its work once.
+// first, which the views are matched by). Does its work once; throws
+// InvalidOperationException when a kind of the catalog has no view here.
 void RegisterStudyViewTypes();
 
 }  // namespace Ulzo::Views

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "StudyViewModelKinds.h"
-#include "contracts/DataContext.h"
+#include "studies/viewmodels/StudyViewModel.h"
 #include "views/resources/IconGeometries.h"
 
 namespace Vantel::AppShell::Views::ValueConverters {
@@ -11,8 +11,8 @@ namespace Vantel::AppShell::Views::ValueConverters {
 QVariant StudyTypeToGeometryConverter::Convert(const QVariant& value, QMetaType, const QVariant&,
                                                const QLocale&) const {
     const QVariant noGeometry = QString();
-    if (!QCoreApplication::instance() || !value.canConvert<Controls::Contracts::DataContextPtr>()) return noGeometry;
-    const auto viewModel = value.value<Controls::Contracts::DataContextPtr>();
+    if (!QCoreApplication::instance() || !value.canConvert<StudyPtr>()) return noGeometry;
+    const auto viewModel = value.value<StudyPtr>();
     const auto* kind = viewModel ? Ulzo::Views::KindOfStudyViewModel(*viewModel) : nullptr;
     if (!kind) return noGeometry;
     return QVariant::fromValue<GeometryPtr>(Ulzo::Resources::IconGeometries::Geometry(kind->Texts().IconKey));

@@ -6,10 +6,14 @@
 #include "controls/Input/ValueConverters/IValueConverter.h"
 #include "dialogs/DialogServices/StreamGeometry.h"
 
+namespace Vantel::Controls::SwissEph::ViewModels {
+class StudyViewModel;
+}
+
 namespace Vantel::AppShell::Views::ValueConverters {
 
 // The icon shape of a study in the studies list: for a view model of one of
-// the catalog's study kinds (held as a Controls::Contracts::DataContextPtr),
+// the catalog's study kinds (held as a StudyPtr),
 // the application resource of the kind's icon, which is named after its type
 // without "ViewModel", followed by "Geometry"
 // ("GeocentricEphemeridesStudyGeometry"). Any other value, or no
@@ -19,6 +23,7 @@ namespace Vantel::AppShell::Views::ValueConverters {
 class StudyTypeToGeometryConverter final : public Controls::ValueConverters::IValueConverter {
 public:
     using GeometryPtr = std::shared_ptr<const DialogServices::StreamGeometry>;
+    using StudyPtr = std::shared_ptr<Controls::SwissEph::ViewModels::StudyViewModel>;
 
     QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
                      const QLocale& culture) const override;

@@ -15,7 +15,7 @@
 #include "studies/views/RecordsDataGrid.h"
 #include "studies/views/StudyExecutionButtonBar.h"
 #include "controls/Views/StatusIndicator.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "core/Culture.h"
 #include "records/RecordFactories.h"
 #include "ephemeris/Ephemeris.h"
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, AUserMakesRunsExportsSavesAndReopensAGeocentricEphemeris)
     ASSERT_TRUE(study);
     auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->Study(), study);
+    ASSERT_EQ(view->viewModel(), study.get());
 
     // A week from 2024-01-05 13:04:05: the dates through the view's pickers.
     view->EphemerisDateRangePanel->StartDatePicker()->SetDate(QDate(2024, 1, 5));

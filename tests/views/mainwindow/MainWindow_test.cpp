@@ -12,7 +12,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "controls/Views/StatusIndicator.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/mainwindow/StudiesListRowDelegate.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "controls/Views/ThemeResources.h"
 #include "controls/Views/ThemeSwitch.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -309,7 +310,10 @@ TEST_F(MainWindowTest, TheStudiesListShowsTheWorkspacesStudiesAndTheirSelection)
 TEST_F(MainWindowTest, AStudysListIconKeepsThePrimaryTextColourWhenSelectedAndDimsWhenDisabled) {
     Start();
     AddGeocentricStudy();
-    const QIcon icon = Window().StudiesListBox()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+    auto* rows = qobject_cast<Ulzo::Views::StudiesListRowDelegate*>(Window().StudiesListBox()->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    const QIcon icon = rows->Icon(Window().StudiesListBox()->model()->index(0, 0));
+    ASSERT_FALSE(icon.isNull());
     const auto nearest = [&icon](QIcon::Mode mode, const char* key) {
         const QColor expected =
             Vantel::Controls::Views::ThemeResources::Instance().ColorOr(QString::fromLatin1(key), {});

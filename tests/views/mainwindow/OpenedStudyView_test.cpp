@@ -8,7 +8,7 @@
 #include "MainWindowTestSupport.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/views/RecordsDataGrid.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "views/studyviews/EphemeridesStudyView.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, AnOpenedStudysViewArrivesAfterTheOpenAsTheStudysOwnWithTh
     auto* host = Window().StudyContentControl();
     auto* shownAtOnce = qobject_cast<EphemeridesStudyView*>(host->CurrentView());
     ASSERT_NE(shownAtOnce, nullptr);
-    for (const auto& body : shownAtOnce->Study()->Bodies().Items())
+    for (const auto& body : shownAtOnce->viewModel()->Bodies().Items())
         if (body->Body().Name() == "Sun" || body->Body().Name() == "Moon") body->SetIsSelected(true);
     const auto columns = ShownColumns(*shownAtOnce->RecordsDataGrid);
     ASSERT_GT(columns.size(), 1u);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, AnOpenedStudysViewArrivesAfterTheOpenAsTheStudysOwnWithTh
     EXPECT_EQ(view->parentWidget(), host);
     const auto study = std::dynamic_pointer_cast<EphemeridesStudyView::StudyViewModel>(Workspace().SelectedStudyViewModel());
     ASSERT_NE(study, nullptr);
-    EXPECT_EQ(view->Study(), study);
+    EXPECT_EQ(view->viewModel(), study.get());
     EXPECT_EQ(ShownColumns(*view->RecordsDataGrid), columns);
     EXPECT_EQ(view->geometry(), host->rect());
     EXPECT_FALSE(Window().Watermark()->isVisibleTo(&Window()));

@@ -10,7 +10,7 @@
 #include "studies/views/StudyExecutionButtonBar.h"
 #include "controls/Input/MaskedDatePicker.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "views/studyviews/EphemeridesStudyView.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         EXPECT_NE(view, nullptr);
         view->EphemerisDateRangePanel->StartDatePicker()->SetDate(QDate(2024, 1, 1));
         view->EphemerisDateRangePanel->EndDatePicker()->SetDate(QDate(2024, 3, 1));
-        for (const auto& body : view->Study()->Bodies().Items())
+        for (const auto& body : view->viewModel()->Bodies().Items())
             if (body->Body().Name() == "Sun") body->SetIsSelected(true);
         return *view;
     }
@@ -39,13 +39,13 @@ protected:
             EXPECT_TRUE(WaitUntil([&] { return run->isEnabled(); }));
             run->click();
         } else {
-            view.Study()->GenerateCmd().Execute();
+            view.viewModel()->GenerateCmd().Execute();
         }
-        EXPECT_TRUE(WaitUntil([&] { return view.Study()->IsRunComplete() && !view.Study()->IsRunning(); }, 30000));
-        const auto count = view.Study()->Records().Count();
+        EXPECT_TRUE(WaitUntil([&] { return view.viewModel()->IsRunComplete() && !view.viewModel()->IsRunning(); }, 30000));
+        const auto count = view.viewModel()->Records().Count();
         EXPECT_TRUE(WaitUntil([&] { return view.RecordsDataGrid->model()->rowCount() == static_cast<int>(count); }));
         view.RecordsDataGrid->SelectRow(5);
-        EXPECT_TRUE(view.Study()->SelectedRecord().has_value());
+        EXPECT_TRUE(view.viewModel()->SelectedRecord().has_value());
         return count;
     }
 
@@ -71,7 +71,7 @@ TEST_F(RecordReleaseTest, UnlockRerunDeleteAndNewLeaveNoRecordOfTheRunsBefore) {
     {
         DialogCloser yes(QStringLiteral("Yes"));
         view.StudyExecutionButtonBar->UnlockButton()->click();
-        ASSERT_TRUE(WaitUntil([&] { return !view.Study()->IsLocked(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !view.viewModel()->IsLocked(); }));
     }
     Settle();
     EXPECT_EQ(Record::LiveBlockCount(), before) << "after Unlock";

@@ -8,7 +8,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "controls/Views/ShortTypeName.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "shell/models/StudyTypeCatalog.h"
 #include "shell/models/StudyTypePolymorphism.h"
 #include "shell/viewmodels/StudyViewModelForms.h"
@@ -16,7 +16,6 @@
 #include "views/resources/IconGeometries.h"
 #include "views/studyviews/EphemeridesStudyView.h"
 #include "views/studyviews/EphemeridesStudyViews.h"
-#include "views/studyviews/StudyViewTemplates.h"
 
 // A kind is one entry of the catalog; every place that offers, stores, shows
 // or draws kinds must follow that table, and none may know a kind it lacks.
@@ -72,7 +71,7 @@ TEST(StudyKindTableTest, EachKindsClassesCarryTheNamesItsEntryGivesThemAndEveryL
     const auto defaults = std::make_shared<Ulzo::Models::DefaultSettingsModel>();
     for (const auto* kind : StudyTypeCatalog::All()) {
         SCOPED_TRACE(kind->DisplayName());
-        // The names the file and the templates use are the classes' own.
+        // The names the file uses are the classes' own.
         EXPECT_EQ(StudyTypeCatalog::FindByViewModelType(kind->ViewModelType()), kind);
         const auto model = kind->CreateModel(*defaults);
         EXPECT_EQ(std::type_index(typeid(*model)), kind->ModelType());
@@ -107,7 +106,7 @@ TEST_F(MainWindowTest, EachKindsMenuItemAndToolbarButtonCreateAStudyOfItThatTheS
             auto* view =
                 qobject_cast<Ulzo::Views::EphemeridesStudyView*>(Window().StudyContentControl()->CurrentView());
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(view->Study(), study);
+            EXPECT_EQ(view->viewModel(), study.get());
         }
     }
 }

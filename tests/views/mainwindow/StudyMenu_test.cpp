@@ -6,7 +6,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "controls/Input/MaskedDatePicker.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/views/StudyExecutionButtonBar.h"
@@ -45,13 +45,13 @@ TEST_F(StudyMenuTest, ItNamesTheButtonsKeysAndPressesTheShownStudysButtons) {
     ASSERT_NE(view, nullptr);
     view->EphemerisDateRangePanel->StartDatePicker()->SetDate(QDate(2024, 1, 1));
     view->EphemerisDateRangePanel->EndDatePicker()->SetDate(QDate(2024, 1, 11));
-    for (const auto& body : view->Study()->Bodies().Items())
+    for (const auto& body : view->viewModel()->Bodies().Items())
         if (body->Body().Name() == "Sun") body->SetIsSelected(true);
     ASSERT_TRUE(WaitUntil([&] { return view->StudyExecutionButtonBar->RunButton()->isEnabled(); }));
     EXPECT_EQ(Offered(), (std::vector<bool>{true, false, false}));
 
     Action("RunStudyMenuItem")->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return view->Study()->IsRunComplete() && !view->Study()->IsRunning(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return view->viewModel()->IsRunComplete() && !view->viewModel()->IsRunning(); }, 30000));
     EXPECT_EQ(Offered(), (std::vector<bool>{false, true, true})) << "Run is hidden over a finished run";
 
     const auto csv = folder / "menu.csv";
@@ -63,7 +63,7 @@ TEST_F(StudyMenuTest, ItNamesTheButtonsKeysAndPressesTheShownStudysButtons) {
     {
         DialogCloser yes(QStringLiteral("Yes"));
         Action("UnlockStudyMenuItem")->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return !view->Study()->IsLocked(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !view->viewModel()->IsLocked(); }));
     }
     EXPECT_EQ(Offered(), (std::vector<bool>{true, false, false}));
 

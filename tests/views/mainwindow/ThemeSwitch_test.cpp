@@ -6,7 +6,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "studies/views/RecordStatsView.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, ASwitchRestylesNoWidgetAndRecoloursAHiddenStudyWhenShown)
     AddGeocentricStudy();
     AddGeocentricStudy();
     QApplication::processEvents();
-    auto* host = Find<Vantel::Controls::Views::StudyViewHost>("StudyContentControl");
+    auto* host = Find<Ulzo::Views::StudyViewHost>("StudyContentControl");
     ASSERT_NE(host, nullptr);
     const QWidget* shown = host->CurrentView();
     const QWidget* hidden = host->ViewOf(Workspace().StudyViewModels()[0]);

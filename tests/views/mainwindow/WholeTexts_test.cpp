@@ -12,7 +12,7 @@
 #include "shell/app/IAboutDialogFactory.h"
 #include "studies/views/RecordsDataGrid.h"
 #include "studies/views/StudyExecutionButtonBar.h"
-#include "controls/Views/StudyViewHost.h"
+#include "views/studyviews/StudyViewHost.h"
 #include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
 #include "ephemeris/LocalDateTime.h"
 #include "views/resources/AppTheme.h"

@@ -2,33 +2,26 @@
 
 #include <memory>
 
-#include "views/studyviews/StudyDataTemplateSelector.h"
 #include "views/studyviews/StudyTypeToGeometryConverter.h"
-#include "contracts/DataContext.h"
 #include "views/resources/IconGeometries.h"
-#include "views/studyviews/StudyViewTemplates.h"
 #include "ViewsHarness.h"
 
 using namespace ViewsTest;
 using Ulzo::Models::StudyTypeCatalog;
 using Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter;
-using Vantel::Controls::Contracts::DataContextPtr;
+using StudyPtr = StudyTypeToGeometryConverter::StudyPtr;
 
 namespace {
 
 struct Kind {
     const Ulzo::Models::StudyTypeDescriptor& descriptor;
-    const char* templateKey;
     const char* geometryKey;
 };
 
 const Kind Kinds[] = {
-    {StudyTypeCatalog::GeocentricEphemerides(), "GeocentricEphemeridesDataTemplate",
-     "GeocentricEphemeridesStudyGeometry"},
-    {StudyTypeCatalog::TopocentricEphemerides(), "TopocentricEphemeridesDataTemplate",
-     "TopocentricEphemeridesStudyGeometry"},
-    {StudyTypeCatalog::HeliocentricEphemerides(), "HeliocentricEphemeridesDataTemplate",
-     "HeliocentricEphemeridesStudyGeometry"},
+    {StudyTypeCatalog::GeocentricEphemerides(), "GeocentricEphemeridesStudyGeometry"},
+    {StudyTypeCatalog::TopocentricEphemerides(), "TopocentricEphemeridesStudyGeometry"},
+    {StudyTypeCatalog::HeliocentricEphemerides(), "HeliocentricEphemeridesStudyGeometry"},
 };
 
 QVariant Convert(const QVariant& value) {
@@ -37,15 +30,13 @@ QVariant Convert(const QVariant& value) {
 
 }  // namespace
 
-TEST(StudyTypeLookupsTest, EachKindHasItsTemplateKeyAndItsIconShape) {
+TEST(StudyTypeLookupsTest, EachKindIsFoundByItsViewModelsClassAndHasItsIconShape) {
     ViewsHarness harness;
-    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views());
     for (const auto& kind : Kinds) {
-        SCOPED_TRACE(kind.templateKey);
-        const DataContextPtr study = harness.MakeStudy(kind.descriptor);
-        EXPECT_TRUE(selector->Match(study));
-        EXPECT_EQ(selector->KeyFor(study), kind.templateKey);
-        EXPECT_TRUE(selector->Templates().contains(kind.templateKey));
+        SCOPED_TRACE(kind.geometryKey);
+        const StudyPtr study = harness.MakeStudy(kind.descriptor);
+        const auto& object = *study;
+        EXPECT_EQ(StudyTypeCatalog::FindByViewModelType(typeid(object)), &kind.descriptor);
 
         const QVariant shape = Convert(QVariant::fromValue(study));
         ASSERT_TRUE(shape.canConvert<StudyTypeToGeometryConverter::GeometryPtr>());
@@ -55,15 +46,15 @@ TEST(StudyTypeLookupsTest, EachKindHasItsTemplateKeyAndItsIconShape) {
     }
 }
 
-TEST(StudyTypeLookupsTest, AnythingButAStudyOfAKindGetsNoTemplateAndNoShape) {
+TEST(StudyTypeLookupsTest, AnythingButAStudyOfAKindGetsNoKindAndNoShape) {
     ViewsHarness harness;
-    const auto selector = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views());
     // A study view model of the chain that is none of the three kinds.
     std::shared_ptr<VM::EphemeridesStudyViewModelBase> otherStudy = harness.Make();
-    const DataContextPtr others[] = {nullptr, std::make_shared<QObject>(), otherStudy};
-    for (const auto& other : others) {
-        EXPECT_FALSE(selector->Match(other));
-        const QVariant shape = Convert(QVariant::fromValue(other));
+    const auto& other = *otherStudy;
+    EXPECT_EQ(StudyTypeCatalog::FindByViewModelType(typeid(other)), nullptr);
+    for (const QVariant& value : {QVariant::fromValue(StudyPtr()), QVariant::fromValue(StudyPtr(otherStudy)),
+                                  QVariant::fromValue(std::make_shared<QObject>())}) {
+        const QVariant shape = Convert(value);
         EXPECT_EQ(shape.typeId(), QMetaType::QString);
         EXPECT_TRUE(shape.toString().isEmpty());
     }

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "contracts/DataContext.h"
 #include "studies/views/BasicEphemerisSettingsPanel.h"
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/lists/GroupedSelectableBodiesListBox.h"
@@ -19,31 +18,37 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "views/studyviews/DateTimeCellDelegate.h"
 #include "views/studyviews/EphemeridesStudyViews.h"
-#include "views/studyviews/StudyViewTemplates.h"
 #include "ViewsHarness.h"
 
 using namespace ViewsTest;
 using Ulzo::Models::StudyTypeCatalog;
 using Ulzo::Views::EphemeridesStudyView;
-using Vantel::Controls::Contracts::DataContext;
 
 namespace {
 
 class StudyViewsTest : public testing::Test {
 protected:
     // The view the study area would build for the study, shown as it shows it:
-    // the data context first, then the view on screen.
+    // given its study first, then on screen.
     std::unique_ptr<EphemeridesStudyView> ShowViewOf(const std::shared_ptr<VM::EphemeridesStudyViewModelBase>& study) {
-        QWidget* built = Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views())->Build(study);
-        std::unique_ptr<EphemeridesStudyView> view(dynamic_cast<EphemeridesStudyView*>(built));
-        EXPECT_NE(view, nullptr);
-        if (!view) {
-            delete built;
-            return view;
-        }
-        DataContext::Set(view.get(), study);
+        std::unique_ptr<EphemeridesStudyView> view(BuildViewOf(*study));
+        if (!view) return view;
+        view->setViewModel(study.get());
         view->resize(1200, 700);
         view->show();
+        return view;
+    }
+
+    // The view of the study's kind, as the catalog makes it.
+    EphemeridesStudyView* BuildViewOf(VM::EphemeridesStudyViewModelBase& study) {
+        Ulzo::Views::RegisterStudyViewTypes();
+        const auto* kind = StudyTypeCatalog::FindByViewModelType(typeid(study));
+        EXPECT_NE(kind, nullptr);
+        if (!kind) return nullptr;
+        QWidget* built = kind->CreateView(harness.Views());
+        auto* view = qobject_cast<EphemeridesStudyView*>(built);
+        EXPECT_NE(view, nullptr);
+        if (!view) delete built;
         return view;
     }
 
@@ -86,9 +91,9 @@ TEST_F(StudyViewsTest, EachKindGetsItsOwnViewNamedForItAndBoundToTheStudy) {
         EXPECT_EQ(view->RecordsDataGrid->DataGridLayoutManager(), view->DataGridLayoutManager());
 
         EXPECT_EQ(view->StudyNameTextBox->text(), QStringLiteral("Kind study"));
-        EXPECT_EQ(view->BasicEphemerisSettingsPanel->DataContext(), study.get());
-        EXPECT_EQ(view->EphemerisDateRangePanel->DataContext(), study.get());
-        EXPECT_EQ(view->StudyExecutionButtonBar->DataContext(), study.get());
+        EXPECT_EQ(view->BasicEphemerisSettingsPanel->viewModel(), study.get());
+        EXPECT_EQ(view->EphemerisDateRangePanel->viewModel(), study.get());
+        EXPECT_EQ(view->StudyExecutionButtonBar->viewModel(), study.get());
         EXPECT_EQ(view->StudyExecutionButtonBar->RecordsGrid(), view->RecordsDataGrid);
         EXPECT_EQ(view->BodiesListBox->Header(), QStringLiteral("Bodies"));
         EXPECT_EQ(view->BodiesListBox->BodiesModel(), &study->Bodies().Model());
@@ -245,10 +250,10 @@ TEST_F(StudyViewsTest, StatisticsFollowTheRunAndEachViewsBarFindsItsOwnGrid) {
 // them twice.
 TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
     auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
-    std::unique_ptr<QWidget> view(Ulzo::Views::CreateStudyDataTemplateSelector(harness.Views())->Build(study));
-    auto* studyView = dynamic_cast<EphemeridesStudyView*>(view.get());
+    std::unique_ptr<EphemeridesStudyView> view(BuildViewOf(*study));
+    auto* studyView = view.get();
     ASSERT_NE(studyView, nullptr);
-    DataContext::Set(view.get(), study);
+    view->setViewModel(study.get());
     int madeColumns = 0;
     QObject::connect(studyView->RecordsDataGrid->model(), &QAbstractItemModel::columnsInserted,
                      [&madeColumns] { ++madeColumns; });
@@ -259,12 +264,12 @@ TEST_F(StudyViewsTest, AFirstShowMakesTheStudysColumnsOnce) {
     study->Dispose();
 }
 
-TEST_F(StudyViewsTest, AnotherDataContextLeavesTheViewAtItsDefaults) {
+TEST_F(StudyViewsTest, WithoutAViewModelTheViewStaysAtItsDefaults) {
     Ulzo::Views::GeocentricEphemeridesStudyView view(harness.Views());
-    DataContext::Set(&view, std::make_shared<QObject>());
+    view.setViewModel(nullptr);
     view.show();
-    EXPECT_EQ(view.Study(), nullptr);
-    EXPECT_EQ(view.BasicEphemerisSettingsPanel->DataContext(), nullptr);
+    EXPECT_EQ(view.viewModel(), nullptr);
+    EXPECT_EQ(view.BasicEphemerisSettingsPanel->viewModel(), nullptr);
     EXPECT_EQ(view.RecordsDataGrid->ColumnCount(), 1u);
     EXPECT_TRUE(view.StudyNameTextBox->text().isEmpty());
     EXPECT_NE(view.FindResource(QStringLiteral("BoolToOpacityConverter")), nullptr);

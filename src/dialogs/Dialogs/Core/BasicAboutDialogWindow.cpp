@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "contracts/DataContext.h"
 #include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "dialogs/DialogServices/DialogEntrance.h"
@@ -60,7 +59,6 @@ QPixmap LoadIcon(const QString& path) {
 BasicAboutDialogWindow::BasicAboutDialogWindow(std::shared_ptr<BasicAboutDialogViewModel> viewModel, QWidget* owner)
     : QDialog(owner), viewModel_(std::move(viewModel)) {
     BuildLayout();
-    Controls::Contracts::DataContext::Set(this, viewModel_);
     for (auto changed :
          {&BasicAboutDialogViewModel::ApplicationNameChanged, &BasicAboutDialogViewModel::VersionNumberChanged,
           &BasicAboutDialogViewModel::IconAssetPathChanged})
