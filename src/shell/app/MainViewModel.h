@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ICloseRequester.h"
 #include "core/Logging.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "library/EventSource.h"
