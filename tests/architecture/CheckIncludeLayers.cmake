@@ -1,11 +1,25 @@
-# Fails when a file includes a header of a library above its own. The list is
-# the link order, lowest first; an include may name its own folder or one
-# listed before it. Run as: cmake -DSOURCE_ROOT=<src> -P CheckIncludeLayers.cmake
-set(layers
-  core ephemeris timezone library services records objectmodel presets services_qt contracts controls
-  failure_reporting dialogs studies/layouts studies/selection studies/viewmodels studies/lists
-  studies/views shell/models shell/viewmodels shell/app shell/windows views/resources
-  views/studyviews views/mainwindow app)
+# Holds the layers to the link graph. The layer order is README's layout
+# table (its src/ folders, lowest first); which library links which comes from
+# the graph the configuration wrote (LINK_GRAPH). Fails when
+# - a folder below src/ is missing from the table,
+# - a library links one listed after its own folder,
+# - a file includes a header of a folder listed after its own, or
+# - a file of a library this configuration builds includes a header of a
+#   library its target does not link, directly or through another.
+# Run as: cmake -DSOURCE_ROOT=<src> -DREADME=<README.md> -DLINK_GRAPH=<file> -P CheckIncludeLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${README}" rows REGEX "^\\| `src/[^`]+` \\|")
+set(layers "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^\\| `src/([^`]+)` \\|.*" "\\1" folder "${row}")
+  list(APPEND layers "${folder}")
+endforeach()
+if(NOT layers)
+  message(FATAL_ERROR "${README} has no layout table of src/ folders")
+endif()
+
+set(ulzo_targets "")
+include("${LINK_GRAPH}")
 
 # The folder (layer) a path below src/ belongs to: the longest listed prefix.
 function(layer_of path out)
@@ -21,12 +35,44 @@ function(layer_of path out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.cpp")
 set(violations "")
+
+# Each folder's targets and the folders they reach through their links.
+foreach(target IN LISTS ulzo_targets)
+  set(folder "${folder_${target}}")
+  if(NOT folder IN_LIST layers)
+    list(APPEND violations "${folder} (${target}) is not in README's layout table")
+    continue()
+  endif()
+  list(FIND layers "${folder}" rank)
+  list(APPEND targets_${folder} ${target})
+  set(pending ${links_${target}})
+  set(reached "")
+  while(pending)
+    list(POP_FRONT pending link)
+    if(link IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${link})
+    list(APPEND pending ${links_${link}})
+  endwhile()
+  foreach(link IN LISTS links_${target})
+    list(FIND layers "${folder_${link}}" linkRank)
+    if(linkRank GREATER rank)
+      list(APPEND violations "${target} (${folder}) links ${link} (${folder_${link}}), listed after it")
+    endif()
+  endforeach()
+  foreach(link IN LISTS reached)
+    list(APPEND reachable_${folder} "${folder_${link}}")
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.cpp")
 foreach(file IN LISTS files)
   layer_of("${file}" own)
   if(own STREQUAL "")
-    list(APPEND violations "${file}: its folder is in no layer")
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND violations "${folder}: not in README's layout table")
     continue()
   endif()
   list(FIND layers "${own}" ownRank)
@@ -37,19 +83,22 @@ foreach(file IN LISTS files)
       continue()
     endif()
     layer_of("${header}" target)
-    if(target STREQUAL "")
+    if(target STREQUAL "" OR target STREQUAL own)
       continue()
     endif()
     list(FIND layers "${target}" targetRank)
     if(targetRank GREATER ownRank)
-      list(APPEND violations "${file} (${own}) includes ${header} (${target})")
+      list(APPEND violations "${file} (${own}) includes ${header} (${target}), which is higher up")
+    elseif(DEFINED targets_${own} AND NOT target IN_LIST reachable_${own})
+      list(APPEND violations "${file} (${own}) includes ${header} (${target}), which ${targets_${own}} does not link")
     endif()
   endforeach()
 endforeach()
 
 if(violations)
+  list(REMOVE_DUPLICATES violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Includes that run up the layers:\n  ${text}")
+  message(FATAL_ERROR "Includes and links that break the layers:\n  ${text}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files include only their own layer or lower ones")
+message(STATUS "${count} files include only their own library or lower ones it links")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -145,15 +146,18 @@ TEST_F(ProgressIndicatorLooksTest, TheFillFollowsEveryStepOfARun) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     indicator->SetIsRunning(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return indicator->ContentOpacity() == 1.0; }, AfterTransition));
-    QTest::qWait(20);
     const int inside = indicator->width() - BarLeft - 2 * Border;
+    const auto inTheWindow = [&] {
+        return window.screen()->grabWindow(window.winId()).toImage().copy(indicator->geometry());
+    };
     for (int percent = 1; percent <= 100; ++percent) {
         SCOPED_TRACE(percent);
         indicator->SetPercentComplete(percent);
-        QTest::qWait(5);
-        const std::pair<const char*, QImage> images[] = {
-            {"its own rendering", indicator->grab().toImage()},
-            {"the window", window.screen()->grabWindow(window.winId()).toImage().copy(indicator->geometry())}};
+        // The step's repaint reaches the window on a later turn of the loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(FillWidth(inTheWindow()) - inside * percent / 100) <= 1; },
+                                    AfterTransition));
+        const std::pair<const char*, QImage> images[] = {{"its own rendering", indicator->grab().toImage()},
+                                                         {"the window", inTheWindow()}};
         for (const auto& [where, image] : images) {
             const int fill = FillWidth(image);
             ASSERT_NEAR(fill, inside * percent / 100, 1) << where;
@@ -175,9 +179,9 @@ TEST(StatusIndicatorTest, LampColourFollowsTheStatusThroughAFade) {
     EXPECT_FALSE(lamp.DisplayedColors().Bloom);
 
     indicator.SetStatus(false);
-    QTest::qWait(StatusLamp::TransitionMilliseconds / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lamp.DisplayedColors().Filling[0] != QColor::fromRgba(0xFF008000); },
+                                AfterTransition));
     const QColor midway = lamp.DisplayedColors().Filling[0];
-    EXPECT_NE(midway, QColor::fromRgba(0xFF008000));
     EXPECT_NE(midway, QColor::fromRgba(0xFFFF0000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp.IsTransitionRunning(); }, AfterTransition));
     EXPECT_EQ(lamp.DisplayedColors().Filling[0], QColor::fromRgba(0xFFFF0000));
@@ -241,7 +245,7 @@ TEST(StatusIndicatorTest, WithTheFadingClassOpacityChangesFadeLinearlyAndWithout
     QElapsedTimer clock;
     clock.start();
     indicator.SetOpacity(0.0);
-    QTest::qWait(StatusIndicator::FadeMilliseconds / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() <= 0.5; }, AfterTransition));
     const double gone = std::min(1.0, static_cast<double>(clock.elapsed()) / StatusIndicator::FadeMilliseconds);
     EXPECT_NEAR(indicator.DisplayedOpacity(), 1.0 - gone, 0.12);
     EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() == 0.0; }, AfterTransition));

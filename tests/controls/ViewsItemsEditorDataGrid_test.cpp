@@ -164,8 +164,8 @@ TEST_F(ItemsEditorDataGridTest, FirstClickIntoTheGridOnlySelectsTheNextEditsWith
     elsewhere->setFocus();
     const QPoint cell = grid->visualRect(Cell(1, 0)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    EXPECT_FALSE(grid->IsEditing());
+    // Past the delay after which a click on the current cell would edit it.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return grid->IsEditing(); }, QApplication::doubleClickInterval() + 100));
     EXPECT_TRUE(grid->hasFocus());
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "contracts/DataContext.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
+#include "contracts/ICloseRequester.h"
 
 using Vantel::Controls::Contracts::DataContext;
 using Vantel::DialogServices::CloseOnRequest;

@@ -51,7 +51,7 @@ protected:
 
     // Lets the queued close command run, and the save it may start.
     void Settle() {
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         background_.Settle();
         QCoreApplication::processEvents();
     }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "HeldPoolWorker.h"
+#include "Waiting.h"
 #include "core/Exceptions.h"
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
@@ -174,16 +175,16 @@ TEST_F(SwissEphemerisThreadPoolTest, WithNoPreparedWorkerRunAsyncFailsAtOnce) {
     EXPECT_THROW(ready.get(), std::runtime_error);
     // Both workers have failed once the pool refuses work; until then an item
     // may still be queued, and is then failed rather than left waiting.
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const bool refused = PollUntil([] {
         try {
             auto future = SwissEphemerisThreadPool::RunAsync([] {});
             EXPECT_THROW(future.get(), InvalidOperationException);
+            return false;
         } catch (const InvalidOperationException&) {
-            return;
+            return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    FAIL() << "RunAsync kept accepting work with no usable worker";
+    });
+    EXPECT_TRUE(refused) << "RunAsync kept accepting work with no usable worker";
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitialization) {
@@ -197,7 +198,8 @@ TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitia
     started.wait();
     auto waiting = SwissEphemerisThreadPool::RunAsync([] { return 1; });
     std::thread stopper([] { SwissEphemerisThreadPool::Shutdown(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The shutdown has closed the queue and waits for the running item.
+    EXPECT_TRUE(PollUntil([] { return !SwissEphemerisThreadPool::IsInitialized(); }));
     release = true;
     stopper.join();
     blocker.get();
@@ -221,14 +223,18 @@ TEST(SwissEphemerisThreadPoolDeathTest, AProcessThatNeverShutsThePoolDownExitsCl
         {"still preparing", [] {}},
         {"an item running and one queued",
          [] {
-             // Outlives the item, which may still be inside count_down.
+             // Both outlive the item, which may still be inside either.
              static std::latch started(1);
+             static Gate& held = *new Gate(false);
              SwissEphemerisThreadPool::RunAsync([] {
                  started.count_down();
-                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                 held.Pass();
              });
              SwissEphemerisThreadPool::RunAsync([] {});  // waits behind it on the one worker
              started.wait();
+             // Registered after the pool was made, so the exit opens the gate
+             // just before it stops the pool, which meets the item still running.
+             std::atexit([] { held.Open(); });
          }},
     };
     for (const auto& c : cases) {

@@ -429,7 +429,7 @@ protected:
     static void DeliverCompletions() { QCoreApplication::sendPostedEvents(); }
     // Lets the running save end; its outcome then waits in the queue.
     void WaitForWorkers() {
-        while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(PollUntil([&] { return executor->RunningCount() == 0; }));
     }
 
     std::shared_ptr<FaultyStorage<EphemerisPreset>> faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
@@ -473,11 +473,11 @@ TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReach
 // leaves the later change on disk.
 TEST_F(PresetManagerOnWorkersTest, AChangeWaitingForARunningSaveIsOnDiskOnceTheExecutorHasShutDown) {
     Saving();
-    faulty->holdWrites = true;
+    faulty->writes.Close();
     Saving().AddPresetAsync(Ephemeris("First"));
-    faulty->WaitUntilAWriteIsHeld();
+    ASSERT_TRUE(faulty->WaitUntilAWriteIsHeld());
     Saving().AddPresetAsync(Ephemeris("Last"));
-    faulty->holdWrites = false;
+    faulty->writes.Open();
     executor->Shutdown();
     EXPECT_EQ(Stored(), (Names{"First", "Last"}));
 }
@@ -487,11 +487,11 @@ TEST_F(PresetManagerOnWorkersTest, AChangeWaitingForARunningSaveIsOnDiskOnceTheE
 TEST_F(PresetManagerOnWorkersTest, APresetDeletedWhileItsAdditionIsWrittenStaysDeleted) {
     StoreElsewhere({Ephemeris("A")});
     Saving();
-    faulty->holdWrites = true;
+    faulty->writes.Close();
     Saving().AddPresetAsync(Ephemeris("Brief"));
-    faulty->WaitUntilAWriteIsHeld();
+    ASSERT_TRUE(faulty->WaitUntilAWriteIsHeld());
     Saving().DeletePresetAsync(Saving().Presets()[1]);
-    faulty->holdWrites = false;
+    faulty->writes.Open();
     WaitForWorkers();
     DeliverCompletions();
     EXPECT_EQ(Stored(), Names{"A"});

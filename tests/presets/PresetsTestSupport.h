@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
+#include "Waiting.h"
 #include "presets/EphemerisPreset.h"
 #include "presets/IConfirmationPrompt.h"
 #include "presets/IPresetSaveErrorNotifier.h"
@@ -95,10 +96,7 @@ public:
 
     void SaveAsync(const DataList& presets) override {
         writtenOn.push_back(std::this_thread::get_id());
-        if (holdWrites) {
-            writeHeld = true;
-            while (holdWrites) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        writes.Pass();
         if (failWrites) throw std::runtime_error("The disk is full.");
         inner_->SaveAsync(presets);
     }
@@ -113,15 +111,12 @@ public:
     std::optional<DataList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
     std::string ContentOf(const std::shared_ptr<Data>& preset) override { return inner_->ContentOf(preset); }
 
-    // Spins until a write is held by holdWrites.
-    void WaitUntilAWriteIsHeld() const {
-        while (!writeHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // Waits until a write stands at the closed gate.
+    bool WaitUntilAWriteIsHeld() { return writes.AwaitWaiting(1); }
 
     bool failWrites = false;
-    // A write waits while this is set, as a slow disk would keep it.
-    std::atomic<bool> holdWrites = false;
-    std::atomic<bool> writeHeld = false;
+    // A write waits while this is closed, as a slow disk would keep it.
+    Gate writes;
     int failLoads = 0;
     int loads = 0;
     std::vector<std::thread::id> writtenOn;

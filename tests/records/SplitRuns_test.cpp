@@ -15,6 +15,7 @@
 
 #include "HeldPoolWorker.h"
 #include "RecordsTestSupport.h"
+#include "Waiting.h"
 #include "core/Exceptions.h"
 #include "records/RecordGenerators.h"
 #include "records/StepRangePlan.h"
@@ -259,9 +260,7 @@ TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
     EXPECT_GT(live, 100'000u) << "the records made before the cancel were freed before the end was reported";
     // A quiet machine stops within milliseconds; the bound leaves room for load.
     EXPECT_LT(stopping, std::chrono::milliseconds(1500));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Record::LiveBlockCount() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    PollUntil([] { return Record::LiveBlockCount() == 0; });
     EXPECT_EQ(Record::LiveBlockCount(), 0u) << "they go right after the end";
     EXPECT_TRUE(study.Records.empty());
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "DeniedAccess.h"
 #include "ServicesTestSupport.h"
 
 using namespace Vantel::Infrastructure;
@@ -111,11 +112,10 @@ TEST(AtomicFileWriterTest, AMissingFolderFailsAtOnce) {
 }
 
 TEST(AtomicFileWriterTest, AReadOnlyTargetIsRefusedWithoutRetries) {
-    if (!ServicesTest::PermissionsApply()) GTEST_SKIP() << "root writes through read-only files";
     TempFolder folder;
     const fs::path target = folder / "data.json";
     WriteFile(target, "old");
-    ::chmod(target.c_str(), 0444);
+    const ServicesTest::DeniedAccess readOnly(target, ServicesTest::DeniedAccess::Kind::Writing);
     const auto start = std::chrono::steady_clock::now();
     try {
         AtomicFileWriter::WriteAsync(target, Writes("new"));

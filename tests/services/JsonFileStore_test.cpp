@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "DeniedAccess.h"
 #include "ServicesTestSupport.h"
 #include "core/Exceptions.h"
 #include "services/Infrastructure/IOException.h"
@@ -186,9 +187,8 @@ TEST_F(JsonFileStoreTest, DeeplyNestedJsonIsMalformedRatherThanACrash) {
 }
 
 TEST_F(JsonFileStoreTest, AnInaccessibleFileIsReportedAsSuch) {
-    if (!ServicesTest::PermissionsApply()) GTEST_SKIP() << "root reads every file";
     WriteFile(path, "[]");
-    ::chmod(path.c_str(), 0);
+    const ServicesTest::DeniedAccess unreadable(path, ServicesTest::DeniedAccess::Kind::Reading);
     auto store = MakeStore();
     EXPECT_FALSE(store.Load());
     EXPECT_EQ(captured.Messages().back(), "JSON file " + Quoted() + " is inaccessible; treating it as absent");
@@ -209,12 +209,9 @@ TEST_F(JsonFileStoreTest, CancellingDuringARetryWaitEndsTheLoadAndKeepsTheState)
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     auto store = MakeStore();
     CancellationSource cancellation;
-    std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        cancellation.Cancel();
-    });
+    // Well inside the first wait between attempts, which the token ends.
+    cancellation.CancelAfter(std::chrono::milliseconds(50));
     EXPECT_THROW(store.LoadAsync(cancellation.Token()), Vantel::OperationCanceledException);
-    canceller.join();
     EXPECT_FALSE(store.IsDegraded());
     EXPECT_TRUE(captured.Entries().empty());
 }

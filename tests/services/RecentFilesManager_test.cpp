@@ -116,7 +116,7 @@ TEST_F(RecentFilesManagerTest, TheFileIsReadOnAWorkerAndTheListFilledOnlyOnTheOw
     std::vector<std::exception_ptr> outcomes;
     manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
     manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
-    while (executor->RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(PollUntil([&] { return executor->RunningCount() == 0; }));
     EXPECT_TRUE(manager->RecentFilePaths().Empty()) << "read, but not yet handed over";
     EXPECT_TRUE(outcomes.empty());
 

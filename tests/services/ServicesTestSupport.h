@@ -84,9 +84,6 @@ inline void LimitFileSizeInThisProcess(rlim_t bytes) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// Root ignores file permissions, so tests that rely on them skip under it.
-inline bool PermissionsApply() { return ::geteuid() != 0; }
-
 // Records what one logger writes, with the error's text.
 class CapturedLog : public Vantel::Logging::ILogSink {
 public:

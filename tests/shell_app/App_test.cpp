@@ -155,8 +155,9 @@ TEST_F(AppTest, TheRequestedWorkspaceOpensOnlyOnceTheMissingFilesWarningIsClosed
         return modal && modal->windowTitle() == "Ephemeris Files Missing" ? modal : nullptr;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return warning() != nullptr; }, 30000));
-    // The start-up goes on around the open warning, but the file waits for it.
-    QTest::qWait(200);
+    // The start-up goes on around the open warning until its loads have
+    // settled, but the file waits for it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->OpenDefaultSettingsEditorCmd().CanExecute(); }, 30000));
     ASSERT_TRUE(warning());
     EXPECT_TRUE(app->FileRequests()->PendingPath());
     EXPECT_FALSE(main->IsBusy());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <thread>
 
 #include "ShellAppFakes.h"
@@ -82,7 +81,10 @@ protected:
     std::shared_ptr<WorkspaceViewModel> workspace = harness.MakeWorkspace();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeReporter> reporter = std::make_shared<FakeReporter>();
-    QWidget window;
+    // A window only by address: the editor hands its owner on, never uses it,
+    // and these tests run without an application object to build a real one.
+    alignas(std::max_align_t) char windowPlace[1] = {};
+    QWidget& window = *reinterpret_cast<QWidget*>(windowPlace);
     std::unique_ptr<DefaultSettingsEditorViewModel> editor;
     bool closeSubscribed = false;
     int closeRequests = 0;

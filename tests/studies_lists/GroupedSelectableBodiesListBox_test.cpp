@@ -224,9 +224,9 @@ TEST_F(BodiesList, MenuCommandsActOnTheHighlightOrEveryRowAndTheHighlightEndsWit
     ASSERT_TRUE(list->RequestContextMenu(CentreOf("Mars")));
     ActionNamed(list->ContextMenu(), "SelectBodiesMenuItem")->trigger();
     list->ContextMenu().hide();
-    QTest::qWait(10);  // the focus comes back from the menu
     EXPECT_EQ(NumbersOf(studyBodies), (std::vector<std::int32_t>{3, 4}));
-    EXPECT_FALSE(view.selectionModel()->hasSelection());
+    // Once the menu's closing has been handled, behind what its command changed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.selectionModel()->hasSelection(); }, 1000));
 
     Group("Uranians")->SetIsExpanded(false);
     Check(facet.Items(), {47});  // Poseidon, not shown
@@ -290,8 +290,9 @@ TEST_F(BodiesList, ChangesMadeElsewhereDoNotPullTheFocusIn) {
     Check(facet.Items(), {4});
     facet.Populate(HelioBodies());
     EXPECT_FALSE(list->FocusGuard().HasPendingRow());
-    QTest::qWait(2 * Vantel::Controls::SwissEph::ListBoxSelectionFocusGuard::FocusRestoreDelayMs);
-    EXPECT_TRUE(window.elsewhere->hasFocus());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !window.elsewhere->hasFocus(); },
+                                 2 * Vantel::Controls::SwissEph::ListBoxSelectionFocusGuard::FocusRestoreDelayMs))
+        << "the focus stays where it was";
 }
 
 TEST_F(BodiesList, LeavingTheListClearsTheHighlightAndTabbingInHighlightsTheRow) {
@@ -309,8 +310,8 @@ TEST_F(BodiesList, LeavingTheListClearsTheHighlightAndTabbingInHighlightsTheRow)
 
     window.elsewhere->setFocus(Qt::TabFocusReason);
     view.setFocus(Qt::MouseFocusReason);
-    QTest::qWait(10);
-    EXPECT_FALSE(view.selectionModel()->hasSelection()) << "a click chooses its own highlight";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return view.selectionModel()->hasSelection(); }, 100))
+        << "a click chooses its own highlight";
 }
 
 }  // namespace

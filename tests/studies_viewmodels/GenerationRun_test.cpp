@@ -286,11 +286,11 @@ TEST(GenerationRun, NothingStartsOnceTheExecutorHasShutDown) {
 
 TEST(GenerationRun, CancelBeforeTheWorkerStartsComputesNothing) {
     Harness h;
-    h.study->HoldAtStart = true;
+    h.study->HoldAtStart.Close();
     auto vm = h.Make();
     vm->GenerateCmd().Execute();
     vm->CancelGenerationCmd().Execute();
-    h.study->HoldAtStart = false;
+    h.study->HoldAtStart.Open();
     ASSERT_TRUE(h.PumpUntil([&] { return !vm->GenerateCmd().IsRunning(); }));
     EXPECT_EQ(h.study->Runs.load(), 0);
     EXPECT_EQ(vm->Records().Count(), 0u);

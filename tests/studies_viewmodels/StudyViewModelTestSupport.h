@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Waiting.h"
 #include "services/AppServices/ManualDispatcher.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 #include "studies/viewmodels/ViewModelServices.h"
@@ -42,23 +43,21 @@ public:
     std::function<void()> Failure;        // thrown instead of producing
     bool WaitForCancellation = false;
     // Holds the worker at the door, so a test can cancel before it starts.
-    std::atomic<bool> HoldAtStart{false};
+    Gate HoldAtStart;
     std::atomic<bool> Started{false};
     std::atomic<int> Runs{0};
 
     // Runs on the executor's thread and ends there.
     void StartGenerating(Vantel::RecordGenerators::Base::ProgressSink progress, Vantel::CancellationToken token,
                          RunDone done) override {
-        while (HoldAtStart) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        HoldAtStart.Pass();
         // Like the worker pool, a run cancelled before it starts computes nothing.
         token.ThrowIfCancellationRequested();
         ++Runs;
         Started = true;
         if (Failure) Failure();
-        while (WaitForCancellation) {
-            token.ThrowIfCancellationRequested();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        // Returns only by the cancellation's exception.
+        while (WaitForCancellation) token.Delay(PatienceLimit);
         if (progress) progress(50);
         GeneratedRecords generated;
         for (std::size_t i = 0; i < RecordsToProduce; ++i) generated.Records.push_back(MakeRecord(static_cast<int>(i)));
@@ -318,14 +317,11 @@ struct Harness {
     // Runs posted work until the condition holds; background work's
     // completion is queued for this thread when it finishes.
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
+        return PollUntil([&] {
             QCoreApplication::sendPostedEvents();
             dispatcher->RunPending();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+            return done();
+        });
     }
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "StudyViewsTestSupport.h"
+#include "Waiting.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/Infrastructure/AppDataService.h"
@@ -279,12 +280,10 @@ protected:
         std::filesystem::remove_all(folder);
     }
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
+        return PollUntil([&] {
             QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+            return done();
+        });
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() /

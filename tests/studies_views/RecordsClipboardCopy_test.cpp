@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "StudyViewsTestSupport.h"
+#include "Waiting.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "records/RecordRowFormatter.h"
 #include "services/AppServices/ActivityReportingService.h"
@@ -110,12 +111,10 @@ public:
     }
 
     bool WaitUntilCopied() const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (grid->IsCopying() && std::chrono::steady_clock::now() < deadline) {
+        return PollUntil([&] {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return !grid->IsCopying();
+            return !grid->IsCopying();
+        });
     }
 
     FakeViewServices services;

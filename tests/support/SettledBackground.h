@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "Waiting.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/ManualDispatcher.h"
 
@@ -31,7 +32,7 @@ inline void SettleBackgroundWork(const Vantel::AppServices::Core::BackgroundExec
     QCoreApplication* application = QCoreApplication::instance();
     if (application) application->installEventFilter(&delivered);
     for (int pass = 0; pass < 10000; ++pass) {
-        while (executor.RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PollUntil([&] { return executor.RunningCount() == 0; });
         delivered.count = 0;
         QCoreApplication::sendPostedEvents();
         if (delivered.count == 0 && executor.RunningCount() == 0) break;

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "contracts/DataContext.h"
+#include "contracts/ICloseRequester.h"
 #include "dialogs/DialogServices/Attached.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
 
 namespace Vantel::DialogServices {
 

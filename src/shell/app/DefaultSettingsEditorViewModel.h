@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "dialogs/DialogServices/ICloseRequester.h"
+#include "contracts/ICloseRequester.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 #include "library/EventSource.h"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -135,7 +136,15 @@ TEST_F(AppThemeTest, MessageDialogsAndTheAboutBoxPaintTheirOwnGround) {
     const std::pair<QWidget*, const char*> windows[] = {{&message, "SolidBackgroundFillColorTertiary"},
                                                         {&about, "SystemChromeHighColor"}};
     for (const auto& [window, key] : windows) window->show();
-    QTest::qWait(400);  // past the entrance fade
+    // The entrance fade has ended once no content keeps its opacity effect.
+    const auto entered = [&] {
+        for (const auto& [window, key] : windows) {
+            for (const QWidget* content : window->findChildren<QWidget*>())
+                if (qobject_cast<QGraphicsOpacityEffect*>(content->graphicsEffect())) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(entered, 4000));
     for (const ThemeVariant variant : {ThemeVariant::Dark, ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
         for (const auto& [window, key] : windows) {

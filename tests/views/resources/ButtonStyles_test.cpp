@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ColourBlend.h"
+#include "LooksSettle.h"
 #include "ThemeFixture.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -18,11 +20,6 @@ namespace {
 enum class State { Rest, Hover, Pressed, Disabled };
 
 QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
-QColor Over(const QColor& top, double opacity, const QColor& below) {
-    const auto mix = [opacity](int a, int b) { return qRound(a * opacity + b * (1 - opacity)); };
-    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()), mix(top.blue(), below.blue()));
-}
 
 bool IsNear(const QColor& actual, const QColor& expected) {
     return std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
@@ -48,7 +45,8 @@ struct Stage {
         if (state == State::Hover) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
             QTest::mouseMove(button);
-            QTest::qWait(150);  // past the fills that fade in
+            Grab();  // past the fills that fade in, which start at a paint
+            EXPECT_TRUE(LooksSettle([&] { return AnimationsStopped(window); }));
         }
         if (state == State::Pressed) button->setDown(true);
         if (state == State::Disabled) button->setEnabled(false);
@@ -207,18 +205,20 @@ TEST_F(ButtonStylesTest, AMenuItemButtonsFillFadesOutWhilePressedAndBackInOnRele
         const QColor fill = Key("ControlFillColorSecondary", variant);
         ExpectNear(stage.Grab().pixelColor(stage.Centre()), fill, "under the pointer");
 
+        const auto settlesTo = [&](const QColor& colour) {
+            return LooksSettle([&] { return IsNear(stage.Grab().pixelColor(stage.Centre()), colour); });
+        };
         stage.button->setDown(true);
-        stage.Grab();
-        QTest::qWait(150);
+        EXPECT_TRUE(settlesTo(ground));
         ExpectNear(stage.Grab().pixelColor(stage.Centre()), ground, "pressed");
 
         stage.button->setDown(false);
         EXPECT_NE(stage.Grab().pixelColor(stage.Centre()).rgb(), fill.rgb()) << "the fill fades back in";
-        QTest::qWait(150);
+        EXPECT_TRUE(settlesTo(fill));
         ExpectNear(stage.Grab().pixelColor(stage.Centre()), fill, "released");
 
         stage.button->setEnabled(false);
-        QTest::qWait(150);
+        EXPECT_TRUE(settlesTo(ground));
         ExpectNear(stage.Grab().pixelColor(stage.Centre()), ground, "disabled");
     }
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ThemeFixture.h"
 #include "views/resources/ColorSets.h"
@@ -121,9 +122,10 @@ TEST_F(DropDownToolbarButtonTest, TheDropDownOpensTwoPixelsClearOfTheButtonOnThe
     for (const bool nearScreenBottom : {false, true}) {
         Stage stage;
         const QRect screen = stage.window.screen()->availableGeometry();
-        stage.window.move(screen.left() + 20,
-                          nearScreenBottom ? screen.bottom() - stage.window.height() : screen.top());
-        QTest::qWait(10);
+        const QPoint place(screen.left() + 20,
+                           nearScreenBottom ? screen.bottom() - stage.window.height() : screen.top());
+        stage.window.move(place);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stage.window.windowHandle()->framePosition() == place; }, 2000));
         QRect shown;
         QTimer::singleShot(0, stage.menu, [&] {
             shown = stage.menu->geometry();

@@ -18,9 +18,11 @@
 #include <functional>
 
 #include "InkBounds.h"
+#include "LooksSettle.h"
 #include "SanitizerSlowdown.h"
 #include "ThemeFixture.h"
 #include "controls/Input/CalendarDatePicker.h"
+#include "controls/Input/ChevronTurn.h"
 #include "controls/Input/Dropdown.h"
 #include "controls/Input/MaskedDatePicker.h"
 #include "controls/Input/MaskedTimePicker.h"
@@ -240,7 +242,11 @@ double ChevronMiddleRow(QWidget& control, int stripWidth) {
 }
 
 // The pickers' chevrons turn over 0.15 s; this waits for the turn to end.
-void SettleTurn() { QTest::qWait(250 * SanitizerSlowdown); }
+void SettleTurn(const QWidget& owner, bool open) {
+    const auto* turn = owner.findChild<Vantel::Controls::Input::ChevronTurn*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(turn, nullptr);
+    EXPECT_TRUE(LooksSettle([&] { return turn->Degrees() == (open ? 180.0 : 0.0); }));
+}
 
 int Distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
@@ -256,11 +262,11 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         const int strip = picker->DropDownButton()->width();
         const double closed = ChevronMiddleRow(*picker, strip);
         picker->DropDownButton()->click();
-        SettleTurn();
+        SettleTurn(*picker, true);
         ASSERT_TRUE(picker->DropDownPopup()->IsOpen());
         EXPECT_LT(ChevronMiddleRow(*picker, strip), closed - 1) << "date picker";
         picker->DropDownPopup()->Close();
-        SettleTurn();
+        SettleTurn(*picker, false);
         EXPECT_NEAR(ChevronMiddleRow(*picker, strip), closed, 0.01) << "date picker, closed again";
     }
     {
@@ -269,10 +275,10 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         Host host(picker);
         const double closed = ChevronMiddleRow(*picker, 32);
         picker->SetIsDropDownOpen(true);
-        SettleTurn();
+        SettleTurn(*picker, true);
         EXPECT_LT(ChevronMiddleRow(*picker, 32), closed - 1) << "calendar date picker";
         picker->SetIsDropDownOpen(false);
-        SettleTurn();
+        SettleTurn(*picker, false);
         EXPECT_NEAR(ChevronMiddleRow(*picker, 32), closed, 0.01) << "calendar date picker, closed again";
     }
     {
@@ -285,10 +291,10 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         ASSERT_TRUE(dropdown->IsDropDownOpen());
         // It turns from where it stood, not at once.
         EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, just opened";
-        SettleTurn();
+        SettleTurn(*combo, true);
         EXPECT_LT(ChevronMiddleRow(*combo, 28), closed - 1) << "dropdown";
         combo->hidePopup();
-        SettleTurn();
+        SettleTurn(*combo, false);
         EXPECT_NEAR(ChevronMiddleRow(*combo, 28), closed, 0.01) << "dropdown, closed again";
     }
 }
@@ -316,7 +322,7 @@ TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
     combo->setFocus();
     ASSERT_TRUE(combo->hasFocus());
     EXPECT_LE(Distance(shown(), rest), 2);
-    QTest::qWait(250);
+    EXPECT_TRUE(LooksSettle([&] { return Distance(shown(), AppTheme::Instance().Color("SystemAccentColor")) <= 2; }));
     const QColor focused = shown();
     EXPECT_GT(Distance(focused, rest), 20);
     EXPECT_LE(Distance(focused, AppTheme::Instance().Color("SystemAccentColor")), 2);
@@ -334,12 +340,10 @@ TEST_F(EntryControlStylesTest, ATextBoxsFrameBlendsIntoTheFocusedLook) {
     ASSERT_TRUE(box->hasFocus());
     EXPECT_LE(Distance(shown(), QColor(rest.pixel(edge))), 2);
     EXPECT_TRUE(box->property("fieldFading").toBool());
-    QTest::qWait(250);
-    EXPECT_FALSE(box->property("fieldFading").toBool());
+    EXPECT_TRUE(LooksSettle([&] { return !box->property("fieldFading").toBool(); }));
     EXPECT_LE(Distance(shown(), AppTheme::Instance().Color("SystemAccentColor")), 2);
     box->clearFocus();
-    QTest::qWait(250);
-    EXPECT_EQ(box->grab().toImage(), rest);
+    EXPECT_TRUE(LooksSettle([&] { return box->grab().toImage() == rest; }));
 }
 
 // Only changes of state blend; a switch of theme shows the new colours in
@@ -359,7 +363,9 @@ TEST_F(EntryControlStylesTest, ASwitchOfThemeRecoloursDropdownsAndPickersAtOnce)
     const QImage darkCombo = combo->grab().toImage();
     const QImage darkPicker = picker->grab().toImage();
     EXPECT_NE(darkCombo, lightCombo);
-    QTest::qWait(250);
+    // No blend follows: the looks stay as they are for longer than one would last.
+    EXPECT_FALSE(QTest::qWaitFor(
+        [&] { return combo->grab().toImage() != darkCombo || picker->grab().toImage() != darkPicker; }, 250));
     EXPECT_EQ(combo->grab().toImage(), darkCombo);
     EXPECT_EQ(picker->grab().toImage(), darkPicker);
 }
@@ -378,8 +384,9 @@ TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
         for (int time = 0; time < 2; ++time) {
             open();
             EXPECT_EQ(popup.windowOpacity(), 0.0) << popup.metaObject()->className() << time;
-            QTest::qWait(milliseconds / 3 * SanitizerSlowdown);
-            EXPECT_GT(popup.windowOpacity(), 0.0) << time;
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return popup.windowOpacity() > 0.0; }, milliseconds * 4 * SanitizerSlowdown))
+                << time;
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return popup.windowOpacity() == 1.0; }, milliseconds * 4 * SanitizerSlowdown))
                 << time;

@@ -13,7 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "SanitizerSlowdown.h"
+#include "ColourBlend.h"
+#include "LooksSettle.h"
 #include "ThemeFixture.h"
 #include "controls/Views/RoundedClipFrame.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -24,11 +25,6 @@ using namespace Ulzo::Resources;
 namespace {
 
 QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
-QColor Over(const QColor& top, double opacity, const QColor& below) {
-    const auto mix = [opacity](int a, int b) { return qRound(a * opacity + b * (1 - opacity)); };
-    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()), mix(top.blue(), below.blue()));
-}
 
 int Distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
@@ -110,16 +106,20 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
         image = list.grab().toImage();
         EXPECT_EQ(at(3).rgb(), ground.rgb()) << "the hover fill fades in";
         hoverOn(2);
-        QTest::qWait(250);  // past the fade
-
-        image = list.grab().toImage();
+        const QColor selected = Over(Key("SystemAccentColorLight2", variant), 0.6, ground);
+        EXPECT_TRUE(LooksSettle([&] {
+            image = list.grab().toImage();
+            return at(2).rgb() == Key("SubtleFillColor", variant).rgb() && Distance(at(0), selected) <= 2;
+        }));
         EXPECT_EQ(at(2).rgb(), Key("SubtleFillColor", variant).rgb());
-        EXPECT_LE(Distance(at(0), Over(Key("SystemAccentColorLight2", variant), 0.6, ground)), 2);
+        EXPECT_LE(Distance(at(0), selected), 2);
 
         // Moving on fades the fill out of the row left and into the next one.
         QTest::mouseMove(list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
-        QTest::qWait(250);
-        image = list.grab().toImage();
+        EXPECT_TRUE(LooksSettle([&] {
+            image = list.grab().toImage();
+            return at(2).rgb() == ground.rgb() && at(3).rgb() == Key("SubtleFillColor", variant).rgb();
+        }));
         EXPECT_EQ(at(2).rgb(), ground.rgb());
         EXPECT_EQ(at(3).rgb(), Key("SubtleFillColor", variant).rgb());
     }
@@ -146,15 +146,17 @@ TEST_F(GridAndListStylesTest, AListRowsSelectionFillFadesInAndOutOverAFewFrames)
 
         list.setCurrentIndex(list.model()->index(1, 0));
         EXPECT_LE(Distance(shown(1), ground), 6) << "the selection fill fades in from nothing";
-        QTest::qWait(250 * SanitizerSlowdown);
-        EXPECT_LE(Distance(shown(1), accent), 2);
+        EXPECT_TRUE(LooksSettle([&] { return Distance(shown(1), accent) <= 2; }));
 
         // Moving the selection fades the fill out of the row left and into the new one.
         list.setCurrentIndex(list.model()->index(2, 0));
         const QImage moved = list.grab().toImage();
         EXPECT_LE(Distance(shownIn(moved, 1), accent), 6);
         EXPECT_LE(Distance(shownIn(moved, 2), ground), 6);
-        QTest::qWait(250 * SanitizerSlowdown);
+        EXPECT_TRUE(LooksSettle([&] {
+            const QImage image = list.grab().toImage();
+            return shownIn(image, 1).rgb() == ground.rgb() && Distance(shownIn(image, 2), accent) <= 2;
+        }));
         EXPECT_EQ(shown(1).rgb(), ground.rgb());
         EXPECT_LE(Distance(shown(2), accent), 2);
     }
@@ -177,10 +179,9 @@ TEST_F(GridAndListStylesTest, APanelCardsOutlineFadesToTheColourOfItsState) {
             // Wherever an earlier test left the pointer, it is off the card.
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(&card, &leave);
-            QTest::qWait(250);
             const auto outline = [&card] { return card.grab().toImage().pixelColor(1, card.height() / 2); };
             const QColor rest = Key("ControlStrokeColorDefault", variant);
-            EXPECT_EQ(outline().rgb(), rest.rgb());
+            EXPECT_TRUE(LooksSettle([&] { return outline().rgb() == rest.rgb(); }));
 
             if (QByteArray(c.Change) == "selected") {
                 Vantel::Controls::Views::SetStyleClasses(&card, QStringLiteral("applicationPanel selected"));
@@ -189,8 +190,7 @@ TEST_F(GridAndListStylesTest, APanelCardsOutlineFadesToTheColourOfItsState) {
                 QApplication::sendEvent(&card, &enter);
             }
             EXPECT_LE(Distance(outline(), rest), 6) << c.Change << ": the outline fades from its colour at rest";
-            QTest::qWait(250);
-            EXPECT_EQ(outline().rgb(), Key(c.Outline, variant).rgb()) << c.Change;
+            EXPECT_TRUE(LooksSettle([&] { return outline().rgb() == Key(c.Outline, variant).rgb(); })) << c.Change;
         }
     }
 }

@@ -11,17 +11,17 @@
 #include <cmath>
 #include <QVBoxLayout>
 
-#include "SanitizerSlowdown.h"
+#include "ColourBlend.h"
+#include "LooksSettle.h"
 #include "ThemeFixture.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "views/resources/ButtonPressEffect.h"
 #include "views/resources/ColorSets.h"
 #include "views/resources/FocusVisibility.h"
 
 using namespace Ulzo::Resources;
 
 namespace {
-
-constexpr int PastTheFades = 250 * SanitizerSlowdown;
 
 QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
 
@@ -67,9 +67,12 @@ struct Stage {
     // The pointer is left off every window, so no later window opens hovered.
     ~Stage() { QCursor::setPos(OffEveryWindow); }
 
-    void TabIn() {
+    // Tabs to the target, then waits until `settled`: its focused look has
+    // faded in.
+    template <class Condition>
+    void TabIn(Condition settled) {
         QTest::keyClick(field, Qt::Key_Tab);
-        QTest::qWait(PastTheFades);
+        EXPECT_TRUE(LooksSettle(settled)) << "the focused look settles";
     }
     QImage Grab() { return window.grab().toImage(); }
 };
@@ -99,7 +102,7 @@ TEST_F(KeyboardFocusLooksTest, OnlyTheKeyboardMarksTheFocus) {
     Stage stage(button);
     EXPECT_FALSE(KeyboardFocusShown(stage.field)) << "given by the pointer";
 
-    stage.TabIn();
+    stage.TabIn([&] { return button->hasFocus(); });
     ASSERT_TRUE(button->hasFocus());
     EXPECT_TRUE(FocusVisibility::IsShownOn(button));
     QTest::keyClick(button, Qt::Key_Tab);
@@ -136,11 +139,14 @@ TEST_F(KeyboardFocusLooksTest, RunAndPresetsButtonsShowAnAccentBorderForTheKeybo
             const QColor accent = Key("SystemAccentColor", variant);
             EXPECT_GT(Distance(topEdge(), accent), 30) << "at rest";
 
-            stage.TabIn();
+            stage.TabIn([&] { return Distance(topEdge(), accent) <= 2; });
             EXPECT_LE(Distance(topEdge(), accent), 2) << "focused by Tab";
 
             QTest::mouseClick(button, Qt::LeftButton);
-            QTest::qWait(PastTheFades);  // past the press shrink
+            // Past the press shrink, which moves the edge while it runs.
+            const auto* press = qobject_cast<ButtonPressEffect*>(button->graphicsEffect());
+            ASSERT_NE(press, nullptr);
+            EXPECT_TRUE(LooksSettle([&] { return !press->IsScaling() && Distance(topEdge(), accent) > 30; }));
             ASSERT_TRUE(button->hasFocus());
             EXPECT_GT(Distance(topEdge(), accent), 30) << "focused, then clicked";
         }
@@ -163,7 +169,14 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
         const auto row = [list](int number) { return list->model()->index(number, 0); };
         const QColor ground = Key("ContentBackgroundColor", variant);
 
-        stage.TabIn();
+        const QColor subtle = Key("SubtleFillColor", variant);
+        const auto restOf = [&](const QImage& image, int number) {
+            return ItemPixel(image, *list, row(number), {list->width() - 20, 13});
+        };
+        stage.TabIn([&] {
+            const QImage image = stage.Grab();
+            return restOf(image, 0).rgb() == subtle.rgb() && restOf(image, 1).rgb() == ground.rgb();
+        });
         ASSERT_TRUE(list->hasFocus());
         ASSERT_EQ(list->currentIndex(), row(0));
         ASSERT_FALSE(list->selectionModel()->isSelected(row(0)));
@@ -172,8 +185,13 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
                   Key("SubtleFillColor", variant).rgb());
         EXPECT_EQ(ItemPixel(image, *list, row(1), {list->width() - 20, 13}).rgb(), ground.rgb());
 
+        // The selection's fill at rest.
+        const QColor selectedFill = Over(Key("SystemAccentColorLight2", variant), 0.6, ground);
         QTest::keyClick(list, Qt::Key_Down);
-        QTest::qWait(PastTheFades);
+        EXPECT_TRUE(LooksSettle([&] {
+            const QImage image = stage.Grab();
+            return restOf(image, 0).rgb() == ground.rgb() && Distance(restOf(image, 1), selectedFill) <= 2;
+        }));
         ASSERT_TRUE(list->selectionModel()->isSelected(row(1)));
         image = stage.Grab();
         EXPECT_EQ(ItemPixel(image, *list, row(0), {list->width() - 20, 13}).rgb(), ground.rgb()) << "left behind";
@@ -188,7 +206,7 @@ TEST_F(KeyboardFocusLooksTest, AListRowReachedByTheKeyboardShowsTheSubtleFillOrA
                 << "the selected row's ring at " << edge.x() << "," << edge.y();
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row(3)).center());
-        QTest::qWait(PastTheFades);
+        EXPECT_TRUE(LooksSettle([&] { return Distance(restOf(stage.Grab(), 3), selectedFill) <= 2; }));
         ASSERT_TRUE(list->selectionModel()->isSelected(row(3)));
         image = stage.Grab();
         EXPECT_EQ(ItemPixel(image, *list, row(3), {0, 13}).rgb(),
@@ -210,7 +228,7 @@ TEST_F(KeyboardFocusLooksTest, AGridsCellsWearNoFocusRingWhateverGaveTheFocus) {
     const auto cells = [grid] { return grid->viewport()->grab().toImage(); };
     const QImage unfocused = cells();
 
-    stage.TabIn();
+    stage.TabIn([&] { return Distance(ItemPixel(stage.Grab(), *grid, cell(0, 0), {0, 5}), accent) <= 2; });
     ASSERT_TRUE(grid->hasFocus());
     ASSERT_TRUE(Ulzo::Resources::FocusVisibility::IsShownOn(grid)) << "the keyboard brought the focus";
     grid->selectionModel()->setCurrentIndex(cell(1, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);

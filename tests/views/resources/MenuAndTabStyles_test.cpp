@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InkBounds.h"
+#include "LooksSettle.h"
 #include "ThemeFixture.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "dialogs/DialogServices/GlyphIconEngine.h"
@@ -208,8 +209,8 @@ TEST_F(MenuAndTabStylesTest, EscapeInAMenuThePointerOpenedLetsGoOfTheBarAsWell) 
     ASSERT_TRUE(file->isVisible());
     QTest::mouseRelease(file, Qt::LeftButton, {}, file->mapFromGlobal(bar->mapToGlobal(title)));
     QTest::keyClick(file, Qt::Key_Escape);
-    QTest::qWait(20);
-    ASSERT_FALSE(file->isVisible());
+    // The bar lets go once the menu's closing has been handled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !file->isVisible() && bar->activeAction() == nullptr; }, 2000));
     ASSERT_TRUE(activate());  // the offscreen platform leaves that to the test
     QMouseEvent move(QEvent::MouseMove, QPointF(title), bar->mapToGlobal(QPointF(title)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -394,7 +395,7 @@ TEST_F(MenuAndTabStylesTest, SelectingATabFadesItsAccentLineInAndTheLeftTabsOut)
         QApplication::processEvents();
         EXPECT_EQ(line(0).rgb(), accent.rgb()) << "the line fades, so it is whole at first";
         EXPECT_EQ(line(1).rgb(), ground.rgb());
-        QTest::qWait(300);
+        EXPECT_TRUE(LooksSettle([&] { return line(0).rgb() == ground.rgb() && line(1).rgb() == accent.rgb(); }));
         EXPECT_EQ(line(0).rgb(), ground.rgb());
         EXPECT_EQ(line(1).rgb(), accent.rgb());
     }

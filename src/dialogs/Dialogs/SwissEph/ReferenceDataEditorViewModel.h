@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/ICloseRequester.h"
 #include "contracts/IEditorViewModel.h"
 #include "core/Exceptions.h"
 #include "dialogs/DialogServices/BlankText.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
 #include "dialogs/Dialogs/SwissEph/EditorRowCollection.h"
 #include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"

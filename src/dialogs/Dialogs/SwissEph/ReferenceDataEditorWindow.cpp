@@ -7,9 +7,9 @@
 #include <QPointer>
 
 #include "contracts/DataContext.h"
+#include "contracts/ICloseRequester.h"
 #include "controls/Views/ShortTypeName.h"
 #include "dialogs/DialogServices/CloseOnRequest.h"
-#include "dialogs/DialogServices/ICloseRequester.h"
 #include "core/Exceptions.h"
 
 namespace Vantel::Dialogs::SwissEph {
