@@ -176,7 +176,7 @@ void EphemeridesStudyView::Bind() {
     EphemerisDateRangePanel->SetDataContext(study);
     BindBodySelection(*BodiesListBox, study->Bodies());
     BindMetricSelection(*MetricsListBox, study->Metrics());
-    RecordsDataGrid->SetItemsSource(study->RecordsPtr());
+    RecordsDataGrid->SetRecords(&study->Records());
     RecordsDataGrid->SetLayoutHolder(study);
     RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
@@ -200,7 +200,7 @@ void EphemeridesStudyView::Unbind() {
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
     RecordsDataGrid->SetLayoutHolder(nullptr);
-    RecordsDataGrid->SetItemsSource(nullptr);
+    RecordsDataGrid->SetRecords(nullptr);
     MetricsListBox->SetSelectMetricsCmd(nullptr);
     MetricsListBox->SetDeselectMetricsCmd(nullptr);
     MetricsListBox->SetClearAllMetricsCmd(nullptr);
