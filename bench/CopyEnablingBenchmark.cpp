@@ -12,7 +12,6 @@
 #include "RatioReporter.h"
 #include "StudyViewsTestSupport.h"
 #include "studies/views/RecordsDataGrid.h"
-#include "library/PerformantCollection.h"
 
 using namespace Vantel::Controls::SwissEph;
 using Vantel::RecordGenerators::Records::Record;
@@ -26,9 +25,9 @@ RecordsDataGrid* selectedMillion = nullptr;
 std::unique_ptr<RecordsDataGrid> MakeSelectedMillion(const StudyViewsTest::FakeViewServices& services) {
     auto grid = std::make_unique<RecordsDataGrid>(services.Views());
     grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
-    auto collection = std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
-    collection->AddRange(MillionRecords());
-    grid->SetItemsSource(collection);
+    auto* records = new RecordsTableModel(grid.get());
+    records->AppendRecords(MillionRecords());
+    grid->SetRecords(records);
     grid->resize(1200, 800);
     grid->show();
     grid->selectAll();

@@ -134,14 +134,14 @@ void RecordsGrid(benchmark::State& state) {
             std::make_unique<MillionRecordViewModel>(std::make_shared<MillionRecordStudy>(), services.services);
         RecordsDataGrid grid(views.Views());
         AddColumns(grid);
-        grid.SetItemsSource(viewModel->RecordsPtr());
+        grid.SetRecords(&viewModel->Records());
         ShowAndSettle(grid);
         viewModel->GenerateCmd().Execute();
         stall = LongestStallMs([&] { return !viewModel->IsRunning() && grid.HasMeasuredEveryCell(); });
         if (grid.Records().rowCount() != kRecords) state.SkipWithError("the grid did not receive every record");
         state.SetIterationTime(stall / 1000);
         // Letting go of the records is not part of their arrival.
-        grid.SetItemsSource(nullptr);
+        grid.SetRecords(nullptr);
         viewModel.reset();
     }
     state.counters["stall ms"] = stall;
@@ -160,7 +160,7 @@ void RecordsGridAfterOpen(benchmark::State& state) {
         services.dispatcher->Post([&] {
             grid = std::make_unique<RecordsDataGrid>(views.Views());
             AddColumns(*grid);
-            grid->SetItemsSource(viewModel->RecordsPtr());
+            grid->SetRecords(&viewModel->Records());
             grid->resize(1200, 800);
             grid->show();
         });

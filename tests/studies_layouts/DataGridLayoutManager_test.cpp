@@ -102,7 +102,8 @@ TEST(DataGridLayoutManagerSave, RefillsTheStudysOwnLayoutObjectAndReportsTheChan
     study.layout = LayoutOf({{"Old", 0, true}});
     const auto original = study.layout;
     int changes = 0;
-    original->ColumnLayouts().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    QObject::connect(&original->ColumnLayouts(), &Vantel::PresentationServices::Services::ColumnLayoutList::Changed,
+                     [&] { ++changes; });
     DataGridLayoutManager manager("Layout", nullptr);
     manager.SaveLayout(grid, study);
     EXPECT_EQ(study.layout, original);

@@ -13,16 +13,16 @@ struct RunWatch {
     std::vector<std::size_t> batchSizes;
     int started = 0;
     int stopped = 0;
-    std::size_t lastCount = 0;
+    QObject context;
 
+    // Each batch is one insertion of exactly its rows.
     explicit RunWatch(TestStudyViewModel& vm) {
-        vm.Records().SubscribeCollectionChanged([this, &vm](const Vantel::Library::Collections::CollectionChange&) {
-            const std::size_t count = vm.Records().Count();
-            if (count > lastCount) batchSizes.push_back(count - lastCount);
-            lastCount = count;
-        });
-        QObject::connect(&vm, &TestStudyViewModel::GenerationStarted, [this] { ++started; });
-        QObject::connect(&vm, &TestStudyViewModel::GenerationStopped, [this] { ++stopped; });
+        QObject::connect(&vm.Records(), &QAbstractItemModel::rowsInserted, &context,
+                         [this](const QModelIndex&, int first, int last) {
+                             batchSizes.push_back(static_cast<std::size_t>(last - first + 1));
+                         });
+        QObject::connect(&vm, &TestStudyViewModel::GenerationStarted, &context, [this] { ++started; });
+        QObject::connect(&vm, &TestStudyViewModel::GenerationStopped, &context, [this] { ++stopped; });
     }
 };
 
@@ -62,9 +62,8 @@ TEST(GenerationRun, TheWindowGetsItsTurnBetweenBatches) {
     // Whatever else the window has queued runs after the batch that was being
     // added when it was queued, and before the next one.
     std::vector<std::size_t> seenBetween;
-    vm->Records().SubscribeCollectionChanged([&](const Vantel::Library::Collections::CollectionChange&) {
-        if (vm->Records().Count() > 0) h.dispatcher->Post([&] { seenBetween.push_back(vm->Records().Count()); });
-    });
+    QObject::connect(&vm->Records(), &QAbstractItemModel::rowsInserted, vm.get(),
+                     [&] { h.dispatcher->Post([&] { seenBetween.push_back(vm->Records().Count()); }); });
     ASSERT_TRUE(RunToEnd(h, *vm));
     h.dispatcher->RunPending();
     ASSERT_EQ(seenBetween.size(), 20u);

@@ -45,7 +45,7 @@ public:
     bool IsLocked() const override { return locked; }
     bool IsApplyingMetricPlaneGate() const override { return false; }
     void ExportToCsv(const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns) override { exported = columns; }
-    std::shared_ptr<Vantel::Library::Collections::ObservableCollection<Record>> Records() override { return records; }
+    RecordsTableModel& Records() override { return *records; }
 
     std::shared_ptr<Vantel::PresentationServices::Services::DataGridLayout> layout =
         std::make_shared<Vantel::PresentationServices::Services::DataGridLayout>();
@@ -56,8 +56,7 @@ public:
     Plane plane = Plane::Ecliptic;
     bool locked = false;
     std::vector<Vantel::RecordGenerators::Export::ExportColumn> exported;
-    std::shared_ptr<Vantel::Library::Collections::PerformantCollection<Record>> records =
-        std::make_shared<Vantel::Library::Collections::PerformantCollection<Record>>();
+    std::unique_ptr<RecordsTableModel> records = std::make_unique<RecordsTableModel>();
 };
 
 class StudyViewBaseTest : public testing::Test {
@@ -76,7 +75,7 @@ protected:
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
         grid->SetLayoutHolder(study.get());
-        grid->SetItemsSource(study->records);
+        grid->SetRecords(study->records.get());
         view->setViewModel(study);
         view->AttachToVisualTree();
         view->RecordsDataGrid_OnInitialized();
@@ -164,7 +163,7 @@ TEST_F(StudyViewBaseTest, ExportsTheVisibleColumnsInDisplayOrder) {
 }
 
 TEST_F(StudyViewBaseTest, ADragStartsPastFourUnitsAndCarriesTheSelectionOrThePressedRow) {
-    study->records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x"}),
+    study->records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x"}),
                                                  RecordAt(2024, 1, 2, 0, {"b", "t", "y"}),
                                                  RecordAt(2024, 1, 3, 0, {"c", "u", "z"})});
     view->resize(800, 400);

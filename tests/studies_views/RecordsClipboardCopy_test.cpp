@@ -19,7 +19,6 @@
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
-using Vantel::Library::Collections::PerformantCollection;
 using Vantel::MessageDialogs::Services::MessageDialogResponse;
 using Vantel::RecordGenerators::Records::RecordRowFormatter;
 
@@ -88,11 +87,11 @@ public:
             column.Header = QStringLiteral("Cell %1").arg(cell);
             grid->Records().AppendColumn(column);
         }
-        grid->SetItemsSource(records);
+        grid->SetRecords(records.get());
         std::vector<Record> batch;
         for (int hour = 0; hour < kRecords; ++hour)
             batch.push_back(RecordAt(2024, 1, 1 + hour / 24 % 28, hour % 24, {std::to_string(hour * 37), "a|b"}));
-        records->AddRange(batch);
+        records->AppendRecords(batch);
         grid->selectAll();
     }
     void TearDown() override {
@@ -104,7 +103,8 @@ public:
     std::string TextMadeAtOnce(bool markdown) const {
         const std::vector<std::string> ids{"DateTime", "RecordMetrics[0]", "RecordMetrics[1]"};
         const std::vector<std::string> headers{"Date Time", "Cell 0", "Cell 1"};
-        const std::vector<Record> all(records->begin(), records->end());
+        std::vector<Record> all;
+        for (std::size_t row = 0; row < records->Count(); ++row) all.push_back((*records)[row]);
         const auto& culture = *Vantel::Culture::Current();
         return markdown ? RecordRowFormatter::ToMarkdown(ids, headers, all, culture)
                         : RecordRowFormatter::ToTabDelimited(ids, headers, all, culture);
@@ -122,7 +122,7 @@ public:
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
     std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
         std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<PerformantCollection<Record>> records = std::make_shared<PerformantCollection<Record>>();
+    std::unique_ptr<RecordsTableModel> records = std::make_unique<RecordsTableModel>();
     std::unique_ptr<RecordsDataGrid> grid;
 };
 

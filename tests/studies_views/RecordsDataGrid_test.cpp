@@ -23,7 +23,6 @@
 
 using namespace Vantel::Controls::SwissEph;
 using namespace StudyViewsTest;
-using Vantel::Library::Collections::PerformantCollection;
 
 namespace {
 
@@ -42,10 +41,10 @@ protected:
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->Records().AppendColumn(MetricColumn(0, "Sun Lon"));
         grid->Records().AppendColumn(MetricColumn(1, "Sun Lat"));
-        grid->SetItemsSource(records);
+        grid->SetRecords(records.get());
     }
     FakeViewServices services;
-    std::shared_ptr<PerformantCollection<Record>> records = std::make_shared<PerformantCollection<Record>>();
+    std::unique_ptr<RecordsTableModel> records = std::make_unique<RecordsTableModel>();
     std::unique_ptr<RecordsDataGrid> grid;
 };
 
@@ -79,11 +78,11 @@ TEST_F(RecordsGridTest, FindsTheRecordNearestToNoonOfTheSearchedDay) {
         int expectedHour;
     };
     for (const auto& c : {Case{24, 10, 0}, Case{1, 10, 12}}) {
-        records->Clear();
+        records->ClearRecords();
         std::vector<Record> batch;
         for (int hour = 0; hour <= 24 * 4; hour += c.stepHours)
             batch.push_back(RecordAt(2024, 3, 9 + hour / 24, hour % 24, {"1", "2"}));
-        records->AddRange(batch);
+        records->AppendRecords(batch);
         grid->SetSearchDateTime(QDate(2024, 3, 10));
         ASSERT_TRUE(grid->FindNearestEventCmd()->CanExecute());
         grid->FindNearestEventCmd()->Execute();
@@ -101,8 +100,8 @@ TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
     QSignalSpy inserted(&grid->Records(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&grid->Records(), &QAbstractItemModel::modelReset);
     QSignalSpy changed(&grid->Records(), &QAbstractItemModel::dataChanged);
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"c", "d"}), RecordAt(2024, 1, 3, 0, {"e", "f"})});
     ASSERT_EQ(inserted.count(), 2);
     EXPECT_EQ(inserted[1][1].toInt(), 1);
     EXPECT_EQ(inserted[1][2].toInt(), 2);
@@ -110,7 +109,7 @@ TEST_F(RecordsGridTest, BatchesArriveAsInsertedRows) {
     EXPECT_EQ(changed.count(), 0) << "the rows shown before a batch are not told they changed";
     EXPECT_EQ(grid->Records().index(2, 2).data().toString(), QStringLiteral("f"));
     EXPECT_EQ(grid->Records().index(2, 2).data(RecordsTableModel::RawValueRole).toString(), QStringLiteral("f"));
-    records->Clear();
+    records->ClearRecords();
     EXPECT_EQ(grid->Records().rowCount(), 0);
 }
 
@@ -141,28 +140,28 @@ std::vector<Record> HourlyRecords(int first, int count) {
 TEST_F(RecordsGridTest, ABatchAppendedBelowTheRowsInViewRepaintsNoCellButOneInsideTheViewDoes) {
     grid->resize(600, 300);
     grid->show();
-    records->AddRange(HourlyRecords(0, 100));
+    records->AppendRecords(HourlyRecords(0, 100));
     QApplication::processEvents();
     ASSERT_LT(grid->rowAt(grid->viewport()->height() - 1), 99) << "the first batch fills the view";
     PaintCounter viewport(grid->viewport());
     const int scrollRange = grid->verticalScrollBar()->maximum();
 
-    records->AddRange(HourlyRecords(100, 100));
+    records->AppendRecords(HourlyRecords(100, 100));
     QApplication::processEvents();
     EXPECT_EQ(viewport.paints, 0);
     EXPECT_GT(grid->verticalScrollBar()->maximum(), scrollRange) << "the scroll bar takes the new rows";
 
-    records->Clear();
-    records->AddRange(HourlyRecords(0, 3));
+    records->ClearRecords();
+    records->AppendRecords(HourlyRecords(0, 3));
     QApplication::processEvents();
     viewport.paints = 0;
-    records->AddRange(HourlyRecords(3, 3));
+    records->AppendRecords(HourlyRecords(3, 3));
     QApplication::processEvents();
     EXPECT_GT(viewport.paints, 0) << "rows that arrive inside the view are drawn";
 }
 
 TEST_F(RecordsGridTest, CopiesTheVisibleColumnsInDisplayOrderAndTheRowsTopDown) {
-    records->AddRange(
+    records->AppendRecords(
         std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a1", "b1"}), RecordAt(2024, 1, 2, 0, {"a2", "b2"})});
     grid->SetColumnVisible(0, false);
     grid->SetColumnDisplayIndex(2, 0);
@@ -204,7 +203,7 @@ TEST_F(RecordsGridTest, EnablingCopyDoesNotWalkALargeSelection) {
 }
 
 TEST_F(RecordsGridTest, AClipboardFailureIsReportedWithItsCause) {
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     grid->SelectRow(0);
     services.clipboard->fail = true;
     grid->CopyRecordsAsMarkdownCmd()->Execute();
@@ -231,7 +230,7 @@ TEST_F(RecordsGridTest, TheColumnMenuSavesOnlyWhenAColumnChanged) {
     grid->SetDataGridLayoutManager(&manager);
     grid->SetLayoutHolder(&study);
     int saves = 0;
-    study.layout->ColumnLayouts().SubscribeCollectionChanged([&](const auto&) { ++saves; });
+    QObject::connect(&study.layout->ColumnLayouts(), &Vantel::PresentationServices::Services::ColumnLayoutList::Changed, [&] { ++saves; });
 
     auto toggleAndClose = [&](std::vector<bool> states) {
         QMenu* menu = grid->CreateColumnSelectionMenu();
@@ -308,37 +307,33 @@ TEST_F(RecordsGridTest, TabPassesAnEmptyGridBy) {
         return QApplication::focusWidget();
     };
     EXPECT_EQ(tabFromBefore(), after) << "empty";
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"})});
     EXPECT_EQ(tabFromBefore(), grid.get()) << "with a row";
-    records->Clear();
+    records->ClearRecords();
     EXPECT_EQ(tabFromBefore(), after) << "cleared";
 }
 
-TEST_F(RecordsGridTest, TheGridAndItsRecordListGoAwayInEitherOrder) {
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
-    const std::weak_ptr<PerformantCollection<Record>> list = records;
+TEST_F(RecordsGridTest, TheGridAndTheStudysRecordsGoAwayInEitherOrder) {
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
+    grid->SelectRow(1);
+    ASSERT_EQ(grid->model(), records.get());
 
-    // The study lets go of its list first: the grid still reads its rows, and
-    // the list goes with the grid.
+    // The study's records go first: the grid shows none, keeps the columns
+    // the view set up and still answers.
     records.reset();
-    ASSERT_FALSE(list.expired());
-    EXPECT_EQ(grid->Records().index(1, 2).data().toString(), QStringLiteral("d"));
-    grid.reset();
-    EXPECT_TRUE(list.expired());
+    EXPECT_EQ(grid->model(), &grid->Records());
+    EXPECT_EQ(grid->Records().rowCount(), 0);
+    EXPECT_EQ(grid->Records().columnCount(), 3);
+    EXPECT_EQ(grid->SelectedRecord(), nullptr);
+    EXPECT_FALSE(grid->CanCopyRecords());
+    EXPECT_FALSE(grid->FindNearestEventCmd()->CanExecute());
 
-    // The grid goes first: the list no longer reaches it.
-    records = std::make_shared<PerformantCollection<Record>>();
-    grid = std::make_unique<RecordsDataGrid>(services.Views());
-    grid->SetItemsSource(records);
+    // The grid goes first: the records no longer reach it.
+    records = std::make_unique<RecordsTableModel>();
+    grid->SetRecords(records.get());
     grid.reset();
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 3, 0, {"e", "f"})});
-
-    // The grid's own row model is deleted before the grid.
-    grid = std::make_unique<RecordsDataGrid>(services.Views());
-    grid->SetItemsSource(records);
-    delete &grid->Records();
-    grid.reset();
-    EXPECT_EQ(records.use_count(), 1);
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 3, 0, {"e", "f"})});
+    EXPECT_EQ(records->rowCount(), 1);
 }
 
 TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsWidestCell) {
@@ -352,13 +347,13 @@ TEST_F(RecordsGridTest, AColumnIsNeverNarrowerThanItsWidestCell) {
         return grid->itemDelegateForIndex(index)->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0);
     };
     const std::string wide = "-1234567.8901234567";
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"1", "2", wide})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"1", "2", wide})});
     const int narrow = grid->columnWidth(1);
     // The wide text arrives in a later batch, in the middle of it.
     std::vector<Record> batch;
     for (int day = 2; day < 200; ++day)
         batch.push_back(RecordAt(2024, 1, 1 + day % 28, 0, {day == 100 ? wide : "3", "4", wide}));
-    records->AddRange(batch);
+    records->AppendRecords(batch);
     const int wideRow = 99;
     ASSERT_EQ(grid->model()->index(wideRow, 1).data().toString().toStdString(), wide);
     ASSERT_GT(needed(wideRow, 1), narrow) << "the text is wider than the column's own range";
@@ -418,7 +413,7 @@ TEST_F(RecordsGridTest, AHeaderWiderThanItsColumnWrapsAndTheStripGrowsToIt) {
 // Tab moves between cells, as in any table; Ctrl+Tab and Ctrl+Shift+Tab are
 // the keyboard's way out, where the grid used to keep them for its cells.
 TEST_F(RecordsGridTest, CtrlTabLeavesTheGridBothWaysWhileTabStaysInIt) {
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "b"}), RecordAt(2024, 1, 2, 0, {"c", "d"})});
     FieldsAroundGrid stage(*grid);
     ASSERT_TRUE(stage.Shown());
     QLineEdit* before = stage.before;
@@ -455,7 +450,7 @@ TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewMillisecondsAtATi
     batch.reserve(Rows);
     for (int row = 0; row < Rows; ++row)
         batch.push_back(RecordAt(2024, 1, 1, 0, {row == WideRow ? "-1234567.8901234567" : "12.34567", "1.5"}));
-    records->AddRange(batch);
+    records->AppendRecords(batch);
     EXPECT_FALSE(grid->HasMeasuredEveryCell()) << "the first turn measures only the first rows";
     EXPECT_LT(grid->columnWidth(1), needed(WideRow, 1));
     for (int turn = 0; turn < 10000 && !grid->HasMeasuredEveryCell(); ++turn) QApplication::processEvents();
@@ -465,7 +460,7 @@ TEST_F(RecordsGridTest, ALargeArrivalIsMeasuredOverEveryRowAFewMillisecondsAtATi
 
     // A later, narrower batch leaves the column as wide as it is.
     const int wide = grid->columnWidth(1);
-    records->AddRange(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"1", "2"})});
+    records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 2, 0, {"1", "2"})});
     QApplication::processEvents();
     EXPECT_EQ(grid->columnWidth(1), wide);
 }

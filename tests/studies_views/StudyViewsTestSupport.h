@@ -8,7 +8,6 @@
 #include "services/AppServices/IClipboardService.h"
 #include "studies/views/StudyViewServices.h"
 #include "studies/layouts/IDataGridLayoutHolder.h"
-#include "library/PerformantCollection.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "records/Record.h"
 

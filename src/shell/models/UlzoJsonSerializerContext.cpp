@@ -25,7 +25,6 @@ using Vantel::AppServices::SwissEph::Serialization::LocationJson;
 using Vantel::Infrastructure::JsonException;
 using Vantel::Infrastructure::JsonWriter;
 using Vantel::PresentationServices::Services::ColumnLayout;
-using Vantel::PresentationServices::Services::ColumnLayoutCollection;
 using Vantel::RecordGenerators::Records::RecordType;
 using Vantel::RecordGenerators::Studies::EphemeridesStudy;
 using namespace Vantel::SwissEphemeris;

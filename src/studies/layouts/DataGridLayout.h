@@ -2,22 +2,19 @@
 
 #include <memory>
 
-#include "library/ObservableCollection.h"
-#include "studies/layouts/ColumnLayout.h"
+#include "studies/layouts/ColumnLayoutList.h"
 
 namespace Vantel::PresentationServices::Services {
 
-using ColumnLayoutCollection = Library::Collections::ObservableCollection<std::shared_ptr<ColumnLayout>>;
-
-// A study's column arrangement. An empty collection means "no arrangement":
+// A study's column arrangement. An empty list means "no arrangement":
 // consumers test the entry count, never the object. Copies share the
-// collection, as the study and the grid work on the same entries.
+// list, as the study and the grid work on the same entries.
 class DataGridLayout {
 public:
-    DataGridLayout() : columnLayouts_(std::make_shared<ColumnLayoutCollection>()) {}
+    DataGridLayout() : columnLayouts_(std::make_shared<ColumnLayoutList>()) {}
 
-    ColumnLayoutCollection& ColumnLayouts() const { return *columnLayouts_; }
-    const std::shared_ptr<ColumnLayoutCollection>& ColumnLayoutsPtr() const { return columnLayouts_; }
+    ColumnLayoutList& ColumnLayouts() const { return *columnLayouts_; }
+    const std::shared_ptr<ColumnLayoutList>& ColumnLayoutsPtr() const { return columnLayouts_; }
     // A layout of its own whose entries equal these: the two then change apart.
     std::shared_ptr<DataGridLayout> CopyEntries() const {
         auto copy = std::make_shared<DataGridLayout>();
@@ -26,12 +23,12 @@ public:
         return copy;
     }
     // No collection installs an empty one, so the layout is never without one.
-    void SetColumnLayouts(std::shared_ptr<ColumnLayoutCollection> value) {
-        columnLayouts_ = value ? std::move(value) : std::make_shared<ColumnLayoutCollection>();
+    void SetColumnLayouts(std::shared_ptr<ColumnLayoutList> value) {
+        columnLayouts_ = value ? std::move(value) : std::make_shared<ColumnLayoutList>();
     }
 
 private:
-    std::shared_ptr<ColumnLayoutCollection> columnLayouts_;
+    std::shared_ptr<ColumnLayoutList> columnLayouts_;
 };
 
 }  // namespace Vantel::PresentationServices::Services

@@ -1,7 +1,7 @@
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
 #include <QPointer>
-#include <ranges>
+#include <span>
 
 #include "core/Exceptions.h"
 #include "library/SlicedWork.h"
@@ -66,7 +66,7 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     copyRecordDateTimeCmd_ = std::make_unique<RecordCommand>(
         [this](const Parameter& p) { export_->CopyRecordDateTime(RecordOf(p)); },
         [this](const Parameter& p) { return CanExecuteCopyRecordDateCmd(RecordOf(p)); });
-    SubscribeColumnLayouts();
+    FollowColumnLayouts();
 
     if (!study_->Records.empty()) {
         // A study saved with its records opens as it was left: run and locked.
@@ -91,19 +91,16 @@ void EphemeridesStudyViewModelBase::TakeInOpenedRecords() {
     Library::SlicedWork::Start(
         count, UiPoster(),
         [this, taken](std::size_t first, std::size_t end) {
-            const auto from = study_->Records.cbegin();
-            records_->AddRange(std::ranges::subrange(from + static_cast<std::ptrdiff_t>(first),
-                                                     from + static_cast<std::ptrdiff_t>(end)));
+            records_.AppendRecords(std::span(study_->Records).subspan(first, end - first));
             *taken = end;
         },
         // Cleared meanwhile (unlocked, or run again): the rest is not wanted.
-        [this, count, taken] { return study_->Records.size() == count && records_->Count() == *taken; },
+        [this, count, taken] { return study_->Records.size() == count && records_.Count() == *taken; },
         [this](bool) { UpdateStats(); }, std::chrono::nanoseconds::zero(), batch);
 }
 
 EphemeridesStudyViewModelBase::~EphemeridesStudyViewModelBase() {
     run_->Cancel();
-    UnsubscribeColumnLayouts();
 }
 
 // ---- settings -------------------------------------------------------------
@@ -250,7 +247,7 @@ void EphemeridesStudyViewModelBase::SetPercentComplete(int value) {
 }
 
 void EphemeridesStudyViewModelBase::SetSelectedRecord(std::optional<Record> value) {
-    if (!records_->Empty() && !value) return;
+    if (!records_.Empty() && !value) return;
     ObjectModel::AssignProperty(this, selectedRecord_, RecordSelection{std::move(value)},
                                 &EphemeridesStudyViewModelBase::SelectedRecordChanged);
 }
@@ -267,7 +264,7 @@ void EphemeridesStudyViewModelBase::SetRecordCount(std::string value) {
 
 void EphemeridesStudyViewModelBase::UpdateStats(std::function<void()> then) {
     PostToUi([this, then = std::move(then)] {
-        SetRecordCount(FormatRecordCount(records_->Count()));
+        SetRecordCount(FormatRecordCount(records_.Count()));
         if (then) then();
     });
 }
@@ -276,20 +273,15 @@ void EphemeridesStudyViewModelBase::UpdateStats(std::function<void()> then) {
 
 void EphemeridesStudyViewModelBase::SetDataGridLayout(LayoutPtr value) {
     if (!value || value == dataGridLayout_) return;
-    UnsubscribeColumnLayouts();
     dataGridLayout_ = std::move(value);
-    SubscribeColumnLayouts();
+    FollowColumnLayouts();
 }
 
-void EphemeridesStudyViewModelBase::SubscribeColumnLayouts() {
-    columnLayoutsSubscription_ = dataGridLayout_->ColumnLayouts().SubscribeCollectionChanged(
-        [this](const Library::Collections::CollectionChange&) { MarkDirty(); });
-}
-
-void EphemeridesStudyViewModelBase::UnsubscribeColumnLayouts() {
-    if (columnLayoutsSubscription_ && dataGridLayout_)
-        dataGridLayout_->ColumnLayouts().UnsubscribeCollectionChanged(*columnLayoutsSubscription_);
-    columnLayoutsSubscription_.reset();
+void EphemeridesStudyViewModelBase::FollowColumnLayouts() {
+    delete columnLayoutsScope_;
+    columnLayoutsScope_ = new QObject(this);
+    connect(&dataGridLayout_->ColumnLayouts(), &PresentationServices::Services::ColumnLayoutList::Changed,
+            columnLayoutsScope_, [this] { MarkDirty(); });
 }
 
 // ---- signals ------------------------------------------------------------------
@@ -408,7 +400,8 @@ void EphemeridesStudyViewModelBase::Dispose() {
     disconnect(this, &EphemeridesStudyViewModelBase::GenerationStarted, nullptr, nullptr);
     disconnect(this, &EphemeridesStudyViewModelBase::GenerationStopped, nullptr, nullptr);
     run_->Abandon();
-    UnsubscribeColumnLayouts();
+    delete columnLayoutsScope_;
+    columnLayoutsScope_ = nullptr;
     disposed_ = true;
 }
 

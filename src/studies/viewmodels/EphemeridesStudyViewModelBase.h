@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/Cancellation.h"
-#include "library/EventSource.h"
-#include "library/PerformantCollection.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "records/Record.h"
@@ -19,6 +17,7 @@
 #include "studies/viewmodels/GenerationEventArgs.h"
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
 #include "studies/viewmodels/IStudyResultsViewModel.h"
+#include "studies/viewmodels/RecordsTableModel.h"
 #include "studies/viewmodels/RunBlock.h"
 #include "studies/viewmodels/StudyExportPart.h"
 #include "studies/viewmodels/StudyRunPart.h"
@@ -73,7 +72,6 @@ public:
     using EphemerisPresetPtr = std::shared_ptr<AppServices::SwissEph::EphemerisPreset>;
     using LayoutPtr = std::shared_ptr<PresentationServices::Services::DataGridLayout>;
     using Record = RecordGenerators::Records::Record;
-    using RecordCollection = Library::Collections::PerformantCollection<Record>;
     using MetricRows = StudySelectionPart::MetricRows;
     using MetricFacet = StudySelectionPart::MetricFacet;
 
@@ -174,11 +172,10 @@ public:
     void SetPercentComplete(int value);
 
     RecordGenerators::Studies::GeneratorStudy& GeneratorStudy() const { return *study_; }
-    RecordCollection& Records() { return *records_; }
-    const RecordCollection& Records() const { return *records_; }
-    // For a grid that shows the records: it shares the list, so the two may
-    // go away in either order.
-    const std::shared_ptr<RecordCollection>& RecordsPtr() const { return records_; }
+    // The records as the grid's rows, with the grid's columns; it goes with
+    // the view model.
+    RecordsTableModel& Records() { return records_; }
+    const RecordsTableModel& Records() const { return records_; }
     const std::optional<Record>& SelectedRecord() const { return selectedRecord_.Value; }
     // A grid that drops its selection while it refreshes does not clear it.
     void SetSelectedRecord(std::optional<Record> value);
@@ -268,8 +265,8 @@ private:
     // The records the study was opened with reach the grid's list: a few at
     // once, a million a slice per turn of the UI thread.
     void TakeInOpenedRecords();
-    void SubscribeColumnLayouts();
-    void UnsubscribeColumnLayouts();
+    // Marks the study edited when its layout's entries change.
+    void FollowColumnLayouts();
     EphemerisStudyServices& Services() const { return *services_; }
     RecordGenerators::Studies::EphemeridesStudy& Model() const { return *study_; }
 
@@ -296,7 +293,7 @@ private:
     bool isRunning_ = false;
     bool isRunComplete_ = false;
     int percentComplete_ = 0;
-    std::shared_ptr<RecordCollection> records_ = std::make_shared<RecordCollection>();
+    RecordsTableModel records_;
     // Records have no equality of their own; the same time and cells is the
     // same row.
     struct RecordSelection {
@@ -306,7 +303,8 @@ private:
     RecordSelection selectedRecord_;
     std::string recordCount_;
     LayoutPtr dataGridLayout_;
-    std::optional<Library::SubscriptionId> columnLayoutsSubscription_;
+    // The parent of the connection to the layout's entries.
+    QObject* columnLayoutsScope_ = nullptr;
     std::unique_ptr<StudySettingsPart> settings_;
     std::unique_ptr<StudySelectionPart> selection_;
     std::unique_ptr<StudyRunPart> run_;

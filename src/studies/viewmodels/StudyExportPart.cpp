@@ -183,7 +183,7 @@ void StudyExportPart::ClearResults() {
     if (records.Empty() && model.Records.empty()) return;
     const std::size_t released = std::max(records.Count(), model.Records.size());
     ++clears_;
-    records.Clear();
+    records.ClearRecords();
     ReleaseModelRecords();
     study_.SetRecordCount("");
     // The grid drops its selected row with the rest without a word; the
@@ -200,7 +200,7 @@ void StudyExportPart::Release(bool runInFlight) {
     // A run still in flight owns none of the model's records: the run cleared
     // them, and hands its own over only as it ends, on this thread.
     if (!runInFlight) ReleaseModelRecords();
-    records.Clear();
+    records.ClearRecords();
     ReturnFreedHeap(released);
 }
 

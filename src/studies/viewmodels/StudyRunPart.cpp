@@ -1,6 +1,6 @@
 #include "studies/viewmodels/StudyRunPart.h"
 
-#include <ranges>
+#include <span>
 
 #include "failure_reporting/ReportOrLog.h"
 #include "services/AppServices/WhenReady.h"
@@ -118,8 +118,7 @@ void StudyRunPart::CopyRecordsIntoGrid(const std::shared_ptr<Run>& run, std::siz
             const std::size_t end = std::min(count, start + BatchSizeFor(count));
             // Straight from the study's records: a copied slice would touch
             // every record's block twice more.
-            study_.Records().AddRange(std::ranges::subrange(source.begin() + static_cast<std::ptrdiff_t>(start),
-                                                            source.begin() + static_cast<std::ptrdiff_t>(end)));
+            study_.Records().AppendRecords(std::span(source).subspan(start, end - start));
             if (end < count) {
                 study_.PostToUi([this, run, end] { CopyRecordsIntoGrid(run, end); });
                 return;

@@ -29,9 +29,8 @@ bool EphemeridesStudyColumnsAdapter::IsApplyingMetricPlaneGate() const { return 
 void EphemeridesStudyColumnsAdapter::ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) {
     study_.ExportToCsvCmd().Execute(columns);
 }
-std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>>
-EphemeridesStudyColumnsAdapter::Records() {
-    return study_.RecordsPtr();
+RecordsTableModel& EphemeridesStudyColumnsAdapter::Records() {
+    return study_.Records();
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -21,7 +21,7 @@ public:
     bool IsLocked() const override;
     bool IsApplyingMetricPlaneGate() const override;
     void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) override;
-    std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>> Records() override;
+    RecordsTableModel& Records() override;
 
 private:
     ViewModels::EphemeridesStudyViewModelBase& study_;

@@ -150,7 +150,7 @@ void GeneratorStudyViewBase::DetachFromVisualTree() {
     DisconnectFromStudy();
     if (grid_) {
         grid_->viewport()->removeEventFilter(this);
-        grid_->SetItemsSource(nullptr);
+        grid_->SetRecords(nullptr);
         grid_ = nullptr;
     }
     study_.reset();

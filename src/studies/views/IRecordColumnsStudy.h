@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "ephemeris/StudyEnums.h"
-#include "library/ObservableCollection.h"
 #include "records/Record.h"
 #include "records/RecordFactories.h"
 #include "records/RecordsExporterService.h"
 #include "studies/layouts/IDataGridLayoutHolder.h"
+#include "studies/viewmodels/RecordsTableModel.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -31,8 +31,7 @@ public:
     virtual bool IsApplyingMetricPlaneGate() const = 0;
     virtual void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) = 0;
     // The records the grid shows, shared with it.
-    virtual std::shared_ptr<Library::Collections::ObservableCollection<RecordGenerators::Records::Record>>
-    Records() = 0;
+    virtual RecordsTableModel& Records() = 0;
 
 signals:
     // The body selection changed: the columns are built again.

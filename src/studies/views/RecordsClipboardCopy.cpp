@@ -11,7 +11,7 @@
 #include "services/AppServices/IClipboardService.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/StudyExportPart.h"
-#include "studies/views/RecordsTableModel.h"
+#include "studies/viewmodels/RecordsTableModel.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -41,7 +41,7 @@ struct RecordsClipboardCopy::Copy {
 
 RecordsClipboardCopy::RecordsClipboardCopy(const StudyViewServices& services, RecordsTableModel& rows,
                                            FailureReport reportFailure, QObject* parent)
-    : QObject(parent), services_(services), rows_(rows), reportFailure_(std::move(reportFailure)) {}
+    : QObject(parent), services_(services), rows_(&rows), reportFailure_(std::move(reportFailure)) {}
 
 RecordsClipboardCopy::~RecordsClipboardCopy() {
     // The worker writing the text sees this and stops; its end finds nobody.
@@ -69,24 +69,34 @@ void RecordsClipboardCopy::Start(CopiedRecordsText text, SelectedRowRanges rows,
     const auto changed = [copy] { copy->RowsChanged = true; };
     const int lastRow = copy->Rows.Ranges().back().Last;
     QObject* watch = copy->RowsWatch.get();
-    connect(&rows_, &QAbstractItemModel::modelAboutToBeReset, watch, changed);
-    connect(&rows_, &QAbstractItemModel::layoutAboutToBeChanged, watch, changed);
-    connect(&rows_, &QAbstractItemModel::rowsAboutToBeRemoved, watch, changed);
-    connect(&rows_, &QAbstractItemModel::rowsAboutToBeMoved, watch, changed);
+    connect(rows_, &QAbstractItemModel::modelAboutToBeReset, watch, changed);
+    connect(rows_, &QAbstractItemModel::layoutAboutToBeChanged, watch, changed);
+    connect(rows_, &QAbstractItemModel::rowsAboutToBeRemoved, watch, changed);
+    connect(rows_, &QAbstractItemModel::rowsAboutToBeMoved, watch, changed);
     // Rows appended below the selection leave it as it was.
-    connect(&rows_, &QAbstractItemModel::rowsAboutToBeInserted, watch,
+    connect(rows_, &QAbstractItemModel::rowsAboutToBeInserted, watch,
             [copy, lastRow](const QModelIndex&, int first, int) {
                 if (first <= lastRow) copy->RowsChanged = true;
             });
     emit IsCopyingChanged();
 
     copy->EstimatedBytes = copy->Text.EstimateSize(copy->Rows.Count(), [&](std::size_t index) -> const Record& {
-        return *rows_.RecordAt(copy->Rows.RowAt(index));
+        return *rows_->RecordAt(copy->Rows.RowAt(index));
     });
     if (copy->EstimatedBytes > textLimit_)
         AskThenCopy(copy);
     else
         CopyInBackground(copy);
+}
+
+void RecordsClipboardCopy::SetRows(RecordsTableModel& rows) {
+    if (&rows == rows_) return;
+    // The copy's rows are gone from the grid, as a reset of them would say.
+    if (copying_) {
+        copying_->RowsChanged = true;
+        copying_->RowsWatch.reset();
+    }
+    rows_ = &rows;
 }
 
 void RecordsClipboardCopy::Cancel() {
@@ -98,7 +108,7 @@ void RecordsClipboardCopy::CopyAtOnce(const Copy& copy) {
     records.reserve(copy.Rows.Count());
     for (const auto& range : copy.Rows.Ranges())
         for (int row = range.First; row <= range.Last; ++row)
-            if (const Record* record = rows_.RecordAt(row)) records.push_back(*record);
+            if (const Record* record = rows_->RecordAt(row)) records.push_back(*record);
     const std::string text = copy.Text.ToString(records);
     try {
         if (!services_.Clipboard) throw InvalidOperationException("No clipboard service is available.");
@@ -140,7 +150,7 @@ void RecordsClipboardCopy::CopyInBackground(std::shared_ptr<Copy> copy) {
     };
     const auto take = [this, copy](std::size_t first, std::size_t end) {
         for (std::size_t index = first; index < end; ++index)
-            copy->Records.push_back(*rows_.RecordAt(copy->Rows.RowAt(index)));
+            copy->Records.push_back(*rows_->RecordAt(copy->Rows.RowAt(index)));
     };
     const auto proceed = [this, copy] {
         return copying_ == copy && !copy->RowsChanged && !copy->Cancellation.IsCancellationRequested();

@@ -47,6 +47,8 @@ public:
 
     // Where "export instead" leads: the study's CSV export of the grid.
     void SetExportInstead(std::function<void()> exportInstead) { exportInstead_ = std::move(exportInstead); }
+    // The rows the grid shows now; a copy under way ends as if they changed.
+    void SetRows(RecordsTableModel& rows);
     // Tests lower the limit to see the question without a huge selection.
     void SetTextLimit(std::size_t bytes) { textLimit_ = bytes; }
 
@@ -73,7 +75,7 @@ private:
     void LetGo(std::vector<RecordGenerators::Records::Record> records) const;
 
     StudyViewServices services_;
-    RecordsTableModel& rows_;
+    RecordsTableModel* rows_;
     FailureReport reportFailure_;
     std::function<void()> exportInstead_;
     std::size_t textLimit_ = ClipboardTextLimit;

@@ -10,6 +10,7 @@
 #include <QWidgetAction>
 
 #include "controls/Views/WidgetMarkers.h"
+#include "core/Exceptions.h"
 #include "dialogs/DialogServices/GlyphIconEngine.h"
 #include "dialogs/DialogServices/WindowResources.h"
 #include "records/RecordColumnIds.h"

@@ -15,6 +15,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "controls/Views/WrappingHeaderView.h"
 #include "core/Culture.h"
+#include "core/Exceptions.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "records/RecordColumnIds.h"
 #include "records/RecordRowFormatter.h"
@@ -43,11 +44,12 @@ std::optional<QDate> InitialSearchDate() {
 
 RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWidget* parent)
     : QTableView(parent),
-      records_(new RecordsTableModel(this)),
+      ownRecords_(new RecordsTableModel(this)),
+      records_(ownRecords_.data()),
       searchDateTime_(InitialSearchDate()),
       dialogOwner_(services.Owner) {
-    auto* header = new Views::WrappingHeaderView(this);
-    setHorizontalHeader(header);
+    cellFont_.setPixelSize(12);
+    setHorizontalHeader(new Views::WrappingHeaderView(this));
     setModel(records_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,57 +86,104 @@ RecordsDataGridBase::RecordsDataGridBase(const StudyViewServices& services, QWid
     findNearest_ = std::make_unique<ObjectModel::RelayCommand>([this] { ScrollToNearestRecord(searchDateTime_); },
                                                                [this] { return CanExecuteFindNearestRecordCmd(); });
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        RefreshCopyCommands();
-        emit SelectedRecordChanged();
-    });
-    connect(records_, &RecordsTableModel::ItemsChanged, this, &RecordsDataGridBase::OnItemsChanged);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
         if (!IsMovingColumns()) emit ColumnReorderedByUser();
     });
     // A selected row would otherwise draw every header in bold, wider than
     // the width its column was given for it.
     horizontalHeader()->setHighlightSections(false);
-    // Each column keeps to its own width range, widened where its header's
-    // longest word or its cells need more than the range allows; a new one
-    // starts wide enough for its header on one line where its range allows
-    // that, and wraps its header otherwise.
-    connect(records_, &QAbstractItemModel::columnsInserted, this,
-            [this, header](const QModelIndex&, int first, int last) {
-        columnFits_.insert(columnFits_.begin() + first, static_cast<std::size_t>(last - first + 1), ColumnFit{});
-        for (int column = first; column <= last; ++column) {
-            const auto [least, most] = ColumnWidthRange(column);
-            header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
-        }
-        // A column added to rows already shown (a metric chosen after the run) is measured over them.
-        FitColumnsToCells();
-    });
-    connect(records_, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        columnFits_.erase(columnFits_.begin() + first, columnFits_.begin() + last + 1);
-    });
     disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &RecordsDataGridBase::OnRowCountChanged);
-    connect(records_, &QAbstractItemModel::rowsInserted, this, [this] { FitColumnsToCells(); });
-    connect(records_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-        // The rows after the removed ones move up; a column keeps its width.
-        for (ColumnFit& fit : columnFits_)
-            if (fit.measuredRows > first) fit.measuredRows -= std::min(fit.measuredRows, last + 1) - first;
-    });
-    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(records_, rowsChanged, this, &RecordsDataGridBase::TakeFocusOnlyWithRows);
-    connect(records_, &QAbstractItemModel::modelReset, this, &RecordsDataGridBase::TakeFocusOnlyWithRows);
-    TakeFocusOnlyWithRows();
-    connect(records_, &QAbstractItemModel::modelReset, this, [this] {
-        columnFits_.clear();
-        columnFits_.resize(static_cast<std::size_t>(records_->columnCount()));
-        FitColumnsToCells();
-    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < 0 || column >= records_->columnCount() || size == 0) return;
         const auto [least, most] = ColumnWidthRange(column);
         const int clamped = std::clamp(size, least, most);
         if (clamped != size) horizontalHeader()->resizeSection(column, clamped);
     });
+    FollowRecords();
+    TakeFocusOnlyWithRows();
+}
+
+void RecordsDataGridBase::FollowRecords() {
+    // Every connection to the records ends with the scope when the grid is
+    // given other records.
+    delete recordsScope_;
+    recordsScope_ = new QObject(this);
+    QObject* scope = recordsScope_;
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, scope, [this] {
+        RefreshCopyCommands();
+        emit SelectedRecordChanged();
+    });
+    connect(records_, &RecordsTableModel::ItemsChanged, scope, [this] { OnItemsChanged(); });
+    // Each column keeps to its own width range, widened where its header's
+    // longest word or its cells need more than the range allows; a new one
+    // starts wide enough for its header on one line where its range allows
+    // that, and wraps its header otherwise.
+    connect(records_, &QAbstractItemModel::columnsInserted, scope, [this](const QModelIndex&, int first, int last) {
+        columnFits_.insert(columnFits_.begin() + first, static_cast<std::size_t>(last - first + 1), ColumnFit{});
+        SizeNewColumns(first, last);
+        // A column added to rows already shown (a metric chosen after the run) is measured over them.
+        FitColumnsToCells();
+    });
+    connect(records_, &QAbstractItemModel::columnsRemoved, scope, [this](const QModelIndex&, int first, int last) {
+        columnFits_.erase(columnFits_.begin() + first, columnFits_.begin() + last + 1);
+    });
+    connect(records_, &QAbstractItemModel::rowsInserted, scope, [this] { FitColumnsToCells(); });
+    connect(records_, &QAbstractItemModel::rowsRemoved, scope, [this](const QModelIndex&, int first, int last) {
+        // The rows after the removed ones move up; a column keeps its width.
+        for (ColumnFit& fit : columnFits_)
+            if (fit.measuredRows > first) fit.measuredRows -= std::min(fit.measuredRows, last + 1) - first;
+    });
+    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(records_, rowsChanged, scope, [this] { TakeFocusOnlyWithRows(); });
+    connect(records_, &QAbstractItemModel::modelReset, scope, [this] {
+        TakeFocusOnlyWithRows();
+        columnFits_.clear();
+        columnFits_.resize(static_cast<std::size_t>(records_->columnCount()));
+        FitColumnsToCells();
+    });
+    // A study's records may go before its grid: the grid goes back to its own.
+    disconnect(recordsGone_);
+    if (records_ != ownRecords_)
+        recordsGone_ = connect(records_, &QObject::destroyed, this, [this] { ShowRecords(*ownRecords_); });
+}
+
+void RecordsDataGridBase::SetRecords(RecordsTableModel* records) {
+    RecordsTableModel* next = records ? records : ownRecords_.data();
+    if (next == records_) return;
+    // A study's records that no grid has shown yet take the columns the view
+    // set up on its grid.
+    if (next->columnCount() == 0 && records_) next->AppendColumns(records_->Columns());
+    ShowRecords(*next);
+}
+
+void RecordsDataGridBase::ShowRecords(RecordsTableModel& records) {
+    QItemSelectionModel* previousSelection = selectionModel();
+    records_ = &records;
+    clipboardCopy_->SetRows(records);
+    setModel(&records);
+    // A view leaves its previous selection model to whoever made it.
+    if (previousSelection && previousSelection != selectionModel()) previousSelection->deleteLater();
+    FollowRecords();
+    columnFits_.assign(static_cast<std::size_t>(records.columnCount()), ColumnFit{});
+    if (records.columnCount() > 0) SizeNewColumns(0, records.columnCount() - 1);
+    TakeFocusOnlyWithRows();
+    OnItemsChanged();
+    FitColumnsToCells();
+}
+
+void RecordsDataGridBase::SizeNewColumns(int first, int last) {
+    auto* header = static_cast<Views::WrappingHeaderView*>(horizontalHeader());
+    for (int column = first; column <= last; ++column) {
+        const auto [least, most] = ColumnWidthRange(column);
+        header->resizeSection(column, std::clamp(header->UnwrappedSectionWidth(column), least, most));
+    }
+}
+
+void RecordsDataGridBase::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableView::initViewItemOption(option);
+    option->font = cellFont_.resolve(option->font);
+    option->fontMetrics = QFontMetrics(option->font);
 }
 
 std::pair<int, int> RecordsDataGridBase::ColumnWidthRange(int column) const {
@@ -177,9 +226,7 @@ void RecordsDataGridBase::FitColumnsToCells() {
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    // The texts are measured in the font the cells are drawn in.
-    if (const QVariant font = records_->index(first, 0).data(Qt::FontRole); font.isValid())
-        option.font = qvariant_cast<QFont>(font).resolve(option.font);
+    // The option holds the font the cells are drawn in.
     if (!cellMeasure_ || cellMeasure_->Font() != option.font) {
         cellMeasure_ = std::make_unique<FontCellTextMeasure>(option.font);
         for (ColumnFit& fit : columnFits_) fit.texts.ForgetForms();
@@ -287,13 +334,7 @@ int RecordsDataGridBase::DelegateCellsWidth(int column, int first, int last, con
     return widest;
 }
 
-RecordsDataGridBase::~RecordsDataGridBase() {
-    if (records_) records_->SetItemsSource(nullptr);
-}
-
-void RecordsDataGridBase::SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records) {
-    records_->SetItemsSource(std::move(records));
-}
+RecordsDataGridBase::~RecordsDataGridBase() { disconnect(recordsGone_); }
 
 void RecordsDataGridBase::SetSearchDateTime(std::optional<QDate> value) {
     if (value == searchDateTime_) return;

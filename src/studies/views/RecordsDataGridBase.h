@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QTableView>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "studies/layouts/ILayoutGrid.h"
 #include "studies/views/ISearchableRecordsGrid.h"
 #include "studies/views/RecordsClipboardCopy.h"
-#include "studies/views/RecordsTableModel.h"
+#include "studies/viewmodels/RecordsTableModel.h"
 #include "studies/views/StudyViewServices.h"
 #include "studies/views/WidestCellText.h"
 
@@ -41,8 +42,11 @@ public:
     explicit RecordsDataGridBase(const StudyViewServices& services = {}, QWidget* parent = nullptr);
     ~RecordsDataGridBase() override;
 
+    // The records shown: a study's, or, while it shows none, the grid's own
+    // list, which holds no rows but keeps the columns the view set up.
     RecordsTableModel& Records() const { return *records_; }
-    void SetItemsSource(std::shared_ptr<RecordsTableModel::RecordList> records);
+    // Shows a study's records, which stay the study's; null shows none.
+    void SetRecords(RecordsTableModel* records);
 
     Command* CopyRecordsAsMarkdownCmd() const { return copyAsMarkdown_.get(); }
     Command* CopyRecordsAsTabDelimitedCmd() const { return copyAsTabDelimited_.get(); }
@@ -112,6 +116,8 @@ protected:
     void MoveColumnsGuarded(const std::function<void()>& move);
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The cells are drawn in a font of their own.
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
 private:
     // What is known of one column's cells.
@@ -128,6 +134,11 @@ private:
     // The least and most width of a column: its own range, raised to what its
     // header and the widest of its cells measured so far need.
     std::pair<int, int> ColumnWidthRange(int column) const;
+    void ShowRecords(RecordsTableModel& records);
+    void FollowRecords();
+    // Columns new to the header start wide enough for their header on one
+    // line where their range allows that.
+    void SizeNewColumns(int first, int last);
     // Rows appended below the last one in view change only the scroll bar;
     // the table would otherwise lay out and repaint every visible cell for
     // them, once per batch of a run.
@@ -152,9 +163,13 @@ private:
     void OnItemsChanged();
     void RefreshCopyCommands();
 
-    // A child of the grid; guarded, because whoever deletes it first leaves
-    // the grid's destructor nothing to detach.
-    QPointer<RecordsTableModel> records_;
+    // A child of the grid, shown while no study's records are.
+    QPointer<RecordsTableModel> ownRecords_;
+    RecordsTableModel* records_ = nullptr;
+    // The parent of every connection to the records shown.
+    QObject* recordsScope_ = nullptr;
+    QMetaObject::Connection recordsGone_;
+    QFont cellFont_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsMarkdown_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> copyAsTabDelimited_;
     std::unique_ptr<ObjectModel::RelayCommand> cancelCopy_;

@@ -1,6 +1,6 @@
 #include "views/studyviews/DateTimeCellDelegate.h"
 
-#include "studies/views/RecordsTableModel.h"
+#include "studies/viewmodels/RecordsTableModel.h"
 #include "core/Culture.h"
 #include "records/RecordRowFormatter.h"
 

@@ -164,7 +164,7 @@ void EphemeridesStudyView::Bind() {
     EphemerisDateRangePanel->setViewModel(study);
     BindBodySelection(*BodiesListBox, study->Bodies());
     BindMetricSelection(*MetricsListBox, study->Metrics());
-    RecordsDataGrid->SetItemsSource(study->RecordsPtr());
+    RecordsDataGrid->SetRecords(&study->Records());
     RecordsDataGrid->SetLayoutHolder(study);
     RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
@@ -188,7 +188,7 @@ void EphemeridesStudyView::Unbind() {
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
     RecordsDataGrid->SetLayoutHolder(nullptr);
-    RecordsDataGrid->SetItemsSource(nullptr);
+    RecordsDataGrid->SetRecords(nullptr);
     MetricsListBox->SetSelectMetricsCmd(nullptr);
     MetricsListBox->SetDeselectMetricsCmd(nullptr);
     MetricsListBox->SetClearAllMetricsCmd(nullptr);

@@ -1,6 +1,4 @@
-#include "studies/views/RecordsTableModel.h"
-
-#include <QFont>
+#include "studies/viewmodels/RecordsTableModel.h"
 
 #include "core/Culture.h"
 #include "records/RecordColumnIds.h"
@@ -21,26 +19,31 @@ RecordColumnDefinition RecordColumnDefinition::DateTime() {
     return column;
 }
 
-RecordsTableModel::RecordsTableModel(QObject* parent) : CollectionRowsModel(parent) { cellFont_.setPixelSize(12); }
+RecordsTableModel::RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-// The collection is let go of before the records it is shared with may be.
-RecordsTableModel::~RecordsTableModel() { StopFollowing(); }
+RecordsTableModel::~RecordsTableModel() = default;
 
-void RecordsTableModel::SetItemsSource(std::shared_ptr<RecordList> records) {
-    if (records == records_) return;
-    beginResetModel();
-    StopFollowing();
-    records_ = std::move(records);
-    if (records_) Follow(*records_);
-    endResetModel();
+const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= records_.size()) return nullptr;
+    return &records_[static_cast<size_t>(row)];
+}
+
+void RecordsTableModel::AppendRecords(std::span<const Record> records) {
+    if (records.empty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(records.size()) - 1);
+    records_.insert(records_.end(), records.begin(), records.end());
+    endInsertRows();
     emit ItemsChanged();
 }
 
-void RecordsTableModel::OnRowsChanged(const CollectionChange&) { emit ItemsChanged(); }
-
-const RecordsTableModel::Record* RecordsTableModel::RecordAt(int row) const {
-    if (!records_ || row < 0 || static_cast<size_t>(row) >= records_->Count()) return nullptr;
-    return &(*records_)[static_cast<size_t>(row)];
+void RecordsTableModel::ClearRecords() {
+    if (records_.empty()) return;
+    beginResetModel();
+    // Swapped out, so the list's memory goes with the records.
+    std::vector<Record>().swap(records_);
+    endResetModel();
+    emit ItemsChanged();
 }
 
 void RecordsTableModel::AppendColumn(RecordColumnDefinition column) {
@@ -65,7 +68,7 @@ void RecordsTableModel::RemoveColumnAt(int column) {
 }
 
 int RecordsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !records_ ? 0 : static_cast<int>(records_->Count());
+    return parent.isValid() ? 0 : static_cast<int>(records_.size());
 }
 
 int RecordsTableModel::columnCount(const QModelIndex& parent) const {
@@ -98,8 +101,6 @@ QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(std::string(RecordRowFormatter::FieldValue(*record, column.Identifier)));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (column.AlignsRight() ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::FontRole:
-        return cellFont_;
     default:
         return {};
     }

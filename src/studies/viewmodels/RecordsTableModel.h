@@ -1,16 +1,15 @@
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <QAbstractTableModel>
-#include <QFont>
-
-#include "controls/Views/CollectionRowsModel.h"
-#include "library/ObservableCollection.h"
 #include "records/Record.h"
 
 namespace Vantel {
@@ -37,14 +36,16 @@ struct RecordColumnDefinition {
     static RecordColumnDefinition DateTime();
 };
 
-// The records of a study as grid rows. Rows are read straight from the study's
-// collection; appended batches arrive as inserted rows, so a run that reports
-// its records in portions never makes the grid rebuild what it already shows.
-class RecordsTableModel final : public Views::CollectionRowsModel<QAbstractTableModel> {
+// The records a study shows, as rows, and the columns its grid shows of them.
+// The study view model owns it and fills it on the UI thread: a batch of
+// records is one insertion of exactly the new rows, so a run that hands its
+// records over in portions never makes the grid rebuild what it already
+// shows; a clear is a reset. A row is the record's shared reference, nothing
+// more.
+class RecordsTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Record = RecordGenerators::Records::Record;
-    using RecordList = Library::Collections::ObservableCollection<Record>;
 
     enum Roles {
         // The cell's value for comparisons: the local date-time in 100 ns
@@ -57,18 +58,25 @@ public:
     explicit RecordsTableModel(QObject* parent = nullptr);
     ~RecordsTableModel() override;
 
-    // Shares the study's collection while it shows it, so the study and the
-    // grid may be let go of in either order; null shows no rows.
-    void SetItemsSource(std::shared_ptr<RecordList> records);
-    RecordList* ItemsSource() const { return records_.get(); }
+    // ---- rows --------------------------------------------------------------
+    std::size_t Count() const { return records_.size(); }
+    bool Empty() const { return records_.empty(); }
+    const Record& operator[](std::size_t row) const { return records_[row]; }
     const Record* RecordAt(int row) const;
+    // One insertion of them all; nothing is announced for none.
+    void AppendRecords(std::span<const Record> records);
+    void Add(const Record& record) { AppendRecords(std::span<const Record>(&record, 1)); }
+    // Lets go of every row; a reset.
+    void ClearRecords();
     // A cell's text as rows are copied: dates in the current culture's
     // general form.
     std::string CellText(const Record& record, std::string_view columnId) const;
 
+    // ---- columns -----------------------------------------------------------
     int ColumnCountOf() const { return static_cast<int>(columns_.size()); }
     const RecordColumnDefinition& Column(int column) const { return columns_.at(static_cast<size_t>(column)); }
     RecordColumnDefinition& Column(int column) { return columns_.at(static_cast<size_t>(column)); }
+    const std::vector<RecordColumnDefinition>& Columns() const { return columns_; }
     void AppendColumn(RecordColumnDefinition column);
     // One insertion for them all: the grid lays out and sizes its header
     // once instead of once per column.
@@ -86,12 +94,8 @@ signals:
     void ItemsChanged();
 
 private:
-    void OnRowsChanged(const CollectionChange& change) override;
-
-    std::shared_ptr<RecordList> records_;
+    std::vector<Record> records_;
     std::vector<RecordColumnDefinition> columns_;
-    // Asked for every cell painted, so made once.
-    QFont cellFont_;
     // The general date pattern, worked out again only when the current
     // culture changes.
     mutable std::shared_ptr<const Culture> patternCulture_;
