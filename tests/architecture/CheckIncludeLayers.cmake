@@ -2,8 +2,8 @@
 # the link order, lowest first; an include may name its own folder or one
 # listed before it. Run as: cmake -DSOURCE_ROOT=<src> -P CheckIncludeLayers.cmake
 set(layers
-  core ephemeris timezone library services records objectmodel presets services_qt contracts controls
-  failure_reporting dialogs studies/layouts studies/selection studies/viewmodels studies/lists
+  core ephemeris timezone library services records objectmodel presets failure_reporting editors services_qt contracts controls
+  dialogs studies/layouts studies/selection studies/viewmodels studies/lists
   studies/views shell/models shell/viewmodels shell/app shell/windows views/resources
   views/studyviews views/mainwindow app)
 

@@ -90,7 +90,8 @@ private:
     CommandManagers::SelectableBodiesPresetCommandManager presetCommandManager_;
     AppServices::Core::PresetCommandSet<Preset> presetCommands_;
     std::optional<Library::SubscriptionId> itemsSubscription_;
-    std::optional<Library::SubscriptionId> presetsSubscription_;
+    // The context of the connections to the preset list, cut on Dispose.
+    QObject presetsScope_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels
