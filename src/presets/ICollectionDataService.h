@@ -4,19 +4,19 @@
 #include <memory>
 #include <vector>
 
-#include "library/ObservableCollection.h"
+#include "presets/ReferenceListModel.h"
 
 namespace Vantel::AppServices::SwissEph::ReferenceData {
 
-// A list of reference items kept in one JSON file, offered as an observable
-// collection that only the service changes.
+// A list of reference items kept in one JSON file, offered as a list model
+// that only the service changes.
 template <class T>
 class ICollectionDataService {
 public:
     using ItemList = std::vector<std::shared_ptr<T>>;
 
     virtual ~ICollectionDataService() = default;
-    virtual Library::Collections::ObservableCollection<std::shared_ptr<T>>& Items() = 0;
+    virtual ReferenceListModel<T>& Items() = 0;
     // Reads the file into Items once; later calls return at once. On the
     // thread that owns Items.
     virtual void LoadAsync() = 0;

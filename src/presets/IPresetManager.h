@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "library/ObservableCollection.h"
+#include "presets/PresetListModel.h"
 
 namespace Vantel::Controls::Contracts::Interfaces {
 
@@ -18,8 +18,8 @@ public:
     using PresetPtr = std::shared_ptr<T>;
 
     virtual ~IPresetManager() = default;
-    // The same collection for the manager's whole life.
-    virtual Library::Collections::ObservableCollection<PresetPtr>& Presets() = 0;
+    // The same model for the manager's whole life; only the manager changes it.
+    virtual AppServices::Core::PresetListModel<T>& Presets() = 0;
     // Asks before replacing a preset of the same name.
     virtual void AddPresetAsync(PresetPtr preset) = 0;
     virtual void SetDefaultPreset(const PresetPtr& preset) = 0;

@@ -86,7 +86,7 @@ public:
         if (!storage_) throw ArgumentException("storage");
     }
 
-    Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
+    PresetListModel<T>& Presets() override { return presets_; }
 
     void LoadAsync() override { ReadForLoad()(); }
 
@@ -272,17 +272,15 @@ private:
     }
 
     std::size_t IndexOf(const PresetPtr& preset) const {
-        return static_cast<std::size_t>(std::find(presets_.begin(), presets_.end(), preset) - presets_.begin());
+        const int index = presets_.IndexOf(preset);
+        return index < 0 ? presets_.Count() : static_cast<std::size_t>(index);
     }
 
     void Remove(const PresetPtr& preset) {
         if (const std::size_t index = IndexOf(preset); index < presets_.Count()) presets_.RemoveAt(index);
     }
 
-    void Assign(const PresetList& presets) {
-        presets_.Clear();
-        for (const PresetPtr& preset : presets) presets_.Add(preset);
-    }
+    void Assign(const PresetList& presets) { presets_.Assign(presets); }
 
     using ObjectMerge = PresetMerge<PresetPtr>;
     using DataMerge = PresetMerge<DataPtr>;
@@ -306,7 +304,7 @@ private:
                                      [this](const PresetPtr& preset) { return storage_->ContentOf(ToData(preset)); });
     }
 
-    // Observers see a reset and one addition per preset, also when nothing moved.
+    // Observers see one reset, also when nothing moved.
     void SortPresets() {
         std::lock_guard lock(collectionGate_);
         PresetList sorted(presets_.begin(), presets_.end());
@@ -526,7 +524,7 @@ private:
     std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier_;
     std::shared_ptr<BackgroundExecutor> executor_;
 
-    Library::Collections::ObservableCollection<PresetPtr> presets_;
+    PresetListModel<T> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
     mutable std::recursive_mutex collectionGate_;
     bool loaded_ = false;

@@ -40,7 +40,7 @@ public:
         : listMetadata_(std::move(listMetadata)),
           store_(appData.SharedFolder() / CheckedFileName(fileName), listMetadata_, std::move(logger)) {}
 
-    Library::Collections::ObservableCollection<std::shared_ptr<T>>& Items() override { return items_; }
+    ReferenceListModel<T>& Items() override { return items_; }
 
     // A failed load counts as a load: the list stays as far as it got.
     void LoadAsync() override { ReadForLoad()(); }
@@ -162,14 +162,11 @@ private:
         return result;
     }
 
-    void Assign(const ItemList& items) {
-        items_.Clear();
-        for (const auto& item : items) items_.Add(item);
-    }
+    void Assign(const ItemList& items) { items_.Assign(items); }
 
     Infrastructure::JsonTypeInfo<ItemList> listMetadata_;
     Infrastructure::JsonFileStore<ItemList> store_;
-    Library::Collections::ObservableCollection<std::shared_ptr<T>> items_;
+    ReferenceListModel<T> items_;
     std::mutex loadGate_;
     bool loaded_ = false;
     std::mutex saveGate_;

@@ -180,45 +180,46 @@ TEST_F(DropdownTest, TheTextIsTheDropdownsOwnWhateverTheHighlight) {
     EXPECT_EQ(textBox->text(), QStringLiteral("Somewhere")) << "the view model sets the text from the choice";
 }
 
-TEST_F(DropdownTest, AnEmptySourceHighlightsNothingAndAnObservableSourceIsFollowed) {
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Place>> places;
-    dropdown_->SetItemsSource(places);
+TEST_F(DropdownTest, AnEmptyListHighlightsNothingAndItemsSetLaterAreOffered) {
+    dropdown_->SetItems({});
     Press(*combo_, Qt::Key_Down);
     EXPECT_EQ(Highlight(), -1);
     EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
 
-    places.Add(std::make_shared<Place>("Delhi"));
-    places.Add(std::make_shared<Place>("Edinburgh"));
+    const std::vector<Dropdown::NamedItemPtr> places{std::make_shared<Place>("Delhi"),
+                                                     std::make_shared<Place>("Edinburgh")};
+    dropdown_->SetItems(places);
     EXPECT_EQ(combo_->count(), 2);
     EXPECT_EQ(Highlight(), -1);
     Press(*combo_, Qt::Key_Up);
     Press(List(), Qt::Key_Return);
     EXPECT_EQ(dropdown_->SelectedItem(), places[1]);
-    dropdown_->SetItems({});  // before the collection goes
 }
 
-// The dropdown shows a changed source whole again (an open list closes, as a
-// highlight would point into the old items), and the model tester watches it.
-TEST_F(DropdownTest, AnObservableSourceIsShownInOrderThroughEveryChange) {
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Place>> places;
-    dropdown_->SetItemsSource(places);
+// Items set again are shown whole, in order, and an open list closes, as a
+// highlight would point into the old items.
+TEST_F(DropdownTest, ItemsSetAgainAreShownInOrderAndCloseAnOpenList) {
     const auto shown = [this] {
         std::vector<std::string> names;
         for (int row = 0; row < combo_->count(); ++row) names.push_back(combo_->itemText(row).toStdString());
         return names;
     };
     using Names = std::vector<std::string>;
-    for (const char* name : {"Delhi", "Edinburgh", "Fez"}) places.Add(std::make_shared<Place>(name));
-    places.Insert(0, std::make_shared<Place>("Cusco"));
+    const auto placesNamed = [](const Names& names) {
+        std::vector<Dropdown::NamedItemPtr> places;
+        for (const auto& name : names) places.push_back(std::make_shared<Place>(name));
+        return places;
+    };
+    dropdown_->SetItems(placesNamed({"Cusco", "Delhi", "Edinburgh", "Fez"}));
     EXPECT_EQ(shown(), (Names{"Cusco", "Delhi", "Edinburgh", "Fez"}));
-    places.Move(0, 3);
-    EXPECT_EQ(shown(), (Names{"Delhi", "Edinburgh", "Fez", "Cusco"}));
-    places.RemoveAt(1);
-    places.SetAt(0, std::make_shared<Place>("Dakar"));
+    Press(*combo_, Qt::Key_Down);
+    ASSERT_TRUE(dropdown_->IsDropDownOpen());
+    dropdown_->SetItems(placesNamed({"Dakar", "Fez", "Cusco"}));
+    EXPECT_FALSE(dropdown_->IsDropDownOpen());
     EXPECT_EQ(shown(), (Names{"Dakar", "Fez", "Cusco"}));
-    places.Clear();
+    EXPECT_EQ(dropdown_->SelectedItem(), nullptr) << "closing chose nothing";
+    dropdown_->SetItems({});
     EXPECT_EQ(combo_->count(), 0);
-    dropdown_->SetItems({});  // before the collection goes
 }
 
 }  // namespace

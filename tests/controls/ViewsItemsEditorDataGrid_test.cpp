@@ -10,19 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/DataContext.h"
 #include "controls/Views/ItemsEditorDataGrid.h"
-#include "library/EventSource.h"
 
 namespace {
 
-using Vantel::Controls::Contracts::ViewModels::EditorRowIndexes;
-using Vantel::Controls::Contracts::ViewModels::IEditorViewModel;
 using Vantel::Controls::Views::ItemsEditorDataGrid;
-using namespace Vantel::Library;
+using Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes;
+using Vantel::Dialogs::SwissEph::ViewModels::EditorViewModel;
 
 // An editor over a plain table model: adds append a row, deletes are recorded.
-class FakeEditor final : public QObject, public IEditorViewModel {
+class FakeEditor final : public EditorViewModel {
 public:
     explicit FakeEditor(QStandardItemModel& model) : model_(model) {}
 
@@ -31,19 +28,16 @@ public:
     DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
     Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
     Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
-    SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override { return itemAdded_.Subscribe(std::move(handler)); }
-    void UnsubscribeItemAdded(SubscriptionId id) override { itemAdded_.Unsubscribe(id); }
 
     std::vector<EditorRowIndexes> Deletes;
 
 private:
     QStandardItemModel& model_;
     bool dirty_ = false;
-    EventSource<> itemAdded_;
     Vantel::ObjectModel::RelayCommand add_{[this]() {
         model_.appendRow({new QStandardItem, new QStandardItem, new QStandardItem});
         dirty_ = true;
-        itemAdded_.Raise();
+        emit itemAdded();
     }};
     DeleteItemsCommand delete_{[this](const EditorRowIndexes& rows) { Deletes.push_back(rows); },
                                [](const EditorRowIndexes& rows) { return !rows.empty(); }};
@@ -57,8 +51,8 @@ protected:
             model.appendRow({new QStandardItem(QString("Name %1").arg(row)), new QStandardItem(QString("%1.5").arg(row)),
                              new QStandardItem(QString("-%1").arg(row))});
         }
-        Vantel::Controls::Contracts::DataContext::Set(&window, editor);
         grid->setModel(&model);
+        grid->setViewModel(editor.get());
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(elsewhere);
         layout->addWidget(grid);
@@ -93,9 +87,14 @@ protected:
     ItemsEditorDataGrid* grid = new ItemsEditorDataGrid;
 };
 
-TEST_F(ItemsEditorDataGridTest, FindsItsEditorInTheWindowDataContext) {
-    EXPECT_EQ(grid->ViewModel(), editor);
+TEST_F(ItemsEditorDataGridTest, FollowsTheEditorItIsGivenUntilItGoes) {
+    EXPECT_EQ(grid->viewModel(), editor.get());
     EXPECT_EQ(grid->objectName(), "EditorDataGrid");
+    editor.reset();
+    EXPECT_EQ(grid->viewModel(), nullptr);
+    Start(2, 2);
+    Tab();
+    EXPECT_EQ(model.rowCount(), 3) << "no editor adds a row";
 }
 
 TEST_F(ItemsEditorDataGridTest, TabWalksCellsAndWrapsToTheNextRowCommittingTheEdit) {
@@ -196,7 +195,7 @@ TEST(ItemsEditorDataGridWithoutEditorTest, BehavesAsAPlainGrid) {
     auto* grid = new ItemsEditorDataGrid(&window);
     grid->setModel(&model);
     window.show();
-    EXPECT_EQ(grid->ViewModel(), nullptr);
+    EXPECT_EQ(grid->viewModel(), nullptr);
     grid->setCurrentIndex(model.index(0, 0));
     QTest::keyClick(grid, Qt::Key_Tab);
     QApplication::processEvents();

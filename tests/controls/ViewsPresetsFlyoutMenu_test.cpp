@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "presets/PresetBase.h"
+#include "presets/PresetListModel.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
-#include "library/ObservableCollection.h"
 #include "objectmodel/RelayCommand.h"
 
 namespace {
@@ -76,7 +76,7 @@ protected:
         presets.Add(std::make_shared<TestPreset>("Geo Tropical"));
         presets.Add(std::make_shared<TestPreset>("Helio", true));
         presets.Add(std::make_shared<TestPreset>("R&D"));
-        menu.SetItemsSource(presets);
+        menu.SetModel(&presets);
         menu.SetPresetCommands(&commands);
     }
 
@@ -87,7 +87,7 @@ protected:
     }
     PresetPtr Preset(std::size_t index) const { return presets[index]; }
 
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<TestPreset>> presets;
+    Vantel::AppServices::Core::PresetListModel<TestPreset> presets;
     RecordingCommands commands;
     PresetsFlyoutMenu menu;
 };
@@ -111,11 +111,16 @@ TEST_F(PresetsFlyoutMenuTest, ListsThePresetsUnderPresetsThenNewAndClearDefault)
 }
 
 TEST_F(PresetsFlyoutMenuTest, AnEmptyListStillOffersTheMenu) {
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<TestPreset>> none;
-    menu.SetItemsSource(none);
+    {
+        Vantel::AppServices::Core::PresetListModel<TestPreset> none;
+        menu.SetModel(&none);
+        EXPECT_TRUE(PresetEntries().isEmpty());
+        EXPECT_EQ(menu.Flyout().actions().size(), 3);
+    }
+    EXPECT_EQ(menu.Model(), nullptr) << "a list that goes is let go of";
     EXPECT_TRUE(PresetEntries().isEmpty());
+    menu.SetModel(nullptr);
     EXPECT_EQ(menu.Flyout().actions().size(), 3);
-    menu.SetItemsSource(std::shared_ptr<PresetsFlyoutMenu::Source>());
 }
 
 TEST_F(PresetsFlyoutMenuTest, OnlyTheDefaultCarriesTheChevronAndTheMenuFollowsChanges) {

@@ -9,7 +9,7 @@
 #include "FakeMessageDialogService.h"
 #include "SettledBackground.h"
 #include "services/AppServices/ShowWindowServiceBase.h"
-#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
+#include "editors/LocationsEditorViewModel.h"
 
 using Vantel::SwissEphemeris::Location;
 using LocationPtr = std::shared_ptr<Location>;
@@ -28,7 +28,7 @@ public:
         for (const auto& location : locations) items_.Add(location);
     }
 
-    Vantel::Library::Collections::ObservableCollection<LocationPtr>& Items() override { return items_; }
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Location>& Items() override { return items_; }
     void LoadAsync() override {}
     LocationList SaveAsync(const LocationList& locations) override {
         LocationList written = WriteAsync(locations);
@@ -55,7 +55,7 @@ public:
     std::thread::id PublishThread;
 
 private:
-    Vantel::Library::Collections::ObservableCollection<LocationPtr> items_;
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Location> items_;
 };
 
 class FakeLocationsExchangeService : public Vantel::AppServices::SwissEph::ReferenceData::ILocationsExchangeService {

@@ -11,7 +11,7 @@
 #include "LocationsEditorFakes.h"
 #include "timezone/TimeZoneLookup.h"
 
-using Vantel::Controls::Contracts::ViewModels::EditorRowIndexes;
+using Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes;
 using Vantel::Dialogs::SwissEph::ViewModels::LocationsEditorViewModel;
 using Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation;
 using Response = FakeMessageDialogService::Response;
@@ -24,7 +24,7 @@ protected:
         data_ = std::make_shared<FakeLocationsDataService>(locations);
         editor_ = std::make_shared<LocationsEditorViewModel>(&owner_, data_, dialogs_, exchange_, nullptr,
                                                              background_.executor, files_);
-        editor_->SubscribeCloseRequested([this] { ++closeRequests_; });
+        QObject::connect(editor_.get(), &LocationsEditorViewModel::closeRequested, [this] { ++closeRequests_; });
         return *editor_;
     }
 
@@ -79,7 +79,7 @@ TEST_F(LocationsEditorTest, LoadedRowsCopyTheStoredLocationsAndMarkNothingDirty)
 TEST_F(LocationsEditorTest, AddedRowIsSelectedAnnouncedAndLeftOutOfTheSaveUntilTouched) {
     auto& editor = Editor({MakeLocation("Lima")});
     int added = 0;
-    editor.SubscribeItemAdded([&] { ++added; });
+    QObject::connect(&editor, &LocationsEditorViewModel::itemAdded, [&] { ++added; });
     QSignalSpy selectionChanges(&editor, &LocationsEditorViewModel::SelectedItemChanged);
     QSignalSpy dirtyChanges(&editor, &LocationsEditorViewModel::IsDirtyChanged);
     Add();

@@ -208,7 +208,7 @@ TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {
     EXPECT_EQ(view_->LocationsEditorDataMenuItem->objectName(), "LocationsEditorDataMenuItem");
     EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(view_.get()), "LocationGeometry");
     EXPECT_FALSE(view_->windowIcon().isNull());
-    EXPECT_EQ(Grid()->ViewModel(), view_->Editor()) << "the grid found its editor";
+    EXPECT_EQ(Grid()->viewModel(), view_->Editor().get()) << "the grid was given its editor";
 }
 
 TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
@@ -219,35 +219,31 @@ TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
 
 namespace {
 
-class PlainEditor final : public QObject, public Vantel::Controls::Contracts::ViewModels::IEditorViewModel {
+class PlainEditor final : public Vantel::Dialogs::SwissEph::ViewModels::EditorViewModel {
 public:
     bool IsDirty() const override { return false; }
     Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
     DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
     Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
     Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
-    Vantel::Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler) override { return 0; }
-    void UnsubscribeItemAdded(Vantel::Library::SubscriptionId) override {}
+    void RequestClose() { emit closeRequested(); }
 
 private:
     Vantel::ObjectModel::RelayCommand add_{[]() {}};
     Vantel::ObjectModel::AsyncRelayCommand other_{[]() {}};
-    DeleteItemsCommand delete_{[](const Vantel::Controls::Contracts::ViewModels::EditorRowIndexes&) {}};
-};
-
-class BareEditorWindow final : public Vantel::Dialogs::SwissEph::ReferenceDataEditorWindow {
-public:
-    using ReferenceDataEditorWindow::AttachEditor;
+    DeleteItemsCommand delete_{[](const Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes&) {}};
 };
 
 }  // namespace
 
-TEST(ReferenceDataEditorWindow, EditorThatCannotAskToCloseIsRefused) {
-    BareEditorWindow window;
-    try {
-        window.AttachEditor(std::make_shared<PlainEditor>());
-        FAIL() << "accepted";
-    } catch (const Vantel::ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "PlainEditor must implement ICloseRequester, or its close request reaches no window.");
-    }
+TEST(ReferenceDataEditorWindow, ClosesWhenTheEditorItShowsAsksAndOnlyThen) {
+    Vantel::Dialogs::SwissEph::ReferenceDataEditorWindow window;
+    PlainEditor shown, replaced;
+    window.setViewModel(&replaced);
+    window.setViewModel(&shown);
+    window.show();
+    replaced.RequestClose();
+    EXPECT_TRUE(window.isVisible()) << "an editor the window no longer shows closes nothing";
+    shown.RequestClose();
+    EXPECT_FALSE(window.isVisible());
 }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
 #include <functional>
 #include <thread>
 
 #include "PresetsTestSupport.h"
+#include "objectmodel/ModelChanges.h"
 #include "presets/LocationsSerializationContext.h"
 
 using namespace Vantel::AppServices::SwissEph::ReferenceData;
@@ -76,15 +80,20 @@ TEST_F(LocationsDataServiceTest, AWriteOffTheUiThreadLeavesItemsAloneUntilItIsPu
     WriteElsewhere({Place("Paris")});
     service.LoadAsync();
     int changes = 0;
-    service.Items().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    QObject listening;
+    Vantel::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
     const LocationList edited{Items()[0], Place("Lyon")};
     LocationList written;
     std::thread([&] { written = service.WriteAsync(edited); }).join();
     EXPECT_EQ(OnDisk(), (Names{"Paris", "Lyon"}));
     EXPECT_EQ(changes, 0) << "views observe Items on the UI thread only";
     EXPECT_EQ(NamesOf(Items()), Names{"Paris"});
+    QAbstractItemModelTester tester(&service.Items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&service.Items(), &QAbstractItemModel::modelReset);
     service.PublishWritten(written);
     EXPECT_EQ(Items(), edited);
+    EXPECT_EQ(resets.count(), 1) << "the list written arrives as one reset";
+    EXPECT_EQ(service.Items().index(1).data().toString(), QStringLiteral("Lyon"));
 }
 
 TEST_F(LocationsDataServiceTest, ChangesOnDiskSurviveBesideTheCallersAndTheResultIsSortedByName) {
@@ -158,7 +167,8 @@ TEST_F(LocationsDataServiceTest, AnUnreadableFileIsBackedUpAndReplacedByTheCalle
 TEST_F(LocationsDataServiceTest, AReadOnAWorkerLeavesTheListToTheStepItHandsBack) {
     WriteElsewhere({Place("Paris"), Place("Lyon")});
     int changes = 0;
-    service.Items().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    QObject listening;
+    Vantel::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
     std::function<void()> fill;
     std::thread([&] { fill = service.ReadForLoad(); }).join();
     EXPECT_TRUE(service.Items().Empty());

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "PresetsTestSupport.h"
+#include "objectmodel/ModelChanges.h"
 #include "services/AppServices/BackgroundExecutor.h"
 
 using namespace PresetsTest;
@@ -394,7 +395,8 @@ TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack)
     StoreElsewhere({Ephemeris("B"), Default("A")});
     PresetManager<EphemerisPreset> reading(storage, prompt, log.first, notifier);
     int changes = 0;
-    reading.Presets().SubscribeCollectionChanged([&](const auto&) { ++changes; });
+    QObject listening;
+    Vantel::ObjectModel::ConnectEveryChange(&reading.Presets(), &listening, [&] { ++changes; });
     std::function<void()> fill;
     std::thread([&] { fill = reading.ReadForLoad(); }).join();
     EXPECT_TRUE(reading.Presets().Empty());
@@ -421,7 +423,8 @@ protected:
         if (!saving) {
             saving = std::make_unique<PresetManager<EphemerisPreset>>(faulty, prompt, log.first, notifier, executor);
             saving->LoadAsync();
-            saving->Presets().SubscribeCollectionChanged([this](const auto&) { changedOn.insert(std::this_thread::get_id()); });
+            Vantel::ObjectModel::ConnectEveryChange(&saving->Presets(), &listening,
+                                                    [this] { changedOn.insert(std::this_thread::get_id()); });
         }
         return *saving;
     }
@@ -435,6 +438,7 @@ protected:
     std::shared_ptr<FaultyStorage<EphemerisPreset>> faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
     std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
     std::set<std::thread::id> changedOn;
+    QObject listening;
     std::unique_ptr<PresetManager<EphemerisPreset>> saving;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <chrono>
 #include <thread>
 
@@ -111,8 +113,11 @@ TEST_F(RecentFilesManagerTest, TheFileIsReadOnAWorkerAndTheListFilledOnlyOnTheOw
     WriteFile(file, R"([{"FilePath":"/w/a"},{"FilePath":"/w/b"}])");
     auto manager = Make();
     std::vector<std::thread::id> changedOn;
-    manager->RecentFilePaths().SubscribeCollectionChanged(
-        [&](const auto&) { changedOn.push_back(std::this_thread::get_id()); });
+    const auto noteThread = [&] { changedOn.push_back(std::this_thread::get_id()); };
+    const auto& model = manager->RecentFilePaths();
+    QObject::connect(&model, &QAbstractItemModel::modelReset, noteThread);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, noteThread);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, noteThread);
     std::vector<std::exception_ptr> outcomes;
     manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
     manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
@@ -166,4 +171,36 @@ TEST_F(RecentFilesManagerTest, AFailedSaveReachesTheCallerOnTheOwningThreadAndTh
     EXPECT_NE(outcome, nullptr);
     EXPECT_EQ(toldOn, std::this_thread::get_id());
     EXPECT_EQ(Listed(*manager), Paths{"/w/a"});
+}
+
+// The menu reads the rows as the model announces them: every change is a row
+// signal the model tester checks, and the display text is the path.
+TEST_F(RecentFilesManagerTest, TheListIsAnItemModelWhoseRowsFollowEveryChange) {
+    fs::create_directories(file.parent_path());
+    WriteFile(file, R"([{"FilePath":"/w/a"},{"FilePath":"/w/b"}])");
+    auto manager = Make();
+    auto& model = manager->RecentFilePaths();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+    manager->LoadAsync(nullptr);
+    Settle();
+    EXPECT_EQ(resets.count(), 1) << "the file's list arrives as one reset";
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1).data().toString(), QStringLiteral("/w/b"));
+    EXPECT_EQ(model.index(1).data(RecentFilesModel::FilePathRole).toString(), QStringLiteral("/w/b"));
+
+    Add(*manager, "/w/b");
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0) << "the entry moves to the top";
+    for (const char* name : {"/w/c", "/w/d", "/w/e", "/w/f", "/w/g", "/w/h"}) Add(*manager, name);
+    EXPECT_EQ(model.rowCount(), static_cast<int>(RecentFilesManager::MaximumCount));
+    EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("/w/h"));
+    manager->RemoveAsync("/w/e", nullptr);
+    Settle();
+    EXPECT_EQ(Listed(*manager), (Paths{"/w/h", "/w/g", "/w/f", "/w/d", "/w/c", "/w/b"}));
+    EXPECT_EQ(resets.count(), 1);
 }

@@ -64,7 +64,8 @@ protected:
     }
     int CloseRequests() {
         Editor();
-        if (!closeSubscribed) editor->SubscribeCloseRequested([this] { ++closeRequests; });
+        if (!closeSubscribed)
+            QObject::connect(editor.get(), &DefaultSettingsEditorViewModel::closeRequested, [this] { ++closeRequests; });
         closeSubscribed = true;
         return closeRequests;
     }
@@ -270,7 +271,7 @@ TEST_F(DefaultSettingsEditorTest, CloseDuringASaveWaitsForItsOutcome) {
         interrupted->inner = service;
         DefaultSettingsEditorViewModel subject(interrupted, workspace, dialogs, reporter);
         int closes = 0;
-        subject.SubscribeCloseRequested([&] { ++closes; });
+        QObject::connect(&subject, &DefaultSettingsEditorViewModel::closeRequested, [&] { ++closes; });
         interrupted->during = [&] {
             EXPECT_FALSE(subject.CanCloseWithoutAsking());
             subject.CloseCommand().Execute(OwnerOf(window));
@@ -300,7 +301,7 @@ TEST_F(DefaultSettingsEditorTest, TheFileIsWrittenOnAWorkerAndAClosingWaitsForTh
         noting->inner = service;
         DefaultSettingsEditorViewModel subject(noting, workspace, dialogs, reporter, executor);
         int closes = 0;
-        subject.SubscribeCloseRequested([&] { ++closes; });
+        QObject::connect(&subject, &DefaultSettingsEditorViewModel::closeRequested, [&] { ++closes; });
         subject.ApplicationSettings().SetInterval(8);
 
         subject.CloseCommand().Execute(OwnerOf(window));

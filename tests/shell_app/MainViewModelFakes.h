@@ -142,10 +142,10 @@ struct FakeWindowService final : Vantel::AppShell::Services::Interfaces::IShellW
 };
 
 struct FakeRecentFiles final : Vantel::AppServices::Core::IRecentFilesManager {
-    Vantel::AppServices::Core::RecentFilesCollection paths;
+    Vantel::AppServices::Core::RecentFilesModel paths;
     std::vector<std::string> calls;
     bool fail = false;
-    Vantel::AppServices::Core::RecentFilesCollection& RecentFilePaths() override { return paths; }
+    Vantel::AppServices::Core::RecentFilesModel& RecentFilePaths() override { return paths; }
     void LoadAsync(Completion then) override { then(nullptr); }
     void AddOrUpdateAsync(const std::string& filePath, Completion then) override { Call("add " + filePath, then); }
     void RemoveAsync(const std::string& filePath, Completion then) override { Call("remove " + filePath, then); }

@@ -23,8 +23,8 @@ using Vantel::MessageDialogs::Services::MessageDialogResponse;
 
 struct FakeLocations final
     : Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<Vantel::SwissEphemeris::Location> {
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Vantel::SwissEphemeris::Location>> items;
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<Vantel::SwissEphemeris::Location>>& Items()
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Vantel::SwissEphemeris::Location> items;
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Vantel::SwissEphemeris::Location>& Items()
         override {
         return items;
     }

@@ -20,9 +20,9 @@ public:
     PresetPtr Default;
     std::int32_t DefaultCategory = 0;
     bool Fail = false;
-    Vantel::Library::Collections::ObservableCollection<PresetPtr> List;
+    Vantel::AppServices::Core::PresetListModel<T> List;
 
-    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return List; }
+    Vantel::AppServices::Core::PresetListModel<T>& Presets() override { return List; }
     void AddPresetAsync(PresetPtr) override {}
     void SetDefaultPreset(const PresetPtr&) override {}
     void ClearDefaultPreset() override {}

@@ -22,7 +22,7 @@ using PresetPtr = std::shared_ptr<Preset>;
 // Keeps presets in memory and records what the commands asked of it.
 class FakePresetManager final : public Vantel::Controls::Contracts::Interfaces::IPresetManager<Preset> {
 public:
-    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets_; }
+    Vantel::AppServices::Core::PresetListModel<Preset>& Presets() override { return presets_; }
     void AddPresetAsync(PresetPtr preset) override { presets_.Add(std::move(preset)); }
     void SetDefaultPreset(const PresetPtr& preset) override { preset->SetIsDefault(true); }
     void ClearDefaultPreset() override { clearedCategories.push_back(std::nullopt); }
@@ -38,7 +38,7 @@ public:
     std::vector<PresetPtr> replacements;
 
 private:
-    Vantel::Library::Collections::ObservableCollection<PresetPtr> presets_;
+    Vantel::AppServices::Core::PresetListModel<Preset> presets_;
 };
 
 using FakeStudyDialogService = ScriptedStudyDialogs;

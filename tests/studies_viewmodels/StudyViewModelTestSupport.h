@@ -229,8 +229,8 @@ public:
 class FakeLocations final
     : public Vantel::AppServices::SwissEph::ReferenceData::ICollectionDataService<SE::Location> {
 public:
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<SE::Location>> List;
-    Vantel::Library::Collections::ObservableCollection<std::shared_ptr<SE::Location>>& Items() override { return List; }
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<SE::Location> List;
+    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<SE::Location>& Items() override { return List; }
     void LoadAsync() override {}
     ItemList SaveAsync(const ItemList& items) override { return items; }
 };
@@ -239,10 +239,10 @@ template <class T>
 class FakePresetManager final : public Vantel::Controls::Contracts::Interfaces::IPresetManager<T> {
 public:
     using PresetPtr = std::shared_ptr<T>;
-    Vantel::Library::Collections::ObservableCollection<PresetPtr> List;
+    Vantel::AppServices::Core::PresetListModel<T> List;
     std::vector<PresetPtr> Added;
 
-    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return List; }
+    Vantel::AppServices::Core::PresetListModel<T>& Presets() override { return List; }
     void AddPresetAsync(PresetPtr preset) override { Added.push_back(preset); }
     void SetDefaultPreset(const PresetPtr&) override {}
     void ClearDefaultPreset() override {}

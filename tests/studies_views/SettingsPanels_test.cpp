@@ -27,7 +27,7 @@ namespace {
 
 class NoPresets : public Vantel::Controls::Contracts::Interfaces::IPresetManager<Vantel::AppServices::SwissEph::EphemerisPreset> {
 public:
-    Vantel::Library::Collections::ObservableCollection<PresetPtr>& Presets() override { return presets; }
+    Vantel::AppServices::Core::PresetListModel<Vantel::AppServices::SwissEph::EphemerisPreset>& Presets() override { return presets; }
     void AddPresetAsync(PresetPtr) override {}
     void SetDefaultPreset(const PresetPtr&) override {}
     void ClearDefaultPreset() override {}
@@ -38,7 +38,7 @@ public:
     void RenamePreset(const std::string&, const PresetPtr&) override {}
     void ReplacePreset(PresetPtr) override {}
     void LoadAsync() override {}
-    Vantel::Library::Collections::ObservableCollection<PresetPtr> presets;
+    Vantel::AppServices::Core::PresetListModel<Vantel::AppServices::SwissEph::EphemerisPreset> presets;
 };
 
 class NoPresetCommands : public Vantel::Controls::Contracts::Interfaces::IPresetCommands {

@@ -45,7 +45,6 @@ Dropdown::Dropdown(QWidget* parent) : QWidget(parent) {
 }
 
 Dropdown::~Dropdown() {
-    if (itemsSource_) itemsSource_->Unsubscribe();
     // The combo box outlives this object by a moment; its last events and
     // signals must not reach it.
     StopWatching();
@@ -92,25 +91,16 @@ void Dropdown::InitializeComponent() {
 
 // --- Properties ------------------------------------------------------------
 
-void Dropdown::SetItemsSource(std::shared_ptr<Source> source) {
-    if (source == itemsSource_) return;
-    if (itemsSource_) itemsSource_->Unsubscribe();
-    itemsSource_ = std::move(source);
-    if (itemsSource_ && itemsSource_->RaisesChangeNotifications()) {
-        itemsSource_->Subscribe([this](const Views::ItemsChange<NamedItemPtr>&) { ReloadItems(); });
-    }
-    ReloadItems();
-    emit ItemsSourceChanged();
-}
-
 void Dropdown::SetItems(std::vector<NamedItemPtr> items) {
-    SetItemsSource(std::make_shared<Views::FixedItemsSource<NamedItemPtr>>(std::move(items)));
+    items_ = std::move(items);
+    ReloadItems();
+    emit ItemsChanged();
 }
 
 void Dropdown::ReloadItems() {
     // A highlight would point into the old items.
     CloseWithoutCommitting();
-    model_->SetItems(itemsSource_ ? itemsSource_->Snapshot() : std::vector<NamedItemPtr>{});
+    model_->SetItems(items_);
     ClearClosedBoxSelection();
 }
 

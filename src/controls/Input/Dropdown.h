@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "controls/Views/ItemsSource.h"
 #include "library/INamedItem.h"
 
 class QAbstractItemView;
@@ -35,20 +34,15 @@ class Dropdown : public QWidget {
 
 public:
     using NamedItemPtr = std::shared_ptr<const Library::Interfaces::INamedItem>;
-    using Source = Views::IItemsSource<NamedItemPtr>;
 
     explicit Dropdown(QWidget* parent = nullptr);
     ~Dropdown() override;
 
-    const std::shared_ptr<Source>& ItemsSource() const { return itemsSource_; }
-    void SetItemsSource(std::shared_ptr<Source> source);
+    // The items offered, in order; the owner sets them again when its list
+    // changes. An open list closes, as its highlight would point into the old
+    // items.
+    const std::vector<NamedItemPtr>& Items() const { return items_; }
     void SetItems(std::vector<NamedItemPtr> items);
-    // Follows an observable collection; it must outlive the dropdown or be
-    // replaced before it goes.
-    template <class Element>
-    void SetItemsSource(Library::Collections::ObservableCollection<Element>& collection) {
-        SetItemsSource(std::make_shared<Views::ObservableItemsSource<NamedItemPtr, Element>>(collection));
-    }
 
     const NamedItemPtr& SelectedItem() const { return selectedItem_; }
     void SetSelectedItem(NamedItemPtr item);
@@ -64,7 +58,7 @@ public:
     bool IsDropDownOpen() const;
 
 signals:
-    void ItemsSourceChanged();
+    void ItemsChanged();
     void SelectedItemChanged();
     void TextChanged();
     void IsLockedChanged();
@@ -102,7 +96,7 @@ private:
     QLineEdit* textBox_ = nullptr;
     NamedItemsModel* model_ = nullptr;
 
-    std::shared_ptr<Source> itemsSource_;
+    std::vector<NamedItemPtr> items_;
     NamedItemPtr selectedItem_;
     QString text_;
     bool isLocked_ = false;

@@ -6,11 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <set>
 
-#include "contracts/DataContext.h"
 #include "controls/Input/Utilities/DataGridCellEscape.h"
 #include "controls/Input/Utilities/InputKey.h"
 #include "controls/Views/DataGridColumnOrder.h"
@@ -73,26 +71,18 @@ ItemsEditorDataGrid::ItemsEditorDataGrid(QWidget* parent) : QTableView(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusWithin_ = IsFocusWithin(now); });
 }
 
-ItemsEditorDataGrid::~ItemsEditorDataGrid() {
-    if (viewModel_) viewModel_->UnsubscribeItemAdded(itemAddedSubscription_);
-}
+ItemsEditorDataGrid::~ItemsEditorDataGrid() = default;
 
-void ItemsEditorDataGrid::OnFirstShown() {
-    QWidget* owner = window();
-    if (owner == this) return;
-    viewModel_ = Contracts::DataContext::As<EditorViewModel>(owner);
+void ItemsEditorDataGrid::setViewModel(EditorViewModel* viewModel) {
+    if (viewModel == viewModel_) return;
+    if (viewModel_) disconnect(viewModel_, nullptr, this, nullptr);
+    viewModel_ = viewModel;
     if (!viewModel_) return;
     // Queued so the new row exists in the model and the grid before it opens.
-    itemAddedSubscription_ = viewModel_->SubscribeItemAdded([this] {
-        QTimer::singleShot(0, this, [this] { OpenAddedRow(); });
-    });
+    connect(viewModel_, &EditorViewModel::itemAdded, this, [this] { OpenAddedRow(); }, Qt::QueuedConnection);
 }
 
 bool ItemsEditorDataGrid::event(QEvent* event) {
-    if (event->type() == QEvent::Show && !shownOnce_) {
-        shownOnce_ = true;
-        OnFirstShown();
-    }
     // Before the grid's own key handling, which takes Tab to the next cell.
     if (event->type() == QEvent::KeyPress && OnKeyDown(static_cast<QKeyEvent*>(event), this)) return true;
     return QTableView::event(event);
@@ -134,7 +124,7 @@ bool ItemsEditorDataGrid::OnKeyDown(QKeyEvent* event, const QObject* source) {
 }
 
 void ItemsEditorDataGrid::DeleteSelectedRows() {
-    const Contracts::ViewModels::EditorRowIndexes rows = SelectedRows();
+    const Dialogs::SwissEph::ViewModels::EditorRowIndexes rows = SelectedRows();
     auto& command = viewModel_->DeleteItemCmd();
     if (command.CanExecute(rows)) command.Execute(rows);
 }

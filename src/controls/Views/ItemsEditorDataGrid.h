@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/IEditorViewModel.h"
-#include "library/EventSource.h"
+#include <QPointer>
+
+#include "editors/EditorViewModel.h"
 
 namespace Vantel::Controls::Views {
 
@@ -16,21 +17,23 @@ namespace Vantel::Controls::Views {
 // selected, and a row the editor adds is selected and opened. The first click
 // into the grid while the focus is elsewhere only selects.
 //
-// It knows no row type. Its view model is the data context of its window when
-// it is first shown; without one it is a plain grid apart from the click and
-// select-all rules.
+// It knows no row type. Without a view model it is a plain grid apart from
+// the click and select-all rules.
 class ItemsEditorDataGrid : public QTableView {
     Q_OBJECT
 
 public:
-    using EditorViewModel = Contracts::ViewModels::IEditorViewModel;
+    using EditorViewModel = Dialogs::SwissEph::ViewModels::EditorViewModel;
 
     explicit ItemsEditorDataGrid(QWidget* parent = nullptr);
     ~ItemsEditorDataGrid() override;
 
     using QTableView::edit;
 
-    const std::shared_ptr<EditorViewModel>& ViewModel() const { return viewModel_; }
+    EditorViewModel* viewModel() const { return viewModel_; }
+    // The editor the keys and the added rows come from; not owned. Null
+    // lets go of it.
+    void setViewModel(EditorViewModel* viewModel);
 
     // The first T in the widget's subtree, the widget included, depth first in child order.
     template <class T>
@@ -59,7 +62,6 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
-    void OnFirstShown();
     bool OnKeyDown(QKeyEvent* event, const QObject* source);
     void DeleteSelectedRows();
     void MoveByTab(int column, int row, bool backwards);
@@ -70,9 +72,7 @@ private:
     int CurrentRow() const;
     bool IsFocusWithin(const QWidget* widget) const;
 
-    std::shared_ptr<EditorViewModel> viewModel_;
-    Library::SubscriptionId itemAddedSubscription_ = 0;
-    bool shownOnce_ = false;
+    QPointer<EditorViewModel> viewModel_;
     bool pointerPressedWithoutFocus_ = false;
     bool focusWithin_ = false;
     bool focusEnteredByPointer_ = false;

@@ -4,11 +4,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "controls/Views/ChevronGlyph.h"
 #include "controls/Views/ThemeResources.h"
 #include "controls/Views/WidgetMarkers.h"
-#include "presets/PresetBase.h"
+#include "presets/PresetListModel.h"
 
 namespace Vantel::Controls::Views {
 
@@ -60,15 +61,31 @@ PresetsFlyoutMenu::PresetsFlyoutMenu(QWidget* parent)
     connect(flyout_, &QMenu::aboutToShow, this, &PresetsFlyoutMenu::RefreshEnabledStates);
 }
 
-PresetsFlyoutMenu::~PresetsFlyoutMenu() {
-    if (itemsSource_) itemsSource_->Unsubscribe();
-}
+PresetsFlyoutMenu::~PresetsFlyoutMenu() = default;
 
-void PresetsFlyoutMenu::SetItemsSource(std::shared_ptr<Source> source) {
-    if (source == itemsSource_) return;
-    if (itemsSource_) itemsSource_->Unsubscribe();
-    itemsSource_ = std::move(source);
-    if (itemsSource_) itemsSource_->Subscribe([this](const ItemsChange<PresetPtr>&) { RebuildPresetEntries(); });
+void PresetsFlyoutMenu::SetModel(QAbstractItemModel* presets) {
+    if (presets == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = presets;
+    if (model_) {
+        const auto rebuild = [this] { RebuildPresetEntries(); };
+        connect(model_, &QAbstractItemModel::modelReset, this, rebuild);
+        connect(model_, &QAbstractItemModel::layoutChanged, this, rebuild);
+        connect(model_, &QAbstractItemModel::rowsInserted, this, rebuild);
+        connect(model_, &QAbstractItemModel::rowsRemoved, this, rebuild);
+        connect(model_, &QAbstractItemModel::rowsMoved, this, rebuild);
+        connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+            if (std::exchange(rebuildQueued_, true)) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    rebuildQueued_ = false;
+                    RebuildPresetEntries();
+                },
+                Qt::QueuedConnection);
+        });
+        connect(model_, &QObject::destroyed, this, [this] { RebuildPresetEntries(); });
+    }
     RebuildPresetEntries();
 }
 
@@ -99,18 +116,6 @@ void PresetsFlyoutMenu::SetPresetCommands(Commands* commands) {
                     &PresetsFlyoutMenu::RefreshEnabledStates);
     }
     RefreshEnabledStates();
-}
-
-void PresetsFlyoutMenu::FollowPreset(const PresetPtr& preset) {
-    auto* observable = dynamic_cast<AppServices::Core::PresetBase*>(preset.get());
-    if (!observable) return;
-    // Queued: the preset is mid-change, and a rename may be followed by a re-sort.
-    const auto rebuild = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { RebuildPresetEntries(); }, Qt::QueuedConnection);
-    };
-    connect(observable, &AppServices::Core::PresetBase::NameChanged, presetsScope_.get(), rebuild);
-    connect(observable, &AppServices::Core::PresetBase::IsDefaultChanged, presetsScope_.get(), rebuild);
 }
 
 QAction* PresetsFlyoutMenu::AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId,
@@ -144,7 +149,6 @@ QAction* PresetsFlyoutMenu::AddEntry(QMenu* menu, const QString& text, const QSt
 }
 
 void PresetsFlyoutMenu::RebuildPresetEntries() {
-    presetsScope_ = std::make_unique<QObject>();
     const QList<QAction*> old = presetsMenu_->actions();
     for (QAction* action : old) {
         presetsMenu_->removeAction(action);
@@ -153,17 +157,20 @@ void PresetsFlyoutMenu::RebuildPresetEntries() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&old](const Entry& entry) { return !entry.Action || old.contains(entry.Action.data()); }),
                    entries_.end());
-    if (!itemsSource_) return;
+    if (!model_) return;
 
+    using Role = AppServices::Core::PresetListModelBase::Role;
     const QIcon chevron = ChevronGlyph::RightIcon();
-    for (const PresetPtr& preset : itemsSource_->Snapshot()) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QModelIndex index = model_->index(row, 0);
+        const auto preset = index.data(Role::PresetRole).value<PresetPtr>();
         if (!preset) continue;
-        QAction* action = AddCommandEntry(presetsMenu_, MenuText(preset->Name()), QString(), QString(), &Commands::ApplyCmd, preset);
+        QAction* action = AddCommandEntry(presetsMenu_, MenuText(index.data(Role::NameRole).toString().toStdString()),
+                                          QString(), QString(), &Commands::ApplyCmd, preset);
         action->setObjectName(QString());
         // The default preset carries the chevron; the others keep its room empty.
-        action->setIcon(preset->IsDefault() ? chevron : QIcon());
+        action->setIcon(index.data(Role::IsDefaultRole).toBool() ? chevron : QIcon());
         action->setIconVisibleInMenu(true);
-        FollowPreset(preset);
     }
 }
 

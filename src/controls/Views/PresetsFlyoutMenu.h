@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -10,7 +11,6 @@
 
 #include "presets/IPreset.h"
 #include "presets/IPresetCommands.h"
-#include "controls/Views/ItemsSource.h"
 
 class QAction;
 class QMenu;
@@ -24,7 +24,7 @@ namespace Vantel::Controls::Views {
 // offers Set Default, Rename, Replace and Delete. Every entry runs a command
 // of the command set it is given, with the preset as the parameter where one
 // is needed; the menu adds no rule of its own beyond disabling the whole
-// button while the owner is locked. It follows the presets live.
+// button while the owner is locked. It follows the presets' list model live.
 class PresetsFlyoutMenu : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double Height READ Height WRITE SetHeight NOTIFY HeightChanged)
@@ -32,19 +32,15 @@ class PresetsFlyoutMenu : public QWidget {
 
 public:
     using PresetPtr = std::shared_ptr<Contracts::Interfaces::IPreset>;
-    using Source = IItemsSource<PresetPtr>;
     using Commands = Contracts::Interfaces::IPresetCommands;
 
     explicit PresetsFlyoutMenu(QWidget* parent = nullptr);
     ~PresetsFlyoutMenu() override;
 
-    void SetItemsSource(std::shared_ptr<Source> source);
-    // Lists an observable collection of presets; it must outlive the menu or
-    // be replaced before it goes.
-    template <class Element>
-    void SetItemsSource(Library::Collections::ObservableCollection<Element>& presets) {
-        SetItemsSource(std::make_shared<ObservableItemsSource<PresetPtr, Element>>(presets));
-    }
+    // Lists the rows of a preset list model (AppServices::Core::PresetListModel),
+    // rebuilt on each of its changes; none lists nothing.
+    QAbstractItemModel* Model() const { return model_; }
+    void SetModel(QAbstractItemModel* presets);
 
     double Height() const { return height_; }
     void SetHeight(double height);
@@ -79,7 +75,6 @@ private:
     };
     void RebuildPresetEntries();
     void RefreshEnabledStates();
-    void FollowPreset(const PresetPtr& preset);
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
                              PlainCommandOf command);
     QAction* AddCommandEntry(QMenu* menu, const QString& text, const QString& automationId, const QString& styleClass,
@@ -88,7 +83,7 @@ private:
                       Entry entry);
     void OnPresetContextMenuRequested(const QPoint& position);
 
-    std::shared_ptr<Source> itemsSource_;
+    QPointer<QAbstractItemModel> model_;
     double height_ = 24;
     bool isLocked_ = false;
     Commands* commands_ = nullptr;
@@ -98,9 +93,9 @@ private:
     QAction* newAction_;
     QAction* clearDefaultAction_;
     std::vector<Entry> entries_;
-    // The context of the connections to the listed presets, replaced with
-    // every rebuild of the list.
-    std::unique_ptr<QObject> presetsScope_;
+    // A preset's change comes in the middle of a change of its manager (a
+    // rename is followed by a re-sort): one rebuild follows, once it is over.
+    bool rebuildQueued_ = false;
 };
 
 }  // namespace Vantel::Controls::Views

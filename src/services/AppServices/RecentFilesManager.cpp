@@ -98,8 +98,7 @@ void RecentFilesManager::LoadAsync(Completion then) {
 
 void RecentFilesManager::Fill(const std::vector<FilePathItem>& items) {
     loaded_ = true;
-    recentFilePaths_.Clear();
-    for (const FilePathItem& item : items) recentFilePaths_.Add(item);
+    recentFilePaths_.Assign(items);
 }
 
 void RecentFilesManager::FinishLoad(std::exception_ptr error) {

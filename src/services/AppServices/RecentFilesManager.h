@@ -14,14 +14,12 @@
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/IUiDispatcher.h"
 #include "services/AppServices/FilePathItem.h"
+#include "services/AppServices/RecentFilesModel.h"
 #include "services/Infrastructure/AppDataService.h"
 #include "services/Infrastructure/JsonFileStore.h"
-#include "library/ObservableCollection.h"
 #include "core/Logging.h"
 
 namespace Vantel::AppServices::Core {
-
-using RecentFilesCollection = Library::Collections::ObservableCollection<Models::FilePathItem>;
 
 // "RecentFiles.json": an indented JSON array of {"FilePath": ...}, newest
 // first. Null entries, and entries whose path is null, read as no value.
@@ -37,8 +35,8 @@ public:
     using Completion = std::function<void(std::exception_ptr)>;
 
     virtual ~IRecentFilesManager() = default;
-    // Newest first; the same collection for the manager's whole life.
-    virtual RecentFilesCollection& RecentFilePaths() = 0;
+    // Newest first; the same model for the manager's whole life.
+    virtual RecentFilesModel& RecentFilePaths() = 0;
     virtual void LoadAsync(Completion then) = 0;
     virtual void AddOrUpdateAsync(const std::string& filePath, Completion then) = 0;
     virtual void RemoveAsync(const std::string& filePath, Completion then) = 0;
@@ -61,7 +59,7 @@ public:
     RecentFilesManager(Infrastructure::IAppDataService& dataService, std::shared_ptr<BackgroundExecutor> executor,
                        Logging::Logger logger = {});
 
-    RecentFilesCollection& RecentFilePaths() override { return recentFilePaths_; }
+    RecentFilesModel& RecentFilePaths() override { return recentFilePaths_; }
     void LoadAsync(Completion then) override;
     void AddOrUpdateAsync(const std::string& filePath, Completion then) override;
     void RemoveAsync(const std::string& filePath, Completion then) override;
@@ -74,7 +72,7 @@ private:
     void Save(Completion then);
     std::optional<std::size_t> IndexOf(const std::string& filePath) const;
 
-    RecentFilesCollection recentFilePaths_;
+    RecentFilesModel recentFilePaths_;
     std::shared_ptr<FileSide> file_;
     std::shared_ptr<BackgroundExecutor> executor_;
     // UI thread only, as the list.

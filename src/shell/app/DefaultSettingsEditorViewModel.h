@@ -5,10 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "contracts/ICloseRequester.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"
-#include "library/EventSource.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "services/AppServices/BackgroundExecutor.h"
 #include "shell/app/DefaultSettingsViewModel.h"
@@ -28,8 +26,9 @@ namespace Ulzo::ViewModels {
 // locations and time units of the workspace's services, and the editor's
 // dialogs open over their window. Given an executor, the file is written on
 // one of its workers and the outcome taken on the UI thread; Save runs until
-// then. Without one the write happens in the call.
-class DefaultSettingsEditorViewModel final : public QObject, public Vantel::DialogServices::ICloseRequester {
+// then. Without one the write happens in the call. closeRequested tells the
+// window to close once the editor is done.
+class DefaultSettingsEditorViewModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
 
@@ -66,13 +65,9 @@ public:
         return !IsDirty() && !saveCommand_->IsRunning() && !closeCommand_->IsRunning();
     }
 
-    Vantel::Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
-        return closeRequested_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeCloseRequested(Vantel::Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
-
 signals:
     void IsDirtyChanged();
+    void closeRequested();
 
 private:
     Vantel::Controls::SwissEph::DialogOwner OwnerOf(const Vantel::Controls::SwissEph::DialogOwner& window) const {
@@ -84,7 +79,7 @@ private:
     // Closes only if the save left nothing unsaved; a failed save keeps the
     // editor open without asking again.
     void CloseAfterSave(Completion done);
-    void RaiseCloseRequested() { closeRequested_.Raise(); }
+    void RaiseCloseRequested() { emit closeRequested(); }
 
     std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor_;
     std::shared_ptr<SettingsService> settingsService_;
@@ -96,7 +91,6 @@ private:
     std::unique_ptr<DefaultSettingsViewModel> workspaceSettings_;
     std::unique_ptr<WindowCommand> saveCommand_;
     std::unique_ptr<WindowCommand> closeCommand_;
-    Vantel::Library::EventSource<> closeRequested_;
     // Awaits the file write: one that ends after the editor is gone is dropped.
     QObject awaiting_;
 };

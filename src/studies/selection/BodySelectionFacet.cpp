@@ -1,5 +1,6 @@
 #include "studies/selection/BodySelectionFacet.h"
 
+#include "objectmodel/ModelChanges.h"
 #include "studies/selection/SelectableItemsCommandManager.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -35,8 +36,7 @@ BodySelectionFacet::BodySelectionFacet(
                    &SelectableItemsCommandManager::CanExecuteClearAllItemsCmd),
       presetCommandManager_(presetManager_, std::move(dialogService), std::move(isLocked), items_, category),
       presetCommands_(presetCommandManager_) {
-    presetsSubscription_ = presetManager_->Presets().SubscribeCollectionChanged(
-        [this](const Library::Collections::CollectionChange&) { emit PresetsChanged(); });
+    ObjectModel::ConnectEveryChange(&presetManager_->Presets(), &presetsScope_, [this] { emit PresetsChanged(); });
 }
 
 BodySelectionFacet::~BodySelectionFacet() { Dispose(); }
@@ -102,10 +102,7 @@ void BodySelectionFacet::NotifySelectionCommandsCanExecuteChanged() {
 void BodySelectionFacet::Dispose() {
     itemsScope_.reset();
     isActive_ = false;
-    if (presetsSubscription_) {
-        presetManager_->Presets().UnsubscribeCollectionChanged(*presetsSubscription_);
-        presetsSubscription_.reset();
-    }
+    QObject::disconnect(&presetManager_->Presets(), nullptr, &presetsScope_, nullptr);
     items_.clear();
     model_.SetBodies({});
     setAside_.clear();

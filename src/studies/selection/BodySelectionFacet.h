@@ -94,8 +94,8 @@ private:
     GroupedBodiesModel model_;
     // The context of the connections to the rows while active; replaced with the rows.
     std::unique_ptr<QObject> itemsScope_;
-    // The preset list is still an observable collection of the presets library.
-    std::optional<Library::SubscriptionId> presetsSubscription_;
+    // The context of the connections to the preset list, cut on Dispose.
+    QObject presetsScope_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

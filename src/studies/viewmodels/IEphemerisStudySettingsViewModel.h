@@ -5,10 +5,10 @@
 
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
-#include "library/ObservableCollection.h"
 #include "presets/EphemerisPreset.h"
 #include "presets/IPresetCommands.h"
 #include "presets/IPresetManager.h"
+#include "presets/ReferenceListModel.h"
 #include "studies/viewmodels/ChangeNotifier.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 #include "studies/viewmodels/RunBlock.h"
@@ -20,7 +20,7 @@ namespace Vantel::Controls::SwissEph::ViewModels {
 class IEphemerisStudySettingsViewModel {
 public:
     using LocationPtr = std::shared_ptr<SwissEphemeris::Location>;
-    using LocationCollection = Library::Collections::ObservableCollection<LocationPtr>;
+    using LocationCollection = AppServices::SwissEph::ReferenceData::ReferenceListModel<SwissEphemeris::Location>;
 
     virtual ~IEphemerisStudySettingsViewModel() = default;
     virtual bool IsLocked() const = 0;

@@ -9,6 +9,7 @@
 #include "studies/views/SettingsPanelLayout.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "controls/Views/WidgetMarkers.h"
+#include "objectmodel/ModelChanges.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -58,8 +59,6 @@ BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { setViewModel(nullp
 
 void BasicEphemerisSettingsPanel::setViewModel(ISettings* settings) {
     if (settings == settings_) return;
-    if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
-    locationsSubscription_ = 0;
     delete bindingScope_;
     presets_->SetPresetCommands(nullptr);
     settings_ = settings;
@@ -70,8 +69,7 @@ void BasicEphemerisSettingsPanel::setViewModel(ISettings* settings) {
     // Items before selections, so a selection is always looked up in a list
     // that is already in place.
     ReadLocations();
-    locationsSubscription_ =
-        settings_->Locations().SubscribeCollectionChanged([this](const auto&) { ReadLocations(); });
+    ObjectModel::ConnectEveryChange(&settings_->Locations(), scope, [this] { ReadLocations(); });
     connect(location_, &Input::Dropdown::SelectedItemChanged, scope, [this] {
         // Showing the study's own value is no choice of the user's.
         if (readingStudy_) return;
@@ -81,7 +79,7 @@ void BasicEphemerisSettingsPanel::setViewModel(ISettings* settings) {
         ISettings::LocationPtr chosen = item ? item->Location() : nullptr;
         if (chosen != settings_->SelectedLocation()) settings_->SetSelectedLocation(std::move(chosen));
     });
-    presets_->SetItemsSource(settings_->EphemerisPresetManager().Presets());
+    presets_->SetModel(&settings_->EphemerisPresetManager().Presets());
     presets_->SetPresetCommands(&settings_->EphemerisPresetCommands());
     BindEnumChoiceDropdown(*zodiac_, settings_->ZodiacSystemChoice(), scope);
     BindEnumChoiceDropdown(*origin_, settings_->CoordinateOriginChoice(), scope);

@@ -49,7 +49,6 @@ private:
     std::shared_ptr<LocationItem> OfferLocations(bool listChanged);
 
     ISettings* settings_ = nullptr;
-    Library::SubscriptionId locationsSubscription_ = 0;
     QPointer<QObject> bindingScope_;
     bool readingStudy_ = false;
     // One item per shared location, so the selection keeps its identity when

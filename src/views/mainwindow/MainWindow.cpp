@@ -97,8 +97,10 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     using Activity = Vantel::AppServices::Core::IActivityReportingService;
     connect(activity, &Activity::ActivityTextChanged, this, &MainWindow::ShowActivity);
     connect(activity, &Activity::IsIdleChanged, this, &MainWindow::ShowActivity);
-    recentFilesSubscription_ = mainViewModel_->RecentFilesManager().RecentFilePaths().SubscribeCollectionChanged(
-        [this](const auto&) { RebuildRecentFiles(); });
+    const auto* recentFiles = &mainViewModel_->RecentFilesManager().RecentFilePaths();
+    connect(recentFiles, &QAbstractItemModel::modelReset, this, &MainWindow::RebuildRecentFiles);
+    connect(recentFiles, &QAbstractItemModel::rowsInserted, this, &MainWindow::RebuildRecentFiles);
+    connect(recentFiles, &QAbstractItemModel::rowsRemoved, this, &MainWindow::RebuildRecentFiles);
     RebuildRecentFiles();
     BindWorkspace();
     ShowUpdateNotice();
@@ -116,7 +118,6 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
 }
 
 MainWindow::~MainWindow() {
-    mainViewModel_->RecentFilesManager().RecentFilePaths().UnsubscribeCollectionChanged(recentFilesSubscription_);
     dragReorder_.reset();
     keyboardReorder_.reset();
     delete nativeMenuBar_.data();

@@ -139,7 +139,6 @@ private:
     // The context of the connections to the bound workspace, replaced on rebinding.
     std::unique_ptr<QObject> workspaceScope_;
     std::optional<Vantel::Logging::Logger> logger_;
-    Vantel::Library::SubscriptionId recentFilesSubscription_ = 0;
 
     QMenuBar* menuBar_ = nullptr;
     QPointer<QMenuBar> nativeMenuBar_;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -10,9 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DefaultSettingsPanel.h"
-#include "contracts/DataContext.h"
 #include "controls/Views/WidgetMarkers.h"
-#include "dialogs/DialogServices/CloseOnRequest.h"
 #include "dialogs/DialogServices/CommandBinding.h"
 #include "dialogs/DialogServices/DialogEntrance.h"
 #include "dialogs/DialogServices/RegularButton.h"
@@ -25,7 +22,6 @@ namespace Ulzo::Views {
 namespace {
 
 using namespace Vantel::DialogServices;
-using Vantel::Controls::Contracts::DataContext;
 
 constexpr int RootMargin = 15;
 constexpr int PanelsGap = 50;
@@ -37,12 +33,11 @@ constexpr int ButtonGap = 7;
 DefaultSettingsEditorView::DefaultSettingsEditorView(QWidget* owner) : QWidget(owner, Qt::Dialog) {
     InitializeComponent();
     ThemedIcon::SetGeometry(this, QStringLiteral("WrenchGeometry"));
-    CloseOnRequest::SetAction(this, [this] { ApproveAndClose(); });
 }
 
 DefaultSettingsEditorView::~DefaultSettingsEditorView() {
-    ApplicationPanel->SetDataContext(nullptr);
-    WorkspacePanel->SetDataContext(nullptr);
+    ApplicationPanel->setViewModel(nullptr);
+    WorkspacePanel->setViewModel(nullptr);
 }
 
 void DefaultSettingsEditorView::InitializeComponent() {
@@ -95,25 +90,14 @@ void DefaultSettingsEditorView::InitializeComponent() {
     SaveButton->setEnabled(false);
 }
 
-void DefaultSettingsEditorView::SetDataContext(std::shared_ptr<ViewModel> editor) {
-    DataContext::Set(this, std::move(editor));
-}
-
-bool DefaultSettingsEditorView::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DataContext::PropertyName)
-        FollowDataContext();
-    return handled;
-}
-
-void DefaultSettingsEditorView::FollowDataContext() {
-    auto editor = DataContext::As<ViewModel>(this);
+void DefaultSettingsEditorView::setViewModel(std::shared_ptr<ViewModel> editor) {
     if (editor == editor_) return;
+    if (editor_) disconnect(editor_.get(), nullptr, this, nullptr);
     editor_ = std::move(editor);
-    ApplicationPanel->SetDataContext(editor_ ? &editor_->ApplicationSettings() : nullptr);
-    WorkspacePanel->SetDataContext(editor_ ? &editor_->WorkspaceSettings() : nullptr);
+    ApplicationPanel->setViewModel(editor_ ? &editor_->ApplicationSettings() : nullptr);
+    WorkspacePanel->setViewModel(editor_ ? &editor_->WorkspaceSettings() : nullptr);
     if (!editor_) return;
+    connect(editor_.get(), &ViewModel::closeRequested, this, &DefaultSettingsEditorView::ApproveAndClose);
     // The commands show their questions and errors over this window.
     const auto self = [this] { return OwnerOfThisWindow(); };
     CommandBinding::Bind(SaveButton, editor_->SaveCommand(), editor_, self);
@@ -143,7 +127,7 @@ void DefaultSettingsEditorView::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted() || closeApproved_) return;
     MoveFocusToCloseButton();
-    auto editor = DataContext::As<ViewModel>(this);
+    auto editor = editor_;
     if (!editor || editor->CanCloseWithoutAsking()) return;
     event->ignore();
     if (editor->CloseCommand().IsRunning() || closePending_) return;
@@ -169,7 +153,7 @@ void DefaultSettingsEditorView::ApproveAndClose() {
 QWidget* CreateDefaultSettingsEditorWindow(std::shared_ptr<ViewModels::DefaultSettingsEditorViewModel> editor,
                                            QWidget* owner) {
     auto* window = new DefaultSettingsEditorView(owner);
-    window->SetDataContext(std::move(editor));
+    window->setViewModel(std::move(editor));
     return window;
 }
 

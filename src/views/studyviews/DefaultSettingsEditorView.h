@@ -21,10 +21,10 @@ class DefaultSettingsPanel;
 
 // The default-settings editor: the application's defaults on the left, the
 // open workspace's on the right, Save and Close below. It shows the editor
-// view model of its data context (Controls::Contracts::DataContext). A close
-// by the title bar or the keyboard first commits a pending entry; with
-// anything unsaved it stays open and leaves the decision to the view model's
-// close command, which closes the window through its close request.
+// view model it is given. A close by the title bar or the keyboard first
+// commits a pending entry; with anything unsaved it stays open and leaves the
+// decision to the view model's close command, which closes the window
+// through its close request.
 //
 // 700 pixels wide and not resizable; 372 pixels high, the buttons at its
 // bottom margin and the gap above them taking what the fields leave. Where
@@ -41,8 +41,9 @@ public:
     explicit DefaultSettingsEditorView(QWidget* owner = nullptr);
     ~DefaultSettingsEditorView() override;
 
-    // Sets the data context; the same as setting it through DataContext.
-    void SetDataContext(std::shared_ptr<ViewModel> editor);
+    const std::shared_ptr<ViewModel>& viewModel() const { return editor_; }
+    // Shows the editor; the window keeps it while it shows it. Null shows none.
+    void setViewModel(std::shared_ptr<ViewModel> editor);
 
     DefaultSettingsPanel* ApplicationPanel = nullptr;
     DefaultSettingsPanel* WorkspacePanel = nullptr;
@@ -50,7 +51,6 @@ public:
     QPushButton* CloseButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -61,7 +61,6 @@ private:
     }
 
     void InitializeComponent();
-    void FollowDataContext();
     void MoveFocusToCloseButton();
     void ApproveAndClose();
 

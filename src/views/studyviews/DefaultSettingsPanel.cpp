@@ -14,6 +14,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "dialogs/DialogServices/ThemeColor.h"
 #include "library/Localization.h"
+#include "objectmodel/ModelChanges.h"
 #include "shell/app/DefaultSettingsViewModel.h"
 
 namespace Ulzo::Views {
@@ -102,12 +103,10 @@ DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& 
     addRow(QStringLiteral("Time Unit"), TimeUnitDropdown, QStringLiteral("TimeUnitDropdown"));
 }
 
-DefaultSettingsPanel::~DefaultSettingsPanel() { SetDataContext(nullptr); }
+DefaultSettingsPanel::~DefaultSettingsPanel() { setViewModel(nullptr); }
 
-void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* settings) {
+void DefaultSettingsPanel::setViewModel(ViewModels::DefaultSettingsViewModel* settings) {
     if (settings == settings_) return;
-    if (settings_) settings_->Locations().UnsubscribeCollectionChanged(locationsSubscription_);
-    locationsSubscription_ = 0;
     delete bindingScope_;
     StartDatePicker->BindDateTime({});
     StartTimePicker->BindSelectedTime({});
@@ -121,7 +120,7 @@ void DefaultSettingsPanel::SetDataContext(ViewModels::DefaultSettingsViewModel* 
     auto* side = settings_;
     // Items before selections, so a selection is looked up in a list that is in place.
     ReadLocations();
-    locationsSubscription_ = side->Locations().SubscribeCollectionChanged([this](const auto&) { ReadLocations(); });
+    Vantel::ObjectModel::ConnectEveryChange(&side->Locations(), scope, [this] { ReadLocations(); });
     connect(LocationDropdown, &Dropdown::SelectedItemChanged, scope, [this, side] {
         if (readingSettings_) return;
         auto item = std::dynamic_pointer_cast<const LocationItem>(LocationDropdown->SelectedItem());

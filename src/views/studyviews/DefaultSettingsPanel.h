@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include "library/EventSource.h"
 
 namespace Vantel::Controls::Input {
 class Dropdown;
@@ -33,7 +32,7 @@ public:
     DefaultSettingsPanel(const QString& title, const QString& namePrefix, QWidget* parent = nullptr);
     ~DefaultSettingsPanel() override;
 
-    void SetDataContext(ViewModels::DefaultSettingsViewModel* settings);
+    void setViewModel(ViewModels::DefaultSettingsViewModel* settings);
 
     Vantel::Controls::Input::Dropdown* LocationDropdown = nullptr;
     Vantel::Controls::Input::Dropdown* ZodiacDropdown = nullptr;
@@ -50,8 +49,6 @@ private:
     void ReadSettings();
 
     ViewModels::DefaultSettingsViewModel* settings_ = nullptr;
-    // What the enum dropdowns hold on their choices.
-    Vantel::Library::SubscriptionId locationsSubscription_ = 0;
     QPointer<QObject> bindingScope_;
     bool readingSettings_ = false;
     // One item per shared location, so a selection keeps its identity when

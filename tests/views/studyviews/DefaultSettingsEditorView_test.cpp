@@ -7,7 +7,6 @@
 #include <QTest>
 #include <memory>
 
-#include "contracts/DataContext.h"
 #include "controls/Input/Dropdown.h"
 #include "controls/Input/PositiveIntegerTextBox.h"
 #include "controls/Views/EntryFrame.h"
@@ -156,7 +155,7 @@ TEST_F(DefaultSettingsEditorViewTest, ClosingWithAChangeAsksAndFollowsTheAnswer)
         SCOPED_TRACE(static_cast<int>(c.answer));
         settingsService->settings->Interval = 7;
         window = std::make_unique<DefaultSettingsEditorView>();
-        window->SetDataContext(NewEditor());
+        window->setViewModel(NewEditor());
         window->show();
         harness.dialogs->Dialogs.clear();
         harness.dialogs->Answers = {c.answer};
@@ -202,8 +201,8 @@ TEST(DefaultSettingsEditorWindowServiceTest, TheWindowServiceOpensANewEditorWind
     ASSERT_EQ(windows.size(), 2);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(windows[0]->windowModality(), Qt::ApplicationModal);
-    const auto first = Vantel::Controls::Contracts::DataContext::Get(windows[0]);
-    const auto second = Vantel::Controls::Contracts::DataContext::Get(windows[1]);
+    const auto first = windows[0]->viewModel();
+    const auto second = windows[1]->viewModel();
     EXPECT_NE(first, nullptr);
     EXPECT_NE(first, second);
     for (auto* window : windows) window->close();
@@ -232,14 +231,13 @@ TEST_F(DefaultSettingsEditorViewTest, EntryControlsKeepTheirHeightWithTheRowGapA
 // A panel follows every edit of its side, wherever it comes from, and lets go
 // of the sides of an editor the window no longer shows.
 TEST_F(DefaultSettingsEditorViewTest, ThePanelsFollowTheirSidesAndLetGoOfAReplacedEditor) {
-    auto first =
-        Vantel::Controls::Contracts::DataContext::As<Ulzo::ViewModels::DefaultSettingsEditorViewModel>(window.get());
+    auto first = window->viewModel();
     ASSERT_TRUE(first);
     auto* interval = Named<PositiveIntegerTextBox>("WsIntervalTextBox");
     first->WorkspaceSettings().SetInterval(4);
     EXPECT_EQ(interval->Number(), 4);
 
-    window->SetDataContext(NewEditor());
+    window->setViewModel(NewEditor());
     EXPECT_EQ(interval->Number(), 3);
     first->WorkspaceSettings().SetInterval(8);
     EXPECT_EQ(interval->Number(), 3) << "the replaced editor is heard no more";

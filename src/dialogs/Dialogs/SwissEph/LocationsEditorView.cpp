@@ -3,17 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <cmath>
-#include <optional>
 
-#include "contracts/DataContext.h"
 #include "controls/Input/InputRefusal.h"
 #include "controls/Views/ItemsEditorDataGrid.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -26,14 +22,13 @@
 #include "dialogs/DialogServices/WindowResources.h"
 #include "dialogs/DialogServices/WindowStartupLocation.h"
 #include "dialogs/Dialogs/SwissEph/IconResources.h"
-#include "dialogs/Dialogs/SwissEph/ObservableRowsTableModel.h"
 #include "dialogs/Dialogs/SwissEph/StarColumnWidths.h"
+#include "services_qt/QtStorageProvider.h"
 
 namespace Vantel::Dialogs::SwissEph {
 
 using namespace DialogServices;
 using Controls::Views::SetAutomationId;
-using ViewModels::ObservableLocation;
 
 namespace {
 
@@ -44,69 +39,17 @@ QFont WithPixelSize(QFont font, int pixels) {
     return font;
 }
 
-// Numbers as the user's culture writes them, shortest exact form, no grouping.
-QLocale NumberLocale() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-QVariant NumberText(double value) { return NumberLocale().toString(value, 'g', QLocale::FloatingPointShortest); }
-
-// Text that is no number does not reach the row; the culture's form and the
-// invariant one are both read.
-std::optional<double> ReadNumber(const QVariant& value) {
-    const QString text = value.toString().trimmed();
-    bool ok = false;
-    double number = NumberLocale().toDouble(text, &ok);
-    if (!ok) number = QLocale::c().toDouble(text, &ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
-template <void (ViewModels::ObservableGeoItem::*Setter)(double), bool (*IsValid)(double)>
-bool SetNumber(ObservableLocation& row, const QVariant& value) {
-    const auto number = ReadNumber(value);
-    if (!number || !IsValid(*number)) return false;
-    (row.*Setter)(*number);
-    return true;
-}
-
 // Why a cell turned a text down, in the words of its column.
 QString RefusalOf(int column, const QString& text) {
     const QString shown = text.trimmed().left(40);
     switch (column) {
-    case 1: return QStringLiteral("\u201C%1\u201D is not a latitude from -90 to 90; the cell kept its value.").arg(shown);
-    case 2: return QStringLiteral("\u201C%1\u201D is not a longitude from -180 to 180; the cell kept its value.").arg(shown);
-    case 3:
+    case ViewModels::LocationsEditorViewModel::LatitudeColumn: return QStringLiteral("\u201C%1\u201D is not a latitude from -90 to 90; the cell kept its value.").arg(shown);
+    case ViewModels::LocationsEditorViewModel::LongitudeColumn: return QStringLiteral("\u201C%1\u201D is not a longitude from -180 to 180; the cell kept its value.").arg(shown);
+    case ViewModels::LocationsEditorViewModel::HeightColumn:
         return QStringLiteral("\u201C%1\u201D is not a height from -1000000 to 1000000 feet; the cell kept its value.")
             .arg(shown);
     default: return QStringLiteral("\u201C%1\u201D is not a number; the cell kept its value.").arg(shown);
     }
-}
-
-std::vector<RowColumn<ObservableLocation>> LocationColumns() {
-    return {
-        {QStringLiteral("Name"),
-         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.Name())); },
-         [](ObservableLocation& row, const QVariant& value) {
-             row.SetName(value.toString().toStdString());
-             return true;
-         },
-         &ObservableLocation::NameChanged},
-        {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return NumberText(row.Latitude()); },
-         SetNumber<&ObservableLocation::SetLatitude, &ObservableLocation::IsValidLatitude>,
-         &ObservableLocation::LatitudeChanged},
-        {QStringLiteral("Longitude"), [](const ObservableLocation& row) { return NumberText(row.Longitude()); },
-         SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>,
-         &ObservableLocation::LongitudeChanged},
-        {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
-         SetNumber<&ObservableLocation::SetHeight, &ObservableLocation::IsValidHeight>,
-         &ObservableLocation::HeightChanged},
-        // Worked out from the coordinates, so it follows them and is not typed.
-        {QStringLiteral("Time Zone"),
-         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.TimeZoneId())); }, nullptr,
-         &ObservableLocation::TimeZoneIdChanged},
-    };
 }
 
 // Cell editors with the names that UI automation finds them by.
@@ -183,11 +126,11 @@ LocationsEditorView::LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDa
                                          std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
     : ReferenceDataEditorWindow(owner) {
     BuildLayout();
+    if (!storageProvider) storageProvider = std::make_shared<AppServices::Core::QtStorageProvider>(this);
     viewModel_ = std::make_shared<ViewModel>(this, std::move(dataService), std::move(dialogs),
                                              std::move(exchangeService), std::move(failureReporter),
                                              std::move(executor), std::move(storageProvider));
-    Controls::Contracts::DataContext::Set(this, viewModel_);
-    AttachEditor(viewModel_);
+    setViewModel(viewModel_.get());
     BuildGrid();
     BindCommands();
     ThemedIcon::SetGeometry(this, QStringLiteral("LocationGeometry"));
@@ -266,9 +209,8 @@ QMenuBar* LocationsEditorView::BuildMenu() {
 }
 
 void LocationsEditorView::BuildGrid() {
-    model_ =
-        new ObservableRowsTableModel<ObservableLocation>(viewModel_, viewModel_->Locations(), LocationColumns(), this);
-    LocationsDataGrid->setModel(model_);
+    LocationsDataGrid->setModel(&viewModel_->Locations());
+    LocationsDataGrid->setViewModel(viewModel_.get());
     LocationsDataGrid->setItemDelegate(new NamedCellEditorDelegate(
         {QStringLiteral("LocationNameEditTextBox"), QStringLiteral("LocationLatitudeEditTextBox"),
          QStringLiteral("LocationLongitudeEditTextBox"), QStringLiteral("LocationHeightEditTextBox")},
@@ -282,12 +224,14 @@ void LocationsEditorView::BuildGrid() {
 void LocationsEditorView::SyncSelection() {
     connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                viewModel_->SetSelectedLocation(current.isValid() ? model_->RowAt(current.row()) : nullptr);
+                const auto& rows = viewModel_->Locations();
+                viewModel_->SetSelectedLocation(current.isValid() ? rows[static_cast<std::size_t>(current.row())]
+                                                                  : nullptr);
             });
     connect(LocationsDataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { CommandBinding::Refresh(DeleteLocationButton); });
     connect(viewModel_.get(), &ViewModel::SelectedItemChanged, this, [this] {
-        const int row = viewModel_->SelectedLocation() ? model_->RowOf(viewModel_->SelectedLocation()) : -1;
+        const int row = viewModel_->SelectedLocation() ? viewModel_->Locations().IndexOf(viewModel_->SelectedLocation()) : -1;
         if (row == LocationsDataGrid->currentIndex().row()) return;
         if (row < 0)
             LocationsDataGrid->selectionModel()->clear();
@@ -296,8 +240,8 @@ void LocationsEditorView::SyncSelection() {
     });
 }
 
-Controls::Contracts::ViewModels::EditorRowIndexes LocationsEditorView::SelectedRows() const {
-    Controls::Contracts::ViewModels::EditorRowIndexes rows;
+ViewModels::EditorRowIndexes LocationsEditorView::SelectedRows() const {
+    ViewModels::EditorRowIndexes rows;
     for (const QModelIndex& index : LocationsDataGrid->selectionModel()->selectedRows()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;

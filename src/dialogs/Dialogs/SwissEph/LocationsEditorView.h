@@ -4,7 +4,7 @@
 
 #include "services/AppServices/ShowWindowServiceBase.h"
 #include "dialogs/Dialogs/SwissEph/ReferenceDataEditorWindow.h"
-#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
+#include "editors/LocationsEditorViewModel.h"
 
 class QAction;
 class QMenu;
@@ -17,18 +17,15 @@ class ItemsEditorDataGrid;
 
 namespace Vantel::Dialogs::SwissEph {
 
-template <class TRow>
-class ObservableRowsTableModel;
-
 // The locations editor: a menu (save, exit, import, export), the editing grid
 // of the locations and the Add, Delete, Save and Close buttons, over a new
-// LocationsEditorViewModel.
+// LocationsEditorViewModel; the grid shows the editor's table of rows.
 class LocationsEditorView final : public ReferenceDataEditorWindow {
 public:
     using ViewModel = ViewModels::LocationsEditorViewModel;
 
     // The owner is the window the editor opens over (modal to it); the file
-    // pickers are the owner's Qt dialogs unless a storage provider is given.
+    // pickers are this window's Qt dialogs unless a storage provider is given.
     // Saves, imports and exports run on the executor and report back on the
     // UI thread.
     LocationsEditorView(std::shared_ptr<ViewModel::ILocationsDataService> dataService,
@@ -62,10 +59,9 @@ private:
     void BuildGrid();
     void BindCommands();
     void SyncSelection();
-    Controls::Contracts::ViewModels::EditorRowIndexes SelectedRows() const;
+    ViewModels::EditorRowIndexes SelectedRows() const;
 
     std::shared_ptr<ViewModel> viewModel_;
-    ObservableRowsTableModel<ViewModels::ObservableLocation>* model_ = nullptr;
     bool placed_ = false;
 };
 

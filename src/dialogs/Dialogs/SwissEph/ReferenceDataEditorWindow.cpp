@@ -6,25 +6,15 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "contracts/DataContext.h"
-#include "contracts/ICloseRequester.h"
-#include "controls/Views/ShortTypeName.h"
-#include "dialogs/DialogServices/CloseOnRequest.h"
-#include "core/Exceptions.h"
-
 namespace Vantel::Dialogs::SwissEph {
-
-using Controls::Contracts::ViewModels::IEditorViewModel;
 
 ReferenceDataEditorWindow::ReferenceDataEditorWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
 
-void ReferenceDataEditorWindow::AttachEditor(std::shared_ptr<IEditorViewModel> viewModel) {
-    if (!viewModel) throw ArgumentException("viewModel");
-    if (!std::dynamic_pointer_cast<DialogServices::ICloseRequester>(viewModel))
-        throw ArgumentException(Controls::Views::ShortTypeName(typeid(*viewModel)) +
-                                " must implement ICloseRequester, or its close request reaches no window.");
-    editor_ = std::move(viewModel);
-    DialogServices::CloseOnRequest::SetAction(this, [this] { ApproveAndClose(); });
+void ReferenceDataEditorWindow::setViewModel(EditorViewModel* viewModel) {
+    if (viewModel == editor_) return;
+    if (editor_) disconnect(editor_, nullptr, this, nullptr);
+    editor_ = viewModel;
+    if (editor_) connect(editor_, &EditorViewModel::closeRequested, this, &ReferenceDataEditorWindow::ApproveAndClose);
 }
 
 void ReferenceDataEditorWindow::ApproveAndClose() {
@@ -45,11 +35,10 @@ void ReferenceDataEditorWindow::CommitOpenCellEdits() {
 }
 
 void ReferenceDataEditorWindow::keyPressEvent(QKeyEvent* event) {
-    const auto editor = Controls::Contracts::DataContext::As<IEditorViewModel>(this);
-    if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier && editor) {
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier && editor_) {
         CommitOpenCellEdits();
-        if (editor->SaveItemsCmd().CanExecute()) {
-            editor->SaveItemsCmd().Execute();
+        if (editor_->SaveItemsCmd().CanExecute()) {
+            editor_->SaveItemsCmd().Execute();
             event->accept();
             return;
         }
@@ -73,7 +62,7 @@ void ReferenceDataEditorWindow::closeEvent(QCloseEvent* event) {
         [self] {
             if (!self) return;
             self->closePending_ = false;
-            self->editor_->CloseWindowCmd().Execute();
+            if (self->editor_) self->editor_->CloseWindowCmd().Execute();
         },
         Qt::QueuedConnection);
 }

@@ -1,4 +1,4 @@
-#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
+#include "editors/ObservableGeoItem.h"
 
 #include "objectmodel/PropertyChange.h"
 #include "timezone/TimeZoneLookup.h"

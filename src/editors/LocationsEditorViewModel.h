@@ -4,8 +4,8 @@
 
 #include "presets/LocationsDataService.h"
 #include "presets/LocationsExchangeService.h"
-#include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
-#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorViewModel.h"
+#include "editors/ObservableLocation.h"
+#include "editors/ReferenceDataEditorViewModel.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
@@ -18,14 +18,20 @@ public:
 
     static const ReferenceDataNouns LocationNouns;
 
+    // The table's columns: name, latitude, longitude and height, typed into
+    // (numbers as the user's culture or the invariant one writes them; a value
+    // out of range is refused), and the time zone the coordinates lie in.
+    enum Column { NameColumn, LatitudeColumn, LongitudeColumn, HeightColumn, TimeZoneColumn };
+
     // The rows start as the data service's current list. Saves, imports and
-    // exports run on the executor and report back on the UI thread.
+    // exports run on the executor and report back on the UI thread; the
+    // storage provider shows the import and export file pickers.
     LocationsEditorViewModel(QWidget* owner, std::shared_ptr<ILocationsDataService> dataService,
                              std::shared_ptr<IShowMessageDialogService> dialogs,
                              std::shared_ptr<ILocationsExchangeService> exchangeService,
                              std::shared_ptr<IOperationFailureReporter> failureReporter,
                              std::shared_ptr<BackgroundExecutor> executor,
-                             std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr);
+                             std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider);
 
     Rows& Locations() { return Items(); }
     const RowPtr& SelectedLocation() const { return SelectedItem(); }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
+#include "editors/ReferenceDataNouns.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 

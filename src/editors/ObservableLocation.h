@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/Dialogs/SwissEph/ObservableGeoItem.h"
+#include "editors/ObservableGeoItem.h"
 #include "ephemeris/Location.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {

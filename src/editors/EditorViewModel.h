@@ -1,27 +1,26 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 #include <vector>
 
-#include "library/EventSource.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 
-namespace Vantel::Controls::Contracts::ViewModels {
+namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 // The rows a delete applies to, as their positions among the editor's rows
-// (the rows of the grid's model, which shows them in the editor's order).
+// (the rows of its table model, which the grid shows in that order).
 // DeleteItemCmd takes this as its parameter.
 using EditorRowIndexes = std::vector<int>;
 
 // What an editor window and its grid need of the editor's view model. The grid
 // knows no row type: it adds through AddItemCmd, deletes the rows it has
-// selected through DeleteItemCmd, and opens a row for editing when ItemAdded
-// says one was added.
-class IEditorViewModel {
+// selected through DeleteItemCmd, and opens the row itemAdded announces. The
+// window closes itself on closeRequested.
+class EditorViewModel : public QObject {
+    Q_OBJECT
+
 public:
-    virtual ~IEditorViewModel() = default;
-    using ItemAddedHandler = std::function<void()>;
     using DeleteItemsCommand = ObjectModel::AsyncRelayCommandOf<EditorRowIndexes>;
 
     virtual bool IsDirty() const = 0;
@@ -29,8 +28,15 @@ public:
     virtual DeleteItemsCommand& DeleteItemCmd() = 0;
     virtual ObjectModel::AsyncRelayCommand& SaveItemsCmd() = 0;
     virtual ObjectModel::AsyncRelayCommand& CloseWindowCmd() = 0;
-    virtual Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) = 0;
-    virtual void UnsubscribeItemAdded(Library::SubscriptionId id) = 0;
+
+signals:
+    // AddItemCmd added a row, now the last one.
+    void itemAdded();
+    // The editor is done (saved, or its changes let go of); its window closes.
+    void closeRequested();
+
+protected:
+    using QObject::QObject;
 };
 
-}  // namespace Vantel::Controls::Contracts::ViewModels
+}  // namespace Vantel::Dialogs::SwissEph::ViewModels

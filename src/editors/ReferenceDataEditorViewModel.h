@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,14 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "contracts/ICloseRequester.h"
-#include "contracts/IEditorViewModel.h"
 #include "core/Exceptions.h"
-#include "dialogs/DialogServices/BlankText.h"
-#include "dialogs/Dialogs/SwissEph/EditorRowCollection.h"
-#include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
-#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
-#include "dialogs/Dialogs/SwissEph/ReferenceDataNouns.h"
+#include "editors/EditorRowsTableModel.h"
+#include "editors/EditorViewModel.h"
+#include "editors/ObservableLocation.h"
+#include "editors/ReferenceDataEditorTexts.h"
+#include "editors/ReferenceDataNouns.h"
 #include "ephemeris/Location.h"
 #include "failure_reporting/ExceptionMessage.h"
 #include "failure_reporting/OperationFailureReporter.h"
@@ -31,7 +29,6 @@
 #include "services/AppServices/BackgroundExecutor.h"
 #include "services/AppServices/ShowWindowServiceBase.h"
 #include "services/AppServices/WhenReady.h"
-#include "services_qt/QtStorageProvider.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
@@ -49,11 +46,12 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 // that goes (its window closed) before its work ends drops what was left to
 // do with its rows; a save's stored list still reaches the storage.
 //
-// A derived editor calls LoadItems at the end of its constructor: the rows are
-// made by its Wrap, which the base constructor cannot call yet.
-class ReferenceDataEditorViewModel : public QObject,
-                                     public Controls::Contracts::ViewModels::IEditorViewModel,
-                                     public DialogServices::ICloseRequester {
+// The rows are a table model the editor owns (Items), which the window's grid
+// shows; only the editor adds and removes rows, and the grid's edits reach
+// the rows through the model. A derived editor calls LoadItems at the end of
+// its constructor: the rows are made by its Wrap, which the base constructor
+// cannot call yet.
+class ReferenceDataEditorViewModel : public EditorViewModel {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
     Q_PROPERTY(std::shared_ptr<Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation> SelectedItem READ SelectedItem
@@ -66,8 +64,7 @@ public:
     using ItemList = std::vector<ItemPtr>;
     using RowPtr = std::shared_ptr<TObservable>;
     using RowList = std::vector<RowPtr>;
-    using EditorRowIndexes = Controls::Contracts::ViewModels::EditorRowIndexes;
-    using Rows = EditorRowCollection<RowPtr>;
+    using Rows = EditorRowsTableModel<TObservable>;
     using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
     using Texts = ReferenceDataEditorTexts;
@@ -101,15 +98,6 @@ public:
     ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return *saveItemsCmd_; }
     ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return *closeWindowCmd_; }
 
-    Library::SubscriptionId SubscribeItemAdded(ItemAddedHandler handler) override {
-        return itemAdded_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeItemAdded(Library::SubscriptionId id) override { itemAdded_.Unsubscribe(id); }
-    Library::SubscriptionId SubscribeCloseRequested(CloseRequestedHandler handler) override {
-        return closeRequested_.Subscribe(std::move(handler));
-    }
-    void UnsubscribeCloseRequested(Library::SubscriptionId id) override { closeRequested_.Unsubscribe(id); }
-
     virtual const ReferenceDataNouns& Nouns() const = 0;
 
 signals:
@@ -117,38 +105,48 @@ signals:
     void IsDirtyChanged();
 
 protected:
-    // The owner owns every dialog and file picker; the file pickers are the
-    // owner's Qt dialogs unless a storage provider is given. The file work runs
-    // on the executor and reports back on the UI thread.
+    // The owner owns every dialog; the storage provider shows the file
+    // pickers. The file work runs on the executor and reports back on the UI
+    // thread. The columns are those of the rows' table.
     ReferenceDataEditorViewModel(QWidget* owner, std::shared_ptr<IShowMessageDialogService> dialogs,
                                  std::shared_ptr<IOperationFailureReporter> failureReporter,
                                  std::shared_ptr<BackgroundExecutor> executor,
-                                 std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider = nullptr)
+                                 std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider,
+                                 Rows::Columns columns)
         : owner_(owner),
           dialogs_(std::move(dialogs)),
           failureReporter_(std::move(failureReporter)),
           executor_(std::move(executor)),
-          storageProvider_(std::move(storageProvider)) {
+          storageProvider_(std::move(storageProvider)),
+          items_(std::move(columns)) {
         if (!dialogs_) throw ArgumentException("dialogs");
         if (!executor_) throw ArgumentException("executor");
+        if (!storageProvider_) throw ArgumentException("storageProvider");
         if (!failureReporter_) failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogs_);
-        if (!storageProvider_) storageProvider_ = std::make_shared<AppServices::Core::QtStorageProvider>(owner_);
         CreateCommands();
     }
 
-    // The stored items become the first rows; only after them are edits watched,
+    // The stored items become the first rows; only after them are edits heard,
     // so loading marks nothing dirty.
     void LoadItems(const ItemList& items) {
         RowList rows;
         rows.reserve(items.size());
         for (const ItemPtr& item : items) rows.push_back(Wrap(item));
         items_.AddRange(rows);
-        WatchRows();
         connect(this, &ReferenceDataEditorViewModel::IsDirtyChanged, this,
                 [this] { saveItemsCmd_->NotifyCanExecuteChanged(); });
         connect(this, &ReferenceDataEditorViewModel::SelectedItemChanged, this,
                 [this] { deleteItemCmd_->NotifyCanExecuteChanged(); });
-        items_.SubscribeCollectionChanged([this](const Library::Collections::CollectionChange&) { Items_CollectionChanged(); });
+        connect(&items_, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) Item_PropertyChanged(row);
+                });
+        // Rows that leave are no longer untouched.
+        connect(&items_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row) untouchedNewRows_.erase(items_[static_cast<std::size_t>(row)].get());
+        });
+        connect(&items_, &QAbstractItemModel::rowsInserted, this, [this] { Items_CollectionChanged(); });
+        connect(&items_, &QAbstractItemModel::rowsRemoved, this, [this] { Items_CollectionChanged(); });
     }
 
     virtual RowPtr Wrap(const ItemPtr& item) const = 0;
@@ -204,41 +202,14 @@ private:
 
     void MarkDirty() { SetIsDirty(true); }
 
-    void Item_PropertyChanged(TObservable* row) {
-        untouchedNewRows_.erase(row);
+    void Item_PropertyChanged(int row) {
+        untouchedNewRows_.erase(items_[static_cast<std::size_t>(row)].get());
         MarkDirty();
     }
 
     void Items_CollectionChanged() {
         MarkDirty();
         exportItemsCmd_->NotifyCanExecuteChanged();
-        WatchRows();
-    }
-
-    // The notifications of a range do not name its rows, so the watched rows
-    // are brought in line with Items: new rows are watched, rows that left
-    // are let go (and are no longer untouched).
-    void WatchRows() {
-        std::set<TObservable*> present;
-        for (const RowPtr& row : items_) {
-            present.insert(row.get());
-            if (watchedRows_.count(row.get())) continue;
-            TObservable* watched = row.get();
-            auto scope = std::make_unique<QObject>();
-            for (const auto changed : {&ObservableGeoItem::NameChanged, &ObservableGeoItem::TimeZoneIdChanged,
-                                       &ObservableGeoItem::LatitudeChanged, &ObservableGeoItem::LongitudeChanged,
-                                       &ObservableGeoItem::HeightChanged})
-                connect(watched, changed, scope.get(), [this, watched] { Item_PropertyChanged(watched); });
-            watchedRows_.emplace(watched, WatchedRow{row, std::move(scope)});
-        }
-        for (auto entry = watchedRows_.begin(); entry != watchedRows_.end();) {
-            if (present.count(entry->first)) {
-                ++entry;
-                continue;
-            }
-            untouchedNewRows_.erase(entry->first);
-            entry = watchedRows_.erase(entry);
-        }
     }
 
     // Add and delete ---------------------------------------------------------
@@ -253,7 +224,7 @@ private:
     void ExecuteAddItemCmd() {
         AddNewItem();
         MarkDirty();
-        itemAdded_.Raise();
+        emit itemAdded();
     }
 
     RowList RowsOf(const EditorRowIndexes& indexes) const {
@@ -383,7 +354,8 @@ private:
 
     // Save -------------------------------------------------------------------
 
-    static bool HasName(const TObservable& row) { return !DialogServices::IsBlank(row.Name()); }
+    // White space alone, Unicode spaces included, is no name.
+    static bool HasName(const TObservable& row) { return !QString::fromStdString(row.Name()).trimmed().isEmpty(); }
 
     RowItemPairs NamedRowsToDomain() const {
         RowItemPairs pairs;
@@ -503,7 +475,7 @@ private:
         using MessageDialogs::Services::MessageDialogResponse;
         try {
             if (!isDirty_) {
-                closeRequested_.Raise();
+                emit closeRequested();
                 return done();
             }
             AppServices::Core::WhenReady(
@@ -520,12 +492,12 @@ private:
         try {
             if (answer == MessageDialogResponse::Cancel) return done();
             if (answer != MessageDialogResponse::Yes) {
-                closeRequested_.Raise();
+                emit closeRequested();
                 return done();
             }
             TrySaveItemsAsync([this, done](bool saved) {
                 try {
-                    if (saved) closeRequested_.Raise();
+                    if (saved) emit closeRequested();
                 } catch (...) {
                     ReportCloseFailure(std::current_exception());
                 }
@@ -550,16 +522,7 @@ private:
     QObject awaiting_;
     Rows items_;
     std::set<TObservable*> untouchedNewRows_;
-    // Each watched row, kept alive until its subscription is dropped.
-    // A watched row's connections live on its scope, dropped when it leaves.
-    struct WatchedRow {
-        RowPtr Row;
-        std::unique_ptr<QObject> Scope;
-    };
-    std::map<TObservable*, WatchedRow> watchedRows_;
     RowPtr selectedItem_;
-    Library::EventSource<> closeRequested_;
-    Library::EventSource<> itemAdded_;
     std::unique_ptr<ObjectModel::RelayCommand> addItemCmd_;
     std::unique_ptr<DeleteItemsCommand> deleteItemCmd_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> importItemsCmd_;

@@ -1,8 +1,64 @@
-#include "dialogs/Dialogs/SwissEph/LocationsEditorViewModel.h"
+#include "editors/LocationsEditorViewModel.h"
+
+#include <QLocale>
+#include <optional>
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
 namespace {
+
+// Numbers as the user's culture writes them, shortest exact form, no grouping.
+QLocale NumberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QVariant NumberText(double value) { return NumberLocale().toString(value, 'g', QLocale::FloatingPointShortest); }
+
+// Text that is no number does not reach the row; the culture's form and the
+// invariant one are both read.
+std::optional<double> ReadNumber(const QVariant& value) {
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    double number = NumberLocale().toDouble(text, &ok);
+    if (!ok) number = QLocale::c().toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+template <void (ObservableGeoItem::*Setter)(double), bool (*IsValid)(double)>
+bool SetNumber(ObservableLocation& row, const QVariant& value) {
+    const auto number = ReadNumber(value);
+    if (!number || !IsValid(*number)) return false;
+    (row.*Setter)(*number);
+    return true;
+}
+
+// In the order of LocationsEditorViewModel::Column.
+LocationsEditorViewModel::Rows::Columns LocationColumns() {
+    return {
+        {QStringLiteral("Name"),
+         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.Name())); },
+         [](ObservableLocation& row, const QVariant& value) {
+             row.SetName(value.toString().toStdString());
+             return true;
+         },
+         &ObservableLocation::NameChanged},
+        {QStringLiteral("Latitude"), [](const ObservableLocation& row) { return NumberText(row.Latitude()); },
+         SetNumber<&ObservableLocation::SetLatitude, &ObservableLocation::IsValidLatitude>,
+         &ObservableLocation::LatitudeChanged},
+        {QStringLiteral("Longitude"), [](const ObservableLocation& row) { return NumberText(row.Longitude()); },
+         SetNumber<&ObservableLocation::SetLongitude, &ObservableLocation::IsValidLongitude>,
+         &ObservableLocation::LongitudeChanged},
+        {QStringLiteral("Height (feet)"), [](const ObservableLocation& row) { return NumberText(row.Height()); },
+         SetNumber<&ObservableLocation::SetHeight, &ObservableLocation::IsValidHeight>,
+         &ObservableLocation::HeightChanged},
+        // Worked out from the coordinates, so it follows them and is not typed.
+        {QStringLiteral("Time Zone"),
+         [](const ObservableLocation& row) { return QVariant(QString::fromStdString(row.TimeZoneId())); }, nullptr,
+         &ObservableLocation::TimeZoneIdChanged},
+    };
+}
 
 LocationsEditorViewModel::ItemList CurrentLocations(AppServices::SwissEph::ReferenceData::ILocationsDataService& service) {
     const auto& items = service.Items();
@@ -21,7 +77,7 @@ LocationsEditorViewModel::LocationsEditorViewModel(QWidget* owner, std::shared_p
                                                    std::shared_ptr<BackgroundExecutor> executor,
                                                    std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
     : ReferenceDataEditorViewModel(owner, std::move(dialogs), std::move(failureReporter), std::move(executor),
-                                   std::move(storageProvider)),
+                                   std::move(storageProvider), LocationColumns()),
       dataService_(std::move(dataService)),
       exchangeService_(std::move(exchangeService)) {
     if (!dataService_) throw ArgumentException("dataService");

@@ -1,4 +1,4 @@
-#include "dialogs/Dialogs/SwissEph/ReferenceDataEditorTexts.h"
+#include "editors/ReferenceDataEditorTexts.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "dialogs/Dialogs/SwissEph/ObservableLocation.h"
+#include "editors/ObservableLocation.h"
 
 namespace Vantel::Dialogs::SwissEph::ViewModels {
 
