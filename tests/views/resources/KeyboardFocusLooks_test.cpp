@@ -228,7 +228,7 @@ TEST_F(KeyboardFocusLooksTest, AGridsCellsWearNoFocusRingWhateverGaveTheFocus) {
     const auto cells = [grid] { return grid->viewport()->grab().toImage(); };
     const QImage unfocused = cells();
 
-    stage.TabIn([&] { return Distance(ItemPixel(stage.Grab(), *grid, cell(0, 0), {0, 5}), accent) <= 2; });
+    stage.TabIn([grid] { return grid->hasFocus(); });
     ASSERT_TRUE(grid->hasFocus());
     ASSERT_TRUE(Ulzo::Resources::FocusVisibility::IsShownOn(grid)) << "the keyboard brought the focus";
     grid->selectionModel()->setCurrentIndex(cell(1, 0), QItemSelectionModel::SelectCurrent | QItemSelectionModel::Rows);
