@@ -13,7 +13,6 @@
 #include "InputTestSupport.h"
 #include "controls/Input/Dropdown.h"
 #include "controls/Views/WidgetMarkers.h"
-#include "library/ObservableCollection.h"
 
 using namespace Vantel::Controls::Input;
 using Vantel::Controls::Views::HasStyleClass;

@@ -9,12 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "library/PerformantCollection.h"
 
-// Checks that an item model over an observable collection turns every change
-// of the collection into the matching row signals, while Qt's own model
-// tester watches each signal (its complaints are Qt warnings, which fail the
-// running test).
+// What an item model announced, for tests that check each change names only
+// the rows and roles it touched.
 namespace collection_model_changes {
 
 // The row signals a model sent, as texts a test compares: "inserted 3-4",
@@ -55,70 +52,5 @@ private:
     QObject context_;
     std::vector<std::string> seen_;
 };
-
-// How a test makes its rows and reads them back: `Make(n)` gives the n-th of
-// distinct items, `Shown(item)` the text the model shows for it in column 0.
-template <class Item>
-struct Rows {
-    std::function<Item(int)> Make;
-    std::function<QString(const Item&)> Shown;
-    // A model that keeps its own copy of the rows may pass over a reset
-    // that changed none of them.
-    bool ResetsOnAnEmptyBatch = true;
-};
-
-// Drives `rows` (empty, shown by `model`) through each kind of change: two
-// batches appended at once, an insert, a move down and up, a remove, a
-// replace, an empty batch and a clear. After each, the model must have sent
-// exactly the matching signals and show the collection's items in order.
-template <class Item>
-void ExpectEveryChangeSignalled(QAbstractItemModel& model, Vantel::Library::Collections::PerformantCollection<Item>& rows,
-                                const Rows<Item>& items) {
-    ASSERT_EQ(rows.Count(), 0u);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
-    SignalLog log(model);
-    int made = 0;
-    const auto batch = [&](int count) {
-        std::vector<Item> taken;
-        for (int i = 0; i < count; ++i) taken.push_back(items.Make(made++));
-        return taken;
-    };
-    const auto expectShown = [&](const std::string& step) {
-        ASSERT_EQ(model.rowCount(), static_cast<int>(rows.Count())) << step;
-        for (int row = 0; row < model.rowCount(); ++row)
-            EXPECT_EQ(model.data(model.index(row, 0)).toString(), items.Shown(rows[static_cast<std::size_t>(row)]))
-                << step << ", row " << row;
-    };
-    using Signals = std::vector<std::string>;
-
-    rows.AddRange(batch(3));
-    EXPECT_EQ(log.Take(), (Signals{"inserted 0-2"}));
-    expectShown("first batch");
-    rows.AddRange(batch(2));
-    EXPECT_EQ(log.Take(), (Signals{"inserted 3-4"})) << "a later batch inserts its own rows and touches none before";
-    expectShown("second batch");
-    rows.Insert(1, items.Make(made++));
-    EXPECT_EQ(log.Take(), (Signals{"inserted 1-1"}));
-    expectShown("insert");
-    rows.Move(0, 3);
-    EXPECT_EQ(log.Take(), (Signals{"moved 0-0 to 4"}));
-    expectShown("move down");
-    rows.Move(4, 1);
-    EXPECT_EQ(log.Take(), (Signals{"moved 4-4 to 1"}));
-    expectShown("move up");
-    rows.RemoveAt(2);
-    EXPECT_EQ(log.Take(), (Signals{"removed 2-2"}));
-    expectShown("remove");
-    rows.SetAt(3, items.Make(made++));
-    EXPECT_EQ(log.Take(), (Signals{"changed 3-3"}));
-    expectShown("replace");
-    rows.AddRange(std::vector<Item>{});
-    EXPECT_EQ(log.Take(), items.ResetsOnAnEmptyBatch ? Signals{"reset"} : Signals{})
-        << "an empty batch is announced as a reset";
-    expectShown("empty batch");
-    rows.Clear();
-    EXPECT_EQ(log.Take(), (Signals{"reset"}));
-    expectShown("clear");
-}
 
 }  // namespace collection_model_changes

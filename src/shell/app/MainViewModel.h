@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/ICloseRequester.h"
 #include "core/Logging.h"
 #include "failure_reporting/IOperationFailureReporter.h"
 #include "failure_reporting/IShowMessageDialogService.h"

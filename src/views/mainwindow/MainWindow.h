@@ -11,7 +11,6 @@
 #include "controls/Views/ListBoxKeyboardReorder.h"
 #include "core/Logging.h"
 #include "dialogs/DialogServices/PathIcon.h"
-#include "library/EventSource.h"
 #include "shell/viewmodels/StudiesListModel.h"
 #include "studies/views/StudyViewServices.h"
 

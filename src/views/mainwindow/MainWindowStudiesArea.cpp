@@ -230,7 +230,7 @@ void MainWindow::ShowStudies(ViewModels::StudiesListModel& studies) {
     connect(&studies, &QAbstractItemModel::rowsRemoved, scope, showSelection);
     connect(&studies, &QAbstractItemModel::rowsMoved, scope, showSelection);
     connect(&studies, &QAbstractItemModel::modelReset, scope, showSelection);
-    studyHost_->SetItemsSource(&studies);
+    studyHost_->SetStudies(&studies);
 }
 
 void MainWindow::ShowSelection() {

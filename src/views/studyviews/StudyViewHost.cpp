@@ -35,7 +35,7 @@ QWidget* StudyViewHost::ViewOf(const StudyPtr& item) const {
     return found == views_.end() ? nullptr : found->second.View;
 }
 
-void StudyViewHost::SetItemsSource(Studies* studies) {
+void StudyViewHost::SetStudies(Studies* studies) {
     if (studies == studies_) return;
     studiesScope_.reset();
     EvictAll();
@@ -50,7 +50,7 @@ void StudyViewHost::SetItemsSource(Studies* studies) {
     }
     withheld_ = selectedItem_ && studies_ && !SourceContains(selectedItem_);
     if (!withheld_) ShowItem(selectedItem_);
-    emit ItemsSourceChanged();
+    emit StudiesChanged();
 }
 
 void StudyViewHost::SetSelectedItem(StudyPtr item, Reveal reveal) {

@@ -27,9 +27,9 @@ public:
     explicit StudyViewHost(const Vantel::Controls::SwissEph::StudyViewServices& services, QWidget* parent = nullptr);
     ~StudyViewHost() override;
 
-    Studies* ItemsSource() const { return studies_; }
+    Studies* ShownStudies() const { return studies_; }
     // The studies whose views are kept; null keeps none.
-    void SetItemsSource(Studies* studies);
+    void SetStudies(Studies* studies);
 
     // How a view built for a new selection comes on screen: at once, or in
     // steps over the next turns of the event loop, so that building, styling
@@ -51,7 +51,7 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void ItemsSourceChanged();
+    void StudiesChanged();
     void SelectedItemChanged();
 
 protected:

@@ -23,7 +23,7 @@ protected:
         // Of one kind, equal in every setting: the host keys by identity.
         for (int i = 0; i < 3; ++i) studies.Add(harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides()));
         host.resize(1200, 700);
-        host.SetItemsSource(&studies);
+        host.SetStudies(&studies);
     }
 
     void TearDown() override {
@@ -111,14 +111,14 @@ TEST_F(StudyViewHostTest, ANewListWithoutTheSelectionWithholdsItUntilItArrives) 
     host.SetSelectedItem(selected);
     StudiesListModel other({harness.MakeStudy(StudyTypeCatalog::TopocentricEphemerides())});
     all.push_back(std::dynamic_pointer_cast<VM::EphemeridesStudyViewModelBase>(other[0]));
-    host.SetItemsSource(&other);
+    host.SetStudies(&other);
     EXPECT_EQ(host.CurrentView(), nullptr);
     EXPECT_EQ(ChildViewCount(), 0);  // a new list drops every view
 
     other.Add(selected);
     ASSERT_NE(host.CurrentView(), nullptr);
     EXPECT_EQ(host.CurrentView(), host.ViewOf(selected));
-    host.SetItemsSource(nullptr);
+    host.SetStudies(nullptr);
 
     // Choosing a study shows it even when the list does not hold it.
     host.SetSelectedItem(other[0]);
