@@ -76,6 +76,13 @@ constexpr const char* Degree = "\xC2\xB0";
 constexpr const char* Prime = "\xE2\x80\xB2";
 constexpr const char* DoublePrime = "\xE2\x80\xB3";
 
+void AppendArcMinutesSeconds(std::string& out, const Sexagesimal& angle, int places, char separator) {
+    AppendTwoDigits(out, angle.Minutes);
+    out += Prime;
+    AppendSeconds(out, angle.SecondUnits, places, separator);
+    out += DoublePrime;
+}
+
 }  // namespace
 
 bool IsDefined(AngleForm value) {
@@ -139,10 +146,7 @@ void CellText::AppendLongitude(std::string& out, double degrees, bool rightAscen
         AppendTwoDigits(out, angle.Whole);
         out += Degree;
     }
-    AppendTwoDigits(out, angle.Minutes);
-    out += Prime;
-    AppendSeconds(out, angle.SecondUnits, places, separator_);
-    out += DoublePrime;
+    AppendArcMinutesSeconds(out, angle, places, separator_);
 }
 
 void CellText::AppendLatitude(std::string& out, double degrees) const {
@@ -152,10 +156,7 @@ void CellText::AppendLatitude(std::string& out, double degrees) const {
     if (angle.Negative) out += '-';
     AppendTwoDigits(out, angle.Whole);
     out += Degree;
-    AppendTwoDigits(out, angle.Minutes);
-    out += Prime;
-    AppendSeconds(out, angle.SecondUnits, places, separator_);
-    out += DoublePrime;
+    AppendArcMinutesSeconds(out, angle, places, separator_);
 }
 
 void CellText::AppendDistance(std::string& out, double astronomicalUnits, int32_t bodyNbr) const {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ephemeris/IsoDateTimeText.h"
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/CellFormat.h"
 #include "ephemeris/Compute.h"
@@ -20,17 +21,6 @@ using Library::InvariantNumber;
 
 namespace {
 
-std::string IsoText(LocalDateTime value) {
-    const auto day = std::chrono::floor<std::chrono::days>(value);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(value - day)};
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
 
 std::string Frame(const Studies::EphemeridesStudy& study) {
     std::string frame = std::string(Description(study.CoordinateOrigin())) + " apparent positions, true equinox";
@@ -96,8 +86,8 @@ ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
     }
     add("Reference plane", std::string(Description(study.ReferencePlane)));
     add("Frame", Frame(study));
-    add("Start", IsoText(study.FirstInstant()));
-    add("End", IsoText(study.EndDateTime) + " (not included)");
+    add("Start", IsoSecondsText(study.FirstInstant()));
+    add("End", IsoSecondsText(study.EndDateTime) + " (not included)");
     add("Step", std::to_string(study.Interval) + " " + std::string(Description(study.TimeUnit)));
     add("Units", Units(study.CellFormat, study.ReferencePlane));
     add("Values", CutRule(study.CellFormat));

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "core/Exceptions.h"
+#include "ephemeris/IsoDateTimeText.h"
 #include "ephemeris/DateBounds.h"
 #include "library/InvariantNumber.h"
 
 namespace Vantel::RecordGenerators::Studies {
 
 using SwissEphemeris::DateBounds;
+using SwissEphemeris::IsoSecondsText;
 using SwissEphemeris::LocalDateTime;
 using SwissEphemeris::Location;
 
@@ -22,18 +24,6 @@ namespace {
                                std::string(expected) + ".");
 }
 
-// As the file writes it, to the second.
-std::string DateText(LocalDateTime value) {
-    const auto day = std::chrono::floor<std::chrono::days>(value);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(value - day)};
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ void StoredSettingsRules::CheckLocation(const std::string& holder, const Locatio
 void StoredSettingsRules::CheckDate(const std::string& holder, std::string_view member, LocalDateTime value) {
     static const LocalDateTime first = SwissEphemeris::MakeLocalDateTime(DateBounds::MinYear, 1, 1);
     static const LocalDateTime last = SwissEphemeris::MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
-    if (value < first || value > last) Refuse(holder, member, DateText(value), "a date from 0001-01-01 to 3500-01-01");
+    if (value < first || value > last) Refuse(holder, member, IsoSecondsText(value), "a date from 0001-01-01 to 3500-01-01");
 }
 
 void StoredSettingsRules::CheckInterval(const std::string& holder, int interval) {
