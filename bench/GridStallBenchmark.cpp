@@ -14,17 +14,26 @@
 // - ExportStart: a CSV export of the million records of an opened study,
 //   from its Export command until the file is written. Anchor:
 //   ExportStartOfAThousand, the same export of a thousand records.
+// - CopyAllRows: every row of an opened million-record study selected and
+//   copied as tab-delimited text, from the command until the text is on the
+//   clipboard; also its wall time and the process's peak memory above what it
+//   held before. Anchor: CopyAThousandRows, the same copy of a thousand rows.
 // Offscreen. A timer ticking on the UI thread measures the stall: the longest
 // gap between two ticks. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +46,7 @@
 #include "StudyViewsTestSupport.h"
 #include "records/RecordColumnIds.h"
 #include "records/RecordsExporterService.h"
+#include "services_qt/ClipboardService.h"
 #include "services_qt/QtUiDispatcher.h"
 #include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
 #include "studies/views/RecordsDataGrid.h"
@@ -248,6 +258,69 @@ void Export(benchmark::State& state, std::size_t count) {
     std::filesystem::remove_all(folder, ignored);
 }
 
+// The process's resident peak starts again from what it holds now.
+void ResetPeakMemory() {
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+long StatusKiB(const char* field) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long value = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, std::strlen(field)) == 0) value = std::atol(line + std::strlen(field));
+    std::fclose(status);
+    return value;
+}
+
+void Copy(benchmark::State& state, int count) {
+    StudyViewsTest::FakeViewServices views;
+    QtServices services;
+    StudyViewServices withWorkers = views.Views();
+    withWorkers.Executor = services.executor;
+    // The application's own clipboard service, over the platform's clipboard.
+    withWorkers.Clipboard = std::make_shared<Vantel::AppServices::Core::ClipboardService>(
+        [] { return QGuiApplication::clipboard(); });
+    double stall = 0, seconds = 0, peakMegabytes = 0, textMegabytes = 0;
+    for (auto _ : state) {
+        auto study = std::make_shared<MillionRecordStudy>();
+        study->Records.assign(MillionRecords().begin(), MillionRecords().begin() + count);
+        auto viewModel = std::make_unique<MillionRecordViewModel>(study, services.services);
+        auto grid = std::make_unique<RecordsDataGrid>(withWorkers);
+        AddColumns(*grid);
+        grid->SetRecords(&viewModel->Records());
+        ShowAndSettle(*grid);
+        while (grid->Records().rowCount() < count) QApplication::processEvents();
+        grid->ClipboardCopy().SetTextLimit(std::numeric_limits<std::size_t>::max());  // no question
+        grid->selectAll();
+        QGuiApplication::clipboard()->clear();
+        ResetPeakMemory();
+        const long before = StatusKiB("VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
+        grid->CopyRecordsAsTabDelimitedCmd()->Execute();
+        stall = LongestStallMs([&] { return !grid->IsCopying(); });
+        seconds = static_cast<double>(clock.elapsed()) / 1000;
+        peakMegabytes = static_cast<double>(StatusKiB("VmHWM:") - before) / 1024;
+        textMegabytes = static_cast<double>(QGuiApplication::clipboard()->text().size()) / 1e6;
+        if (textMegabytes == 0) state.SkipWithError("nothing reached the clipboard");
+        state.SetIterationTime(stall / 1000);
+        grid.reset();
+        viewModel.reset();
+    }
+    state.counters["stall ms"] = stall;
+    state.counters["copy s"] = seconds;
+    state.counters["peak MB above"] = peakMegabytes;
+    state.counters["text Mchars"] = textMegabytes;
+}
+
+void CopyAllRows(benchmark::State& state) { Copy(state, kRecords); }
+void CopyAThousandRows(benchmark::State& state) { Copy(state, 1'000); }
+
 void ExportStart(benchmark::State& state) { Export(state, kRecords); }
 void ExportStartOfAThousand(benchmark::State& state) { Export(state, 1'000); }
 
@@ -257,6 +330,8 @@ BENCHMARK(RecordsGridAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(PlainTableViewAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(ExportStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(ExportStartOfAThousand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(CopyAllRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(CopyAThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
@@ -268,5 +343,7 @@ int main(int argc, char** argv) {
             std::printf("Longest stall after an open, records grid / plain table view: %.2f\n", *ratio);
         if (const auto ratio = reporter.Ratio("ExportStart", "ExportStartOfAThousand"))
             std::printf("Longest stall of a CSV export, 1,000,000 records / 1,000: %.2f\n", *ratio);
+        if (const auto ratio = reporter.Ratio("CopyAllRows", "CopyAThousandRows"))
+            std::printf("Longest stall of a copy of every row, 1,000,000 rows / 1,000: %.2f\n", *ratio);
     });
 }
