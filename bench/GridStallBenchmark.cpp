@@ -285,7 +285,7 @@ void Copy(benchmark::State& state, int count) {
     // The application's own clipboard service, over the platform's clipboard.
     withWorkers.Clipboard = std::make_shared<Vantel::AppServices::Core::ClipboardService>(
         [] { return QGuiApplication::clipboard(); });
-    double stall = 0, seconds = 0, peakMegabytes = 0, textMegabytes = 0;
+    double stall = 0, seconds = 0, peakMegabytes = 0, textMegabytes = 0, selectStall = 0;
     for (auto _ : state) {
         auto study = std::make_shared<MillionRecordStudy>();
         study->Records.assign(MillionRecords().begin(), MillionRecords().begin() + count);
@@ -294,9 +294,14 @@ void Copy(benchmark::State& state, int count) {
         AddColumns(*grid);
         grid->SetRecords(&viewModel->Records());
         ShowAndSettle(*grid);
-        while (grid->Records().rowCount() < count) QApplication::processEvents();
+        // As a user finds it: every row shown and every cell measured.
+        while (grid->Records().rowCount() < count || !grid->HasMeasuredEveryCell()) QApplication::processEvents();
         grid->ClipboardCopy().SetTextLimit(std::numeric_limits<std::size_t>::max());  // no question
+        // Ctrl+A's own turns, apart from the copy's.
+        QElapsedTimer selecting;
+        selecting.start();
         grid->selectAll();
+        selectStall = std::max(static_cast<double>(selecting.elapsed()), LongestStallMs([] { return true; }));
         QGuiApplication::clipboard()->clear();
         ResetPeakMemory();
         const long before = StatusKiB("VmRSS:");
@@ -316,6 +321,7 @@ void Copy(benchmark::State& state, int count) {
     state.counters["copy s"] = seconds;
     state.counters["peak MB above"] = peakMegabytes;
     state.counters["text Mchars"] = textMegabytes;
+    state.counters["select all ms"] = selectStall;
 }
 
 void CopyAllRows(benchmark::State& state) { Copy(state, kRecords); }
