@@ -31,6 +31,8 @@ public:
     CsvChunkWriter& operator=(const CsvChunkWriter&) = delete;
 
     void Raw(std::string_view text) {
+        // An empty view may hold no address, which memcpy may not be given.
+        if (text.empty()) return;
         char* out = Room(text.size());
         std::memcpy(out, text.data(), text.size());
         end_ = out + text.size();

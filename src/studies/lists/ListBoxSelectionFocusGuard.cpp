@@ -58,11 +58,11 @@ void ListBoxSelectionFocusGuard::FollowModel() {
 }
 
 bool ListBoxSelectionFocusGuard::IsFocusWithinListOrMenu() const {
-    if (!owner_ || !listBox_) return false;
+    if (!owner_ || !List()) return false;
     if (contextMenu_ && QApplication::activePopupWidget() == contextMenu_) return true;
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return false;
-    if (focus == listBox_ || listBox_->isAncestorOf(focus)) return true;
+    if (focus == List() || List()->isAncestorOf(focus)) return true;
     return contextMenu_ && (focus == contextMenu_ || contextMenu_->isAncestorOf(focus));
 }
 
@@ -89,11 +89,11 @@ void ListBoxSelectionFocusGuard::OnRowTicked(const QModelIndex& index) {
 void ListBoxSelectionFocusGuard::OnFocusRestoreTimerTick() {
     focusRestoreTimer_->stop();
     const RowPtr row = std::exchange(pendingRow_, nullptr);
-    if (row && listBox_ && !IsFocusWithinListOrMenu() && listBox_->isVisible()) {
+    if (row && List() && !IsFocusWithinListOrMenu() && List()->isVisible()) {
         if (auto* model = Model(); model && model->IndexOf(row.get()) >= 0) {
-            listBox_->selectionModel()->setCurrentIndex(model->index(model->IndexOf(row.get())),
+            List()->selectionModel()->setCurrentIndex(model->index(model->IndexOf(row.get())),
                                                         QItemSelectionModel::NoUpdate);
-            listBox_->setFocus(Qt::OtherFocusReason);
+            List()->setFocus(Qt::OtherFocusReason);
         }
     }
     ResolveDeferredHighlightClear();
@@ -102,7 +102,7 @@ void ListBoxSelectionFocusGuard::OnFocusRestoreTimerTick() {
 void ListBoxSelectionFocusGuard::ResolveDeferredHighlightClear() {
     if (!deferredClear_ || gestureWindow_ || menuOpen_) return;
     deferredClear_ = false;
-    if (!IsFocusWithinListOrMenu() && listBox_) listBox_->clearSelection();
+    if (!IsFocusWithinListOrMenu() && List()) List()->clearSelection();
 }
 
 void ListBoxSelectionFocusGuard::ArmInputGestureWindow() {
@@ -119,14 +119,14 @@ bool ListBoxSelectionFocusGuard::OnListKeyDown() {
     ArmInputGestureWindow();
     const auto* model = Model();
     if (!model) return true;
-    for (const auto& row : HighlightedRows(*listBox_, *model))
+    for (const auto& row : HighlightedRows(*List(), *model))
         if (auto selectable = std::dynamic_pointer_cast<ISelectableItem>(row)) selectable->SetIsSelected(!selectable->IsSelected());
     return true;
 }
 
 bool ListBoxSelectionFocusGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (!listBox_) return false;
-    if (watched == listBox_) {
+    if (!List()) return false;
+    if (watched == List()) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -141,38 +141,40 @@ bool ListBoxSelectionFocusGuard::eventFilter(QObject* watched, QEvent* event) {
         default: return false;
         }
     }
-    if (watched == listBox_->viewport() && event->type() == QEvent::MouseButtonRelease && !isLocked_())
+    if (watched == List()->viewport() && event->type() == QEvent::MouseButtonRelease && !isLocked_())
         ArmInputGestureWindow();
     return false;
 }
 
 void ListBoxSelectionFocusGuard::HandleListLostFocus(const QFocusEvent& event) {
     // A popup takes the keyboard without taking the focus: the menu is open.
-    if (!listBox_ || event.reason() == Qt::PopupFocusReason || IsFocusWithinListOrMenu()) return;
+    if (!List() || event.reason() == Qt::PopupFocusReason || IsFocusWithinListOrMenu()) return;
     if (gestureWindow_ || menuOpen_) {
         deferredClear_ = true;
         return;
     }
     deferredClear_ = false;
-    listBox_->clearSelection();
+    List()->clearSelection();
 }
 
 void ListBoxSelectionFocusGuard::HandleListGotFocus(const QFocusEvent& event) {
     // Only keyboard navigation chooses a highlight: a click makes its own,
     // and the focus coming back from a closed menu must not revive the one
     // the menu's closing cleared.
-    if (!listBox_ || event.reason() == Qt::MouseFocusReason || event.reason() == Qt::PopupFocusReason) return;
+    if (!List() || event.reason() == Qt::MouseFocusReason || event.reason() == Qt::PopupFocusReason) return;
     // After the list has placed its current row for the arriving focus.
     QTimer::singleShot(0, this, [this] {
-        if (!listBox_ || !listBox_->selectionModel() || listBox_->selectionModel()->hasSelection()) return;
-        const QModelIndex current = listBox_->currentIndex();
+        if (!List() || !List()->selectionModel() || List()->selectionModel()->hasSelection()) return;
+        const QModelIndex current = List()->currentIndex();
         if (current.isValid() && (current.flags() & Qt::ItemIsSelectable))
-            listBox_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+            List()->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     });
 }
 
+QListView* ListBoxSelectionFocusGuard::List() const { return qobject_cast<QListView*>(listBox_.data()); }
+
 ViewModels::CheckListModel* ListBoxSelectionFocusGuard::Model() const {
-    return listBox_ ? qobject_cast<ViewModels::CheckListModel*>(listBox_->model()) : nullptr;
+    return List() ? qobject_cast<ViewModels::CheckListModel*>(List()->model()) : nullptr;
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -62,8 +62,12 @@ private:
     bool OnListKeyDown();
     ViewModels::CheckListModel* Model() const;
 
+    // The list, or null once it is gone or going: its events still reach the
+    // guard while its widget part is destroyed, when it is no list any more.
+    QListView* List() const;
+
     QPointer<QWidget> owner_;
-    QPointer<QListView> listBox_;
+    QPointer<QObject> listBox_;
     QPointer<QMenu> contextMenu_;
     std::function<bool()> isLocked_;
     // The context of the connection to the model while hooked.
