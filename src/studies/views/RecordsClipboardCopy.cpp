@@ -27,6 +27,9 @@ constexpr std::size_t BytesPerMegabyte = 1'000'000;
 }  // namespace
 
 struct RecordsClipboardCopy::Copy {
+    Copy(CopiedRecordsText text, SelectedRowRanges rows, std::function<void()> done)
+        : Text(std::move(text)), Rows(std::move(rows)), Done(std::move(done)) {}
+
     CopiedRecordsText Text;
     SelectedRowRanges Rows;
     std::function<void()> Done;
@@ -58,7 +61,7 @@ void RecordsClipboardCopy::Start(CopiedRecordsText text, SelectedRowRanges rows,
         if (done) done();
         return;
     }
-    auto copy = std::make_shared<Copy>(Copy{std::move(text), std::move(rows), std::move(done)});
+    auto copy = std::make_shared<Copy>(std::move(text), std::move(rows), std::move(done));
     if (copy->Rows.Count() <= CopiedAtOnce || !services_.Executor) {
         CopyAtOnce(*copy);
         if (copy->Done) copy->Done();
