@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <filesystem>
 #include <functional>
@@ -42,6 +40,7 @@
 #include "LongestStall.h"
 #include "MillionRecords.h"
 #include "OffscreenBenchmarks.h"
+#include "ProcessFigures.h"
 #include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
 #include "records/RecordColumnIds.h"
@@ -258,25 +257,6 @@ void Export(benchmark::State& state, std::size_t count) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The process's resident peak starts again from what it holds now.
-void ResetPeakMemory() {
-    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
-long StatusKiB(const char* field) {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long value = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, field, std::strlen(field)) == 0) value = std::atol(line + std::strlen(field));
-    std::fclose(status);
-    return value;
-}
-
 void Copy(benchmark::State& state, int count) {
     StudyViewsTest::FakeViewServices views;
     QtServices services;
@@ -304,13 +284,13 @@ void Copy(benchmark::State& state, int count) {
         selectStall = std::max(static_cast<double>(selecting.elapsed()), LongestStallMs([] { return true; }));
         QGuiApplication::clipboard()->clear();
         ResetPeakMemory();
-        const long before = StatusKiB("VmRSS:");
+        const long before = ReadStatusKiB("VmRSS:");
         QElapsedTimer clock;
         clock.start();
         grid->CopyRecordsAsTabDelimitedCmd()->Execute();
         stall = LongestStallMs([&] { return !grid->IsCopying(); });
         seconds = static_cast<double>(clock.elapsed()) / 1000;
-        peakMegabytes = static_cast<double>(StatusKiB("VmHWM:") - before) / 1024;
+        peakMegabytes = static_cast<double>(ReadStatusKiB("VmHWM:") - before) / 1024;
         textMegabytes = static_cast<double>(QGuiApplication::clipboard()->text().size()) / 1e6;
         if (textMegabytes == 0) state.SkipWithError("nothing reached the clipboard");
         state.SetIterationTime(stall / 1000);

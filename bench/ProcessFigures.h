@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -19,4 +20,12 @@ inline long ReadStatusKiB(const char* field) {
     while (std::getline(status, line))
         if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
     return 0;
+}
+
+// Starts the process's resident peak ("VmHWM:") again from what it holds now.
+inline void ResetPeakMemory() {
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
 }

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "EphemerisTestSupport.h"
+#include "SwetestOutput.h"
 #include "ephemeris/Ayanamsa.h"
 
 using namespace Vantel::SwissEphemeris;
@@ -32,13 +31,11 @@ struct OracleRows {
 OracleRows AskSwetest(const std::string& sidereal) {
     std::ostringstream command;
     command.precision(12);
-    command << "swetest -edir" << *Ephemeris::DataPath() << " -bj" << FirstJulianDayUt << " -ut -n" << Centuries
-            << " -s" << CenturyInDays << " -p01 -fl -head " << sidereal << " 2>&1";
-    OracleRows rows{command.str(), {}};
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(rows.Command.c_str(), "r"), ::pclose);
-    if (!pipe) return rows;
-    char line[256];
-    while (std::fgets(line, sizeof line, pipe.get())) rows.Longitudes.push_back(std::strtod(line, nullptr));
+    command << "-edir" << *Ephemeris::DataPath() << " -bj" << FirstJulianDayUt << " -ut -n" << Centuries << " -s"
+            << CenturyInDays << " -p01 -fl -head " << sidereal;
+    OracleRows rows{"swetest " + command.str(), {}};
+    std::istringstream lines(SwetestOutput(command.str()));
+    for (std::string line; std::getline(lines, line);) rows.Longitudes.push_back(std::strtod(line.c_str(), nullptr));
     return rows;
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "RecordsTestSupport.h"
+#include "SwetestOutput.h"
 #include "ephemeris/IanaTimeZone.h"
 #include "records/RecordsExporterService.h"
 #include "records/Studies.h"
@@ -34,13 +35,6 @@ std::vector<std::string> SplitQuotedFields(const std::string& line) {
     return fields;
 }
 
-std::string Swetest(const std::string& arguments) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("swetest " + arguments + " 2>&1").c_str(), "r"), ::pclose);
-    std::string output;
-    char buffer[256];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    return output;
-}
 
 }  // namespace
 
@@ -97,7 +91,7 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
         for (const auto& [body, letter] : {std::pair{std::string("Moon"), '1'}, std::pair{std::string("Mercury"), '2'}}) {
             const std::string arguments = std::string(when) + " -p" + letter + " -flbR -head -edir" +
                                           *Ephemeris::DataPath() + frame;
-            std::istringstream oracle(Swetest(arguments));
+            std::istringstream oracle(SwetestOutput(arguments));
             for (const char* metric : {" Longitude", " Latitude", " Distance"}) {
                 std::string printed;
                 oracle >> printed;

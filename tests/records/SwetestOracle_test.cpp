@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SwetestOutput.h"
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/Ephemeris.h"
 #include "records/RecordFactories.h"
@@ -40,11 +41,11 @@ struct Request {
     // swetest's command line for the same rows: longitude (or right
     // ascension), latitude (or declination), distance in AU, and the speed
     // of the first.
-    std::string Command() const {
+    std::string Arguments() const {
         std::ostringstream command;
         command.precision(15);
         const bool equatorial = Plane == ReferencePlane::Equatorial;
-        command << "swetest -edir" << *Ephemeris::DataPath() << " -bj" << Start << " -ut -n" << RowsPerGroup << " -s"
+        command << "-edir" << *Ephemeris::DataPath() << " -bj" << Start << " -ut -n" << RowsPerGroup << " -s"
                 << Step << " -p" << BodyLetter() << (equatorial ? " -fadRss" : " -flbRs") << " -head";
         if (Origin == CoordinateOrigin::Heliocentric) command << " -hel";
         if (Origin == CoordinateOrigin::Topocentric)
@@ -52,6 +53,7 @@ struct Request {
         if (Zodiac == ZodiacSystem::Sidereal) command << " -sid" << Sidereal.Mode;
         return command.str();
     }
+    std::string Command() const { return "swetest " + Arguments(); }
 
     char BodyLetter() const { return Body <= 9 ? static_cast<char>('0' + Body) : Body == 11 ? 't' : 'D'; }
 };
@@ -59,11 +61,9 @@ struct Request {
 // swetest's values of each row: four texts, as printed.
 std::vector<std::vector<std::string>> RunSwetest(const Request& request) {
     std::vector<std::vector<std::string>> rows;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((request.Command() + " 2>&1").c_str(), "r"), ::pclose);
-    if (!pipe) return rows;
-    char line[512];
     const bool equatorial = request.Plane == ReferencePlane::Equatorial;
-    while (std::fgets(line, sizeof line, pipe.get())) {
+    std::istringstream lines(SwetestOutput(request.Arguments()));
+    for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::vector<std::string> values;
         for (std::string value; fields >> value;) values.push_back(value);
