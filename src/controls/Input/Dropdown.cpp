@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "DropdownComboBox.h"
-#include "NamedItemsModel.h"
+#include "objectmodel/NamedItemsModel.h"
 #include "controls/Input/Primitives/Dispatch.h"
 #include "controls/Input/Primitives/StyleState.h"
 #include "controls/Views/WidgetMarkers.h"
@@ -65,7 +65,7 @@ void Dropdown::InitializeComponent() {
     grid->setColumnStretch(0, 1);
     grid->setColumnMinimumWidth(1, 28);
 
-    model_ = new NamedItemsModel(this);
+    model_ = new ObjectModel::NamedItemsModel(this);
     comboBox_ = new DropdownComboBox(rootGrid_);
     Views::SetAutomationId(comboBox_, QStringLiteral("DropdownComboBox"));
     Views::SetStyleClasses(comboBox_, QStringLiteral("dropdownComboBox nonSearchable"));

@@ -13,10 +13,13 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 
+namespace Vantel::ObjectModel {
+class NamedItemsModel;
+}
+
 namespace Vantel::Controls::Input {
 
 class DropdownComboBox;
-class NamedItemsModel;
 
 // The pick-one list of the settings panels (location, zodiac system, time
 // unit): a combo box with a read-only text box laid over all but its arrow.
@@ -94,7 +97,7 @@ private:
     QWidget* rootGrid_ = nullptr;
     DropdownComboBox* comboBox_ = nullptr;
     QLineEdit* textBox_ = nullptr;
-    NamedItemsModel* model_ = nullptr;
+    ObjectModel::NamedItemsModel* model_ = nullptr;
 
     std::vector<NamedItemPtr> items_;
     NamedItemPtr selectedItem_;

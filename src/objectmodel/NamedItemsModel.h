@@ -6,7 +6,7 @@
 
 #include "library/INamedItem.h"
 
-namespace Vantel::Controls::Input {
+namespace Vantel::ObjectModel {
 
 // Named items as a list model: each row shows its item's Name, unless the
 // names are hidden (a locked dropdown); ItemRole gives the item itself.
@@ -32,4 +32,4 @@ private:
     bool namesHidden_ = false;
 };
 
-}  // namespace Vantel::Controls::Input
+}  // namespace Vantel::ObjectModel
