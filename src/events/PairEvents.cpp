@@ -22,9 +22,9 @@ struct LevelMeaning {
 // the conjunction and the opposition; an orb adds a level either side of each.
 void AddAspectLevels(const EventQuery& query, LevelSet& levels, std::vector<LevelMeaning>& meanings) {
     for (const double angle : query.AspectAngles) {
-        const bool single = angle == 0 || angle == 180;
-        for (const double exact : {angle, 360 - angle}) {
-            if (single && exact != angle) continue;
+        std::vector<double> exacts{angle};
+        if (angle != 0 && angle != 180) exacts.push_back(360 - angle);
+        for (const double exact : exacts) {
             levels.Bases.push_back(exact);
             meanings.push_back({angle, exact, AspectMoment::Exact, AspectMoment::Exact});
             if (query.Orb > 0) {
