@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "events/RetrogradeSpans.h"
-
 namespace Ulzo::Events {
 
 using Vantel::SwissEphemeris::BodyPosition;
@@ -17,12 +15,15 @@ LevelSet SignBoundaries() {
     return levels;
 }
 
-bool WantsLongitudePass(const EventQuery& query) { return query.Stations || query.Ingresses; }
-
-// Stations and ingresses share one pass when both are read in the ecliptic.
-bool SharesLongitudePass(const EventQuery& query) {
-    return query.Plane == Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
+// Signs are ecliptic: a study in the equator reads them in a pass of their own.
+bool IngressesNeedOwnPass(const EventQuery& query) {
+    return query.Ingresses && query.Plane != Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
 }
+
+// A body that never leaves the ecliptic (the Sun, the lunar nodes, the Earth
+// seen from the Sun) meets the Sun's greatest declination only by touching it
+// at the solstice points, within rounding: grazes, not events.
+bool CanGoOutOfBounds(int32_t body) { return body != 0 && body != 10 && body != 11 && body != 14; }
 
 Event BodyEvent(EventKind kind, int32_t body, double julianDayUt, const BodyPosition& position) {
     Event event;
@@ -36,29 +37,27 @@ Event BodyEvent(EventKind kind, int32_t body, double julianDayUt, const BodyPosi
 
 class BodySearch {
 public:
-    BodySearch(const EventQuery& query, int32_t body, EventFrames& frames, const ScanGrid& grid,
-               const ChannelScan::Tick& tick)
-        : query_(query), body_(body), frames_(frames), grid_(grid), tick_(tick) {}
+    BodySearch(const EventQuery& query, int32_t body, EventFrames& frames, const Channel& longitude,
+               const ScanGrid& grid, const ChannelScan::Tick& tick)
+        : query_(query), body_(body), frames_(frames), longitude_(longitude), grid_(grid), tick_(tick) {}
 
-    BodyEventsPart Run() {
+    std::vector<Event> Run() {
         std::vector<ChannelTurn> turns;
-        if (WantsLongitudePass(query_) && SharesLongitudePass(query_)) {
-            std::vector<LevelCrossing> crossings;
-            Scan(frames_.Longitude(frames_.Study(), body_), true, query_.Ingresses ? SignBoundaries() : LevelSet{},
-                 query_.Ingresses ? &crossings : nullptr, query_.Stations ? &turns : nullptr);
-            AddIngresses(crossings);
-        } else {
-            if (query_.Stations) Scan(frames_.Longitude(frames_.Study(), body_), true, {}, nullptr, &turns);
-            if (query_.Ingresses) {
-                std::vector<LevelCrossing> crossings;
-                Scan(frames_.Longitude(frames_.Ecliptic(), body_), true, SignBoundaries(), &crossings, nullptr);
-                AddIngresses(crossings);
-            }
+        std::vector<LevelCrossing> crossings;
+        const bool ingressesHere = query_.Ingresses && !IngressesNeedOwnPass(query_);
+        if (query_.Stations || ingressesHere) {
+            // Read from samples already taken: no tick.
+            ChannelScan(longitude_, true, grid_)
+                .Run(ingressesHere ? SignBoundaries() : LevelSet{}, ingressesHere ? &crossings : nullptr,
+                     query_.Stations ? &turns : nullptr);
         }
+        if (IngressesNeedOwnPass(query_))
+            Scan(frames_.Longitude(frames_.Ecliptic(), body_), true, SignBoundaries(), &crossings, nullptr);
+        AddIngresses(crossings);
         AddStations(turns);
         if (query_.DeclinationZero) AddDeclinationZeros();
-        if (query_.OutOfBounds) AddOutOfBounds();
-        return std::move(part_);
+        if (query_.OutOfBounds && CanGoOutOfBounds(body_)) AddOutOfBounds();
+        return std::move(events_);
     }
 
 private:
@@ -79,22 +78,18 @@ private:
             // Falling back across a boundary re-enters the sign before it.
             const int boundary = static_cast<int>(crossing.Base);
             event.Sign = crossing.Rising ? boundary : (boundary + 11) % 12;
-            part_.Events.push_back(event);
+            events_.push_back(event);
         }
     }
 
     void AddStations(const std::vector<ChannelTurn>& turns) {
-        std::vector<Event> stations;
         for (const ChannelTurn& turn : turns) {
             if (!InDates(turn.JulianDayUt)) continue;
             Event event = BodyEvent(EventKind::Station, body_, turn.JulianDayUt,
                                     frames_.Position(frames_.Study(), body_, turn.JulianDayUt));
             event.Motion = turn.ToFalling ? StationMotion::Retrograde : StationMotion::Direct;
-            stations.push_back(event);
+            events_.push_back(event);
         }
-        part_.Spans =
-            RetrogradeSpansOf(stations, query_.Shadows, frames_.Longitude(frames_.Study(), body_), grid_.Step);
-        part_.Events.insert(part_.Events.end(), stations.begin(), stations.end());
     }
 
     void AddDeclinationZeros() {
@@ -104,7 +99,7 @@ private:
             if (!InDates(crossing.JulianDayUt)) continue;
             Event event = DeclinationEvent(EventKind::DeclinationZero, crossing.JulianDayUt);
             event.Side = crossing.Rising ? DeclinationSide::North : DeclinationSide::South;
-            part_.Events.push_back(event);
+            events_.push_back(event);
         }
     }
 
@@ -116,7 +111,7 @@ private:
             Event event = DeclinationEvent(EventKind::OutOfBounds, crossing.JulianDayUt);
             event.Moment = crossing.Rising ? AspectMoment::Enter : AspectMoment::Leave;
             event.Side = event.Declination < 0 ? DeclinationSide::South : DeclinationSide::North;
-            part_.Events.push_back(event);
+            events_.push_back(event);
         }
     }
 
@@ -131,22 +126,23 @@ private:
     const EventQuery& query_;
     const int32_t body_;
     EventFrames& frames_;
+    const Channel& longitude_;
     const ScanGrid& grid_;
     const ChannelScan::Tick& tick_;
-    BodyEventsPart part_;
+    std::vector<Event> events_;
 };
 
 }  // namespace
 
-int BodyScanCount(const EventQuery& query) {
-    int count = 0;
-    if (WantsLongitudePass(query)) count += SharesLongitudePass(query) ? 1 : int(query.Stations) + int(query.Ingresses);
-    return count + int(query.DeclinationZero) + int(query.OutOfBounds);
+int64_t BodyEventTicks(const EventQuery& query, int32_t body, const ScanGrid& grid) {
+    const int passes = int(IngressesNeedOwnPass(query)) + int(query.DeclinationZero) +
+                       int(query.OutOfBounds && CanGoOutOfBounds(body));
+    return passes * grid.Intervals();
 }
 
-BodyEventsPart FindBodyEvents(const EventQuery& query, int32_t body, EventFrames& frames, const ScanGrid& grid,
-                              const ChannelScan::Tick& tick) {
-    return BodySearch(query, body, frames, grid, tick).Run();
+std::vector<Event> FindBodyEvents(const EventQuery& query, int32_t body, EventFrames& frames, const Channel& longitude,
+                                  const ScanGrid& grid, const ChannelScan::Tick& tick) {
+    return BodySearch(query, body, frames, longitude, grid, tick).Run();
 }
 
 }  // namespace Ulzo::Events

@@ -10,17 +10,14 @@
 
 namespace Ulzo::Events {
 
-struct BodyEventsPart {
-    std::vector<Event> Events;
-    std::vector<RetrogradeSpan> Spans;
-};
+// One body's stations, ingresses and declination events within the query's
+// dates and the grid's span. `longitude` is the body's longitude (or right
+// ascension) in the study's frame, read along `grid`; the scans of other
+// frames sample at the grid's instants themselves, ticking each interval.
+std::vector<Event> FindBodyEvents(const EventQuery& query, int32_t body, EventFrames& frames, const Channel& longitude,
+                                  const ScanGrid& grid, const ChannelScan::Tick& tick);
 
-// How many passes over its grid one body's search makes, for the progress.
-int BodyScanCount(const EventQuery& query);
-
-// One body's stations (with its retrograde spans), ingresses and
-// declination events within the query's dates.
-BodyEventsPart FindBodyEvents(const EventQuery& query, int32_t body, EventFrames& frames, const ScanGrid& grid,
-                              const ChannelScan::Tick& tick);
+// How many grid intervals FindBodyEvents ticks.
+int64_t BodyEventTicks(const EventQuery& query, int32_t body, const ScanGrid& grid);
 
 }  // namespace Ulzo::Events

@@ -68,8 +68,12 @@ void ChannelScan::CrossingsWithin(const Point& a, const Point& b, const LevelSet
     const auto consider = [&](size_t base, double level) {
         const bool inside = rising ? (level > low && level <= high) : (level >= low && level < high);
         if (!inside) return;
-        const auto offset = [&](double t) { return UnwrappedFrom(a, channel_(t).Value) - level; };
-        const double at = FindRoot(offset, a.JulianDayUt, b.JulianDayUt, a.Unwrapped - level, b.Unwrapped - level);
+        const auto offset = [&](double t) {
+            const Reading reading = channel_(t);
+            return ValueAndSlope{UnwrappedFrom(a, reading.Value) - level, reading.Rate};
+        };
+        const double at =
+            FindRootWithSlope(offset, a.JulianDayUt, b.JulianDayUt, a.Unwrapped - level, b.Unwrapped - level);
         crossings.push_back({at, base, rising});
     };
     for (size_t base = 0; base < levels.Bases.size(); ++base) {

@@ -17,6 +17,14 @@ Location ObserverOf(const EventQuery& query) {
 
 }  // namespace
 
+Channel SeparationOf(Channel body, Channel other) {
+    return [body = std::move(body), other = std::move(other)](double t) {
+        const Reading a = body(t);
+        const Reading b = other(t);
+        return Reading{ZodiacMath::Norm360(a.Value - b.Value), a.Rate - b.Rate};
+    };
+}
+
 EventFrames::EventFrames(const EventQuery& query)
     : observer_(ObserverOf(query)),
       study_(query.Zodiac, query.Origin, query.Plane, query.Ayanamsa),
@@ -38,14 +46,6 @@ Channel EventFrames::Longitude(Ephemeris& frame, int32_t body) {
     return [this, &frame, body](double t) {
         const BodyPosition p = Position(frame, body, t);
         return Reading{p.Longitude, p.LongitudeSpeed};
-    };
-}
-
-Channel EventFrames::Separation(Ephemeris& frame, int32_t body, int32_t other) {
-    return [this, &frame, body, other](double t) {
-        const BodyPosition a = Position(frame, body, t);
-        const BodyPosition b = Position(frame, other, t);
-        return Reading{ZodiacMath::Norm360(a.Longitude - b.Longitude), a.LongitudeSpeed - b.LongitudeSpeed};
     };
 }
 

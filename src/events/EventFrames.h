@@ -15,6 +15,9 @@ namespace Ulzo::Events {
 // library state): the study's own frame, the ecliptic of its zodiac (signs
 // and lunar phases are ecliptic longitudes whatever the study's plane), and
 // the tropical equator for declinations.
+// The first channel's angle less the second's, and its rate.
+Channel SeparationOf(Channel body, Channel other);
+
 class EventFrames {
 public:
     explicit EventFrames(const EventQuery& query);
@@ -31,8 +34,6 @@ public:
 
     // A body's longitude (or right ascension) and speed in the frame.
     Channel Longitude(Vantel::SwissEphemeris::Ephemeris& frame, int32_t body);
-    // The first body's longitude less the second's, and its rate.
-    Channel Separation(Vantel::SwissEphemeris::Ephemeris& frame, int32_t body, int32_t other);
     Channel Declination(int32_t body);
     // How far the declination stands beyond the Sun's greatest (the true
     // obliquity of the ecliptic), either side of the equator: above 0 out of bounds.

@@ -7,12 +7,13 @@
 namespace Ulzo::Events {
 
 EventRun::EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Vantel::CancellationToken token,
-                   EventsDone done)
+                   Finish finish, EventsDone done)
     : totalTicks_(totalTicks),
       progress_(std::move(progress)),
       token_(std::move(token)),
       parts_(itemCount),
       outstanding_(itemCount),
+      finish_(std::move(finish)),
       done_(std::move(done)) {}
 
 void EventRun::Tick() {
@@ -31,9 +32,9 @@ void EventRun::Report(int percent) {
     progress_(percent);
 }
 
-void EventRun::Complete(size_t item, BodyEventsPart part) {
+void EventRun::Complete(size_t item, std::vector<Event> events) {
     std::unique_lock lock(gate_);
-    if (!firstError_) parts_[item] = std::move(part);
+    if (!firstError_) parts_[item] = std::move(events);
     FinishOne(lock);
 }
 
@@ -46,9 +47,17 @@ void EventRun::Fail(std::exception_ptr error) {
 
 void EventRun::FinishOne(std::unique_lock<std::mutex>& lock) {
     if (outstanding_ == 0 || --outstanding_ > 0) return;
-    const std::exception_ptr error = firstError_;
-    EventResult result = error ? EventResult{} : Merged();
+    std::exception_ptr error = firstError_;
+    EventResult result;
+    if (!error) result.Events = Merged();
     lock.unlock();
+    if (!error && finish_) {
+        try {
+            finish_(result);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
     if (error) {
         done_({}, error);
         return;
@@ -61,19 +70,12 @@ void EventRun::FinishOne(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-EventResult EventRun::Merged() {
-    EventResult result;
-    for (BodyEventsPart& part : parts_) {
-        result.Events.insert(result.Events.end(), part.Events.begin(), part.Events.end());
-        result.RetrogradeSpans.insert(result.RetrogradeSpans.end(), part.Spans.begin(), part.Spans.end());
-    }
+std::vector<Event> EventRun::Merged() {
+    std::vector<Event> events;
+    for (std::vector<Event>& part : parts_) events.insert(events.end(), part.begin(), part.end());
     parts_.clear();
-    std::stable_sort(result.Events.begin(), result.Events.end(), ComesBefore);
-    std::stable_sort(result.RetrogradeSpans.begin(), result.RetrogradeSpans.end(),
-                     [](const RetrogradeSpan& a, const RetrogradeSpan& b) {
-                         return a.RetrogradeJulianDayUt < b.RetrogradeJulianDayUt;
-                     });
-    return result;
+    std::stable_sort(events.begin(), events.end(), ComesBefore);
+    return events;
 }
 
 }  // namespace Ulzo::Events

@@ -3,11 +3,12 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <vector>
 
 #include "core/Cancellation.h"
-#include "events/BodyEvents.h"
+#include "events/Event.h"
 #include "events/EventSearch.h"
 
 namespace Ulzo::Events {
@@ -17,21 +18,24 @@ namespace Ulzo::Events {
 // completed or failed.
 class EventRun {
 public:
+    // `finish` completes the merged result on the worker that ends the
+    // search, before `done` has it.
+    using Finish = std::function<void(EventResult&)>;
     EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Vantel::CancellationToken token,
-             EventsDone done);
+             Finish finish, EventsDone done);
 
     // One grid interval scanned. Throws OperationCanceledException once the
     // caller has cancelled or another item has failed, so an item stops
     // within one interval.
     void Tick();
 
-    void Complete(size_t item, BodyEventsPart part);
+    void Complete(size_t item, std::vector<Event> events);
     // The first failure is the search's; the other items stop at their next tick.
     void Fail(std::exception_ptr error);
 
 private:
     void FinishOne(std::unique_lock<std::mutex>& lock);
-    EventResult Merged();
+    std::vector<Event> Merged();
     void Report(int percent);
 
     const int64_t totalTicks_;
@@ -44,9 +48,10 @@ private:
 
     std::atomic<bool> failed_{false};
     std::mutex gate_;  // guards everything below
-    std::vector<BodyEventsPart> parts_;
+    std::vector<std::vector<Event>> parts_;
     size_t outstanding_;
     std::exception_ptr firstError_;
+    Finish finish_;
     EventsDone done_;
 };
 

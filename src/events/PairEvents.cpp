@@ -5,7 +5,6 @@
 namespace Ulzo::Events {
 
 using Vantel::SwissEphemeris::BodyPosition;
-using Vantel::SwissEphemeris::Ephemeris;
 using Vantel::SwissEphemeris::ZodiacMath;
 
 namespace {
@@ -54,23 +53,22 @@ bool InDates(const EventQuery& query, double julianDayUt) {
     return julianDayUt >= query.StartJulianDayUt && julianDayUt < query.EndJulianDayUt;
 }
 
-std::vector<LevelCrossing> SeparationCrossings(EventFrames& frames, Ephemeris& frame, int32_t body, int32_t other,
-                                               const LevelSet& levels, const ScanGrid& grid,
-                                               const ChannelScan::Tick& tick) {
+std::vector<LevelCrossing> Crossings(const Channel& separation, const LevelSet& levels, const ScanGrid& grid,
+                                     const ChannelScan::Tick& tick) {
     std::vector<LevelCrossing> crossings;
-    ChannelScan(frames.Separation(frame, body, other), true, grid, tick).Run(levels, &crossings, nullptr);
+    ChannelScan(separation, true, grid, tick).Run(levels, &crossings, nullptr);
     return crossings;
 }
 
 }  // namespace
 
 std::vector<Event> FindAspects(const EventQuery& query, int32_t body, int32_t other, EventFrames& frames,
-                               const ScanGrid& grid, const ChannelScan::Tick& tick) {
+                               const Channel& separation, const ScanGrid& grid, const ChannelScan::Tick& tick) {
     LevelSet levels{{}, 360};
     std::vector<LevelMeaning> meanings;
     AddAspectLevels(query, levels, meanings);
     std::vector<Event> events;
-    for (const LevelCrossing& crossing : SeparationCrossings(frames, frames.Study(), body, other, levels, grid, tick)) {
+    for (const LevelCrossing& crossing : Crossings(separation, levels, grid, tick)) {
         if (!InDates(query, crossing.JulianDayUt)) continue;
         const LevelMeaning& meaning = meanings[crossing.Base];
         const double t = crossing.JulianDayUt;
@@ -84,12 +82,11 @@ std::vector<Event> FindAspects(const EventQuery& query, int32_t body, int32_t ot
     return events;
 }
 
-std::vector<Event> FindLunarPhases(const EventQuery& query, EventFrames& frames, const ScanGrid& grid,
-                                   const ChannelScan::Tick& tick) {
+std::vector<Event> FindLunarPhases(const EventQuery& query, EventFrames& frames, const Channel& separation,
+                                   const ScanGrid& grid, const ChannelScan::Tick& tick) {
     const LevelSet quarters{{0, 90, 180, 270}, 360};
     std::vector<Event> events;
-    for (const LevelCrossing& crossing :
-         SeparationCrossings(frames, frames.Ecliptic(), MoonBody, SunBody, quarters, grid, tick)) {
+    for (const LevelCrossing& crossing : Crossings(separation, quarters, grid, tick)) {
         if (!InDates(query, crossing.JulianDayUt)) continue;
         const double t = crossing.JulianDayUt;
         Event event = PairEvent(EventKind::LunarPhase, t, frames.Position(frames.Ecliptic(), MoonBody, t),

@@ -1,5 +1,6 @@
 #include "events/RootFinding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -67,6 +68,30 @@ double FindRoot(const std::function<double(double)>& f, double a, double b, doub
         fb = f(b);
     }
     return b;
+}
+
+double FindRootWithSlope(const std::function<ValueAndSlope(double)>& f, double a, double b, double fa, double fb,
+                         double tolerance) {
+    if (fa == 0) return a;
+    if (fb == 0) return b;
+    // `low` is the side where f is negative.
+    double low = fa < 0 ? a : b;
+    double high = fa < 0 ? b : a;
+    double x = a - fa * (b - a) / (fb - fa);
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const ValueAndSlope at = f(x);
+        if (at.Value == 0) return x;
+        (at.Value < 0 ? low : high) = x;
+        const double step = at.Slope != 0 ? -at.Value / at.Slope : 0;
+        const double next = x + step;
+        // A step this short has converged, even where it rounds to x itself.
+        if (at.Slope != 0 && std::abs(step) <= 0.5 * tolerance)
+            return std::clamp(next, std::min(low, high), std::max(low, high));
+        const bool inside = at.Slope != 0 && (next - low) * (next - high) < 0;
+        x = inside ? next : 0.5 * (low + high);
+        if (std::abs(high - low) <= tolerance) return 0.5 * (low + high);
+    }
+    return x;
 }
 
 }  // namespace Ulzo::Events
