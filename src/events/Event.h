@@ -69,6 +69,8 @@ struct EventResult {
     std::vector<Event> Events;
     // Spans whose both stations fall within the dates, in time order.
     std::vector<RetrogradeSpan> RetrogradeSpans;
+    // How many positions the search asked the calculator for: what it cost.
+    int64_t PositionsComputed = 0;
 };
 
 // The order of EventResult::Events.

@@ -35,6 +35,7 @@ EventFrames::EventFrames(const EventQuery& query)
 }
 
 BodyPosition EventFrames::Position(Ephemeris& frame, int32_t body, double julianDayUt) {
+    ++positionsComputed_;
     return frame.GetBodyPos(body, julianDayUt, observer_);
 }
 

@@ -27,6 +27,8 @@ public:
     Vantel::SwissEphemeris::Ephemeris& Study() { return study_; }
     Vantel::SwissEphemeris::Ephemeris& Ecliptic() { return eclipticIsStudy_ ? study_ : ecliptic_; }
     bool EclipticIsStudy() const { return eclipticIsStudy_; }
+    // How many positions these frames have computed.
+    int64_t PositionsComputed() const { return positionsComputed_; }
 
     Vantel::SwissEphemeris::BodyPosition Position(Vantel::SwissEphemeris::Ephemeris& frame, int32_t body,
                                                   double julianDayUt);
@@ -45,6 +47,7 @@ private:
     Vantel::SwissEphemeris::Ephemeris ecliptic_;
     Vantel::SwissEphemeris::Ephemeris equatorial_;
     bool eclipticIsStudy_;
+    int64_t positionsComputed_ = 0;
 };
 
 }  // namespace Ulzo::Events

@@ -32,9 +32,10 @@ void EventRun::Report(int percent) {
     progress_(percent);
 }
 
-void EventRun::Complete(size_t item, std::vector<Event> events) {
+void EventRun::Complete(size_t item, std::vector<Event> events, int64_t positionsComputed) {
     std::unique_lock lock(gate_);
     if (!firstError_) parts_[item] = std::move(events);
+    positionsComputed_ += positionsComputed;
     FinishOne(lock);
 }
 
@@ -50,6 +51,7 @@ void EventRun::FinishOne(std::unique_lock<std::mutex>& lock) {
     std::exception_ptr error = firstError_;
     EventResult result;
     if (!error) result.Events = Merged();
+    result.PositionsComputed = positionsComputed_;
     lock.unlock();
     if (!error && finish_) {
         try {

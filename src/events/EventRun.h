@@ -29,7 +29,7 @@ public:
     // within one interval.
     void Tick();
 
-    void Complete(size_t item, std::vector<Event> events);
+    void Complete(size_t item, std::vector<Event> events, int64_t positionsComputed);
     // The first failure is the search's; the other items stop at their next tick.
     void Fail(std::exception_ptr error);
 
@@ -49,6 +49,7 @@ private:
     std::atomic<bool> failed_{false};
     std::mutex gate_;  // guards everything below
     std::vector<std::vector<Event>> parts_;
+    int64_t positionsComputed_ = 0;
     size_t outstanding_;
     std::exception_ptr firstError_;
     Finish finish_;

@@ -28,6 +28,7 @@ void AddRetrogradeSpans(const EventQuery& query, EventResult& result) {
             ofBody, query.Shadows, frames.Longitude(frames.Study(), body), ChunkSearch::BodyStep(query, body));
         result.RetrogradeSpans.insert(result.RetrogradeSpans.end(), spans.begin(), spans.end());
     }
+    result.PositionsComputed += frames.PositionsComputed();
     std::stable_sort(result.RetrogradeSpans.begin(), result.RetrogradeSpans.end(),
                      [](const RetrogradeSpan& a, const RetrogradeSpan& b) {
                          return a.RetrogradeJulianDayUt < b.RetrogradeJulianDayUt;
@@ -53,7 +54,7 @@ void StartEventSearch(EventQuery query, EventProgress progress, Vantel::Cancella
         work.push_back({[shared, chunks, run, i] {
                             EventFrames frames(*shared);
                             std::vector<Event> events = (*chunks)[i].Run(frames, [&run] { run->Tick(); });
-                            run->Complete(i, std::move(events));
+                            run->Complete(i, std::move(events), frames.PositionsComputed());
                         },
                         [run](std::exception_ptr error) { run->Fail(error); }, token});
     }
