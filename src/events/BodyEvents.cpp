@@ -1,6 +1,7 @@
 #include "events/BodyEvents.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Ulzo::Events {
 
@@ -93,24 +94,29 @@ private:
     }
 
     void AddDeclinationZeros() {
-        std::vector<LevelCrossing> crossings;
-        Scan(frames_.Declination(body_), false, LevelSet{{0}, 0}, &crossings, nullptr);
-        for (const LevelCrossing& crossing : crossings) {
-            if (!InDates(crossing.JulianDayUt)) continue;
-            Event event = DeclinationEvent(EventKind::DeclinationZero, crossing.JulianDayUt);
-            event.Side = crossing.Rising ? DeclinationSide::North : DeclinationSide::South;
-            events_.push_back(event);
-        }
+        AddDeclinationCrossings(EventKind::DeclinationZero, frames_.Declination(body_),
+                                [](Event& event, const LevelCrossing& crossing) {
+                                    event.Side = crossing.Rising ? DeclinationSide::North : DeclinationSide::South;
+                                });
     }
 
     void AddOutOfBounds() {
+        AddDeclinationCrossings(
+            EventKind::OutOfBounds, frames_.BeyondBounds(body_), [](Event& event, const LevelCrossing& crossing) {
+                event.Moment = crossing.Rising ? AspectMoment::Enter : AspectMoment::Leave;
+                event.Side = event.Declination < 0 ? DeclinationSide::South : DeclinationSide::North;
+            });
+    }
+
+    // The instants `channel` crosses 0, as events of `kind` that `mark` completes.
+    void AddDeclinationCrossings(EventKind kind, const Channel& channel,
+                                 const std::function<void(Event&, const LevelCrossing&)>& mark) {
         std::vector<LevelCrossing> crossings;
-        Scan(frames_.BeyondBounds(body_), false, LevelSet{{0}, 0}, &crossings, nullptr);
+        Scan(channel, false, LevelSet{{0}, 0}, &crossings, nullptr);
         for (const LevelCrossing& crossing : crossings) {
             if (!InDates(crossing.JulianDayUt)) continue;
-            Event event = DeclinationEvent(EventKind::OutOfBounds, crossing.JulianDayUt);
-            event.Moment = crossing.Rising ? AspectMoment::Enter : AspectMoment::Leave;
-            event.Side = event.Declination < 0 ? DeclinationSide::South : DeclinationSide::North;
+            Event event = DeclinationEvent(kind, crossing.JulianDayUt);
+            mark(event, crossing);
             events_.push_back(event);
         }
     }
