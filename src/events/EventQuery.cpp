@@ -27,6 +27,10 @@ void Validate(const EventQuery& query) {
         throw ArgumentException("The events' end must come after their start.");
     if (query.Origin == CoordinateOrigin::Topocentric && !query.Observer)
         throw ArgumentException("A topocentric search needs an observer.");
+    for (auto body = query.Bodies.begin(); body != query.Bodies.end(); ++body) {
+        if (std::find(body + 1, query.Bodies.end(), *body) != query.Bodies.end())
+            throw ArgumentException("Body " + std::to_string(*body) + " is listed twice.");
+    }
     for (const double angle : query.AspectAngles) {
         if (!IsAvailableAngle(angle))
             throw ArgumentException("An aspect of " + std::to_string(angle) + " degrees is not on offer.");

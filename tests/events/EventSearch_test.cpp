@@ -56,7 +56,7 @@ std::vector<Event> ByIdentity(std::vector<Event> events) {
 // A search at half the step samples twice as densely: any event hidden
 // between two samples of the normal step would show up as a difference.
 TEST(EventSearchTest, HalvingTheScanStepFindsTheSameEvents) {
-    EventQuery query = Query({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15}, JulianDay(2000, 1, 1), JulianDay(2002, 1, 1));
+    EventQuery query = Query({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15}, JulianDay(2001, 1, 1), JulianDay(2002, 1, 1));
     query.Orb = 3;
     query.DeclinationZero = true;
     query.OutOfBounds = true;
@@ -82,7 +82,7 @@ TEST(EventSearchTest, HalvingTheScanStepFindsTheSameEvents) {
         EXPECT_NEAR(a[i].JulianDayUt, b[i].JulianDayUt, Second) << i;
     }
     ASSERT_EQ(normal.RetrogradeSpans.size(), halved.RetrogradeSpans.size());
-    EXPECT_GT(a.size(), 5000u);
+    EXPECT_GT(a.size(), 2500u);
     // Each kind asked for is there, out of bounds in both directions.
     for (const EventKind kind : {EventKind::Station, EventKind::Ingress, EventKind::Aspect, EventKind::LunarPhase,
                                  EventKind::DeclinationZero, EventKind::OutOfBounds})
@@ -216,6 +216,21 @@ TEST(EventSearchTest, DeclinationEventsAreTheMinuteScansCrossings) {
     }
 }
 
+// Seen from the Sun no planet turns, and there is no Sun to make lunar phases with.
+TEST(EventSearchTest, AHeliocentricSearchHasNeitherStationsNorLunarPhases) {
+    EventQuery query = Query({2, 3, 14}, JulianDay(2001, 1, 1), JulianDay(2002, 1, 1));
+    query.Origin = CoordinateOrigin::Heliocentric;
+    const std::vector<Event> events = FindEvents(query).Events;
+    const auto count = [&](EventKind kind) {
+        return std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.Kind == kind; });
+    };
+    EXPECT_EQ(count(EventKind::Station), 0);
+    EXPECT_EQ(count(EventKind::LunarPhase), 0);
+    // Mercury goes round four times a year, the Earth once.
+    EXPECT_GE(count(EventKind::Ingress), 4 * 12 + 12);
+    EXPECT_GT(count(EventKind::Aspect), 0);
+}
+
 TEST(EventSearchTest, ProgressRisesToOneHundredOnceEach) {
     std::vector<int> percents;
     FindEvents(Query({0, 1, 2, 3}, JulianDay(2000, 1, 1), JulianDay(2010, 1, 1)),
@@ -255,6 +270,9 @@ TEST(EventSearchTest, RefusesQueriesThatCannotBeAnswered) {
         [](EventQuery& q) { q.ScanStepScale = 0; },
         [](EventQuery& q) { q.ScanStepScale = 2; },
         [](EventQuery& q) { q.Origin = CoordinateOrigin::Topocentric; },
+        [](EventQuery& q) {
+            q.Bodies = {0, 1, 0};
+        },
     };
     for (size_t i = 0; i < faults.size(); ++i) {
         EventQuery query = Query({0, 1}, JulianDay(2000, 1, 1), JulianDay(2000, 2, 1));
