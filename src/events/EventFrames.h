@@ -26,7 +26,6 @@ public:
 
     Vantel::SwissEphemeris::Ephemeris& Study() { return study_; }
     Vantel::SwissEphemeris::Ephemeris& Ecliptic() { return eclipticIsStudy_ ? study_ : ecliptic_; }
-    bool EclipticIsStudy() const { return eclipticIsStudy_; }
     // How many positions these frames have computed.
     int64_t PositionsComputed() const { return positionsComputed_; }
 

@@ -16,9 +16,10 @@ using EventProgress = std::function<void(int percent)>;
 // cancelled), once, on the worker that ended the search.
 using EventsDone = std::function<void(EventResult result, std::exception_ptr error)>;
 
-// Queues the search on the Swiss Ephemeris workers, one work item per body,
-// per pair of bodies and for the lunar phases, and returns. Throws instead,
-// starting nothing, for a query Validate refuses or a token already cancelled.
+// Queues the search on the Swiss Ephemeris workers, one work item per
+// stretch of the dates (ChunkSearch), and returns; a cancel stops every item
+// within one grid interval. Throws instead, starting nothing, for a query
+// Validate refuses or a token already cancelled.
 void StartEventSearch(EventQuery query, EventProgress progress, Vantel::CancellationToken token, EventsDone done);
 
 // StartEventSearch, waiting for its end: for tools and tests, never the UI thread.
