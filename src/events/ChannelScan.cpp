@@ -37,8 +37,6 @@ void ChannelScan::Run(const LevelSet& levels, std::vector<LevelCrossing>* crossi
     if (intervals == 0) return;
     const Reading first = channel_(grid_.Start);
     Point previous{grid_.Start, first.Value, first.Value, first.Rate};
-    std::vector<LevelCrossing> ignoredCrossings;
-    std::vector<LevelCrossing>& found = crossings ? *crossings : ignoredCrossings;
     for (int64_t i = 1; i <= intervals; ++i) {
         const Point next = Sample(grid_.At(i), previous);
         if ((previous.Rate < 0) != (next.Rate < 0)) {
@@ -47,11 +45,11 @@ void ChannelScan::Run(const LevelSet& levels, std::vector<LevelCrossing>* crossi
             const Point turn = Sample(at, previous);
             if (turns) turns->push_back({at, previous.Rate >= 0});
             if (crossings) {
-                CrossingsWithin(previous, turn, levels, found);
-                CrossingsWithin(turn, next, levels, found);
+                CrossingsWithin(previous, turn, levels, *crossings);
+                CrossingsWithin(turn, next, levels, *crossings);
             }
         } else if (crossings) {
-            CrossingsWithin(previous, next, levels, found);
+            CrossingsWithin(previous, next, levels, *crossings);
         }
         previous = next;
         if (tick_) tick_();

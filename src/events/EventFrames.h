@@ -10,14 +10,14 @@
 
 namespace Ulzo::Events {
 
+// The first channel's angle less the second's, and its rate.
+Channel SeparationOf(Channel body, Channel other);
+
 // The calculators one work item of a search reads positions from, made on the
 // worker that uses them (a topocentric observer is a setting of the worker's
 // library state): the study's own frame, the ecliptic of its zodiac (signs
 // and lunar phases are ecliptic longitudes whatever the study's plane), and
 // the tropical equator for declinations.
-// The first channel's angle less the second's, and its rate.
-Channel SeparationOf(Channel body, Channel other);
-
 class EventFrames {
 public:
     explicit EventFrames(const EventQuery& query);
