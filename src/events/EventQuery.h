@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ephemeris/Ayanamsa.h"
+#include "ephemeris/Location.h"
+#include "ephemeris/StudyEnums.h"
+
+namespace Vantel::RecordGenerators::Studies {
+class EphemeridesStudy;
+}
+
+namespace Ulzo::Events {
+
+// The aspect angles on offer, in degrees.
+inline constexpr double AvailableAspectAngles[] = {0, 30, 45, 60, 72, 90, 120, 135, 144, 150, 180};
+
+// What to look for, and in which frame: a study's settings as the search
+// needs them.
+struct EventQuery {
+    std::vector<int32_t> Bodies;
+    Vantel::SwissEphemeris::CoordinateOrigin Origin = Vantel::SwissEphemeris::CoordinateOrigin::Geocentric;
+    // The observer of a topocentric search; unused otherwise.
+    std::optional<Vantel::SwissEphemeris::Location> Observer;
+    Vantel::SwissEphemeris::ZodiacSystem Zodiac = Vantel::SwissEphemeris::ZodiacSystem::Tropical;
+    Vantel::SwissEphemeris::Ayanamsa Ayanamsa;
+    Vantel::SwissEphemeris::ReferencePlane Plane = Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
+    // Universal time; events at or after the end are not reported.
+    double StartJulianDayUt = 0;
+    double EndJulianDayUt = 0;
+
+    bool Stations = true;
+    // The pre- and post-shadow dates of each retrograde span.
+    bool Shadows = false;
+    bool Ingresses = true;
+    bool Aspects = true;
+    bool LunarPhases = true;
+    bool DeclinationZero = false;
+    bool OutOfBounds = false;
+    // A subset of AvailableAspectAngles.
+    std::vector<double> AspectAngles = {0, 60, 90, 120, 180};
+    // Degrees either side of exact; 0 reports the exact instants alone.
+    double Orb = 0;
+    // Multiplies every body's scan step; below 1 scans finer (tests halve it
+    // to show that no event hides between two samples).
+    double ScanStepScale = 1;
+};
+
+// Throws ArgumentException naming what is wrong.
+void Validate(const EventQuery& query);
+
+// A query over a study's bodies, frame and dates (its first instant to its
+// end, read in its location's zone), with the default choice of events.
+// Throws InvalidOperationException when the study has no location.
+EventQuery QueryForStudy(const Vantel::RecordGenerators::Studies::EphemeridesStudy& study);
+
+}  // namespace Ulzo::Events
