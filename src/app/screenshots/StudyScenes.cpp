@@ -82,6 +82,28 @@ void PressKey(QWidget& target, int key) {
 
 }  // namespace
 
+namespace {
+
+// The ayanamsa and format choices in sight: a library mode with signs, or the
+// user's own ayanamsa (its reference rows open) on the equatorial plane with
+// right ascension in hours.
+void ChooseSiderealAndSexagesimal(EphemeridesStudyViewModelBase& study, bool ownAyanamsa) {
+    using namespace Vantel::SwissEphemeris;
+    study.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
+    auto& settings = study.AyanamsaAndFormat();
+    if (ownAyanamsa) {
+        study.ReferencePlaneChoice().SetValue(ReferencePlane::Equatorial);
+        settings.SetAyanamsa({Ayanamsa::UserDefinedMode, 2415020.5, 22.46});
+        settings.SetCellFormat(
+            {6, AngleForm::DegreesMinutesSeconds, RightAscensionForm::HoursMinutesSeconds, DistanceUnit::Kilometres});
+    } else {
+        settings.SetAyanamsa({1});
+        settings.SetCellFormat({6, AngleForm::SignDegreesMinutesSeconds});
+    }
+}
+
+}  // namespace
+
 std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
     using Ulzo::Models::StudyTypeCatalog;
     auto& workspace = *main.WorkspaceViewModel();
@@ -101,6 +123,8 @@ std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
         Choose(*study, geocentric ? 10 : 6);
         if (geocentric)
             for (const auto& metric : study->Metrics().Items()) metric->SetIsSelected(true);
+        else
+            ChooseSiderealAndSexagesimal(*study, QString::fromLatin1(kind) == QLatin1String("topocentric"));
         studies.push_back({QString::fromLatin1(kind), study});
     }
     return studies;
