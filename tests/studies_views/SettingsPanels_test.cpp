@@ -308,7 +308,7 @@ TEST(BasicEphemerisSettingsPanel, OffersTheLibrarysAyanamsasByNameForSiderealStu
     EXPECT_GT(expected.size(), 40);
     EXPECT_EQ(modes.Text(), QStringLiteral("Fagan/Bradley"));
     EXPECT_FALSE(modes.isEnabled()) << "a tropical study has no ayanamsa";
-    EXPECT_TRUE(block.ReferenceDatePicker()->isHidden());
+    EXPECT_FALSE(block.ReferenceDatePicker()->isVisibleTo(&panel));
 
     settings.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
     EXPECT_TRUE(modes.isEnabled());
@@ -318,8 +318,8 @@ TEST(BasicEphemerisSettingsPanel, OffersTheLibrarysAyanamsasByNameForSiderealStu
 
     modes.SetSelectedItem(ItemNamed(modes, QStringLiteral("User-defined")));
     EXPECT_TRUE(settings.ayanamsa.IsUserDefined());
-    EXPECT_FALSE(block.ReferenceDatePicker()->isHidden());
-    EXPECT_FALSE(block.ReferenceValueTextBox()->isHidden());
+    EXPECT_TRUE(block.ReferenceDatePicker()->isVisibleTo(&panel));
+    EXPECT_TRUE(block.ReferenceValueTextBox()->isVisibleTo(&panel));
     EXPECT_EQ(block.ReferenceDatePicker()->Date(), QDate(2000, 1, 1));
 
     // The shown date keeps its instant; a new one is at 12:00 UT.
@@ -349,11 +349,11 @@ TEST(BasicEphemerisSettingsPanel, FormatChoicesWriteTheStudysCellFormatAndStateT
     BasicEphemerisSettingsPanel panel;
     panel.setViewModel(&settings);
     auto& block = *panel.CellFormatSettings();
-    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("5"));
+    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("5 places"));
     EXPECT_EQ(ItemNames(*block.DecimalsDropdown()).size(), 11);
-    EXPECT_EQ(block.AngleFormDropdown()->Text(), QStringLiteral("Decimal degrees"));
+    EXPECT_EQ(block.AngleFormDropdown()->Text(), QStringLiteral("Degrees"));
 
-    block.DecimalsDropdown()->SetSelectedItem(ItemNamed(*block.DecimalsDropdown(), QStringLiteral("0")));
+    block.DecimalsDropdown()->SetSelectedItem(ItemNamed(*block.DecimalsDropdown(), QStringLiteral("0 places")));
     block.AngleFormDropdown()->SetSelectedItem(ItemNamed(*block.AngleFormDropdown(), QStringLiteral("d°m′s″")));
     block.DistanceUnitDropdown()->SetSelectedItem(ItemNamed(*block.DistanceUnitDropdown(), QStringLiteral("km")));
     EXPECT_EQ(settings.format,
@@ -361,15 +361,15 @@ TEST(BasicEphemerisSettingsPanel, FormatChoicesWriteTheStudysCellFormatAndStateT
     EXPECT_EQ(settings.edits, 3);
 
     // Right ascension has a form of its own on the equatorial plane only.
-    EXPECT_FALSE(block.RightAscensionFormDropdown()->isEnabled());
+    EXPECT_TRUE(block.RightAscensionFormDropdown()->isHidden());
     settings.ReferencePlaneChoice().SetValue(ReferencePlane::Equatorial);
-    EXPECT_TRUE(block.RightAscensionFormDropdown()->isEnabled());
+    EXPECT_FALSE(block.RightAscensionFormDropdown()->isHidden());
     for (auto* field : {block.DecimalsDropdown(), block.AngleFormDropdown(), block.RightAscensionFormDropdown()})
         EXPECT_TRUE(field->toolTip().contains(CellFormatSettingsBlock::CutRule));
 
     // A format the study took from elsewhere shows at once.
     settings.ayanamsaAndFormat.SetCellFormat({7, AngleForm::SignDegreesMinutesSeconds});
-    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("7"));
+    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("7 places"));
     EXPECT_EQ(block.AngleFormDropdown()->Text(), QStringLiteral("Sign d°m′s″"));
 
     settings.Lock(true);

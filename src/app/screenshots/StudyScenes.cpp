@@ -216,6 +216,25 @@ void TakeRecordsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window
     }
 }
 
+void TakeDropdownLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& prefix,
+                       std::initializer_list<std::pair<const char*, const char*>> dropdowns) {
+    for (const auto& [dropdownName, shotName] : dropdowns) {
+        auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
+        auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
+        if (!combo) continue;  // not every study kind has every dropdown
+        combo->showPopup();
+        camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
+        combo->hidePopup();
+    }
+}
+
+void TakeSiderealLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                       const StudyShot& study) {
+    main.WorkspaceViewModel()->SetSelectedStudyViewModel(study.Study);
+    TakeDropdownLists(camera, window, study.Kind + QLatin1Char('-'),
+                      {{"AyanamsaDropdown", "ayanamsa-list"}, {"RightAscensionFormDropdown", "right-ascension-list"}});
+}
+
 void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind) {
     const QString prefix = kind + QLatin1Char('-');
 
@@ -240,17 +259,13 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
         if (picker->DropDownPopup()) picker->DropDownPopup()->hide();
     }
 
-    const std::pair<const char*, const char*> dropdowns[] = {{"LocationDropdown", "location-list"},
-                                                             {"ZodiacDropdown", "zodiac-list"},
-                                                             {"TimeUnitDropdown", "time-unit-list"}};
-    for (const auto& [dropdownName, shotName] : dropdowns) {
-        auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
-        auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
-        if (!combo) continue;  // not every study kind has every dropdown
-        combo->showPopup();
-        camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
-        combo->hidePopup();
-    }
+    TakeDropdownLists(camera, window, prefix,
+                      {{"LocationDropdown", "location-list"},
+                       {"ZodiacDropdown", "zodiac-list"},
+                       {"AngleFormDropdown", "angle-form-list"},
+                       {"DecimalsDropdown", "decimals-list"},
+                       {"DistanceUnitDropdown", "distance-unit-list"},
+                       {"TimeUnitDropdown", "time-unit-list"}});
 
     // The interval box turning "1.5" down, with the keyboard still in it.
     if (auto* interval = Shown<Vantel::Controls::Input::PositiveIntegerTextBox>(window, "IntervalTextBox")) {

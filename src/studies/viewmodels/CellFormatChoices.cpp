@@ -5,7 +5,7 @@ namespace Vantel::SwissEphemeris {
 std::string_view Description(AngleForm value) {
     switch (value) {
         case AngleForm::DecimalDegrees:
-            return "Decimal degrees";
+            return "Degrees";
         case AngleForm::DegreesMinutesSeconds:
             return "d°m′s″";
         case AngleForm::SignDegreesMinutesSeconds:

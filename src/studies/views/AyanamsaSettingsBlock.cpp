@@ -1,6 +1,7 @@
 #include "studies/views/AyanamsaSettingsBlock.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -48,13 +49,22 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) 
     auto* grid = SettingsPanelLayout::Create(this);
     mode_ = new Input::Dropdown(this);
     Views::SetAutomationId(mode_, QStringLiteral("AyanamsaDropdown"));
-    referenceDate_ = new Input::MaskedDatePicker(this);
+    // The reference date and value share a row: the column has no room to spare.
+    reference_ = new QWidget(this);
+    auto* referenceLayout = new QHBoxLayout(reference_);
+    referenceLayout->setContentsMargins(0, 0, 0, 0);
+    referenceLayout->setSpacing(6);
+    referenceDate_ = new Input::MaskedDatePicker(reference_);
     Views::SetAutomationId(referenceDate_, QStringLiteral("AyanamsaReferenceDatePicker"));
     referenceDate_->SetShortDateFormat(QString::fromStdString(Library::Localization::ShortDateFormat()));
     referenceDate_->SetDateRange(QDate(SwissEphemeris::DateBounds::MinYear, 1, 1),
                                  QDate(SwissEphemeris::DateBounds::MaxYear, 1, 1));
-    referenceDate_->setToolTip(QStringLiteral("The ayanamsa has the value below at 12:00 UT of this date."));
-    referenceValue_ = new QLineEdit(this);
+    referenceDate_->setToolTip(QStringLiteral("The ayanamsa has the value beside at 12:00 UT of this date."));
+    referenceValue_ = new QLineEdit(reference_);
+    referenceValue_->setFixedWidth(ReferenceValueWidth);
+    referenceValue_->setPlaceholderText(QStringLiteral("degrees"));
+    referenceLayout->addWidget(referenceDate_, 1);
+    referenceLayout->addWidget(referenceValue_);
     Views::SetAutomationId(referenceValue_, QStringLiteral("AyanamsaReferenceValueTextBox"));
     Views::SetStyleClasses(referenceValue_, QStringLiteral("regularTextBox"));
     Input::SetOwnToolTip(*referenceValue_, QStringLiteral("Degrees at the reference date, from -360 to 360."));
@@ -68,8 +78,7 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) 
     mode_->SetItems(std::move(offered));
 
     SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Ayanamsa"), mode_);
-    referenceDateLabel_ = SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Ref. Date"), referenceDate_);
-    referenceValueLabel_ = SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("Ref. Value (°)"), referenceValue_);
+    referenceLabel_ = SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Reference"), reference_);
 
     connect(mode_, &Input::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const ModeItem>(mode_->SelectedItem());
@@ -126,9 +135,8 @@ void AyanamsaSettingsBlock::ReadStudy() {
     mode_->setToolTip(sidereal ? QString() : SiderealOnly + QStringLiteral(" This study is tropical."));
 
     const bool own = ayanamsa.IsUserDefined();
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{referenceDate_, referenceValue_, referenceDateLabel_, referenceValueLabel_})
-        part->setVisible(own);
+    reference_->setVisible(own);
+    referenceLabel_->setVisible(own);
     referenceDate_->SetIsLocked(locked || !sidereal);
     referenceValue_->setEnabled(!locked && sidereal);
     const QDateTime date(DateOfJulianDay(ayanamsa.ReferenceJulianDayUt), QTime(0, 0));

@@ -18,12 +18,14 @@ namespace Vantel::Controls::SwissEph {
 
 // The ayanamsa of a study: the library's modes by their own names and
 // "User-defined", whose reference date (at 12:00 UT) and value in degrees
-// show below it only while it is chosen. It takes part only in sidereal
+// show in a row below it only while it is chosen. It takes part only in sidereal
 // studies, and locks while the study does. Rows in the settings panels' form.
 class AyanamsaSettingsBlock : public QWidget {
     Q_OBJECT
 public:
     using ISettings = ViewModels::IEphemerisStudySettingsViewModel;
+
+    static constexpr int ReferenceValueWidth = 72;
 
     explicit AyanamsaSettingsBlock(QWidget* parent = nullptr);
     ~AyanamsaSettingsBlock() override;
@@ -45,8 +47,8 @@ private:
     Input::Dropdown* mode_;
     Input::MaskedDatePicker* referenceDate_;
     QLineEdit* referenceValue_;
-    QLabel* referenceDateLabel_;
-    QLabel* referenceValueLabel_;
+    QWidget* reference_;
+    QLabel* referenceLabel_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

@@ -17,7 +17,8 @@ const QString CellFormatSettingsBlock::CutRule = QStringLiteral(
 // A number of decimal places under its number.
 class CellFormatSettingsBlock::DecimalsItem final : public Library::Interfaces::INamedItem {
 public:
-    explicit DecimalsItem(int places) : places_(places), name_(std::to_string(places)) {}
+    explicit DecimalsItem(int places)
+        : places_(places), name_(std::to_string(places) + (places == 1 ? " place" : " places")) {}
     int Places() const { return places_; }
     const std::string& Name() const override { return name_; }
 
@@ -28,9 +29,17 @@ private:
 
 CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : QWidget(parent) {
     auto* grid = SettingsPanelLayout::Create(this);
-    decimals_ = new Input::Dropdown(this);
+    // The places share the angles' row: the panel's column has no room to spare.
+    auto* anglesRow = new QWidget(this);
+    auto* anglesLayout = new QHBoxLayout(anglesRow);
+    anglesLayout->setContentsMargins(0, 0, 0, 0);
+    anglesLayout->setSpacing(6);
+    decimals_ = new Input::Dropdown(anglesRow);
     Views::SetAutomationId(decimals_, QStringLiteral("DecimalsDropdown"));
-    angles_ = new Input::Dropdown(this);
+    decimals_->setFixedWidth(DecimalsWidth);
+    angles_ = new Input::Dropdown(anglesRow);
+    anglesLayout->addWidget(angles_, 1);
+    anglesLayout->addWidget(decimals_);
     Views::SetAutomationId(angles_, QStringLiteral("AngleFormDropdown"));
     rightAscension_ = new Input::Dropdown(this);
     Views::SetAutomationId(rightAscension_, QStringLiteral("RightAscensionFormDropdown"));
@@ -48,12 +57,12 @@ CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : QWidget(pare
                                          "places of arcseconds, h:m:s three fewer of seconds.\n") +
                           CutRule);
     angles_->setToolTip(CutRule);
+    rightAscension_->setToolTip(CutRule);
     distance_->setToolTip(QStringLiteral("Kilometres are whole. ") + CutRule);
 
-    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Decimals"), decimals_)->setToolTip(CutRule);
-    SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Angles"), angles_);
-    SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("Right Asc."), rightAscension_);
-    SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Distance"), distance_);
+    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Angles"), anglesRow)->setToolTip(CutRule);
+    rightAscensionLabel_ = SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Right Asc."), rightAscension_);
+    SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("Distance"), distance_);
 
     connect(decimals_, &Input::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const DecimalsItem>(decimals_->SelectedItem());
@@ -90,10 +99,10 @@ void CellFormatSettingsBlock::ReadStudy() {
     if (decimals_->SelectedItem() != shown) decimals_->SetSelectedItem(shown);
     decimals_->SetText(QString::fromStdString(shown->Name()));
     for (Input::Dropdown* field : {decimals_, angles_, rightAscension_, distance_}) field->SetIsLocked(locked);
+    // Right ascension is a column of the equatorial plane alone.
     const bool equatorial = settings_->ReferencePlaneChoice().Value() == SwissEphemeris::ReferencePlane::Equatorial;
-    rightAscension_->setEnabled(equatorial);
-    rightAscension_->setToolTip(equatorial ? CutRule
-                                           : QStringLiteral("Right ascension is shown on the equatorial plane."));
+    rightAscension_->setVisible(equatorial);
+    rightAscensionLabel_->setVisible(equatorial);
 }
 
 }  // namespace Vantel::Controls::SwissEph

@@ -15,9 +15,9 @@ class Dropdown;
 
 namespace Vantel::Controls::SwissEph {
 
-// How a study's cells read: decimal places, the form of angles and of right
-// ascension, the distance unit; right ascension's form takes part only on
-// the equatorial plane. Each field states the one rule every form follows:
+// How a study's cells read: the form of angles with the decimal places, the
+// form of right ascension (its row shows on the equatorial plane alone) and
+// the distance unit. Each field states the one rule every form follows:
 // values are cut, never rounded. Locks while the study does. Rows in the
 // settings panels' form.
 class CellFormatSettingsBlock : public QWidget {
@@ -27,6 +27,7 @@ public:
 
     // What every format field says of the digits it shows.
     static const QString CutRule;
+    static constexpr int DecimalsWidth = 92;
 
     explicit CellFormatSettingsBlock(QWidget* parent = nullptr);
     ~CellFormatSettingsBlock() override;
@@ -49,6 +50,7 @@ private:
     Input::Dropdown* angles_;
     Input::Dropdown* rightAscension_;
     Input::Dropdown* distance_;
+    QLabel* rightAscensionLabel_;
 };
 
 }  // namespace Vantel::Controls::SwissEph
