@@ -108,6 +108,10 @@ public:
     // large to hold.
     void Generate(int interval, SwissEphemeris::TimeUnit unit, ProgressSink progress, CancellationToken token,
                   RunEnd end);
+    // How many records Generate would make, without making them: the same
+    // steps, counted by halving, so a few dozen instants whatever the range.
+    // Stops counting at twice the most a run may hold.
+    int64_t CountRecords(int interval, SwissEphemeris::TimeUnit unit) const;
     // Generate, as a future for callers that may wait (tools and tests).
     std::future<std::vector<Records::Record>> GenerateAsync(int interval, SwissEphemeris::TimeUnit unit,
                                                             ProgressSink progress, CancellationToken token);
@@ -130,6 +134,8 @@ protected:
     virtual size_t CellsPerRecord() const { return 1; }
 
 private:
+    // Where each step of a run of this unit falls.
+    Detail::RunSteps StepsOfRun(SwissEphemeris::TimeUnit unit) const;
     // One range's records, on its worker; step k falls k × interval units
     // after the first.
     std::vector<Records::Record> WalkRange(const Detail::RunSteps& steps, const Detail::StepRange& range,

@@ -207,11 +207,7 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     // stops at the end by itself.
     // Only t0's fields serve the steps: each instant is built, and gets its
     // Julian day from the library, on the thread that walks it.
-    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
-    std::optional<WallClockSteps> wallClock;
-    if (KeepsClockTime && localStart_ && WallClockSteps::Applies(unit))
-        wallClock.emplace(*localStart_, SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId));
-    const Detail::RunSteps runSteps(t0, std::move(wallClock));
+    const Detail::RunSteps runSteps = StepsOfRun(unit);
     const int64_t steps = StepsBefore(end_, runSteps, interval, unit, 2 * allowed);
     OnGenerationStarting();
     const std::vector<Detail::StepRange> ranges =
@@ -231,6 +227,19 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
                          [run](std::exception_ptr error) { run->Fail(error); }, token});
     }
     SwissEphemeris::SwissEphemerisThreadPool::RunBatch(std::move(items));
+}
+
+Detail::RunSteps SteppingRecordGeneratorBase::StepsOfRun(TimeUnit unit) const {
+    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
+    std::optional<WallClockSteps> wallClock;
+    if (KeepsClockTime && localStart_ && WallClockSteps::Applies(unit))
+        wallClock.emplace(*localStart_, SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId));
+    return Detail::RunSteps(t0, std::move(wallClock));
+}
+
+int64_t SteppingRecordGeneratorBase::CountRecords(int interval, TimeUnit unit) const {
+    if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
+    return StepsBefore(end_, StepsOfRun(unit), interval, unit, 2 * AllowedRecordCount(CellsPerRecord()));
 }
 
 std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunSteps& steps,

@@ -239,22 +239,21 @@ std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFact
     return factory;
 }
 
-void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime firstInstant,
-                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                      Base::ProgressSink progress, CancellationToken token, Base::RunEnd end) {
+std::shared_ptr<Base::EphemerisRecordGeneratorBase> EphemeridesStudy::NewGenerator(Ephemeris& ephemeris,
+                                                                                   LocalDateTime firstInstant) const {
     std::shared_ptr<Base::EphemerisRecordGeneratorBase> generator;
     const SwissEphemeris::Location& location = RequireLocation();
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:
-            generator = std::make_shared<Base::GeocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                    EndDateTime);
             break;
         case CoordinateOrigin::Topocentric:
-            generator = std::make_shared<Base::TopocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                     EndDateTime);
             break;
         case CoordinateOrigin::Heliocentric:
-            generator = std::make_shared<Base::HeliocentricEphemerisRecordGenerator>(*ephemeris, location, firstInstant,
+            generator = std::make_shared<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
                                                                                      EndDateTime);
             break;
         default:
@@ -264,6 +263,20 @@ void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, Loca
     }
     generator->Bodies = Bodies;
     generator->KeepsClockTime = KeepClockTime;
+    return generator;
+}
+
+int64_t EphemeridesStudy::CountRecordsOfRun() const {
+    // The generator a run would use, so the count follows its steps; it only
+    // holds the calculator, which counting never calls.
+    Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa);
+    return NewGenerator(ephemeris, FirstInstant())->CountRecords(Interval, TimeUnit);
+}
+
+void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime firstInstant,
+                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
+                                      Base::ProgressSink progress, CancellationToken token, Base::RunEnd end) {
+    std::shared_ptr<Base::EphemerisRecordGeneratorBase> generator = NewGenerator(*ephemeris, firstInstant);
     generator->RecordFactory = std::dynamic_pointer_cast<Factories::EphemerisRecordFactory>(factory);
     // The run's end owns what the ranges use until they are all done.
     generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),

@@ -189,6 +189,11 @@ public:
     // a reference count each.
     std::shared_ptr<EphemeridesStudy> Snapshot() const;
 
+    // How many records a run of the present settings makes, counted from its
+    // steps without computing any (see CountRecords). Throws what a run
+    // would throw for settings it cannot take.
+    int64_t CountRecordsOfRun() const;
+
 protected:
     // An empty study of this one's kind. A kind derived from this class gives
     // its own, or its studies cannot be copied.
@@ -200,6 +205,9 @@ protected:
                                                         SwissEphemeris::LocalDateTime startDateTime,
                                                         SwissEphemeris::LocalDateTime endDateTime) const;
     std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
+    // The generator of a run of the present settings over `ephemeris`.
+    std::shared_ptr<Base::EphemerisRecordGeneratorBase> NewGenerator(SwissEphemeris::Ephemeris& ephemeris,
+                                                                     SwissEphemeris::LocalDateTime firstInstant) const;
     void StartGenerator(std::shared_ptr<SwissEphemeris::Ephemeris> ephemeris, SwissEphemeris::LocalDateTime firstInstant,
                         std::shared_ptr<Factories::BaseRecordFactory> factory, Base::ProgressSink progress,
                         CancellationToken token, Base::RunEnd end) override;

@@ -330,3 +330,41 @@ TEST_F(RecordGeneratorTest, MonthlyStepsOnTheWallClockKeepToTheMonthsEnd) {
     EXPECT_EQ(study.Records[3].DateTime(), MakeLocalDateTime(2024, 4, 30, 12)) << "after the clocks went forward";
     EXPECT_EQ(study.Records[4].DateTime(), MakeLocalDateTime(2024, 5, 31, 12));
 }
+
+// The count shown before Run is the number a run then makes, step rule for
+// step rule: uneven months, a start on the 31st, the clock changes of New
+// York with and without the wall clock kept, and ranges shorter than a step.
+TEST_F(RecordGeneratorTest, TheCountBeforeARunIsWhatTheRunMakes) {
+    struct Case {
+        LocalDateTime start;
+        LocalDateTime end;
+        int interval;
+        TimeUnit unit;
+        bool newYork;
+        bool keepClockTime;
+    };
+    const Case cases[] = {
+        {MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2), 7, TimeUnit::Minutes, false, false},
+        {MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 1, 0, 42), 7, TimeUnit::Minutes, false, false},
+        {MakeLocalDateTime(2024, 1, 1, 0, 0, 30), MakeLocalDateTime(2024, 1, 1, 0, 2), 17, TimeUnit::Seconds, false,
+         false},
+        {MakeLocalDateTime(2024, 3, 9), MakeLocalDateTime(2024, 3, 12), 1, TimeUnit::Hours, true, false},
+        {MakeLocalDateTime(2024, 11, 2), MakeLocalDateTime(2024, 11, 5), 5, TimeUnit::Hours, true, false},
+        {MakeLocalDateTime(2024, 3, 8), MakeLocalDateTime(2024, 11, 6), 1, TimeUnit::Days, true, true},
+        {MakeLocalDateTime(2024, 3, 8), MakeLocalDateTime(2024, 11, 6), 1, TimeUnit::Days, true, false},
+        {MakeLocalDateTime(2024, 1, 31, 12), MakeLocalDateTime(2025, 6, 1), 1, TimeUnit::Months, true, true},
+        {MakeLocalDateTime(2024, 1, 31), MakeLocalDateTime(2024, 12, 31), 3, TimeUnit::Months, false, false},
+        {MakeLocalDateTime(1900, 2, 28), MakeLocalDateTime(2100, 2, 28), 4, TimeUnit::Years, false, false},
+        {MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 1, 6), 1, TimeUnit::Days, false, false},
+        {MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 1, 0, 0, 1), 1, TimeUnit::Years, false, false},
+    };
+    for (const Case& c : cases) {
+        auto study = SunStudy(c.start, c.end, c.interval, c.unit);
+        if (c.newYork) study.Location = NewYork();
+        study.KeepClockTime = c.keepClockTime;
+        const int64_t counted = study.CountRecordsOfRun();
+        study.GenerateRecords(nullptr, {});
+        EXPECT_EQ(counted, static_cast<int64_t>(study.Records.size()))
+            << Description(c.unit) << " x" << c.interval << " from " << study.FirstInstant().time_since_epoch().count();
+    }
+}

@@ -13,9 +13,12 @@
 #include "controls/Input/PositiveIntegerTextBox.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "objectmodel/RelayCommand.h"
+#include "studies/views/AyanamsaSettingsBlock.h"
 #include "studies/views/BasicEphemerisSettingsPanel.h"
+#include "studies/views/CellFormatSettingsBlock.h"
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/views/LocalDateTimeConversions.h"
+#include "studies/views/RunSpanNote.h"
 
 using namespace Vantel::Controls::SwissEph;
 using namespace Vantel::SwissEphemeris;
@@ -99,6 +102,8 @@ public:
     EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
     ViewModels::ChangeNotifier& Notifier() override { return notifier; }
     std::optional<ViewModels::RunBlock> CurrentRunBlock() const override { return block; }
+    ViewModels::AyanamsaAndFormatSettings& AyanamsaAndFormat() override { return ayanamsaAndFormat; }
+    const ViewModels::PlannedRecordCount& PlannedRecords() const override { return plannedRecords; }
 
     void Lock(bool value) {
         locked = value;
@@ -121,6 +126,12 @@ public:
     Ticks startTime{};
     int interval = 3;
     std::optional<ViewModels::RunBlock> block;
+    Ayanamsa ayanamsa;
+    CellFormat format;
+    int edits = 0;
+    ViewModels::AyanamsaAndFormatSettings ayanamsaAndFormat{ayanamsa, format, [this] { ++edits; }};
+    std::optional<std::int64_t> plannedCount;
+    ViewModels::PlannedRecordCount plannedRecords{[this] { return plannedCount; }};
 
 private:
     EnumChoiceFacet<ZodiacSystem> zodiac_{[this] { return zodiac; }, [this](ZodiacSystem v) { zodiac = v; }};
@@ -262,5 +273,123 @@ TEST(EphemerisDateRangePanel, EditsTheStudyAndKeepsItsValuesWhenAnEntryIsEmptied
     EXPECT_FALSE(panel.StartTimePicker()->isEnabled());
     EXPECT_FALSE(panel.IntervalNumericTextBox()->isEnabled());
     EXPECT_TRUE(panel.TimeUnitDropdown()->IsLocked());
+    panel.setViewModel(nullptr);
+}
+
+namespace {
+
+QStringList ItemNames(const Vantel::Controls::Input::Dropdown& dropdown) {
+    QStringList names;
+    for (const auto& item : dropdown.Items()) names << QString::fromStdString(item->Name());
+    return names;
+}
+
+Vantel::Controls::Input::Dropdown::NamedItemPtr ItemNamed(const Vantel::Controls::Input::Dropdown& dropdown,
+                                                          const QString& name) {
+    for (const auto& item : dropdown.Items())
+        if (QString::fromStdString(item->Name()) == name) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+// The list is the installed library's own, in its order and words, closed by
+// the user's own mode, whose reference rows show only while it is chosen.
+TEST(BasicEphemerisSettingsPanel, OffersTheLibrarysAyanamsasByNameForSiderealStudies) {
+    FakeSettings settings;
+    BasicEphemerisSettingsPanel panel;
+    panel.setViewModel(&settings);
+    auto& block = *panel.AyanamsaSettings();
+    auto& modes = *block.AyanamsaDropdown();
+    QStringList expected;
+    for (const auto& mode : LibraryAyanamsaModes()) expected << QString::fromStdString(mode.Name);
+    expected << QStringLiteral("User-defined");
+    EXPECT_EQ(ItemNames(modes), expected);
+    EXPECT_GT(expected.size(), 40);
+    EXPECT_EQ(modes.Text(), QStringLiteral("Fagan/Bradley"));
+    EXPECT_FALSE(modes.isEnabled()) << "a tropical study has no ayanamsa";
+    EXPECT_FALSE(block.ReferenceDatePicker()->isVisibleTo(&panel));
+
+    settings.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
+    EXPECT_TRUE(modes.isEnabled());
+    modes.SetSelectedItem(ItemNamed(modes, QStringLiteral("Lahiri")));
+    EXPECT_EQ(settings.ayanamsa.Mode, 1);
+    EXPECT_EQ(modes.Text(), QStringLiteral("Lahiri"));
+
+    modes.SetSelectedItem(ItemNamed(modes, QStringLiteral("User-defined")));
+    EXPECT_TRUE(settings.ayanamsa.IsUserDefined());
+    EXPECT_TRUE(block.ReferenceDatePicker()->isVisibleTo(&panel));
+    EXPECT_TRUE(block.ReferenceValueTextBox()->isVisibleTo(&panel));
+    EXPECT_EQ(block.ReferenceDatePicker()->Date(), QDate(2000, 1, 1));
+
+    // The shown date keeps its instant; a new one is at 12:00 UT.
+    block.ReferenceDatePicker()->SetDate(QDate(2000, 1, 1));
+    EXPECT_EQ(settings.ayanamsa.ReferenceJulianDayUt, 2451545.0);
+    block.ReferenceDatePicker()->SetDate(QDate(1900, 1, 1));
+    EXPECT_EQ(settings.ayanamsa.ReferenceJulianDayUt, 2415021.0);
+
+    auto* value = block.ReferenceValueTextBox();
+    value->setText(QStringLiteral("22,46"));
+    emit value->editingFinished();
+    EXPECT_EQ(settings.ayanamsa.ReferenceValue, 22.46);
+    value->setText(QStringLiteral("400"));
+    emit value->editingFinished();
+    EXPECT_EQ(settings.ayanamsa.ReferenceValue, 22.46);
+    EXPECT_TRUE(value->toolTip().contains(QStringLiteral("-360 to 360")));
+
+    settings.Lock(true);
+    EXPECT_TRUE(modes.IsLocked());
+    EXPECT_FALSE(value->isEnabled());
+    EXPECT_TRUE(block.ReferenceDatePicker()->IsLocked());
+    panel.setViewModel(nullptr);
+}
+
+TEST(BasicEphemerisSettingsPanel, FormatChoicesWriteTheStudysCellFormatAndStateTheCutRule) {
+    FakeSettings settings;
+    BasicEphemerisSettingsPanel panel;
+    panel.setViewModel(&settings);
+    auto& block = *panel.CellFormatSettings();
+    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("5 places"));
+    EXPECT_EQ(ItemNames(*block.DecimalsDropdown()).size(), 11);
+    EXPECT_EQ(block.AngleFormDropdown()->Text(), QStringLiteral("Degrees"));
+
+    block.DecimalsDropdown()->SetSelectedItem(ItemNamed(*block.DecimalsDropdown(), QStringLiteral("0 places")));
+    block.AngleFormDropdown()->SetSelectedItem(ItemNamed(*block.AngleFormDropdown(), QStringLiteral("d°m′s″")));
+    block.DistanceUnitDropdown()->SetSelectedItem(ItemNamed(*block.DistanceUnitDropdown(), QStringLiteral("km")));
+    EXPECT_EQ(settings.format,
+              (CellFormat{0, AngleForm::DegreesMinutesSeconds, RightAscensionForm::Degrees, DistanceUnit::Kilometres}));
+    EXPECT_EQ(settings.edits, 3);
+
+    // Right ascension has a form of its own on the equatorial plane only.
+    EXPECT_TRUE(block.RightAscensionFormDropdown()->isHidden());
+    settings.ReferencePlaneChoice().SetValue(ReferencePlane::Equatorial);
+    EXPECT_FALSE(block.RightAscensionFormDropdown()->isHidden());
+    for (auto* field : {block.DecimalsDropdown(), block.AngleFormDropdown(), block.RightAscensionFormDropdown()})
+        EXPECT_TRUE(field->toolTip().contains(CellFormatSettingsBlock::CutRule));
+
+    // A format the study took from elsewhere shows at once.
+    settings.ayanamsaAndFormat.SetCellFormat({7, AngleForm::SignDegreesMinutesSeconds});
+    EXPECT_EQ(block.DecimalsDropdown()->Text(), QStringLiteral("7 places"));
+    EXPECT_EQ(block.AngleFormDropdown()->Text(), QStringLiteral("Sign d°m′s″"));
+
+    settings.Lock(true);
+    for (auto* field : {block.DecimalsDropdown(), block.AngleFormDropdown(), block.RightAscensionFormDropdown(),
+                        block.DistanceUnitDropdown()})
+        EXPECT_TRUE(field->IsLocked());
+    panel.setViewModel(nullptr);
+}
+
+TEST(EphemerisDateRangePanel, SaysHowManyRecordsARunMakesAndThatTheEndIsNotAmongThem) {
+    FakeSettings settings;
+    settings.plannedCount = 12345;
+    settings.plannedRecords.Refresh();
+    EphemerisDateRangePanel panel;
+    panel.setViewModel(&settings);
+    auto* note = panel.SpanNote()->NoteLabel();
+    EXPECT_EQ(note->text(), QStringLiteral("12,345 records, up to, not including, the end date."));
+
+    settings.plannedCount.reset();
+    settings.plannedRecords.Refresh();
+    EXPECT_EQ(note->text(), QStringLiteral("Runs up to, not including, the end date."));
     panel.setViewModel(nullptr);
 }

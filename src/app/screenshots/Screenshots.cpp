@@ -81,7 +81,11 @@ int main(int argc, char** argv) {
             Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("before-run"));
             // The geocentric study is shown last, so its pop-ups are the ones opened.
             Screenshots::TakeSettingsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
-            if (!studies.empty()) Screenshots::TakeRunningStudy(camera, window, *main, studies.front());
+            if (!studies.empty()) {
+                // The topocentric study is sidereal and equatorial.
+                Screenshots::TakeSiderealLists(camera, window, *main, studies.front());
+                Screenshots::TakeRunningStudy(camera, window, *main, studies.front());
+            }
         }
         if (!Screenshots::GenerateStudies(studies)) camera.Fail(QStringLiteral("A study did not finish generating"));
         for (const bool dark : Themes) {

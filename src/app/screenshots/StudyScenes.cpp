@@ -82,6 +82,28 @@ void PressKey(QWidget& target, int key) {
 
 }  // namespace
 
+namespace {
+
+// The ayanamsa and format choices in sight: a library mode with signs, or the
+// user's own ayanamsa (its reference rows open) on the equatorial plane with
+// right ascension in hours.
+void ChooseSiderealAndSexagesimal(EphemeridesStudyViewModelBase& study, bool ownAyanamsa) {
+    using namespace Vantel::SwissEphemeris;
+    study.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
+    auto& settings = study.AyanamsaAndFormat();
+    if (ownAyanamsa) {
+        study.ReferencePlaneChoice().SetValue(ReferencePlane::Equatorial);
+        settings.SetAyanamsa({Ayanamsa::UserDefinedMode, 2415020.5, 22.46});
+        settings.SetCellFormat(
+            {6, AngleForm::DegreesMinutesSeconds, RightAscensionForm::HoursMinutesSeconds, DistanceUnit::Kilometres});
+    } else {
+        settings.SetAyanamsa({1});
+        settings.SetCellFormat({6, AngleForm::SignDegreesMinutesSeconds});
+    }
+}
+
+}  // namespace
+
 std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
     using Ulzo::Models::StudyTypeCatalog;
     auto& workspace = *main.WorkspaceViewModel();
@@ -101,6 +123,8 @@ std::vector<StudyShot> CreateStudies(Ulzo::ViewModels::MainViewModel& main) {
         Choose(*study, geocentric ? 10 : 6);
         if (geocentric)
             for (const auto& metric : study->Metrics().Items()) metric->SetIsSelected(true);
+        else
+            ChooseSiderealAndSexagesimal(*study, QString::fromLatin1(kind) == QLatin1String("topocentric"));
         studies.push_back({QString::fromLatin1(kind), study});
     }
     return studies;
@@ -192,6 +216,25 @@ void TakeRecordsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window
     }
 }
 
+void TakeDropdownLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& prefix,
+                       std::initializer_list<std::pair<const char*, const char*>> dropdowns) {
+    for (const auto& [dropdownName, shotName] : dropdowns) {
+        auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
+        auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
+        if (!combo) continue;  // not every study kind has every dropdown
+        combo->showPopup();
+        camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
+        combo->hidePopup();
+    }
+}
+
+void TakeSiderealLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                       const StudyShot& study) {
+    main.WorkspaceViewModel()->SetSelectedStudyViewModel(study.Study);
+    TakeDropdownLists(camera, window, study.Kind + QLatin1Char('-'),
+                      {{"AyanamsaDropdown", "ayanamsa-list"}, {"RightAscensionFormDropdown", "right-ascension-list"}});
+}
+
 void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind) {
     const QString prefix = kind + QLatin1Char('-');
 
@@ -216,17 +259,13 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
         if (picker->DropDownPopup()) picker->DropDownPopup()->hide();
     }
 
-    const std::pair<const char*, const char*> dropdowns[] = {{"LocationDropdown", "location-list"},
-                                                             {"ZodiacDropdown", "zodiac-list"},
-                                                             {"TimeUnitDropdown", "time-unit-list"}};
-    for (const auto& [dropdownName, shotName] : dropdowns) {
-        auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
-        auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
-        if (!combo) continue;  // not every study kind has every dropdown
-        combo->showPopup();
-        camera.TakeOver(&window, combo->view()->window(), prefix + QString::fromLatin1(shotName));
-        combo->hidePopup();
-    }
+    TakeDropdownLists(camera, window, prefix,
+                      {{"LocationDropdown", "location-list"},
+                       {"ZodiacDropdown", "zodiac-list"},
+                       {"AngleFormDropdown", "angle-form-list"},
+                       {"DecimalsDropdown", "decimals-list"},
+                       {"DistanceUnitDropdown", "distance-unit-list"},
+                       {"TimeUnitDropdown", "time-unit-list"}});
 
     // The interval box turning "1.5" down, with the keyboard still in it.
     if (auto* interval = Shown<Vantel::Controls::Input::PositiveIntegerTextBox>(window, "IntervalTextBox")) {

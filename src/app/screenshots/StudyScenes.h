@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ScreenshotCamera.h"
@@ -42,6 +44,14 @@ void TakeMainWindowMenus(ScreenshotCamera& camera, Ulzo::Views::MainWindow& wind
 // The pop-ups of the shown study's settings, open (so while it is unlocked):
 // the presets flyout, the pickers' pop-ups and the dropdowns' lists.
 void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind);
+// The lists of `study`'s ayanamsa and right ascension form, open, with the
+// study shown (a sidereal equatorial one shows both).
+void TakeSiderealLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, Ulzo::ViewModels::MainViewModel& main,
+                       const StudyShot& study);
+// Opens each named dropdown's list in turn, named "<prefix><shot>"; a
+// dropdown the shown study lacks is passed over.
+void TakeDropdownLists(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& prefix,
+                       std::initializer_list<std::pair<const char*, const char*>> dropdowns);
 // The shown study's generated records with a row selected, and the records
 // grid's row and header menus open.
 void TakeRecordsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& window, const QString& kind);

@@ -79,6 +79,7 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
     // For construction, when nobody listens yet.
     runBlock_ = RunBlocked();
     InitializeIsParametersDefined(!runBlock_);
+    settings_->PlannedRecords().Refresh();
     ConnectOwnSignals();
     selection_->Activate();
     settings_->OfferCoordinateOrigins();
@@ -230,6 +231,7 @@ void EphemeridesStudyViewModelBase::RefreshRunRule() {
     const auto block = RunBlocked();
     ObjectModel::AssignProperty(this, runBlock_, block, &EphemeridesStudyViewModelBase::RunBlockChanged);
     SetIsParametersDefined(!block);
+    settings_->PlannedRecords().Refresh();
 }
 
 // ---- run state and records ----------------------------------------------------

@@ -217,6 +217,8 @@ public:
     bool CanExecuteCopyRecordDateCmd(const Record* record) const { return IsRunComplete() && record != nullptr; }
 
     ChangeNotifier& Notifier() override { return notifier_; }
+    AyanamsaAndFormatSettings& AyanamsaAndFormat() override { return settings_->AyanamsaAndFormat(); }
+    const PlannedRecordCount& PlannedRecords() const override { return settings_->PlannedRecords(); }
 
     // Cancels a run, lets go of every listener and of the records.
     void Dispose();

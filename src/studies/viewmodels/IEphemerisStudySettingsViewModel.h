@@ -9,8 +9,10 @@
 #include "presets/IPresetCommands.h"
 #include "presets/IPresetManager.h"
 #include "presets/ReferenceListModel.h"
+#include "studies/viewmodels/AyanamsaAndFormatSettings.h"
 #include "studies/viewmodels/ChangeNotifier.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
+#include "studies/viewmodels/PlannedRecordCount.h"
 #include "studies/viewmodels/RunBlock.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -45,6 +47,9 @@ public:
     // The setting that keeps the study from running and why; raised as RunBlockChanged.
     virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
     virtual ChangeNotifier& Notifier() = 0;
+    // The ayanamsa and the cell format, with their own change signals.
+    virtual AyanamsaAndFormatSettings& AyanamsaAndFormat() = 0;
+    virtual const PlannedRecordCount& PlannedRecords() const = 0;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -55,6 +55,9 @@ StudySettingsPart::StudySettingsPart(EphemeridesStudyViewModelBase& study, Ephem
     timeUnitChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeUnit>>(
         [&model] { return model.TimeUnit; }, [this](SwissEphemeris::TimeUnit v) { study_.SetTimeUnit(v); },
         std::function<void()>{}, AllowedTimeUnits(capabilities));
+    ayanamsaAndFormat_ =
+        std::make_unique<AyanamsaAndFormatSettings>(model.Ayanamsa, model.CellFormat, [this] { study_.MarkDirty(); });
+    plannedRecords_ = std::make_unique<PlannedRecordCount>([this] { return CountRecords(); });
 }
 
 StudySettingsPart::~StudySettingsPart() = default;
@@ -67,6 +70,22 @@ std::vector<SwissEphemeris::CoordinateOrigin> StudySettingsPart::CoordinateOrigi
 }
 
 void StudySettingsPart::OfferCoordinateOrigins() { coordinateOriginChoice_->Offer(CoordinateOrigins()); }
+
+std::optional<std::int64_t> StudySettingsPart::CountRecords() const {
+    // Dates or an interval a run refuses count nothing, nor does a run too
+    // large to hold: the run block says why.
+    const auto& block = study_.CurrentRunBlock();
+    if (block && (block->Setting == RunSetting::StartDate || block->Setting == RunSetting::EndDate ||
+                  block->Setting == RunSetting::Interval))
+        return std::nullopt;
+    if (!study_.Model().Location) return std::nullopt;
+    try {
+        return study_.Model().CountRecordsOfRun();
+    } catch (const std::exception&) {
+        // Dates the zone cannot place are the run's to report.
+        return std::nullopt;
+    }
+}
 
 std::optional<RunBlock> StudySettingsPart::RunBlocked() const {
     const auto& model = study_.Model();

@@ -8,8 +8,10 @@
 #include "presets/IPresetCommands.h"
 #include "presets/RecordStudyCapabilities.h"
 #include "records/Studies.h"
+#include "studies/viewmodels/AyanamsaAndFormatSettings.h"
 #include "studies/viewmodels/EnumChoiceFacet.h"
 #include "studies/viewmodels/IEphemerisStudySettingsViewModel.h"
+#include "studies/viewmodels/PlannedRecordCount.h"
 #include "studies/viewmodels/RunBlock.h"
 
 namespace Vantel::Controls::SwissEph::CommandManagers {
@@ -56,6 +58,8 @@ public:
     void RefreshTimeUnit() { Refresh(timeUnitChoice_); }
 
     Contracts::Interfaces::IPresetCommands& PresetCommands();
+    AyanamsaAndFormatSettings& AyanamsaAndFormat() { return *ayanamsaAndFormat_; }
+    PlannedRecordCount& PlannedRecords() { return *plannedRecords_; }
 
     const std::optional<SwissEphemeris::CoordinateOrigin>& FixedCoordinateOrigin() const {
         return fixedCoordinateOrigin_;
@@ -68,6 +72,8 @@ public:
     // The first setting that keeps the study from running, in the order the
     // settings are read: the dates, the interval, then the bodies.
     std::optional<RunBlock> RunBlocked() const;
+    // What PlannedRecords shows, read after the run block is known.
+    std::optional<std::int64_t> CountRecords() const;
 
 private:
     EphemeridesStudyViewModelBase& study_;
@@ -79,6 +85,8 @@ private:
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>> coordinateOriginChoice_;
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::ReferencePlane>> referencePlaneChoice_;
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::TimeUnit>> timeUnitChoice_;
+    std::unique_ptr<AyanamsaAndFormatSettings> ayanamsaAndFormat_;
+    std::unique_ptr<PlannedRecordCount> plannedRecords_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

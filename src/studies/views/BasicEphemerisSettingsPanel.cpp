@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "controls/Input/Dropdown.h"
-#include "studies/views/EnumChoiceDropdownBinding.h"
-#include "studies/views/SettingsPanelLayout.h"
 #include "controls/Views/PresetsFlyoutMenu.h"
 #include "controls/Views/WidgetMarkers.h"
 #include "objectmodel/ModelChanges.h"
+#include "studies/views/AyanamsaSettingsBlock.h"
+#include "studies/views/CellFormatSettingsBlock.h"
+#include "studies/views/EnumChoiceDropdownBinding.h"
+#include "studies/views/SettingsPanelLayout.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -53,6 +55,11 @@ BasicEphemerisSettingsPanel::BasicEphemerisSettingsPanel(QWidget* parent) : QWid
     SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Zodiac"), zodiac_);
     originLabel_ = SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("Coord. Origin"), origin_);
     SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Ref. Plane"), plane_);
+    // Blocks of their own, in the same caption column.
+    ayanamsa_ = new AyanamsaSettingsBlock(this);
+    grid->addWidget(ayanamsa_, 4, 0, 1, 2);
+    cellFormat_ = new CellFormatSettingsBlock(this);
+    grid->addWidget(cellFormat_, 5, 0, 1, 2);
 }
 
 BasicEphemerisSettingsPanel::~BasicEphemerisSettingsPanel() { setViewModel(nullptr); }
@@ -61,6 +68,8 @@ void BasicEphemerisSettingsPanel::setViewModel(ISettings* settings) {
     if (settings == settings_) return;
     delete bindingScope_;
     presets_->SetPresetCommands(nullptr);
+    ayanamsa_->setViewModel(settings);
+    cellFormat_->setViewModel(settings);
     settings_ = settings;
     if (!settings_) return;
 

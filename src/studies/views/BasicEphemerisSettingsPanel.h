@@ -19,8 +19,11 @@ class PresetsFlyoutMenu;
 
 namespace Vantel::Controls::SwissEph {
 
+class AyanamsaSettingsBlock;
+class CellFormatSettingsBlock;
+
 // Location, zodiac system, coordinate origin and reference plane of a study,
-// with the ephemeris presets menu. Every editor locks while the study does.
+// with the ephemeris presets menu, then its ayanamsa and cell format. Every editor locks while the study does.
 class BasicEphemerisSettingsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ public:
     Input::Dropdown* CoordinateOriginDropdown() const { return origin_; }
     Input::Dropdown* ReferencePlaneDropdown() const { return plane_; }
     QLabel* CoordinateOriginLabel() const { return originLabel_; }
+    AyanamsaSettingsBlock* AyanamsaSettings() const { return ayanamsa_; }
+    CellFormatSettingsBlock* CellFormatSettings() const { return cellFormat_; }
 
 private:
     class LocationItem;
@@ -62,6 +67,8 @@ private:
     Input::Dropdown* origin_;
     Input::Dropdown* plane_;
     QLabel* originLabel_;
+    AyanamsaSettingsBlock* ayanamsa_;
+    CellFormatSettingsBlock* cellFormat_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

@@ -7,12 +7,13 @@
 #include "controls/Input/MaskedDatePicker.h"
 #include "controls/Input/MaskedTimePicker.h"
 #include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/Views/WidgetMarkers.h"
+#include "ephemeris/DateBounds.h"
+#include "library/Localization.h"
 #include "studies/views/EnumChoiceDropdownBinding.h"
 #include "studies/views/LocalDateTimeConversions.h"
+#include "studies/views/RunSpanNote.h"
 #include "studies/views/SettingsPanelLayout.h"
-#include "controls/Views/WidgetMarkers.h"
-#include "library/Localization.h"
-#include "ephemeris/DateBounds.h"
 
 namespace Vantel::Controls::SwissEph {
 
@@ -46,6 +47,9 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("End Date"), endDate_);
     SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Interval"), interval_);
     SettingsPanelLayout::AddRow(*grid, 4, QStringLiteral("Time Unit"), timeUnit_);
+    // Last, in its own row, so rows added above leave it where it is.
+    spanNote_ = new RunSpanNote(this);
+    grid->addWidget(spanNote_, 99, 0, 1, 2);
 }
 
 EphemerisDateRangePanel::~EphemerisDateRangePanel() { setViewModel(nullptr); }
@@ -57,6 +61,7 @@ void EphemerisDateRangePanel::setViewModel(ISettings* settings) {
     startTime_->BindSelectedTime({});
     endDate_->BindDateTime({});
     interval_->BindNumber({});
+    spanNote_->setViewModel(settings);
     settings_ = settings;
     if (!settings_) return;
 

@@ -14,7 +14,10 @@ class PositiveIntegerTextBox;
 
 namespace Vantel::Controls::SwissEph {
 
-// Start date, start time, end date, interval and time unit of a study. An
+class RunSpanNote;
+
+// Start date, start time, end date, interval and time unit of a study, and
+// below them the records a run will make. An
 // emptied entry writes nothing back: the study's values cannot be blank.
 class EphemerisDateRangePanel : public QWidget {
     Q_OBJECT
@@ -32,6 +35,7 @@ public:
     Input::MaskedDatePicker* EndDatePicker() const { return endDate_; }
     Input::PositiveIntegerTextBox* IntervalNumericTextBox() const { return interval_; }
     Input::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
+    RunSpanNote* SpanNote() const { return spanNote_; }
 
 private:
     void ReadStudy();
@@ -44,6 +48,7 @@ private:
     Input::MaskedDatePicker* endDate_;
     Input::PositiveIntegerTextBox* interval_;
     Input::Dropdown* timeUnit_;
+    RunSpanNote* spanNote_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

@@ -1,0 +1,20 @@
+#include "studies/viewmodels/PlannedRecordCount.h"
+
+#include "objectmodel/PropertyChange.h"
+#include "studies/viewmodels/StudyExportPart.h"
+
+namespace Vantel::Controls::SwissEph::ViewModels {
+
+PlannedRecordCount::PlannedRecordCount(Counter counter) : counter_(std::move(counter)) {}
+
+std::string PlannedRecordCount::Text() const {
+    if (!count_) return {};
+    return StudyExportPart::FormatRecordCount(static_cast<std::size_t>(*count_)) +
+           (*count_ == 1 ? " record" : " records");
+}
+
+void PlannedRecordCount::Refresh() {
+    ObjectModel::AssignProperty(this, count_, counter_ ? counter_() : std::nullopt, &PlannedRecordCount::CountChanged);
+}
+
+}  // namespace Vantel::Controls::SwissEph::ViewModels

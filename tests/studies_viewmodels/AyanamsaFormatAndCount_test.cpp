@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "StudyViewModelTestSupport.h"
+
+using namespace StudyTest;
+
+// The panel's choices land in the study the file saves and the run reads,
+// each as one edit; what a file could not hold is refused and changes nothing.
+TEST(AyanamsaAndFormatSettings, ChoicesWriteTheStudyOnceAndRefuseWhatAFileCouldNotHold) {
+    Harness h;
+    auto vm = h.Make();
+    auto& settings = vm->AyanamsaAndFormat();
+    QSignalSpy ayanamsaChanged(&settings, &VM::AyanamsaAndFormatSettings::AyanamsaChanged);
+    QSignalSpy formatChanged(&settings, &VM::AyanamsaAndFormatSettings::CellFormatChanged);
+
+    const SE::Ayanamsa own{SE::Ayanamsa::UserDefinedMode, 2415020.0, 22.5};
+    settings.SetAyanamsa(own);
+    settings.SetAyanamsa(own);
+    EXPECT_EQ(h.study->Ayanamsa, own);
+    EXPECT_EQ(ayanamsaChanged.count(), 1);
+    EXPECT_TRUE(vm->IsDirty());
+
+    settings.AngleFormChoice().SetValue(SE::AngleForm::SignDegreesMinutesSeconds);
+    settings.SetDecimals(8);
+    EXPECT_EQ(h.study->CellFormat, (SE::CellFormat{8, SE::AngleForm::SignDegreesMinutesSeconds}));
+    EXPECT_EQ(formatChanged.count(), 2);
+    // A format set whole shows in its choices.
+    settings.SetCellFormat(
+        {3, SE::AngleForm::DecimalDegrees, SE::RightAscensionForm::DecimalHours, SE::DistanceUnit::Kilometres});
+    EXPECT_EQ(settings.DistanceUnitChoice().Name(), "km");
+    EXPECT_EQ(settings.RightAscensionFormChoice().SelectedItem()->Value(), SE::RightAscensionForm::DecimalHours);
+
+    const SE::CellFormat kept = h.study->CellFormat;
+    for (const SE::Ayanamsa refused : {SE::Ayanamsa{999}, SE::Ayanamsa{SE::Ayanamsa::UserDefinedMode, 0.0, 1},
+                                       SE::Ayanamsa{SE::Ayanamsa::UserDefinedMode, 2451545.0, 400}}) {
+        settings.SetAyanamsa(refused);
+        EXPECT_EQ(h.study->Ayanamsa, own) << refused.Mode << " " << refused.ReferenceValue;
+    }
+    settings.SetCellFormat({5, static_cast<SE::AngleForm>(9)});
+    EXPECT_EQ(h.study->CellFormat, kept);
+    settings.SetDecimals(40);
+    EXPECT_EQ(h.study->CellFormat.Decimals, SE::CellFormat::MaxDecimals);
+}
+
+// The count before Run follows every setting it depends on, and gives way to
+// the reason when the dates or interval keep the study from running.
+TEST(PlannedRecordCount, FollowsTheSettingsAndStandsDownForABlockedRun) {
+    Harness h;
+    auto vm = h.Make();
+    const auto& planned = vm->PlannedRecords();
+    EXPECT_EQ(planned.Count(), 31) << "daily, January 2020, the end excluded";
+    EXPECT_EQ(planned.Text(), "31 records");
+
+    QSignalSpy changed(&planned, &VM::PlannedRecordCount::CountChanged);
+    vm->SetInterval(7);
+    EXPECT_EQ(planned.Count(), 5);
+    vm->SetTimeUnit(SE::TimeUnit::Hours);
+    EXPECT_EQ(planned.Count(), 107);
+    vm->SetStartTime(SE::Ticks(std::chrono::hours(23)));
+    EXPECT_EQ(planned.Count(), 103);
+    EXPECT_EQ(changed.count(), 3);
+
+    vm->SetEndDateTime(SE::MakeLocalDateTime(2019, 1, 1));
+    EXPECT_FALSE(planned.Count());
+    EXPECT_EQ(planned.Text(), "");
+    vm->SetEndDateTime(SE::MakeLocalDateTime(2020, 1, 2));
+    vm->SetInterval(1);
+    EXPECT_EQ(planned.Count(), 1);
+    EXPECT_EQ(planned.Text(), "1 record");
+}
