@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "event_lists/EventsTableModel.h"
+#include "events/Event.h"
+
+namespace Ulzo::EventLists {
+
+// The events list as shown: only the chosen bodies and kinds, sorted by any
+// column's number (SortRole), never by its text, so dates sort in time across
+// days and months and positions by degrees.
+class EventsFilterModel final : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    // Shows `source`, which must outlive it.
+    explicit EventsFilterModel(EventsTableModel& source, QObject* parent = nullptr);
+
+    // Events of these bodies only: a pair shows when either of its bodies is
+    // chosen. None (the default) shows every body.
+    void SetBodies(std::optional<std::set<int32_t>> bodies);
+    // Events of these kinds only; none shows every kind.
+    void SetKinds(std::optional<std::set<Events::EventKind>> kinds);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    const Events::Event& EventAt(int sourceRow) const;
+
+    EventsTableModel& source_;
+    std::optional<std::set<int32_t>> bodies_;
+    std::optional<std::set<Events::EventKind>> kinds_;
+};
+
+}  // namespace Ulzo::EventLists
