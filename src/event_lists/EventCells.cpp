@@ -15,11 +15,16 @@ using Vantel::SwissEphemeris::ReferencePlane;
 
 std::string_view ColumnTitle(EventColumn column) {
     switch (column) {
-        case EventColumn::DateTime: return "Date Time";
-        case EventColumn::Body: return "Body";
-        case EventColumn::Event: return "Event";
-        case EventColumn::Position: return "Position";
-        case EventColumn::Speed: return "Speed";
+        case EventColumn::DateTime:
+            return "Date Time";
+        case EventColumn::Body:
+            return "Body";
+        case EventColumn::Event:
+            return "Event";
+        case EventColumn::Position:
+            return "Position";
+        case EventColumn::Speed:
+            return "Speed";
     }
     return {};
 }
@@ -67,11 +72,16 @@ std::string EventCells::SpeedText(const Event& event) const {
 
 std::string EventCells::Text(const Event& event, EventColumn column) const {
     switch (column) {
-        case EventColumn::Body: return BodyText(event);
-        case EventColumn::Event: return EventWords(event);
-        case EventColumn::Position: return PositionText(event);
-        case EventColumn::Speed: return SpeedText(event);
-        case EventColumn::DateTime: break;
+        case EventColumn::Body:
+            return BodyText(event);
+        case EventColumn::Event:
+            return EventWords(event);
+        case EventColumn::Position:
+            return PositionText(event);
+        case EventColumn::Speed:
+            return SpeedText(event);
+        case EventColumn::DateTime:
+            break;
     }
     return {};
 }

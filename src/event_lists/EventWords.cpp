@@ -17,7 +17,7 @@ using Events::StationMotion;
 
 namespace {
 
-constexpr std::array<std::string_view, 12> Signs{"Aries", "Taurus", "Gemini",  "Cancer",      "Leo",      "Virgo",
+constexpr std::array<std::string_view, 12> Signs{"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                                  "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 constexpr std::array<std::pair<double, std::string_view>, 11> Aspects{{{0, "Conjunction"},
@@ -34,10 +34,14 @@ constexpr std::array<std::pair<double, std::string_view>, 11> Aspects{{{0, "Conj
 
 std::string_view PhaseName(LunarPhase phase) {
     switch (phase) {
-        case LunarPhase::New: return "New Moon";
-        case LunarPhase::FirstQuarter: return "First quarter";
-        case LunarPhase::Full: return "Full Moon";
-        case LunarPhase::LastQuarter: return "Last quarter";
+        case LunarPhase::New:
+            return "New Moon";
+        case LunarPhase::FirstQuarter:
+            return "First quarter";
+        case LunarPhase::Full:
+            return "Full Moon";
+        case LunarPhase::LastQuarter:
+            return "Last quarter";
     }
     return {};
 }
@@ -46,9 +50,12 @@ std::string_view SideName(DeclinationSide side) { return side == DeclinationSide
 
 std::string_view MomentWords(AspectMoment moment) {
     switch (moment) {
-        case AspectMoment::Exact: return " exact";
-        case AspectMoment::Enter: return " enters orb";
-        case AspectMoment::Leave: return " leaves orb";
+        case AspectMoment::Exact:
+            return " exact";
+        case AspectMoment::Enter:
+            return " enters orb";
+        case AspectMoment::Leave:
+            return " leaves orb";
     }
     return {};
 }
@@ -65,12 +72,18 @@ std::string AspectName(double angle) {
 
 std::string_view KindName(EventKind kind) {
     switch (kind) {
-        case EventKind::Station: return "Stations";
-        case EventKind::Ingress: return "Ingresses";
-        case EventKind::Aspect: return "Aspects";
-        case EventKind::LunarPhase: return "Lunar phases";
-        case EventKind::DeclinationZero: return "Equator crossings";
-        case EventKind::OutOfBounds: return "Out of bounds";
+        case EventKind::Station:
+            return "Stations";
+        case EventKind::Ingress:
+            return "Ingresses";
+        case EventKind::Aspect:
+            return "Aspects";
+        case EventKind::LunarPhase:
+            return "Lunar phases";
+        case EventKind::DeclinationZero:
+            return "Equator crossings";
+        case EventKind::OutOfBounds:
+            return "Out of bounds";
     }
     return {};
 }
@@ -79,10 +92,14 @@ std::string EventWords(const Event& event) {
     switch (event.Kind) {
         case EventKind::Station:
             return event.Motion == StationMotion::Retrograde ? "Stationary retrograde" : "Stationary direct";
-        case EventKind::Ingress: return "Enters " + std::string(SignName(event.Sign));
-        case EventKind::Aspect: return AspectName(event.Angle) + std::string(MomentWords(event.Moment));
-        case EventKind::LunarPhase: return std::string(PhaseName(event.Phase));
-        case EventKind::DeclinationZero: return "Crosses the equator " + std::string(SideName(event.Side)) + "ward";
+        case EventKind::Ingress:
+            return "Enters " + std::string(SignName(event.Sign));
+        case EventKind::Aspect:
+            return AspectName(event.Angle) + std::string(MomentWords(event.Moment));
+        case EventKind::LunarPhase:
+            return std::string(PhaseName(event.Phase));
+        case EventKind::DeclinationZero:
+            return "Crosses the equator " + std::string(SideName(event.Side)) + "ward";
         case EventKind::OutOfBounds:
             return (event.Moment == AspectMoment::Leave ? "Back in bounds " : "Out of bounds ") +
                    std::string(SideName(event.Side));

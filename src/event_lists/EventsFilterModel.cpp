@@ -33,9 +33,18 @@ bool EventsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) cons
 
 // Read from the events themselves rather than through SortRole's variants:
 // a list of a century's events is sorted with a few million comparisons.
+// Rows equal in the column fall back to time, then to the source's order:
+// the proxy's sort is stable over what it showed before, so without this a
+// body's events would keep the order of the previous sort.
 bool EventsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const auto column = static_cast<EventColumn>(left.column());
-    return SortKey(EventAt(left.row()), column) < SortKey(EventAt(right.row()), column);
+    const Event& a = EventAt(left.row());
+    const Event& b = EventAt(right.row());
+    const double keyA = SortKey(a, column);
+    const double keyB = SortKey(b, column);
+    if (keyA != keyB) return keyA < keyB;
+    if (a.JulianDayUt != b.JulianDayUt) return a.JulianDayUt < b.JulianDayUt;
+    return left.row() < right.row();
 }
 
 }  // namespace Ulzo::EventLists

@@ -175,8 +175,8 @@ EventQuery QueryFromJson(const Json& value) {
     query.OutOfBounds = members.Bool("OutOfBounds");
     query.AspectAngles.clear();
     for (const Json& angle : members.Array("AspectAngles")) {
-        if (!angle.is_number()) throw JsonReadException("The JSON value " + angle.dump() +
-                                                        " of \"AspectAngles\" is not a number.");
+        if (!angle.is_number())
+            throw JsonReadException("The JSON value " + angle.dump() + " of \"AspectAngles\" is not a number.");
         query.AspectAngles.push_back(angle.get<double>());
     }
     query.Orb = members.Number("Orb");
@@ -194,15 +194,25 @@ Json EventToJson(const Event& event) {
     const bool pair = event.Kind == EventKind::Aspect || event.Kind == EventKind::LunarPhase;
     if (pair) json["OtherBody"] = event.OtherBody;
     switch (event.Kind) {
-        case EventKind::Station: json["Motion"] = MotionNames.Of(event.Motion); break;
-        case EventKind::Ingress: json["Sign"] = event.Sign; break;
+        case EventKind::Station:
+            json["Motion"] = MotionNames.Of(event.Motion);
+            break;
+        case EventKind::Ingress:
+            json["Sign"] = event.Sign;
+            break;
         case EventKind::Aspect:
             json["Angle"] = event.Angle;
             json["Moment"] = MomentNames.Of(event.Moment);
             break;
-        case EventKind::LunarPhase: json["Phase"] = PhaseNames.Of(event.Phase); break;
-        case EventKind::OutOfBounds: json["Moment"] = MomentNames.Of(event.Moment); [[fallthrough]];
-        case EventKind::DeclinationZero: json["Side"] = SideNames.Of(event.Side); break;
+        case EventKind::LunarPhase:
+            json["Phase"] = PhaseNames.Of(event.Phase);
+            break;
+        case EventKind::OutOfBounds:
+            json["Moment"] = MomentNames.Of(event.Moment);
+            [[fallthrough]];
+        case EventKind::DeclinationZero:
+            json["Side"] = SideNames.Of(event.Side);
+            break;
     }
     if (pair) json["Separation"] = event.Separation;
     json["Position"] = event.Position;
@@ -227,7 +237,9 @@ Event EventFromJson(const Json& value) {
     const bool pair = event.Kind == EventKind::Aspect || event.Kind == EventKind::LunarPhase;
     if (pair) event.OtherBody = members.Int("OtherBody");
     switch (event.Kind) {
-        case EventKind::Station: event.Motion = members.Enum("Motion", MotionNames); break;
+        case EventKind::Station:
+            event.Motion = members.Enum("Motion", MotionNames);
+            break;
         case EventKind::Ingress:
             event.Sign = members.Int("Sign");
             if (event.Sign < 0 || event.Sign > 11)
@@ -237,9 +249,15 @@ Event EventFromJson(const Json& value) {
             event.Angle = members.Number("Angle");
             event.Moment = members.Enum("Moment", MomentNames);
             break;
-        case EventKind::LunarPhase: event.Phase = members.Enum("Phase", PhaseNames); break;
-        case EventKind::OutOfBounds: event.Moment = members.Enum("Moment", MomentNames); [[fallthrough]];
-        case EventKind::DeclinationZero: event.Side = members.Enum("Side", SideNames); break;
+        case EventKind::LunarPhase:
+            event.Phase = members.Enum("Phase", PhaseNames);
+            break;
+        case EventKind::OutOfBounds:
+            event.Moment = members.Enum("Moment", MomentNames);
+            [[fallthrough]];
+        case EventKind::DeclinationZero:
+            event.Side = members.Enum("Side", SideNames);
+            break;
     }
     if (pair) event.Separation = members.Number("Separation");
     event.Position = members.Number("Position");

@@ -17,12 +17,18 @@ std::unique_ptr<EventCells> MakeCells(const EventListSettings& settings) {
 // by sign, angle, phase and so on.
 double KindDetail(const Event& event) {
     switch (event.Kind) {
-        case EventKind::Station: return static_cast<double>(event.Motion);
-        case EventKind::Ingress: return event.Sign;
-        case EventKind::Aspect: return event.Angle * 4 + static_cast<double>(event.Moment);
-        case EventKind::LunarPhase: return static_cast<double>(event.Phase);
-        case EventKind::DeclinationZero: return static_cast<double>(event.Side);
-        case EventKind::OutOfBounds: return static_cast<double>(event.Side) * 4 + static_cast<double>(event.Moment);
+        case EventKind::Station:
+            return static_cast<double>(event.Motion);
+        case EventKind::Ingress:
+            return event.Sign;
+        case EventKind::Aspect:
+            return event.Angle * 4 + static_cast<double>(event.Moment);
+        case EventKind::LunarPhase:
+            return static_cast<double>(event.Phase);
+        case EventKind::DeclinationZero:
+            return static_cast<double>(event.Side);
+        case EventKind::OutOfBounds:
+            return static_cast<double>(event.Side) * 4 + static_cast<double>(event.Moment);
     }
     return 0;
 }
@@ -31,12 +37,17 @@ double KindDetail(const Event& event) {
 
 double SortKey(const Event& event, EventColumn column) {
     switch (column) {
-        case EventColumn::DateTime: return event.JulianDayUt;
+        case EventColumn::DateTime:
+            return event.JulianDayUt;
         // Body numbers stay far below 2^26, and a pair follows its first body's own events.
-        case EventColumn::Body: return static_cast<double>(event.Body) * (1 << 26) + (event.OtherBody + 1);
-        case EventColumn::Event: return static_cast<double>(event.Kind) * 10000 + KindDetail(event);
-        case EventColumn::Position: return event.Position;
-        case EventColumn::Speed: return event.Speed;
+        case EventColumn::Body:
+            return static_cast<double>(event.Body) * (1 << 26) + (event.OtherBody + 1);
+        case EventColumn::Event:
+            return static_cast<double>(event.Kind) * 10000 + KindDetail(event);
+        case EventColumn::Position:
+            return event.Position;
+        case EventColumn::Speed:
+            return event.Speed;
     }
     return 0;
 }
@@ -86,17 +97,24 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const {
     const Event& event = events_[static_cast<size_t>(index.row())];
     const auto column = static_cast<EventColumn>(index.column());
     switch (role) {
-        case Qt::DisplayRole: return DisplayText(event, column);
+        case Qt::DisplayRole:
+            return DisplayText(event, column);
         case Qt::TextAlignmentRole:
             if (column == EventColumn::Position || column == EventColumn::Speed)
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             return {};
-        case SortRole: return SortKey(event, column);
-        case BodyRole: return event.Body;
-        case OtherBodyRole: return event.OtherBody;
-        case KindRole: return static_cast<int>(event.Kind);
-        case SourceRowRole: return index.row();
-        default: return {};
+        case SortRole:
+            return SortKey(event, column);
+        case BodyRole:
+            return event.Body;
+        case OtherBodyRole:
+            return event.OtherBody;
+        case KindRole:
+            return static_cast<int>(event.Kind);
+        case SourceRowRole:
+            return index.row();
+        default:
+            return {};
     }
 }
 

@@ -59,8 +59,7 @@ private:
     std::vector<Events::Event> events_;
 };
 
-// What a column sorts by, comparable as a double; rows the sort finds equal
-// keep their order (time order for a search's result).
+// What a column sorts by, comparable as a double.
 double SortKey(const Events::Event& event, EventColumn column);
 
 }  // namespace Ulzo::EventLists
