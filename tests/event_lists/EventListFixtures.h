@@ -15,38 +15,34 @@ inline double Instant(int year, int month, int day, int hour, int minute, int se
     return Vantel::SwissEphemeris::DateTimeUTC(year, month, day, hour, minute, second + 0.5).JulianDayNbr();
 }
 
-inline Ulzo::Events::Event Station(double jd, int body, Ulzo::Events::StationMotion motion, double position) {
+inline Ulzo::Events::Event Made(double jd, Ulzo::Events::EventKind kind, int body, double position, double speed) {
     Ulzo::Events::Event event;
     event.JulianDayUt = jd;
-    event.Kind = Ulzo::Events::EventKind::Station;
+    event.Kind = kind;
     event.Body = body;
-    event.Motion = motion;
     event.Position = position;
+    event.Speed = speed;
+    return event;
+}
+
+inline Ulzo::Events::Event Station(double jd, int body, Ulzo::Events::StationMotion motion, double position) {
+    Ulzo::Events::Event event = Made(jd, Ulzo::Events::EventKind::Station, body, position, 0);
+    event.Motion = motion;
     return event;
 }
 
 inline Ulzo::Events::Event Ingress(double jd, int body, int sign, double speed) {
-    Ulzo::Events::Event event;
-    event.JulianDayUt = jd;
-    event.Kind = Ulzo::Events::EventKind::Ingress;
-    event.Body = body;
+    Ulzo::Events::Event event = Made(jd, Ulzo::Events::EventKind::Ingress, body, sign * 30.0, speed);
     event.Sign = sign;
-    event.Position = sign * 30.0;
-    event.Speed = speed;
     return event;
 }
 
 inline Ulzo::Events::Event Aspect(double jd, int body, int other, double angle, Ulzo::Events::AspectMoment moment,
                                   double position, double speed) {
-    Ulzo::Events::Event event;
-    event.JulianDayUt = jd;
-    event.Kind = Ulzo::Events::EventKind::Aspect;
-    event.Body = body;
+    Ulzo::Events::Event event = Made(jd, Ulzo::Events::EventKind::Aspect, body, position, speed);
     event.OtherBody = other;
     event.Angle = angle;
     event.Moment = moment;
-    event.Position = position;
-    event.Speed = speed;
     return event;
 }
 
