@@ -33,7 +33,8 @@ struct EventListSettings {
 };
 
 // The texts of an event's cells. Made once per list: the zone and the body
-// catalogue are looked up here, not per cell.
+// catalogue are looked up here, not per cell. A copy is cheap and reads the
+// same on another thread, so a list's text can be written on a worker.
 class EventCells {
 public:
     // Decimal numbers take `decimalSeparator`. Throws
@@ -56,7 +57,7 @@ public:
 private:
     EventListSettings settings_;
     Vantel::SwissEphemeris::IanaTimeZone zone_;
-    std::unique_ptr<Vantel::SwissEphemeris::EphemerisBodies> bodies_;
+    std::shared_ptr<const Vantel::SwissEphemeris::EphemerisBodies> bodies_;
     Vantel::SwissEphemeris::CellText cellText_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "event_lists/EventsTableModel.h"
 #include "events/Event.h"
@@ -30,11 +31,21 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    struct SortKeys {
+        double Key;
+        double JulianDayUt;
+    };
     const Events::Event& EventAt(int sourceRow) const;
+    // The sort column's keys of every source row, made when first asked.
+    const std::vector<SortKeys>& KeysOf(EventColumn column) const;
 
     EventsTableModel& source_;
     std::optional<std::set<int32_t>> bodies_;
     std::optional<std::set<Events::EventKind>> kinds_;
+    // A sort reads each row's key some twenty times; read from the events,
+    // scattered over memory, the reads cost more than the sort itself.
+    mutable std::vector<SortKeys> keys_;
+    mutable int keysColumn_ = -1;
 };
 
 }  // namespace Ulzo::EventLists

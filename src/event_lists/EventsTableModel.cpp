@@ -9,8 +9,8 @@ using Events::EventKind;
 
 namespace {
 
-std::unique_ptr<EventCells> MakeCells(const EventListSettings& settings) {
-    return std::make_unique<EventCells>(settings, Vantel::Culture::Current()->DecimalSeparator);
+std::shared_ptr<const EventCells> MakeCells(const EventListSettings& settings) {
+    return std::make_shared<const EventCells>(settings, Vantel::Culture::Current()->DecimalSeparator);
 }
 
 // The detail within a kind, so sorting by the event column groups each kind

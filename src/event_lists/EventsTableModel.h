@@ -55,7 +55,7 @@ public:
 private:
     QString DisplayText(const Events::Event& event, EventColumn column) const;
 
-    std::unique_ptr<EventCells> cells_;
+    std::shared_ptr<const EventCells> cells_;
     std::vector<Events::Event> events_;
 };
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string_view>
 
-#include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "event_lists/EventsTableModel.h"
 #include "library/CsvFormatter.h"
@@ -24,22 +23,23 @@ const EventsTableModel& EventsUnder(const QAbstractItemModel& view) {
     return *events;
 }
 
-// The header line, then each row in the view's order. `dateText` writes the
-// date cell; the others read as the list shows them.
-std::string Text(const QAbstractItemModel& view, const std::function<std::string(const Event&)>& dateText,
+// About the length of a line of either text, so the text grows once.
+constexpr size_t TypicalLineLength = 96;
+
+// The header line, then a line per event. `dateText` writes the date cell;
+// the others read as the list shows them.
+std::string Text(const EventCells& cells, std::span<const Event> events,
+                 const std::function<std::string(const Event&)>& dateText,
                  const std::function<void(std::string&, std::string_view, int column)>& appendCell) {
-    const EventsTableModel& events = EventsUnder(view);
     std::string out;
+    out.reserve((events.size() + 1) * TypicalLineLength);
     for (int column = 0; column < EventColumnCount; ++column)
         appendCell(out, ColumnTitle(static_cast<EventColumn>(column)), column);
     out += "\r\n";
-    for (int row = 0; row < view.rowCount(); ++row) {
-        const int sourceRow = view.index(row, 0).data(EventsTableModel::SourceRowRole).toInt();
-        const Event& event = events.Events()[static_cast<size_t>(sourceRow)];
+    for (const Event& event : events) {
         for (int column = 0; column < EventColumnCount; ++column) {
             const auto which = static_cast<EventColumn>(column);
-            appendCell(out, which == EventColumn::DateTime ? dateText(event) : events.Cells().Text(event, which),
-                       column);
+            appendCell(out, which == EventColumn::DateTime ? dateText(event) : cells.Text(event, which), column);
         }
         out += "\r\n";
     }
@@ -48,11 +48,11 @@ std::string Text(const QAbstractItemModel& view, const std::function<std::string
 
 }  // namespace
 
-std::string EventsCsv(const QAbstractItemModel& view) {
-    const EventCells& cells = EventsUnder(view).Cells();
+std::string EventsCsv(const EventCells& cells, std::span<const Event> events) {
     const std::string& pattern = Vantel::Library::Localization::LongDateTimeFormat();
     return Text(
-        view, [&](const Event& event) { return cells.DateTimeText(event, pattern, Vantel::Culture::Invariant()); },
+        cells, events,
+        [&](const Event& event) { return cells.DateTimeText(event, pattern, Vantel::Culture::Invariant()); },
         [](std::string& out, std::string_view text, int column) {
             if (column) out += ',';
             out += '"';
@@ -61,16 +61,33 @@ std::string EventsCsv(const QAbstractItemModel& view) {
         });
 }
 
-std::string EventsTabText(const QAbstractItemModel& view) {
-    const EventCells& cells = EventsUnder(view).Cells();
-    const auto culture = Vantel::Culture::Current();
-    const std::string pattern = culture->GeneralDateTimePattern();
+std::string EventsTabText(const EventCells& cells, std::span<const Event> events, const Vantel::Culture& culture) {
+    const std::string pattern = culture.GeneralDateTimePattern();
     return Text(
-        view, [&](const Event& event) { return cells.DateTimeText(event, pattern, *culture); },
+        cells, events, [&](const Event& event) { return cells.DateTimeText(event, pattern, culture); },
         [](std::string& out, std::string_view text, int column) {
             if (column) out += '\t';
             out += text;
         });
+}
+
+std::vector<Event> EventsInViewOrder(const QAbstractItemModel& view) {
+    const std::vector<Event>& events = EventsUnder(view).Events();
+    std::vector<Event> shown;
+    shown.reserve(static_cast<size_t>(view.rowCount()));
+    for (int row = 0; row < view.rowCount(); ++row) {
+        const int sourceRow = view.index(row, 0).data(EventsTableModel::SourceRowRole).toInt();
+        shown.push_back(events[static_cast<size_t>(sourceRow)]);
+    }
+    return shown;
+}
+
+const EventCells& CellsUnder(const QAbstractItemModel& view) { return EventsUnder(view).Cells(); }
+
+std::string EventsCsv(const QAbstractItemModel& view) { return EventsCsv(CellsUnder(view), EventsInViewOrder(view)); }
+
+std::string EventsTabText(const QAbstractItemModel& view) {
+    return EventsTabText(CellsUnder(view), EventsInViewOrder(view), *Vantel::Culture::Current());
 }
 
 }  // namespace Ulzo::EventLists

@@ -75,10 +75,18 @@ TEST_F(EventsFilterModelTest, FiltersByBodiesAndKinds) {
     }
 }
 
-TEST_F(EventsFilterModelTest, KeepsItsSortAndFilterAsRowsArrive) {
+TEST_F(EventsFilterModelTest, KeepsItsSortAndFilterAsRowsArriveOrAreReplaced) {
     filter.SetKinds(std::set{EventKind::Ingress});
     filter.sort(static_cast<int>(EventColumn::DateTime), Qt::DescendingOrder);
     source.AppendEvents(std::vector{Ingress(Instant(2024, 1, 20, 14, 7, 0), 0, 10, 1.01),
                                     Station(Instant(2024, 1, 21, 0, 0, 0), 2, Ulzo::Events::StationMotion::Direct, 1)});
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 0}));
+
+    // Another search's result of as many events, in the other order.
+    auto later = NewYearList();
+    later.push_back(Ingress(Instant(2023, 11, 22, 2, 3, 0), 0, 8, 1.01));
+    later.push_back(Ingress(Instant(2023, 10, 23, 11, 21, 0), 0, 7, 1.01));
+    for (Ulzo::Events::Event& event : later) event.JulianDayUt = 2 * later[0].JulianDayUt - event.JulianDayUt;
+    source.SetEvents(later);
+    EXPECT_EQ(Shown(), (std::vector<int>{5, 4, 0, 3}));
 }
