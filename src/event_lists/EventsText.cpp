@@ -1,0 +1,93 @@
+#include "event_lists/EventsText.h"
+
+#include <QAbstractProxyModel>
+#include <functional>
+#include <string_view>
+
+#include "core/Exceptions.h"
+#include "event_lists/EventsTableModel.h"
+#include "library/CsvFormatter.h"
+#include "library/Localization.h"
+
+namespace Ulzo::EventLists {
+
+using Events::Event;
+
+namespace {
+
+const EventsTableModel& EventsUnder(const QAbstractItemModel& view) {
+    const QAbstractItemModel* model = &view;
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) model = proxy->sourceModel();
+    const auto* events = qobject_cast<const EventsTableModel*>(model);
+    if (!events) throw Vantel::InvalidOperationException("The list shows no events.");
+    return *events;
+}
+
+// About the length of a line of either text, so the text grows once.
+constexpr size_t TypicalLineLength = 96;
+
+// The header line, then a line per event. `dateText` writes the date cell;
+// the others read as the list shows them.
+std::string Text(const EventCells& cells, std::span<const Event> events,
+                 const std::function<std::string(const Event&)>& dateText,
+                 const std::function<void(std::string&, std::string_view, int column)>& appendCell) {
+    std::string out;
+    out.reserve((events.size() + 1) * TypicalLineLength);
+    for (int column = 0; column < EventColumnCount; ++column)
+        appendCell(out, ColumnTitle(static_cast<EventColumn>(column)), column);
+    out += "\r\n";
+    for (const Event& event : events) {
+        for (int column = 0; column < EventColumnCount; ++column) {
+            const auto which = static_cast<EventColumn>(column);
+            appendCell(out, which == EventColumn::DateTime ? dateText(event) : cells.Text(event, which), column);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EventsCsv(const EventCells& cells, std::span<const Event> events) {
+    const std::string& pattern = Vantel::Library::Localization::LongDateTimeFormat();
+    return Text(
+        cells, events,
+        [&](const Event& event) { return cells.DateTimeText(event, pattern, Vantel::Culture::Invariant()); },
+        [](std::string& out, std::string_view text, int column) {
+            if (column) out += ',';
+            out += '"';
+            out += Vantel::Library::CsvFormatter::EscapeField(text);
+            out += '"';
+        });
+}
+
+std::string EventsTabText(const EventCells& cells, std::span<const Event> events, const Vantel::Culture& culture) {
+    const std::string pattern = culture.GeneralDateTimePattern();
+    return Text(
+        cells, events, [&](const Event& event) { return cells.DateTimeText(event, pattern, culture); },
+        [](std::string& out, std::string_view text, int column) {
+            if (column) out += '\t';
+            out += text;
+        });
+}
+
+std::vector<Event> EventsInViewOrder(const QAbstractItemModel& view) {
+    const std::vector<Event>& events = EventsUnder(view).Events();
+    std::vector<Event> shown;
+    shown.reserve(static_cast<size_t>(view.rowCount()));
+    for (int row = 0; row < view.rowCount(); ++row) {
+        const int sourceRow = view.index(row, 0).data(EventsTableModel::SourceRowRole).toInt();
+        shown.push_back(events[static_cast<size_t>(sourceRow)]);
+    }
+    return shown;
+}
+
+const EventCells& CellsUnder(const QAbstractItemModel& view) { return EventsUnder(view).Cells(); }
+
+std::string EventsCsv(const QAbstractItemModel& view) { return EventsCsv(CellsUnder(view), EventsInViewOrder(view)); }
+
+std::string EventsTabText(const QAbstractItemModel& view) {
+    return EventsTabText(CellsUnder(view), EventsInViewOrder(view), *Vantel::Culture::Current());
+}
+
+}  // namespace Ulzo::EventLists
