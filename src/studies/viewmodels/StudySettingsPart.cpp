@@ -55,6 +55,8 @@ StudySettingsPart::StudySettingsPart(EphemeridesStudyViewModelBase& study, Ephem
     timeUnitChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeUnit>>(
         [&model] { return model.TimeUnit; }, [this](SwissEphemeris::TimeUnit v) { study_.SetTimeUnit(v); },
         std::function<void()>{}, AllowedTimeUnits(capabilities));
+    timeScaleChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeScale>>(
+        [&model] { return model.TimeScale; }, [this](SwissEphemeris::TimeScale v) { study_.SetTimeScale(v); });
 }
 
 StudySettingsPart::~StudySettingsPart() = default;

@@ -7,6 +7,7 @@
 #include "controls/Input/MaskedDatePicker.h"
 #include "controls/Input/MaskedTimePicker.h"
 #include "controls/Input/PositiveIntegerTextBox.h"
+#include "studies/views/DateRangeClockRows.h"
 #include "studies/views/EnumChoiceDropdownBinding.h"
 #include "studies/views/LocalDateTimeConversions.h"
 #include "studies/views/SettingsPanelLayout.h"
@@ -46,6 +47,7 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     SettingsPanelLayout::AddRow(*grid, 2, QStringLiteral("End Date"), endDate_);
     SettingsPanelLayout::AddRow(*grid, 3, QStringLiteral("Interval"), interval_);
     SettingsPanelLayout::AddRow(*grid, 4, QStringLiteral("Time Unit"), timeUnit_);
+    clockRows_ = new DateRangeClockRows(*grid, 5, *this);
 }
 
 EphemerisDateRangePanel::~EphemerisDateRangePanel() { setViewModel(nullptr); }
@@ -81,6 +83,7 @@ void EphemerisDateRangePanel::setViewModel(ISettings* settings) {
                                if (number) study->SetInterval(*number);
                            }});
     BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), scope);
+    clockRows_->Bind(*settings_, scope);
     connect(&settings_->Notifier(), &ViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
     ReadStudy();
 }
@@ -93,6 +96,7 @@ void EphemerisDateRangePanel::ReadStudy() {
     startTime_->setEnabled(!locked);
     interval_->setEnabled(!locked);
     timeUnit_->SetIsLocked(locked);
+    clockRows_->Read(*settings_, locked);
     // Values the study changed itself (a preset, a default) reach the editors.
     const auto start = Convert::ToDateTime(settings_->StartDateTime());
     if (startDate_->DateTime() != start) startDate_->SetDateTime(start);

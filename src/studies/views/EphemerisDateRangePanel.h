@@ -14,6 +14,8 @@ class PositiveIntegerTextBox;
 
 namespace Vantel::Controls::SwissEph {
 
+class DateRangeClockRows;
+
 // Start date, start time, end date, interval and time unit of a study. An
 // emptied entry writes nothing back: the study's values cannot be blank.
 class EphemerisDateRangePanel : public QWidget {
@@ -32,6 +34,7 @@ public:
     Input::MaskedDatePicker* EndDatePicker() const { return endDate_; }
     Input::PositiveIntegerTextBox* IntervalNumericTextBox() const { return interval_; }
     Input::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
+    DateRangeClockRows& ClockRows() const { return *clockRows_; }
 
 private:
     void ReadStudy();
@@ -44,6 +47,7 @@ private:
     Input::MaskedDatePicker* endDate_;
     Input::PositiveIntegerTextBox* interval_;
     Input::Dropdown* timeUnit_;
+    DateRangeClockRows* clockRows_;
 };
 
 }  // namespace Vantel::Controls::SwissEph
