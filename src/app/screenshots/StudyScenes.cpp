@@ -218,7 +218,8 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
 
     const std::pair<const char*, const char*> dropdowns[] = {{"LocationDropdown", "location-list"},
                                                              {"ZodiacDropdown", "zodiac-list"},
-                                                             {"TimeUnitDropdown", "time-unit-list"}};
+                                                             {"TimeUnitDropdown", "time-unit-list"},
+                                                             {"TimeScaleDropdown", "time-scale-list"}};
     for (const auto& [dropdownName, shotName] : dropdowns) {
         auto* dropdown = Shown<Vantel::Controls::Input::Dropdown>(window, dropdownName);
         auto* combo = dropdown ? dropdown->findChild<QComboBox*>() : nullptr;
