@@ -29,7 +29,7 @@ DateRangeClockRows::DateRangeClockRows(QGridLayout& grid, int firstRow, QWidget&
     Views::SetStyleClasses(clock_, QStringLiteral("regularLabel"));
     clock_->setWordWrap(true);
     clock_->setContentsMargins(0, SettingsPanelLayout::TopMargin / 2, 0, 0);
-    keepClockTime_ = new QCheckBox(QStringLiteral("Keep the clock time across offset changes"), &panel);
+    keepClockTime_ = new QCheckBox(QStringLiteral("Keep the clock time"), &panel);
     Views::SetAutomationId(keepClockTime_, QStringLiteral("KeepClockTimeCheckBox"));
     keepClockTime_->setContentsMargins(0, SettingsPanelLayout::TopMargin, 0, 0);
 
