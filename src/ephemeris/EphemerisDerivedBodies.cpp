@@ -35,8 +35,9 @@ BodyPosition Ephemeris::CalculateCardinalPointPosition(int32_t bodyNbr, double j
     double angles[10] = {};
     double cuspSpeeds[14] = {};
     double angleSpeeds[10] = {};
-    if (Compute::swe_houses_ex2_ptr(UniversalDay(julDayNbr), HouseCalculationFlag(), location.Latitude, location.Longitude,
-                                    kEqualHousesFromAscendant, cusps, angles, cuspSpeeds, angleSpeeds, ErrDesc()) < 0) {
+    if (Compute::swe_houses_ex2_ptr(UniversalDay(julDayNbr), HouseCalculationFlag(), location.Latitude,
+                                    location.Longitude, kEqualHousesFromAscendant, cusps, angles, cuspSpeeds,
+                                    angleSpeeds, ErrDesc()) < 0) {
         throw std::runtime_error(TakeErrDesc());
     }
 

@@ -61,8 +61,8 @@ struct Neighbours {
 };
 
 // False when the library cannot give a place that far out.
-bool FindNeighbours(const Ephemeris& calculator, int32_t bodyNbr, double julDayNbr, int32_t flags, double step, size_t pairs, Neighbours& neighbours,
-                    size_t from = 0) {
+bool FindNeighbours(const Ephemeris& calculator, int32_t bodyNbr, double julDayNbr, int32_t flags, double step,
+                    size_t pairs, Neighbours& neighbours, size_t from = 0) {
     char error[Compute::ErrorTextCapacity] = {};
     for (size_t k = from; k < pairs; ++k) {
         const double offset = static_cast<double>(k + 1) * step;
@@ -141,11 +141,13 @@ void Ephemeris::DifferenceSpeeds(int32_t bodyNbr, double julDayNbr, int32_t flag
     std::array<double, 3> speeds = Speeds(difference, neighbours);
     // Where the check's own places cannot be had, the speed goes unchecked.
     if (bodyNbr == kMoon &&
-        FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, difference.StepDays, 4, neighbours, difference.Pairs) &&
+        FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, difference.StepDays, 4, neighbours,
+                       difference.Pairs) &&
         !PlacesAgree(values, neighbours)) {
         for (const double step : kStepsAroundAGlitch) {
             Neighbours shifted;
-            if (FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, step, 4, shifted) && PlacesAgree(values, shifted)) {
+            if (FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, step, 4, shifted) &&
+                PlacesAgree(values, shifted)) {
                 speeds = Speeds(difference, shifted);
                 break;
             }

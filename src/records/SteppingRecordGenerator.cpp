@@ -116,8 +116,7 @@ namespace {
 // How many steps come before the end: the first k whose instant is at or past
 // it, found by halving, as the instants rise with k. Months and years are
 // uneven, so no division gives it. Stops looking at `atMost`.
-int64_t StepsBefore(double endJulianDay, const Detail::RunSteps& steps, int interval, TimeUnit unit,
-                    int64_t atMost) {
+int64_t StepsBefore(double endJulianDay, const Detail::RunSteps& steps, int interval, TimeUnit unit, int64_t atMost) {
     const auto pastEnd = [&](int64_t k) {
         const std::optional<StepInstant> instant = steps.At(k * interval, unit);
         return !instant || instant->JulianDay >= endJulianDay;

@@ -47,8 +47,9 @@ struct Request {
         std::ostringstream command;
         command.precision(15);
         const bool equatorial = Plane == ReferencePlane::Equatorial;
-        command << "-edir" << *Ephemeris::DataPath() << " -bj" << Start << (Terrestrial ? "" : " -ut") << " -n" << RowsPerGroup << " -s"
-                << Step << " -p" << BodyLetter() << (equatorial ? " -fadRss" : " -flbRs") << " -head";
+        command << "-edir" << *Ephemeris::DataPath() << " -bj" << Start << (Terrestrial ? "" : " -ut") << " -n"
+                << RowsPerGroup << " -s" << Step << " -p" << BodyLetter() << (equatorial ? " -fadRss" : " -flbRs")
+                << " -head";
         if (Origin == CoordinateOrigin::Heliocentric) command << " -hel";
         if (Origin == CoordinateOrigin::Topocentric)
             command << " -topo" << Observer.Longitude << ',' << Observer.Latitude << ',' << Observer.HeightInMetres();

@@ -59,8 +59,8 @@ TEST_F(TimeScaleTest, AnHourlyLocalStudyNamesTheOffsetOfTheRepeatedHourOnly) {
                                                "2021-11-07 02:00:00", "2021-11-07 03:00:00"}));
 
     // Every form the rows leave in says the same; the rows it does not touch stay as they were.
-    const std::string csv = Export::RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records,
-                                                                         ReferencePlane::Ecliptic);
+    const std::string csv =
+        Export::RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records, ReferencePlane::Ecliptic);
     EXPECT_NE(csv.find("01:00:00 -04:00\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("01:00:00 -05:00\""), std::string::npos) << csv;
     EXPECT_EQ(csv.find("02:00:00 -"), std::string::npos) << csv;
@@ -115,8 +115,8 @@ TEST_F(TimeScaleTest, EachScaleStepsOnItsOwnClockAndComputesThere) {
 }
 
 TEST_F(TimeScaleTest, MonthlyTerrestrialStepsKeepToTheCalendarAndStopBeforeTheEnd) {
-    auto study = MoonStudy(Utc(), MakeLocalDateTime(2024, 1, 31, 12), MakeLocalDateTime(2024, 4, 30, 12),
-                           TimeUnit::Months);
+    auto study =
+        MoonStudy(Utc(), MakeLocalDateTime(2024, 1, 31, 12), MakeLocalDateTime(2024, 4, 30, 12), TimeUnit::Months);
     study.TimeScale = TimeScale::Tt;
     study.GenerateRecords(nullptr, {});
     ASSERT_EQ(study.Records.size(), 3u) << "the end is exclusive";

@@ -138,7 +138,8 @@ private:
     EnumChoiceFacet<ZodiacSystem> zodiac_{[this] { return zodiac; }, [this](ZodiacSystem v) { zodiac = v; }};
     EnumChoiceFacet<CoordinateOrigin> origin_;
     EnumChoiceFacet<ReferencePlane> plane_{[this] { return plane; }, [this](ReferencePlane v) { plane = v; }};
-    EnumChoiceFacet<TimeScale> scale_{[this] { return scale; }, [this](TimeScale v) {
+    EnumChoiceFacet<TimeScale> scale_{[this] { return scale; },
+                                      [this](TimeScale v) {
                                           scale = v;
                                           emit notifier.Changed();
                                       }};

@@ -1,12 +1,11 @@
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
-#include "records/WallClockSteps.h"
-#include "studies/viewmodels/StudyClockText.h"
-
 #include <QPointer>
 #include <span>
 
 #include "core/Exceptions.h"
+#include "records/WallClockSteps.h"
+#include "studies/viewmodels/StudyClockText.h"
 #include "library/SlicedWork.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {

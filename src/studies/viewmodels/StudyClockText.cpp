@@ -28,10 +28,14 @@ std::string OffsetText(std::chrono::seconds offset) {
 std::string StudyClockText(const SwissEphemeris::Location& location, SwissEphemeris::LocalDateTime start,
                            TimeScale scale) {
     switch (scale) {
-        case TimeScale::Utc: return "UTC";
-        case TimeScale::Ut1: return "UT1, universal time";
-        case TimeScale::Tt: return "TT, terrestrial time";
-        case TimeScale::Local: break;
+        case TimeScale::Utc:
+            return "UTC";
+        case TimeScale::Ut1:
+            return "UT1, universal time";
+        case TimeScale::Tt:
+            return "TT, terrestrial time";
+        case TimeScale::Local:
+            break;
     }
     if (location.TimeZoneId.empty()) return "Local time";
     try {
