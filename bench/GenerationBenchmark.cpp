@@ -35,10 +35,11 @@ const Location& Greenwich() {
     return greenwich;
 }
 
-Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years) {
+Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local) {
     Studies::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
                                     MakeLocalDateTime(kFirstYear, 1, 1), MakeLocalDateTime(kFirstYear + years, 1, 1));
     study.Bodies = TenBodies();
+    study.TimeScale = scale;
     return study;
 }
 
@@ -49,8 +50,8 @@ Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years) {
 // side it fell on. Page faults and the like still count, as the process's
 // kernel time.
 double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
-                         int years = kYears) {
-    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years));
+                         int years = kYears, TimeScale scale = TimeScale::Local) {
+    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years, scale));
     const double start = ProcessSeconds();
     study->GenerateRecords(nullptr, {});
     const double seconds = ProcessSeconds() - start;
@@ -83,6 +84,15 @@ double TimeOneBareLoop(int32_t flags = Flags::SwissEphemeris | Flags::Speed, int
 void GenerateCentury(benchmark::State& state) {
     std::size_t records = 0;
     for (auto _ : state) state.SetIterationTime(TimeOneGeneration(records));
+    state.counters["records"] = static_cast<double>(records);
+}
+
+// The same century stepped in terrestrial time through the library's
+// ephemeris-time calls; each step also finds its UTC instant through ΔT.
+void GenerateCenturyInTT(benchmark::State& state) {
+    std::size_t records = 0;
+    for (auto _ : state)
+        state.SetIterationTime(TimeOneGeneration(records, CoordinateOrigin::Geocentric, kYears, TimeScale::Tt));
     state.counters["records"] = static_cast<double>(records);
 }
 
@@ -123,6 +133,7 @@ void BareTopocentricLoop(benchmark::State& state) {
 }
 
 BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(GenerateCenturyInTT)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(GenerationOverBareLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(GenerateTopocentricDecade)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);

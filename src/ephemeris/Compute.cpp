@@ -64,6 +64,10 @@ int32_t Compute::swe_calc_ut_ptr(double julDayUt, int32_t body, int32_t flags, d
     return WithErrorRoom(errorText, [&](char* room) { return ::swe_calc_ut(julDayUt, body, flags, values6, room); });
 }
 
+int32_t Compute::swe_calc_ptr(double julDayTt, int32_t body, int32_t flags, double* values6, char* errorText) {
+    return WithErrorRoom(errorText, [&](char* room) { return ::swe_calc(julDayTt, body, flags, values6, room); });
+}
+
 void Compute::swe_utc_time_zone(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
                                 double timeZoneHours, int32_t* yearOut, int32_t* monthOut, int32_t* dayOut,
                                 int32_t* hourOut, int32_t* minuteOut, double* secondsOut) {
@@ -90,6 +94,11 @@ double Compute::swe_deltat_ex(double julDay, int32_t ephemerisFlags, char* error
 int32_t Compute::swe_get_ayanamsa_ex_ut(double julDayUt, int32_t ephemerisFlags, double* ayanamsa, char* errorText) {
     return WithErrorRoom(
         errorText, [&](char* room) { return ::swe_get_ayanamsa_ex_ut(julDayUt, ephemerisFlags, ayanamsa, room); });
+}
+
+int32_t Compute::swe_get_ayanamsa_ex(double julDayTt, int32_t ephemerisFlags, double* ayanamsa, char* errorText) {
+    return WithErrorRoom(errorText,
+                         [&](char* room) { return ::swe_get_ayanamsa_ex(julDayTt, ephemerisFlags, ayanamsa, room); });
 }
 
 int32_t Compute::swe_houses_ex2_ptr(double julDayUt, int32_t flags, double geoLatitude, double geoLongitude,

@@ -4,7 +4,7 @@
 
 namespace Vantel::SwissEphemerisLibrary {
 
-// The only door to the Swiss Ephemeris library: the thirteen entry points the system
+// The only door to the Swiss Ephemeris library: the fifteen entry points the system
 // uses, with the argument forms the callers rely on. Paths are UTF-8 (the
 // library opens them with the C runtime, which takes bytes as they are).
 // Functions that can fail take a caller-owned buffer of `ErrorTextCapacity`
@@ -24,6 +24,8 @@ public:
     static void swe_close();
     static void swe_set_topo(double geoLongitude, double geoLatitude, double altitudeMetres);
     static int32_t swe_calc_ut_ptr(double julDayUt, int32_t body, int32_t flags, double* values6, char* errorText);
+    // The same at a Julian day of terrestrial time.
+    static int32_t swe_calc_ptr(double julDayTt, int32_t body, int32_t flags, double* values6, char* errorText);
     static void swe_utc_time_zone(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
                                   double timeZoneHours, int32_t* yearOut, int32_t* monthOut, int32_t* dayOut,
                                   int32_t* hourOut, int32_t* minuteOut, double* secondsOut);
@@ -39,6 +41,7 @@ public:
     // The library's name of a mode; null for a number it does not know.
     static const char* swe_get_ayanamsa_name(int32_t mode);
     static int32_t swe_get_ayanamsa_ex_ut(double julDayUt, int32_t ephemerisFlags, double* ayanamsa, char* errorText);
+    static int32_t swe_get_ayanamsa_ex(double julDayTt, int32_t ephemerisFlags, double* ayanamsa, char* errorText);
     static int32_t swe_houses_ex2_ptr(double julDayUt, int32_t flags, double geoLatitude, double geoLongitude,
                                       int32_t houseSystem, double* cusps, double* angles, double* cuspSpeeds,
                                       double* angleSpeeds, char* errorText);

@@ -15,7 +15,8 @@
 namespace Vantel::SwissEphemeris {
 
 // The calculator of one generation run: turns a body number and a Julian day
-// (Universal Time) into a position in the study's frame. One calculator is
+// (Universal Time, or Terrestrial Time when so set) into a position in the
+// study's frame. One calculator is
 // used by one worker thread; its memos are not shared.
 //
 // The static side owns the rule that a thread calculates only after it has
@@ -47,6 +48,18 @@ public:
     CoordinateOrigin GetCoordinateOrigin() const { return coordinateOrigin_; }
     ReferencePlane GetReferencePlane() const { return referencePlane_; }
     const Ayanamsa& GetAyanamsaChoice() const { return ayanamsa_; }
+
+    // Julian days given from now on are Terrestrial Time, computed with the
+    // library's ephemeris-time calls rather than shifted to universal time.
+    void SetTerrestrialTime(bool terrestrial) { terrestrialTime_ = terrestrial; }
+    bool UsesTerrestrialTime() const { return terrestrialTime_; }
+    // The library's six values at a Julian day of this calculator's scale.
+    int32_t CallLibrary(double julDayNbr, int32_t bodyNbr, int32_t flags, double* values, char* errorText) const;
+    // Universal time of a Julian day of this calculator's scale, for the
+    // library's calls that take only universal time (houses).
+    double UniversalDay(double julDayNbr) const { return terrestrialTime_ ? UniversalTimeOf(julDayNbr) : julDayNbr; }
+    // Universal time of a Julian day of terrestrial time.
+    static double UniversalTimeOf(double julDayTT);
 
     int32_t FrameFlag() const { return frameFlag_; }
     bool IsSiderealRightAscensionFrame() const;
@@ -109,6 +122,7 @@ private:
     CoordinateOrigin coordinateOrigin_;
     ReferencePlane referencePlane_;
     Ayanamsa ayanamsa_;
+    bool terrestrialTime_ = false;
     int32_t frameFlag_;
     std::optional<SiderealRaAnchorMemo> siderealRaAnchorMemo_;
     std::optional<TrueObliquityMemo> trueObliquityMemo_;

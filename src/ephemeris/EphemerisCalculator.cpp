@@ -86,16 +86,30 @@ void Ephemeris::WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_
 
 Ephemeris::Values Ephemeris::CalculateBody(int32_t bodyNbr, double julDayNbr, int32_t flags) {
     Values values{};
-    const int32_t returned = Compute::swe_calc_ut_ptr(julDayNbr, bodyNbr, flags, values.data(), ErrDesc());
+    const int32_t returned = CallLibrary(julDayNbr, bodyNbr, flags, values.data(), ErrDesc());
     if (returned < 0) ThrowCalculationFailure(bodyNbr, julDayNbr);
     WarnIfBuiltInEphemeris(bodyNbr, julDayNbr, returned, flags);
     return values;
 }
 
+int32_t Ephemeris::CallLibrary(double julDayNbr, int32_t bodyNbr, int32_t flags, double* values,
+                               char* errorText) const {
+    return terrestrialTime_ ? Compute::swe_calc_ptr(julDayNbr, bodyNbr, flags, values, errorText)
+                            : Compute::swe_calc_ut_ptr(julDayNbr, bodyNbr, flags, values, errorText);
+}
+
+double Ephemeris::UniversalTimeOf(double julDayTT) {
+    // ΔT is tabulated against universal time; a second look at the day it
+    // first gives settles it far below a millisecond.
+    char error[Compute::ErrorTextCapacity] = {};
+    const double first = julDayTT - Compute::swe_deltat_ex(julDayTT, F::SwissEphemeris, error);
+    return julDayTT - Compute::swe_deltat_ex(first, F::SwissEphemeris, error);
+}
+
 void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
     const std::string libraryText = TakeErrDesc();
     char deltaTError[Compute::ErrorTextCapacity] = {};
-    const double deltaT = Compute::swe_deltat_ex(julDayNbr, BodyCalculationFlag(), deltaTError);
+    const double deltaT = terrestrialTime_ ? 0 : Compute::swe_deltat_ex(julDayNbr, BodyCalculationFlag(), deltaTError);
     if (auto message = EphemerisRange::TryDescribe(bodyNbr, julDayNbr + deltaT)) {
         throw EphemerisRangeException(*message);
     }
@@ -197,7 +211,7 @@ void Ephemeris::SetTopocentricLocation(const Location& location) {
 double Ephemeris::GetTrueObliquity(double julDayNbr) {
     constexpr int32_t ObliquityAndNutation = -1;
     Values values{};
-    if (Compute::swe_calc_ut_ptr(julDayNbr, ObliquityAndNutation, 0, values.data(), ErrDesc()) < 0) {
+    if (CallLibrary(julDayNbr, ObliquityAndNutation, 0, values.data(), ErrDesc()) < 0) {
         throw std::runtime_error(TakeErrDesc());
     }
     return values[0];
@@ -207,7 +221,10 @@ double Ephemeris::GetAyanamsa(double julDayNbr) {
     EnsureThreadInitialized();
     UseOwnAyanamsa();
     double ayanamsa = 0;
-    if (Compute::swe_get_ayanamsa_ex_ut(julDayNbr, F::SwissEphemeris, &ayanamsa, ErrDesc()) < 0) {
+    const int32_t found = terrestrialTime_
+                              ? Compute::swe_get_ayanamsa_ex(julDayNbr, F::SwissEphemeris, &ayanamsa, ErrDesc())
+                              : Compute::swe_get_ayanamsa_ex_ut(julDayNbr, F::SwissEphemeris, &ayanamsa, ErrDesc());
+    if (found < 0) {
         throw std::runtime_error(TakeErrDesc());
     }
     return ayanamsa;

@@ -35,8 +35,9 @@ BodyPosition Ephemeris::CalculateCardinalPointPosition(int32_t bodyNbr, double j
     double angles[10] = {};
     double cuspSpeeds[14] = {};
     double angleSpeeds[10] = {};
-    if (Compute::swe_houses_ex2_ptr(julDayNbr, HouseCalculationFlag(), location.Latitude, location.Longitude,
-                                    kEqualHousesFromAscendant, cusps, angles, cuspSpeeds, angleSpeeds, ErrDesc()) < 0) {
+    if (Compute::swe_houses_ex2_ptr(UniversalDay(julDayNbr), HouseCalculationFlag(), location.Latitude,
+                                    location.Longitude, kEqualHousesFromAscendant, cusps, angles, cuspSpeeds,
+                                    angleSpeeds, ErrDesc()) < 0) {
         throw std::runtime_error(TakeErrDesc());
     }
 
@@ -78,7 +79,7 @@ BodyPosition Ephemeris::CalculateTenetPosition(double julDayNbr) {
     Values sum{};
     for (const auto& [bodyNbr, weight] : kBarycenterWeights) {
         Values values{};
-        if (Compute::swe_calc_ut_ptr(julDayNbr, bodyNbr, flags, values.data(), ErrDesc()) < 0) {
+        if (CallLibrary(julDayNbr, bodyNbr, flags, values.data(), ErrDesc()) < 0) {
             throw std::runtime_error("Error calculating Tenet: barycentric position for body " +
                                      std::to_string(bodyNbr) + " failed: " + TakeErrDesc());
         }
@@ -87,7 +88,7 @@ BodyPosition Ephemeris::CalculateTenetPosition(double julDayNbr) {
 
     const bool heliocentric = coordinateOrigin_ == CoordinateOrigin::Heliocentric;
     Values center{};
-    if (Compute::swe_calc_ut_ptr(julDayNbr, heliocentric ? 0 : 14, flags, center.data(), ErrDesc()) < 0) {
+    if (CallLibrary(julDayNbr, heliocentric ? 0 : 14, flags, center.data(), ErrDesc()) < 0) {
         throw std::runtime_error(std::string("Error calculating Tenet: ") + (heliocentric ? "the Sun's" : "Earth's") +
                                  " barycentric position failed: " + TakeErrDesc());
     }
@@ -123,8 +124,8 @@ void Ephemeris::GetObserverGeocentricState(double julDayNbr, int32_t flags, Valu
         flags | F::Rectangular | F::NoAberration | F::NoGravitationalDeflection | F::Speed | F::TruePosition;
     Values geocentricSun{};
     Values topocentricSun{};
-    if (Compute::swe_calc_ut_ptr(julDayNbr, 0, sunFlags, geocentricSun.data(), ErrDesc()) < 0 ||
-        Compute::swe_calc_ut_ptr(julDayNbr, 0, sunFlags | F::Topocentric, topocentricSun.data(), ErrDesc()) < 0) {
+    if (CallLibrary(julDayNbr, 0, sunFlags, geocentricSun.data(), ErrDesc()) < 0 ||
+        CallLibrary(julDayNbr, 0, sunFlags | F::Topocentric, topocentricSun.data(), ErrDesc()) < 0) {
         throw std::runtime_error("Error calculating Tenet: the observer's place failed: " + TakeErrDesc());
     }
     for (size_t i = 0; i < 6; ++i) values[i] -= geocentricSun[i] - topocentricSun[i];

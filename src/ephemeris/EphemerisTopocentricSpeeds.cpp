@@ -61,15 +61,15 @@ struct Neighbours {
 };
 
 // False when the library cannot give a place that far out.
-bool FindNeighbours(int32_t bodyNbr, double julDayNbr, int32_t flags, double step, size_t pairs, Neighbours& neighbours,
-                    size_t from = 0) {
+bool FindNeighbours(const Ephemeris& calculator, int32_t bodyNbr, double julDayNbr, int32_t flags, double step,
+                    size_t pairs, Neighbours& neighbours, size_t from = 0) {
     char error[Compute::ErrorTextCapacity] = {};
     for (size_t k = from; k < pairs; ++k) {
         const double offset = static_cast<double>(k + 1) * step;
         const double later = julDayNbr + offset;
         const double earlier = julDayNbr - offset;
-        if (Compute::swe_calc_ut_ptr(later, bodyNbr, flags, neighbours.After[k].data(), error) < 0 ||
-            Compute::swe_calc_ut_ptr(earlier, bodyNbr, flags, neighbours.Before[k].data(), error) < 0) {
+        if (calculator.CallLibrary(later, bodyNbr, flags, neighbours.After[k].data(), error) < 0 ||
+            calculator.CallLibrary(earlier, bodyNbr, flags, neighbours.Before[k].data(), error) < 0) {
             return false;
         }
         neighbours.Span[k] = later - earlier;
@@ -129,7 +129,7 @@ void Ephemeris::DifferenceSpeeds(int32_t bodyNbr, double julDayNbr, int32_t flag
     const int32_t positionFlags = flags & ~F::Speed;
     const CentralDifference& difference = bodyNbr == kMoon ? kSixthOrder : kFourthOrder;
     Neighbours neighbours;
-    if (!FindNeighbours(bodyNbr, julDayNbr, positionFlags, difference.StepDays, difference.Pairs, neighbours)) {
+    if (!FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, difference.StepDays, difference.Pairs, neighbours)) {
         // Within hours of the end of a body's data the neighbours cannot
         // be had; the library's own speeds are the best there is there.
         const Values withSpeeds = CalculateBody(bodyNbr, julDayNbr, positionFlags | F::Speed);
@@ -141,11 +141,13 @@ void Ephemeris::DifferenceSpeeds(int32_t bodyNbr, double julDayNbr, int32_t flag
     std::array<double, 3> speeds = Speeds(difference, neighbours);
     // Where the check's own places cannot be had, the speed goes unchecked.
     if (bodyNbr == kMoon &&
-        FindNeighbours(bodyNbr, julDayNbr, positionFlags, difference.StepDays, 4, neighbours, difference.Pairs) &&
+        FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, difference.StepDays, 4, neighbours,
+                       difference.Pairs) &&
         !PlacesAgree(values, neighbours)) {
         for (const double step : kStepsAroundAGlitch) {
             Neighbours shifted;
-            if (FindNeighbours(bodyNbr, julDayNbr, positionFlags, step, 4, shifted) && PlacesAgree(values, shifted)) {
+            if (FindNeighbours(*this, bodyNbr, julDayNbr, positionFlags, step, 4, shifted) &&
+                PlacesAgree(values, shifted)) {
                 speeds = Speeds(difference, shifted);
                 break;
             }

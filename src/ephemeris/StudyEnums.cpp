@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 3> kCoordinateOrigins{"Geocentric", "Topo
 constexpr std::array<std::string_view, 2> kReferencePlanes{"Ecliptic", "Equatorial"};
 constexpr std::array<std::string_view, 6> kTimeUnits{"Seconds", "Minutes", "Hours", "Days", "Months", "Years"};
 constexpr std::array<std::string_view, 5> kMetrics{"Longitude", "Sign Position", "Latitude", "Distance", "Speed"};
+constexpr std::array<std::string_view, 4> kTimeScales{"Local time", "UTC", "UT1", "TT"};
 constexpr std::array<std::string_view, 3> kMotionStates{"Direct", "Retrograde", "Stationary"};
 
 }  // namespace
@@ -26,6 +27,7 @@ std::string_view Description(ReferencePlane value) { return Lookup(kReferencePla
 std::string_view Description(TimeUnit value) { return Lookup(kTimeUnits, value); }
 std::string_view Description(EphemerisMetric value) { return Lookup(kMetrics, value); }
 std::string_view Description(MotionState value) { return Lookup(kMotionStates, value); }
+std::string_view Description(TimeScale value) { return Lookup(kTimeScales, value); }
 
 template <>
 bool IsDefined(ZodiacSystem value) { return !Description(value).empty(); }
@@ -37,6 +39,8 @@ template <>
 bool IsDefined(TimeUnit value) { return !Description(value).empty(); }
 template <>
 bool IsDefined(EphemerisMetric value) { return !Description(value).empty(); }
+template <>
+bool IsDefined(TimeScale value) { return !Description(value).empty(); }
 template <>
 bool IsDefined(MotionState value) { return !Description(value).empty(); }
 template <>

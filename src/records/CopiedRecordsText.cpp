@@ -98,7 +98,7 @@ void CopiedRecordsText::AppendTabDelimitedRecord(std::string& out, const Record&
         const Column& column = columns_[i];
         switch (column.kind) {
             case Column::Kind::DateTime:
-                RecordRowFormatter::AppendDateTime(out, record.DateTime(), datePattern_, culture_);
+                RecordRowFormatter::AppendRecordDateTime(out, record, datePattern_, culture_);
                 break;
             case Column::Kind::TypeName:
                 out += record.RecordTypeName();
@@ -124,7 +124,7 @@ void CopiedRecordsText::AppendMarkdownRecord(std::string& out, const Record& rec
         switch (column.kind) {
             case Column::Kind::DateTime:
                 date.clear();
-                RecordRowFormatter::AppendDateTime(date, record.DateTime(), datePattern_, culture_);
+                RecordRowFormatter::AppendRecordDateTime(date, record, datePattern_, culture_);
                 text = date;
                 break;
             case Column::Kind::TypeName:

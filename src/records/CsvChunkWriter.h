@@ -80,9 +80,9 @@ public:
     }
 
     // A quote can only come from the culture's texts, and Quoted doubles it.
-    void QuotedDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern, const Culture& culture) {
+    void QuotedDateTime(const Records::Record& record, std::string_view pattern, const Culture& culture) {
         date_.clear();
-        Records::RecordRowFormatter::AppendDateTime(date_, value, pattern, culture);
+        Records::RecordRowFormatter::AppendRecordDateTime(date_, record, pattern, culture);
         Quoted(date_);
     }
 

@@ -68,13 +68,15 @@ const SwissEphemeris::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_
     return *zone_;
 }
 
-Records::Record EphemerisRecordFactory::BuildRecord(const SwissEphemeris::DateTimeUTC& instant,
-                                                    std::string_view timeZoneId, Records::RecordType recordType,
+Records::Record EphemerisRecordFactory::BuildRecord(const Base::StepInstant& instant, std::string_view timeZoneId,
+                                                    Records::RecordType recordType,
                                                     const std::vector<BodyPosition>& positions) {
     cellTexts_.clear();
     cellEnds_.clear();
     for (const auto& position : positions) AddBodyMetricValues(position);
-    return Records::Record(instant, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
+    if (instant.Clock)
+        return Records::Record(instant.Utc, *instant.Clock, recordType, cellTexts_, cellEnds_, instant.ShowsOffset);
+    return Records::Record(instant.Utc, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
 }
 
 }  // namespace Vantel::RecordGenerators::Factories

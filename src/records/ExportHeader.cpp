@@ -12,11 +12,13 @@
 #include "ephemeris/StudyEnums.h"
 #include "library/InvariantNumber.h"
 #include "records/Studies.h"
+#include "records/WallClockSteps.h"
 #include "services/AppServices/ApplicationVersion.h"
 
 namespace Vantel::RecordGenerators::Export {
 
 using namespace SwissEphemeris;
+using Base::WallClockSteps;
 using Library::InvariantNumber;
 
 namespace {
@@ -57,6 +59,20 @@ std::string CutRule(const CellFormat& format) {
            std::to_string(format.Decimals) + " decimal places)";
 }
 
+std::string TimeScaleText(const Studies::EphemeridesStudy& study) {
+    switch (study.TimeScale) {
+        case TimeScale::Utc: return "UTC, steps fixed in UTC, positions at the matching universal time (UT1)";
+        case TimeScale::Ut1: return "UT1, universal time, positions from the library's universal-time call";
+        case TimeScale::Tt: return "TT, terrestrial time, positions from the library's ephemeris-time call";
+        case TimeScale::Local: break;
+    }
+    std::string text = "the place's local time (its zone's offset from UTC), steps fixed in universal time (UT1)";
+    if (study.KeepClockTime && WallClockSteps::Applies(study.TimeUnit))
+        text = "the place's local time (its zone's offset from UTC), steps on the place's clock";
+    if (!WallClockSteps::Applies(study.TimeUnit)) text += "; a time the clocks repeat carries its offset";
+    return text;
+}
+
 }  // namespace
 
 ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
@@ -76,7 +92,8 @@ ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
         add("Elevation (m)", InvariantNumber::Format(study.Location->HeightInMetres()));
         add("Time zone", study.Location->TimeZoneId);
     }
-    add("Time scale", "the place's local time (its zone's offset from UTC), steps fixed in universal time (UT1)");
+    add("Time scale", TimeScaleText(study));
+    add("Delta T", "the library's own (its table and the data files' tidal acceleration)");
     add("Zodiac", std::string(Description(study.ZodiacSystem)));
     if (study.ZodiacSystem == ZodiacSystem::Sidereal) {
         add("Ayanamsa", AyanamsaName(study.Ayanamsa) + " (mode " + std::to_string(study.Ayanamsa.Mode) + ")");

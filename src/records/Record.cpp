@@ -1,6 +1,7 @@
 #include "records/Record.h"
 
 #include <atomic>
+#include <chrono>
 #include <new>
 
 #include "RecordBlockSlabs.h"
@@ -52,6 +53,7 @@ struct Record::Block {
     bool namedByType = false;
     // Carved from a slab rather than allocated on its own.
     bool inSlab = false;
+    bool showsOffset = false;
 
     std::size_t BoundSize() const { return wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t); }
     const void* Bounds() const { return this + 1; }
@@ -80,26 +82,37 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::Ia
              KnownName(recordType).empty() ? std::string_view(RecordTypeNames::For(recordType)) : KnownName(recordType),
              cellTexts, cellEnds) {}
 
+Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime clock, RecordType recordType,
+               std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds, bool showsOffset)
+    : Record(dateTimeUtc, clock, recordType,
+             KnownName(recordType).empty() ? std::string_view(RecordTypeNames::For(recordType)) : KnownName(recordType),
+             cellTexts, cellEnds, showsOffset) {}
+
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-               std::string_view recordTypeName, const std::vector<std::string>& recordMetrics) {
+               std::string_view recordTypeName, const std::vector<std::string>& recordMetrics, bool showsOffset) {
     std::size_t cellsTextSize = 0;
     for (const auto& cell : recordMetrics) cellsTextSize += cell.size();
-    Build(dateTimeUtc, dateTime, recordType, recordTypeName, recordMetrics.size(),
-          cellsTextSize, [&](std::size_t index) { return std::string_view(recordMetrics[index]); });
+    Build(
+        dateTimeUtc, dateTime, recordType, recordTypeName, recordMetrics.size(), cellsTextSize,
+        [&](std::size_t index) { return std::string_view(recordMetrics[index]); }, showsOffset);
 }
 
 Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-               std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds) {
-    Build(dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(), [&](std::size_t index) {
-        const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
-        return cellTexts.substr(start, cellEnds[index] - start);
-    });
+               std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds,
+               bool showsOffset) {
+    Build(
+        dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(),
+        [&](std::size_t index) {
+            const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
+            return cellTexts.substr(start, cellEnds[index] - start);
+        },
+        showsOffset);
 }
 
 template <class CellAt>
 void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime,
                    RecordType recordType, std::string_view recordTypeName, std::size_t cellCount,
-                   std::size_t cellsTextSize, CellAt cellAt) {
+                   std::size_t cellsTextSize, CellAt cellAt, bool showsOffset) {
     const auto knownName = KnownName(recordType);
     const bool namedByType = !knownName.empty() && recordTypeName == knownName;
     if (namedByType) recordTypeName = {};
@@ -117,6 +130,7 @@ void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::Loca
     block_->type = recordType;
     block_->wide = wide;
     block_->namedByType = namedByType;
+    block_->showsOffset = showsOffset;
     char* text = static_cast<char*>(block_->Bounds()) + (texts + 1) * boundSize;
     std::size_t offset = 0;
     std::size_t index = 0;
@@ -165,6 +179,15 @@ Record::~Record() {
 const SwissEphemeris::DateTimeUTC& Record::DateTimeUtc() const { return block_->utc; }
 SwissEphemeris::LocalDateTime Record::DateTime() const { return block_->local; }
 RecordType Record::Type() const { return block_->type; }
+bool Record::ShowsOffset() const { return block_->showsOffset; }
+
+int Record::OffsetMinutes() const {
+    using namespace std::chrono;
+    const SwissEphemeris::DateTimeUTC& utc = block_->utc;
+    const local_seconds utcFields = local_days{year{utc.Year()} / utc.Month() / utc.Day()} + hours(utc.Hour()) +
+                                    minutes(utc.Minute()) + seconds(static_cast<int64_t>(utc.Seconds()));
+    return static_cast<int>(round<minutes>(block_->local - utcFields).count());
+}
 std::string_view Record::RecordTypeName() const {
     return block_->namedByType ? KnownName(block_->type) : std::string_view(block_->Text(), block_->Bound(1));
 }

@@ -48,12 +48,18 @@ public:
     // factory that formats every cell into one reused buffer hands over.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
            std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
-    // Stores all five as given; used when a workspace file is read.
+    // A record whose Date Time reads `clock` rather than the zone's wall
+    // clock: a time scale other than the zone's, or a wall-clock time the
+    // zone repeats, which then shows its offset from UTC.
+    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime clock, RecordType recordType,
+           std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds, bool showsOffset);
+    // Stores all as given; used when a workspace file is read.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-           std::string_view recordTypeName, const std::vector<std::string>& recordMetrics);
+           std::string_view recordTypeName, const std::vector<std::string>& recordMetrics, bool showsOffset = false);
     // The same with the cells as one text, as the file reader collects them.
     Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-           std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
+           std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds,
+           bool showsOffset = false);
     Record(const Record& other) noexcept;
     Record(Record&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     Record& operator=(const Record& other) noexcept;
@@ -61,8 +67,14 @@ public:
     ~Record();
 
     const SwissEphemeris::DateTimeUTC& DateTimeUtc() const;
-    // The instant's wall-clock time at the study's location.
+    // The instant's wall-clock time at the study's location, or its reading
+    // in the study's time scale.
     SwissEphemeris::LocalDateTime DateTime() const;
+    // Whether the Date Time text carries its offset from UTC: the wall-clock
+    // time occurs twice in the zone and would otherwise read like another row.
+    bool ShowsOffset() const;
+    // That offset: DateTime() less the UTC instant, in whole minutes.
+    int OffsetMinutes() const;
     RecordType Type() const;
     std::string_view RecordTypeName() const;
     RecordCells RecordMetrics() const;
@@ -89,7 +101,8 @@ private:
     // Lays out the block; `cellAt(i)` gives the text of cell i.
     template <class CellAt>
     void Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
-               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt);
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt,
+               bool showsOffset = false);
 
     Block* block_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/Record.h"
+#include "records/StepInstant.h"
 #include "ephemeris/CellFormat.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
@@ -60,6 +61,12 @@ public:
     void SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies);
     // `positions` are in the order of the bodies given to SetupMetrics.
     Records::Record BuildRecord(const SwissEphemeris::DateTimeUTC& instant, std::string_view timeZoneId,
+                                Records::RecordType recordType,
+                                const std::vector<SwissEphemeris::BodyPosition>& positions) {
+        return BuildRecord(Base::StepInstant(instant), timeZoneId, recordType, positions);
+    }
+    // The record of a step whose Date Time may read another clock than the zone's.
+    Records::Record BuildRecord(const Base::StepInstant& instant, std::string_view timeZoneId,
                                 Records::RecordType recordType,
                                 const std::vector<SwissEphemeris::BodyPosition>& positions);
 

@@ -17,6 +17,8 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/Location.h"
+#include "ephemeris/StudyEnums.h"
+#include "records/StepInstant.h"
 
 namespace Vantel::RecordGenerators::Base {
 
@@ -36,10 +38,13 @@ using RunEnd = std::function<void(std::vector<Records::Record> records, std::exc
 
 class RecordGeneratorBase {
 public:
-    // `start` and `end` are wall-clock times in the location's zone; a start
-    // before the supported range is moved to its first instant.
+    // `start` and `end` are readings of the scale's clock: wall-clock times in
+    // the location's zone for local time; a start before the supported range
+    // is moved to its first instant. The calculator of a TT run must take
+    // terrestrial time.
     RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
-                        SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end);
+                        SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end,
+                        SwissEphemeris::TimeScale scale = SwissEphemeris::TimeScale::Local);
     virtual ~RecordGeneratorBase() = default;
 
     const SwissEphemeris::DateTimeUTC& Start() const { return start_; }
@@ -53,6 +58,11 @@ protected:
     std::optional<SwissEphemeris::LocalDateTime> localStart_;
     SwissEphemeris::DateTimeUTC start_;
     SwissEphemeris::DateTimeUTC end_;
+    SwissEphemeris::TimeScale scale_;
+    // Where the first step and the (exclusive) end fall as Julian days of the
+    // scale, which for UT1 and TT is not the UTC instants' own.
+    std::optional<SwissEphemeris::LocalDateTime> scaleStart_;
+    double endJulianDay_;
 };
 
 // Turns the instants of one range of a run's steps into records. Every range
@@ -61,7 +71,7 @@ protected:
 class StepRecorder {
 public:
     virtual ~StepRecorder() = default;
-    virtual void Add(const SwissEphemeris::DateTimeUTC& instant, std::vector<Records::Record>& records) = 0;
+    virtual void Add(const StepInstant& instant, std::vector<Records::Record>& records) = 0;
 };
 
 // Walks from the start to the (exclusive) end at a fixed step, every instant

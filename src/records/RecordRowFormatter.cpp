@@ -12,7 +12,7 @@ namespace {
 std::string CellText(const Record& record, std::string_view columnId, std::string_view datePattern,
                      const Culture& culture) {
     if (columnId == RecordColumnIds::DateTime) {
-        return RecordRowFormatter::FormatDateTime(record.DateTime(), datePattern, culture);
+        return RecordRowFormatter::FormatRecordDateTime(record, datePattern, culture);
     }
     return std::string(RecordRowFormatter::FieldValue(record, columnId));
 }
@@ -36,6 +36,29 @@ void RecordRowFormatter::AppendDateTime(std::string& out, SwissEphemeris::LocalD
                            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
                            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
                            culture);
+}
+
+void RecordRowFormatter::AppendRecordDateTime(std::string& out, const Record& record, std::string_view pattern,
+                                              const Culture& culture) {
+    AppendDateTime(out, record.DateTime(), pattern, culture);
+    if (!record.ShowsOffset()) return;
+    const int offset = record.OffsetMinutes();
+    const int size = offset < 0 ? -offset : offset;
+    const auto twoDigits = [&out](int value) {
+        out += static_cast<char>('0' + value / 10 % 10);
+        out += static_cast<char>('0' + value % 10);
+    };
+    out += offset < 0 ? " -" : " +";
+    twoDigits(size / 60);
+    out += ':';
+    twoDigits(size % 60);
+}
+
+std::string RecordRowFormatter::FormatRecordDateTime(const Record& record, std::string_view pattern,
+                                                     const Culture& culture) {
+    std::string out;
+    AppendRecordDateTime(out, record, pattern, culture);
+    return out;
 }
 
 std::string_view RecordRowFormatter::FieldValue(const Record& record, std::string_view columnId) {

@@ -24,6 +24,11 @@ struct RecordRowFormatter {
                                       const Culture& culture);
     static void AppendDateTime(std::string& out, SwissEphemeris::LocalDateTime value, std::string_view pattern,
                                const Culture& culture);
+    // A record's Date Time text: its date-time in a pattern, followed by its
+    // offset from UTC (" -04:00") when the wall-clock time occurs twice.
+    static void AppendRecordDateTime(std::string& out, const Record& record, std::string_view pattern,
+                                     const Culture& culture);
+    static std::string FormatRecordDateTime(const Record& record, std::string_view pattern, const Culture& culture);
     // The text of a non-date column: the type name or a cell, "" otherwise.
     static std::string_view FieldValue(const Record& record, std::string_view columnId);
 };

@@ -87,7 +87,7 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
                                      std::to_string(recordMetrics.size()) + " columns; run the study again.");
         }
         out.Raw("\r\n");
-        out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
+        out.QuotedDateTime(record, dates.Pattern, dates.Invariant);
         out.CommaQuotedCells(cells, exported);
         out.EndRecord();
     }
@@ -111,7 +111,7 @@ void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vect
             if (i) out.Raw(',');
             switch (fields[i].Kind) {
                 case GridField::DateTime:
-                    out.QuotedDateTime(record.DateTime(), dates.Pattern, dates.Invariant);
+                    out.QuotedDateTime(record, dates.Pattern, dates.Invariant);
                     break;
                 case GridField::TypeName:
                     out.Quoted(record.RecordTypeName());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RangedRun.h"
+#include "records/ScaleSteps.h"
 #include "records/StepRangePlan.h"
 #include "records/WallClockSteps.h"
 
@@ -70,18 +71,42 @@ std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeU
 namespace Detail {
 
 // Where each step of a run falls: fixed steps in universal time from the
-// first instant, or steps on the location's wall clock.
+// first instant, steps on the location's wall clock, or steps on the
+// calendar of UT1 or TT.
 class RunSteps {
 public:
-    RunSteps(DateTimeUTC t0, std::optional<WallClockSteps> wallClock) : t0_(t0), wallClock_(std::move(wallClock)) {}
+    RunSteps(DateTimeUTC t0, std::optional<WallClockSteps> wallClock, std::optional<ScaleSteps> scaleSteps,
+             std::optional<SwissEphemeris::IanaTimeZone> repeatsOf)
+        : t0_(t0), wallClock_(std::move(wallClock)), scaleSteps_(std::move(scaleSteps)), repeatsOf_(repeatsOf) {}
 
-    std::optional<DateTimeUTC> At(int64_t offset, TimeUnit unit) const {
-        return wallClock_ ? wallClock_->At(offset, unit) : StepFrom(t0_, offset, unit);
+    std::optional<StepInstant> At(int64_t offset, TimeUnit unit) const {
+        if (scaleSteps_) return scaleSteps_->At(offset, unit);
+        const std::optional<DateTimeUTC> utc = wallClock_ ? wallClock_->At(offset, unit) : StepFrom(t0_, offset, unit);
+        if (!utc) return std::nullopt;
+        if (repeatsOf_) return MarkedIfRepeated(*utc, *repeatsOf_);
+        return StepInstant(*utc);
     }
 
 private:
+    // Steps shorter than a day pass through the hour the clocks go back
+    // twice; those readings name their offset so no two rows read alike.
+    static StepInstant MarkedIfRepeated(const DateTimeUTC& utc, const SwissEphemeris::IanaTimeZone& zone) {
+        using SwissEphemeris::AmbiguousTimeResolution;
+        SwissEphemeris::LocalDateTime clock;
+        try {
+            clock = utc.ToDateTime(zone);
+        } catch (const SwissEphemeris::ArgumentOutOfRangeException&) {
+            return StepInstant(utc);  // the record itself reports it
+        }
+        const bool repeated =
+            zone.ToUtc(clock, AmbiguousTimeResolution::Earlier) != zone.ToUtc(clock, AmbiguousTimeResolution::Later);
+        return StepInstant(utc, utc.JulianDayNbr(), clock, repeated);
+    }
+
     DateTimeUTC t0_;
     std::optional<WallClockSteps> wallClock_;
+    std::optional<ScaleSteps> scaleSteps_;
+    std::optional<SwissEphemeris::IanaTimeZone> repeatsOf_;
 };
 
 }  // namespace Detail
@@ -91,11 +116,10 @@ namespace {
 // How many steps come before the end: the first k whose instant is at or past
 // it, found by halving, as the instants rise with k. Months and years are
 // uneven, so no division gives it. Stops looking at `atMost`.
-int64_t StepsBefore(const DateTimeUTC& end, const Detail::RunSteps& steps, int interval, TimeUnit unit,
-                    int64_t atMost) {
+int64_t StepsBefore(double endJulianDay, const Detail::RunSteps& steps, int interval, TimeUnit unit, int64_t atMost) {
     const auto pastEnd = [&](int64_t k) {
-        const std::optional<DateTimeUTC> instant = steps.At(k * interval, unit);
-        return !instant || instant->JulianDayNbr() >= end.JulianDayNbr();
+        const std::optional<StepInstant> instant = steps.At(k * interval, unit);
+        return !instant || instant->JulianDay >= endJulianDay;
     };
     if (pastEnd(0)) return 0;
     int64_t before = 0;  // not past the end
@@ -123,10 +147,10 @@ public:
         positions_.reserve(bodies_.size());
     }
 
-    void Add(const DateTimeUTC& instant, std::vector<Record>& records) override {
+    void Add(const StepInstant& instant, std::vector<Record>& records) override {
         positions_.clear();
         for (const auto& body : bodies_) {
-            positions_.push_back(calculator_.GetBodyPos(body.Nbr(), instant.JulianDayNbr(), location_));
+            positions_.push_back(calculator_.GetBodyPos(body.Nbr(), instant.JulianDay, location_));
         }
         records.push_back(factory_.BuildRecord(instant, location_.TimeZoneId, type_, positions_));
     }
@@ -144,11 +168,33 @@ std::atomic<int64_t> stepsPerRangeForTesting{0};
 
 }  // namespace
 
+namespace {
+
+// Civil UTC is the clock of a zone that never leaves UTC.
+SwissEphemeris::Location OnScaleClock(SwissEphemeris::Location location, SwissEphemeris::TimeScale scale) {
+    if (scale == SwissEphemeris::TimeScale::Utc) location.TimeZoneId = "Etc/UTC";
+    return location;
+}
+
+// The instant a clock reading of the scale names.
+DateTimeUTC InstantOf(SwissEphemeris::LocalDateTime clock, const SwissEphemeris::Location& location,
+                      SwissEphemeris::TimeScale scale) {
+    if (!ScaleSteps::Applies(scale)) return DateTimeUTC(clock, location.TimeZoneId);
+    return DateTimeUTC(ScaleSteps::UniversalDayOf(ScaleSteps::JulianDayOf(clock), scale));
+}
+
+}  // namespace
+
 RecordGeneratorBase::RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
-                                         SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end)
-    : ephemeris_(ephemeris), location_(std::move(location)),
-      start_(ClampedStart(DateTimeUTC(start, location_.TimeZoneId))), end_(DateTimeUTC(end, location_.TimeZoneId)) {
-    if (start_ == DateTimeUTC(start, location_.TimeZoneId)) localStart_ = start;
+                                         SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end,
+                                         SwissEphemeris::TimeScale scale)
+    : ephemeris_(ephemeris), location_(OnScaleClock(std::move(location), scale)),
+      start_(ClampedStart(InstantOf(start, location_, scale))), end_(InstantOf(end, location_, scale)), scale_(scale),
+      endJulianDay_(ScaleSteps::Applies(scale) ? ScaleSteps::JulianDayOf(end) : end_.JulianDayNbr()) {
+    if (ScaleSteps::Applies(scale))
+        scaleStart_ = start;
+    else if (start_ == DateTimeUTC(start, location_.TimeZoneId))
+        localStart_ = start;
 }
 
 double SteppingRecordGeneratorBase::ExpectedRecordCount(double startJulDay, double endJulDay, int interval,
@@ -208,7 +254,7 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     // Only t0's fields serve the steps: each instant is built, and gets its
     // Julian day from the library, on the thread that walks it.
     const Detail::RunSteps runSteps = StepsOfRun(unit);
-    const int64_t steps = StepsBefore(end_, runSteps, interval, unit, 2 * allowed);
+    const int64_t steps = StepsBefore(endJulianDay_, runSteps, interval, unit, 2 * allowed);
     OnGenerationStarting();
     const std::vector<Detail::StepRange> ranges =
         Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
@@ -234,12 +280,17 @@ Detail::RunSteps SteppingRecordGeneratorBase::StepsOfRun(TimeUnit unit) const {
     std::optional<WallClockSteps> wallClock;
     if (KeepsClockTime && localStart_ && WallClockSteps::Applies(unit))
         wallClock.emplace(*localStart_, SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId));
-    return Detail::RunSteps(t0, std::move(wallClock));
+    std::optional<ScaleSteps> scaleSteps;
+    if (scaleStart_) scaleSteps.emplace(*scaleStart_, scale_);
+    std::optional<SwissEphemeris::IanaTimeZone> repeatsOf;
+    if (scale_ == SwissEphemeris::TimeScale::Local && !WallClockSteps::Applies(unit))
+        repeatsOf = SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId);
+    return Detail::RunSteps(t0, std::move(wallClock), std::move(scaleSteps), repeatsOf);
 }
 
 int64_t SteppingRecordGeneratorBase::CountRecords(int interval, TimeUnit unit) const {
     if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
-    return StepsBefore(end_, StepsOfRun(unit), interval, unit, 2 * AllowedRecordCount(CellsPerRecord()));
+    return StepsBefore(endJulianDay_, StepsOfRun(unit), interval, unit, 2 * AllowedRecordCount(CellsPerRecord()));
 }
 
 std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunSteps& steps,
@@ -259,8 +310,8 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunStep
     std::vector<Record> records;
     records.reserve(static_cast<size_t>(std::max<int64_t>(0, std::min(range.End, run.TotalSteps()) - range.First)));
     for (int64_t k = range.First; k < range.End; ++k) {
-        const std::optional<DateTimeUTC> instant = steps.At(k * interval, unit);
-        if (!instant || instant->JulianDayNbr() >= end_.JulianDayNbr()) break;
+        const std::optional<StepInstant> instant = steps.At(k * interval, unit);
+        if (!instant || instant->JulianDay >= endJulianDay_) break;
         recorder->Add(*instant, records);
         if (run.ShouldStop()) {
             run.Discard(std::move(records));

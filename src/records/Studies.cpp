@@ -122,6 +122,7 @@ void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, Cancella
     const LocalDateTime firstInstant = FirstInstant();
     auto ephemeris =
         std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa));
+    ephemeris->SetTerrestrialTime(TimeScale == SwissEphemeris::TimeScale::Tt);
     std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
     std::vector<Factories::RecordMetric> metrics = factory->RecordMetrics();
     StartGenerator(std::move(ephemeris), firstInstant, std::move(factory), std::move(progress), std::move(token),
@@ -141,6 +142,7 @@ void RecordGeneratorStudy::AdoptRun(GeneratedRecords generated) {
 void RecordGeneratorStudy::ValidateStoredSettings() {
     GeneratorStudy::ValidateStoredSettings();
     StoredSettingsRules::CheckDefined(Holder(*this), "TimeUnit", TimeUnit);
+    StoredSettingsRules::CheckDefined(Holder(*this), "TimeScale", TimeScale);
     StoredSettingsRules::CheckInterval(Holder(*this), Interval);
 }
 
@@ -210,6 +212,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     copy->Interval = Interval;
     copy->TimeUnit = TimeUnit;
     copy->KeepClockTime = KeepClockTime;
+    copy->TimeScale = TimeScale;
     copy->Bodies = Bodies;
     copy->Metrics = Metrics;
     return copy;
@@ -246,15 +249,15 @@ std::shared_ptr<Base::EphemerisRecordGeneratorBase> EphemeridesStudy::NewGenerat
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:
             generator = std::make_shared<Base::GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                   EndDateTime);
+                                                                                   EndDateTime, TimeScale);
             break;
         case CoordinateOrigin::Topocentric:
             generator = std::make_shared<Base::TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                    EndDateTime);
+                                                                                    EndDateTime, TimeScale);
             break;
         case CoordinateOrigin::Heliocentric:
             generator = std::make_shared<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                     EndDateTime);
+                                                                                     EndDateTime, TimeScale);
             break;
         default:
             throw ArgumentException("The study's coordinate origin has no ephemeris record generator. (Parameter "

@@ -128,9 +128,13 @@ public:
     // Steps of a day or longer keep the first step's wall-clock time across
     // the zone's offset changes; otherwise steps are fixed in universal time.
     bool KeepClockTime = false;
+    // What the start, the end, the steps and the Date Time column are read
+    // in; the location's civil time unless chosen otherwise.
+    SwissEphemeris::TimeScale TimeScale = SwissEphemeris::TimeScale::Local;
 
     bool UsesSettingsBeyondSchema2() const override {
-        return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime;
+        return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime ||
+               TimeScale != SwissEphemeris::TimeScale::Local;
     }
 
     // The columns of the records; rebuilt on first use for a study read from a

@@ -28,30 +28,48 @@ std::optional<LocalDateTime> AddMonths(LocalDateTime first, int64_t months) {
     return local_days{y / m / std::min(date.day(), lastDay)} + (first - day);
 }
 
+// Nothing once past the last day of year 9999.
+std::optional<LocalDateTime> Within(LocalDateTime local) {
+    if (local >= local_days{year{static_cast<int>(LastYear) + 1} / January / 1}) return std::nullopt;
+    return local;
+}
+
 }  // namespace
 
 bool WallClockSteps::Applies(TimeUnit unit) {
     return unit == TimeUnit::Days || unit == TimeUnit::Months || unit == TimeUnit::Years;
 }
 
-std::optional<SwissEphemeris::DateTimeUTC> WallClockSteps::At(int64_t offset, TimeUnit unit) const {
-    std::optional<LocalDateTime> local;
+std::optional<LocalDateTime> WallClockSteps::Advance(LocalDateTime first, int64_t offset, TimeUnit unit) {
+    // Far enough to leave year 9999 from year 1, near enough not to overflow.
+    constexpr int64_t MostSeconds = (LastYear + 1) * int64_t{366} * 86400;
+    const auto within = [&](int64_t most) { return offset <= most; };
     switch (unit) {
+        case TimeUnit::Seconds:
+            if (!within(MostSeconds)) return std::nullopt;
+            return Within(first + seconds{offset});
+        case TimeUnit::Minutes:
+            if (!within(MostSeconds / 60)) return std::nullopt;
+            return Within(first + minutes{offset});
+        case TimeUnit::Hours:
+            if (!within(MostSeconds / 3600)) return std::nullopt;
+            return Within(first + hours{offset});
         case TimeUnit::Days:
-            if (offset > int64_t{LastYear} * 366) return std::nullopt;
-            local = first_ + days{offset};
-            break;
+            if (!within(MostSeconds / 86400)) return std::nullopt;
+            return Within(first + days{offset});
         case TimeUnit::Months:
-            if (offset > int64_t{LastYear} * 12) return std::nullopt;
-            local = AddMonths(first_, offset);
-            break;
+            if (!within(LastYear * 12)) return std::nullopt;
+            return AddMonths(first, offset);
         case TimeUnit::Years:
-            if (offset > LastYear) return std::nullopt;
-            local = AddMonths(first_, offset * 12);
-            break;
-        default:
-            return std::nullopt;
+            if (!within(LastYear)) return std::nullopt;
+            return AddMonths(first, offset * 12);
     }
+    return std::nullopt;
+}
+
+std::optional<SwissEphemeris::DateTimeUTC> WallClockSteps::At(int64_t offset, TimeUnit unit) const {
+    if (!Applies(unit)) return std::nullopt;
+    const std::optional<LocalDateTime> local = Advance(first_, offset, unit);
     if (!local) return std::nullopt;
     try {
         return SwissEphemeris::DateTimeUTC(*local, zone_);

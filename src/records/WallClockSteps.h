@@ -24,6 +24,11 @@ public:
     // and years; shorter steps stay uniform.
     static bool Applies(SwissEphemeris::TimeUnit unit);
 
+    // The wall-clock time `offset` units after `first`, by the calendar for
+    // days, months and years; nothing past year 9999.
+    static std::optional<SwissEphemeris::LocalDateTime> Advance(SwissEphemeris::LocalDateTime first, int64_t offset,
+                                                                SwissEphemeris::TimeUnit unit);
+
     // The instant `offset` units after the first; nothing past year 9999.
     std::optional<SwissEphemeris::DateTimeUTC> At(int64_t offset, SwissEphemeris::TimeUnit unit) const;
 

@@ -113,3 +113,43 @@ TEST(ExportHeaderFormsTest, TheFieldsReadTheSameInCsvAndMarkdownAndComeBackFromT
               "- **Zodiac**: Sidereal\r\n- **Ayanamsa**: Lahiri (mode 1)\r\n\r\n");
     EXPECT_EQ(Export::ReadCsvHeader(Export::CsvHeaderLines(fields) + "\"Date Time\",\"A\"\r\n"), fields);
 }
+
+// In UT1 or TT the Date Time column is that scale's own clock, and the header
+// says which: swetest reads the same dates as universal or terrestrial time.
+TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
+    for (const TimeScale scale : {TimeScale::Ut1, TimeScale::Tt}) {
+        Studies::EphemeridesStudy study("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                        ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17),
+                                        MakeLocalDateTime(2026, 1, 3, 20));
+        study.StartTime = std::chrono::hours(17);
+        study.Bodies = {Moon()};
+        study.TimeUnit = TimeUnit::Hours;
+        study.TimeScale = scale;
+        study.GenerateRecords(nullptr, {});
+        ASSERT_EQ(study.Records.size(), 3u);
+        std::ostringstream csv;
+        Export::RecordsExporterService::WriteStudyForm(csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
+                                                       Export::CsvHeaderLines(Export::DescribeRun(study)));
+
+        const std::string text = csv.str();
+        std::map<std::string, std::string> header;
+        for (const auto& [name, value] : Export::ReadCsvHeader(text)) header[name] = value;
+        EXPECT_FALSE(header["Delta T"].empty());
+        const std::string named = header["Time scale"].substr(0, header["Time scale"].find(','));
+        ASSERT_TRUE(named == "UT1" || named == "TT") << header["Time scale"];
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line) && line.rfind("# ", 0) == 0) {
+        }
+        while (std::getline(lines, line) && !line.empty()) {
+            const std::vector<std::string> cells = SplitQuotedFields(line);
+            std::tm clock{};
+            std::istringstream(cells[0]) >> std::get_time(&clock, "%b %d, %Y %H:%M:%S");
+            char when[64];
+            std::snprintf(when, sizeof when, "-b%d.%d.%d -%s%02d:%02d:%02d", clock.tm_mday, clock.tm_mon + 1,
+                          clock.tm_year + 1900, named == "TT" ? "t" : "ut", clock.tm_hour, clock.tm_min, clock.tm_sec);
+            const std::string arguments = std::string(when) + " -p1 -fl -head -edir" + *Ephemeris::DataPath();
+            EXPECT_NEAR(std::stod(cells[1]), std::stod(SwetestOutput(arguments)), 1.01e-5) << arguments;
+        }
+    }
+}

@@ -1,5 +1,5 @@
 // A thousand rows of records, drawn at random over bodies, instants from 1800
-// to 2200, observers and frames, held against `swetest`, the library's own
+// to 2200 in universal or terrestrial time, observers and frames, held against `swetest`, the library's own
 // command-line program, to the last digit a cell shows. It reads the same
 // data files by another road: the frame flags, the observer, the ayanamsa
 // and the cut to five decimals are all Ulzo's own.
@@ -37,6 +37,8 @@ struct Request {
     Location Observer{"Somewhere", "Etc/UTC", 0, 0, 0};
     double Start = 0;
     double Step = 1;
+    // Julian days of terrestrial time (swetest's own default) rather than UT1.
+    bool Terrestrial = false;
 
     // swetest's command line for the same rows: longitude (or right
     // ascension), latitude (or declination), distance in AU, and the speed
@@ -45,8 +47,9 @@ struct Request {
         std::ostringstream command;
         command.precision(15);
         const bool equatorial = Plane == ReferencePlane::Equatorial;
-        command << "-edir" << *Ephemeris::DataPath() << " -bj" << Start << " -ut -n" << RowsPerGroup << " -s"
-                << Step << " -p" << BodyLetter() << (equatorial ? " -fadRss" : " -flbRs") << " -head";
+        command << "-edir" << *Ephemeris::DataPath() << " -bj" << Start << (Terrestrial ? "" : " -ut") << " -n"
+                << RowsPerGroup << " -s" << Step << " -p" << BodyLetter() << (equatorial ? " -fadRss" : " -flbRs")
+                << " -head";
         if (Origin == CoordinateOrigin::Heliocentric) command << " -hel";
         if (Origin == CoordinateOrigin::Topocentric)
             command << " -topo" << Observer.Longitude << ',' << Observer.Latitude << ',' << Observer.HeightInMetres();
@@ -113,6 +116,7 @@ Request Draw(std::mt19937_64& random) {
     request.Observer = Location("Somewhere", "Etc/UTC", uniform(-66, 66), uniform(-180, 180), uniform(0, 9000));
     request.Step = std::round(uniform(1, 400) * 24) / 24;
     request.Start = std::round(uniform(FirstJulianDay, LastJulianDay - RowsPerGroup * request.Step) * 1440) / 1440;
+    request.Terrestrial = pick(2) == 1;
     return request;
 }
 
@@ -128,6 +132,7 @@ TEST(SwetestOracleTest, AThousandRandomRowsShowSwetestsDigits) {
         ASSERT_EQ(oracle.size(), static_cast<std::size_t>(RowsPerGroup)) << request.Command();
         Ephemeris calculator = EphemerisFactory::Build(request.Zodiac, request.Origin, request.Plane, request.Sidereal);
         if (request.Origin == CoordinateOrigin::Topocentric) calculator.SetTopocentricLocation(request.Observer);
+        calculator.SetTerrestrialTime(request.Terrestrial);
         for (int row = 0; row < RowsPerGroup; ++row) {
             const BodyPosition position =
                 calculator.GetBodyPos(request.Body, request.Start + row * request.Step, request.Observer);

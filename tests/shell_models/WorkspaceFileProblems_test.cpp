@@ -138,6 +138,8 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
          study + "Decimals 11, which is not a number of decimal places from 0 to 10."},
         {place + R"(, "CellFormat": {"Angles": 3})",
          study + "Angles 3, which this version does not recognise. The file may have been saved by a newer version."},
+        {place + R"(, "TimeScale": 4)",
+         study + "TimeScale 4, which this version does not recognise. The file may have been saved by a newer version."},
         {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceValue": "23"})",
          "The JSON value of \"ReferenceValue\" is not a number."},
     };

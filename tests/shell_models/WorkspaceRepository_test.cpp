@@ -180,6 +180,7 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
     auto model = MakeGeocentricStudy();
     model->CellFormat = format;
     model->KeepClockTime = true;
+    model->TimeScale = TimeScale::Tt;
     workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
     const auto path = FileAt("formatted.ulzo");
     repository_.SaveWorkspaceAs(path, *workspace);
@@ -192,6 +193,8 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
     const auto& read = dynamic_cast<Vantel::RecordGenerators::Studies::EphemeridesStudy&>(*opened->Studies[0]->Study);
     EXPECT_EQ(read.CellFormat, format);
     EXPECT_TRUE(read.KeepClockTime);
+    EXPECT_EQ(written["Studies"][0]["TimeScale"], 3);
+    EXPECT_EQ(read.TimeScale, TimeScale::Tt);
 }
 
 // A save is prepared on the UI thread and written on a worker: what it

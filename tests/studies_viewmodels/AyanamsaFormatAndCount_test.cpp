@@ -70,3 +70,18 @@ TEST(PlannedRecordCount, FollowsTheSettingsAndStandsDownForABlockedRun) {
     EXPECT_EQ(planned.Count(), 1);
     EXPECT_EQ(planned.Text(), "1 record");
 }
+
+// The spring change leaves out one local hour; read in UTC the same dates hold
+// them all, so the count follows the clock the dates are read on.
+TEST(PlannedRecordCount, FollowsTheTimeScale) {
+    Harness h;
+    auto vm = h.Make();
+    vm->SetLocation(std::make_shared<SE::Location>("Paris", "Europe/Paris", 48.85, 2.35, 0));
+    vm->SetTimeUnit(SE::TimeUnit::Hours);
+    vm->SetStartDateTime(SE::MakeLocalDateTime(2020, 3, 29));
+    vm->SetEndDateTime(SE::MakeLocalDateTime(2020, 3, 30));
+    const auto& planned = vm->PlannedRecords();
+    EXPECT_EQ(planned.Count(), 23);
+    vm->SetTimeScale(SE::TimeScale::Utc);
+    EXPECT_EQ(planned.Count(), 24);
+}

@@ -105,6 +105,18 @@ TEST(CopyRecordDate, PutsTheLocalDateOrDateTimeOnTheClipboard) {
     EXPECT_EQ(h.clipboard->Texts[0], expectedDate);
     EXPECT_EQ(h.clipboard->Texts[1], expectedDate + " 13:01:05");
     EXPECT_EQ(h.activity->Calls, (std::vector<std::string>{"Transient:Copied", "Transient:Copied"}));
+
+    // A wall-clock time the zone repeats is copied with its offset, as the grid shows it.
+    const auto& utc = record.DateTimeUtc();
+    const auto utcClock = Vantel::SwissEphemeris::MakeLocalDateTime(utc.Year(), utc.Month(), utc.Day(), utc.Hour(),
+                                                                    utc.Minute(), utc.Seconds());
+    const Record repeated(utc, utcClock - std::chrono::hours(5), record.Type(), record.RecordTypeName(),
+                          record.RecordMetrics().ToVector(), true);
+    vm->CopyRecordDateTimeCmd().Execute(repeated);
+    vm->CopyRecordDateCmd().Execute(repeated);
+    ASSERT_EQ(h.clipboard->Texts.size(), 4u);
+    EXPECT_TRUE(h.clipboard->Texts[2].ends_with(" -05:00")) << h.clipboard->Texts[2];
+    EXPECT_EQ(h.clipboard->Texts[3].find(':'), std::string::npos) << "a date alone has no offset";
 }
 
 TEST(CopyRecordDate, NeedsACompletedRunAndARecord) {

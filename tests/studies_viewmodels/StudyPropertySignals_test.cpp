@@ -31,6 +31,8 @@ TEST(StudyPropertySignals, EachWriteRaisesItsPropertysSignalOnceAndARepeatNone) 
         {"StartTime", [](TestStudyViewModel& vm) { vm.SetStartTime(SE::Ticks(36'000'000'000)); }},
         {"Interval", [](TestStudyViewModel& vm) { vm.SetInterval(7); }},
         {"TimeUnit", [](TestStudyViewModel& vm) { vm.SetTimeUnit(SE::TimeUnit::Months); }},
+        {"TimeScale", [](TestStudyViewModel& vm) { vm.SetTimeScale(SE::TimeScale::Tt); }},
+        {"KeepClockTime", [](TestStudyViewModel& vm) { vm.SetKeepClockTime(true); }},
         {"ZodiacSystem", [](TestStudyViewModel& vm) { vm.SetZodiacSystem(SE::ZodiacSystem::Sidereal); }},
         {"ReferencePlane", [](TestStudyViewModel& vm) { vm.SetReferencePlane(SE::ReferencePlane::Equatorial); }},
         {"SelectedLocation", [place](TestStudyViewModel& vm) { vm.SetSelectedLocation(place); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "studies/views/AyanamsaSettingsBlock.h"
 #include "studies/views/BasicEphemerisSettingsPanel.h"
 #include "studies/views/CellFormatSettingsBlock.h"
+#include "studies/views/DateRangeClockRows.h"
 #include "studies/views/EphemerisDateRangePanel.h"
 #include "studies/views/LocalDateTimeConversions.h"
 #include "studies/views/RunSpanNote.h"
@@ -100,6 +102,14 @@ public:
         emit notifier.Changed();
     }
     EnumChoiceFacet<TimeUnit>& TimeUnitChoice() override { return unit_; }
+    EnumChoiceFacet<TimeScale>* TimeScaleChoice() override { return &scale_; }
+    std::string ClockText() const override { return scale == TimeScale::Local ? "Europe/Paris, UTC+01:00" : "UTC"; }
+    bool KeepClockTime() const override { return keepClockTime; }
+    void SetKeepClockTime(bool value) override {
+        keepClockTime = value;
+        emit notifier.Changed();
+    }
+    bool KeepClockTimeApplies() const override { return scale == TimeScale::Local; }
     ViewModels::ChangeNotifier& Notifier() override { return notifier; }
     std::optional<ViewModels::RunBlock> CurrentRunBlock() const override { return block; }
     ViewModels::AyanamsaAndFormatSettings& AyanamsaAndFormat() override { return ayanamsaAndFormat; }
@@ -121,6 +131,8 @@ public:
     CoordinateOrigin origin = CoordinateOrigin::Geocentric;
     ReferencePlane plane = ReferencePlane::Ecliptic;
     TimeUnit unit = TimeUnit::Days;
+    TimeScale scale = TimeScale::Local;
+    bool keepClockTime = false;
     LocalDateTime start = LocalDateTimeConversions::FromDate(QDate(2024, 1, 1));
     LocalDateTime end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1));
     Ticks startTime{};
@@ -137,6 +149,11 @@ private:
     EnumChoiceFacet<ZodiacSystem> zodiac_{[this] { return zodiac; }, [this](ZodiacSystem v) { zodiac = v; }};
     EnumChoiceFacet<CoordinateOrigin> origin_;
     EnumChoiceFacet<ReferencePlane> plane_{[this] { return plane; }, [this](ReferencePlane v) { plane = v; }};
+    EnumChoiceFacet<TimeScale> scale_{[this] { return scale; },
+                                      [this](TimeScale v) {
+                                          scale = v;
+                                          emit notifier.Changed();
+                                      }};
     EnumChoiceFacet<TimeUnit> unit_{[this] { return unit; }, [this](TimeUnit v) { unit = v; }};
 };
 
@@ -391,5 +408,27 @@ TEST(EphemerisDateRangePanel, SaysHowManyRecordsARunMakesAndThatTheEndIsNotAmong
     settings.plannedCount.reset();
     settings.plannedRecords.Refresh();
     EXPECT_EQ(note->text(), QStringLiteral("Runs up to, not including, the end date."));
+    panel.setViewModel(nullptr);
+}
+
+TEST(EphemerisDateRangePanel, TheClockRowsChooseTheScaleNameTheClockAndKeepTheClockTimeOnlyWhereItApplies) {
+    FakeSettings settings;
+    EphemerisDateRangePanel panel;
+    panel.setViewModel(&settings);
+    auto& rows = panel.ClockRows();
+    auto* combo = rows.TimeScaleDropdown()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_EQ(rows.ClockLabel()->text(), QStringLiteral("Dates are read in Europe/Paris, UTC+01:00"));
+    EXPECT_TRUE(rows.KeepClockTimeBox()->isEnabled());
+    rows.KeepClockTimeBox()->click();
+    EXPECT_TRUE(settings.keepClockTime);
+
+    rows.TimeScaleDropdown()->SetSelectedItem(settings.TimeScaleChoice()->Items().at(1));
+    EXPECT_EQ(settings.scale, TimeScale::Utc);
+    EXPECT_EQ(rows.ClockLabel()->text(), QStringLiteral("Dates are read in UTC"));
+    EXPECT_FALSE(rows.KeepClockTimeBox()->isEnabled()) << "UTC has no offset to change";
+    settings.Lock(true);
+    EXPECT_TRUE(rows.TimeScaleDropdown()->IsLocked());
     panel.setViewModel(nullptr);
 }

@@ -265,7 +265,8 @@ void TakeSettingsPopups(ScreenshotCamera& camera, Ulzo::Views::MainWindow& windo
                        {"AngleFormDropdown", "angle-form-list"},
                        {"DecimalsDropdown", "decimals-list"},
                        {"DistanceUnitDropdown", "distance-unit-list"},
-                       {"TimeUnitDropdown", "time-unit-list"}});
+                       {"TimeUnitDropdown", "time-unit-list"},
+                       {"TimeScaleDropdown", "time-scale-list"}});
 
     // The interval box turning "1.5" down, with the keyboard still in it.
     if (auto* interval = Shown<Vantel::Controls::Input::PositiveIntegerTextBox>(window, "IntervalTextBox")) {

@@ -264,6 +264,11 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Record& record) 
     // The converter's text form, without a parsed value per record.
     WriteText(writer, "DateTimeUtc", record.DateTimeUtc().ToString());
     WriteText(writer, "DateTime", JsonValueForms::FormatDateTime(record.DateTime()));
+    // Written only on a wall-clock time the zone repeats, whose text names its offset.
+    if (record.ShowsOffset()) {
+        writer.WritePropertyName("ShowsOffset");
+        writer.WriteBoolean(true);
+    }
     WriteCode(writer, "RecordType", record.Type());
     WriteText(writer, "RecordTypeName", record.RecordTypeName());
     writer.WritePropertyName("RecordMetrics");
@@ -282,12 +287,14 @@ UlzoJsonSerializerContext::Record UlzoJsonSerializerContext::ReadRecord(const Js
     const Json* type = Find(value, "RecordType");
     const Json* typeName = Find(value, "RecordTypeName");
     const Json* metrics = Find(value, "RecordMetrics");
+    const Json* showsOffset = Find(value, "ShowsOffset");
     return Record(DateTimeUTCJsonConverter::Read(*utc), ReadDateTime(local, "DateTime"),
                   ReadCode(type, "RecordType", RecordType::GeocentricEphemeris),
                   typeName ? ReadString(*typeName, "RecordTypeName") : std::string(),
                   metrics ? ReadArray<std::string>(*metrics, "RecordMetrics",
                                                    [](const Json& cell) { return ReadString(cell, "RecordMetrics"); })
-                          : std::vector<std::string>{});
+                          : std::vector<std::string>{},
+                  showsOffset && ReadBoolean(*showsOffset, "ShowsOffset"));
 }
 
 // ---- Layouts ----
@@ -361,6 +368,7 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
         writer.WritePropertyName("KeepClockTime");
         writer.WriteBoolean(true);
     }
+    if (ephemerides->TimeScale != TimeScale::Local) WriteCode(writer, "TimeScale", ephemerides->TimeScale);
     writer.WritePropertyName("Location");
     if (ephemerides->Location) LocationJson::Write(writer, *ephemerides->Location);
     else writer.WriteNull();
@@ -425,6 +433,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
         } else if (member == "KeepClockTime") {
             study->KeepClockTime = ReadBoolean(item, member);
+        } else if (member == "TimeScale") {
+            study->TimeScale = static_cast<TimeScale>(ReadInt32(item, member));
         } else if (member == Ulzo::JsonConverters::AyanamsaJson::Member) {
             study->Ayanamsa = Ulzo::JsonConverters::AyanamsaJson::Read(item);
         } else if (member == Ulzo::JsonConverters::CellFormatJson::Member) {

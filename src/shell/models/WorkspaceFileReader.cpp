@@ -229,6 +229,8 @@ private:
                 if (!ReadTextOrNull(typeName_)) return std::nullopt;
             } else if (member_ == "RecordMetrics") {
                 if (!ReadCells()) return std::nullopt;
+            } else if (member_ == "ShowsOffset") {
+                return std::nullopt;  // rare: a repeated wall-clock time, left to the whole-text reader
             } else {
                 reader_.SkipValue();
             }

@@ -120,6 +120,7 @@ private:
         else if constexpr (std::is_same_v<TEnum, CoordinateOrigin>) return "CoordinateOrigin";
         else if constexpr (std::is_same_v<TEnum, ReferencePlane>) return "ReferencePlane";
         else if constexpr (std::is_same_v<TEnum, TimeUnit>) return "TimeUnit";
+        else if constexpr (std::is_same_v<TEnum, TimeScale>) return "TimeScale";
         else return typeid(TEnum).name();
     }
 

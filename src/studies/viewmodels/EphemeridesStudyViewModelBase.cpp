@@ -4,6 +4,8 @@
 #include <span>
 
 #include "core/Exceptions.h"
+#include "records/WallClockSteps.h"
+#include "studies/viewmodels/StudyClockText.h"
 #include "library/SlicedWork.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
@@ -213,6 +215,28 @@ void EphemeridesStudyViewModelBase::SetTimeUnit(SwissEphemeris::TimeUnit value) 
     MarkDirty();
 }
 
+void EphemeridesStudyViewModelBase::SetTimeScale(SwissEphemeris::TimeScale value) {
+    if (!ObjectModel::AssignProperty(this, study_->TimeScale, value, &EphemeridesStudyViewModelBase::TimeScaleChanged))
+        return;
+    if (settings_) settings_->RefreshTimeScale();
+    MarkDirty();
+}
+
+void EphemeridesStudyViewModelBase::SetKeepClockTime(bool value) {
+    if (ObjectModel::AssignProperty(this, study_->KeepClockTime, value,
+                                    &EphemeridesStudyViewModelBase::KeepClockTimeChanged))
+        MarkDirty();
+}
+
+bool EphemeridesStudyViewModelBase::KeepClockTimeApplies() const {
+    return study_->TimeScale == SwissEphemeris::TimeScale::Local &&
+           RecordGenerators::Base::WallClockSteps::Applies(study_->TimeUnit);
+}
+
+std::string EphemeridesStudyViewModelBase::ClockText() const {
+    return StudyClockText(Location(), study_->StartDateTime, study_->TimeScale);
+}
+
 Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>&
 EphemeridesStudyViewModelBase::EphemerisPresetManager() {
     return *services_->EphemerisPresetManager();
@@ -319,8 +343,13 @@ void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
     for (const Signal setting :
          {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
           &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
-          &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged})
+          &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged,
+          &Self::TimeScaleChanged, &Self::KeepClockTimeChanged})
         connect(this, setting, this, &Self::RefreshRunRule);
+    // The Date Time column's tooltip names the clock its times are read on.
+    for (const Signal clock : {&Self::LocationChanged, &Self::StartDateTimeChanged, &Self::TimeScaleChanged})
+        connect(this, clock, this, [this] { records_.SetDateTimeToolTip(QString::fromStdString(ClockText())); });
+    records_.SetDateTimeToolTip(QString::fromStdString(ClockText()));
     for (const Signal changed : std::initializer_list<Signal>{&Self::NameChanged,
                                                               &Self::IsDirtyChanged,
                                                               &Self::IsLockedChanged,
@@ -335,6 +364,8 @@ void EphemeridesStudyViewModelBase::ConnectOwnSignals() {
                                                               &Self::StartTimeChanged,
                                                               &Self::IntervalChanged,
                                                               &Self::TimeUnitChanged,
+                                                              &Self::TimeScaleChanged,
+                                                              &Self::KeepClockTimeChanged,
                                                               &Self::IsRunningChanged,
                                                               &Self::IsRunCompleteChanged,
                                                               &Self::PercentCompleteChanged,

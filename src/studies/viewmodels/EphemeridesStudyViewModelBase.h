@@ -57,6 +57,8 @@ class EphemeridesStudyViewModelBase : public StudyViewModel,
     Q_PROPERTY(Vantel::SwissEphemeris::Ticks StartTime READ StartTime WRITE SetStartTime NOTIFY StartTimeChanged)
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY IntervalChanged)
     Q_PROPERTY(Vantel::SwissEphemeris::TimeUnit TimeUnit READ TimeUnit WRITE SetTimeUnit NOTIFY TimeUnitChanged)
+    Q_PROPERTY(Vantel::SwissEphemeris::TimeScale TimeScale READ TimeScale WRITE SetTimeScale NOTIFY TimeScaleChanged)
+    Q_PROPERTY(bool KeepClockTime READ KeepClockTime WRITE SetKeepClockTime NOTIFY KeepClockTimeChanged)
     Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
     Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
     Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
@@ -112,6 +114,12 @@ public:
     void SetInterval(int value) override;
     SwissEphemeris::TimeUnit TimeUnit() const;
     void SetTimeUnit(SwissEphemeris::TimeUnit value);
+    SwissEphemeris::TimeScale TimeScale() const { return study_->TimeScale; }
+    void SetTimeScale(SwissEphemeris::TimeScale value);
+    bool KeepClockTime() const override { return study_->KeepClockTime; }
+    void SetKeepClockTime(bool value) override;
+    bool KeepClockTimeApplies() const override;
+    std::string ClockText() const override;
 
     EnumChoiceFacet<SwissEphemeris::ZodiacSystem>& ZodiacSystemChoice() override {
         return settings_->ZodiacSystemChoice();
@@ -123,6 +131,7 @@ public:
         return settings_->ReferencePlaneChoice();
     }
     EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() override { return settings_->TimeUnitChoice(); }
+    EnumChoiceFacet<SwissEphemeris::TimeScale>* TimeScaleChoice() override { return &settings_->TimeScaleChoice(); }
     Contracts::Interfaces::IPresetManager<AppServices::SwissEph::EphemerisPreset>& EphemerisPresetManager() override;
     Contracts::Interfaces::IPresetCommands& EphemerisPresetCommands() override { return settings_->PresetCommands(); }
     // Applies what the study offers of the preset; an origin the study does
@@ -235,6 +244,8 @@ signals:
     void StartTimeChanged();
     void IntervalChanged();
     void TimeUnitChanged();
+    void TimeScaleChanged();
+    void KeepClockTimeChanged();
     void IsRunningChanged();
     void IsRunCompleteChanged();
     void PercentCompleteChanged();

@@ -44,6 +44,16 @@ public:
     virtual int Interval() const = 0;
     virtual void SetInterval(int value) = 0;
     virtual EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() = 0;
+    // The clock the dates are read in; a settings model without a choice
+    // (null) reads them in the location's local time.
+    virtual EnumChoiceFacet<SwissEphemeris::TimeScale>* TimeScaleChoice() { return nullptr; }
+    // What the dates are read in, named: the zone and its offset, or the scale.
+    virtual std::string ClockText() const { return {}; }
+    // Days and longer keep their wall-clock time across offset changes;
+    // whether that applies to the present scale and unit.
+    virtual bool KeepClockTime() const { return false; }
+    virtual void SetKeepClockTime(bool) {}
+    virtual bool KeepClockTimeApplies() const { return false; }
     // The setting that keeps the study from running and why; raised as RunBlockChanged.
     virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
     virtual ChangeNotifier& Notifier() = 0;

@@ -84,7 +84,7 @@ std::string RecordsTableModel::CellText(const Record& record, std::string_view c
         datePattern_ = culture->GeneralDateTimePattern();
         patternCulture_ = std::move(culture);
     }
-    return RecordRowFormatter::FormatDateTime(record.DateTime(), datePattern_, *patternCulture_);
+    return RecordRowFormatter::FormatRecordDateTime(record, datePattern_, *patternCulture_);
 }
 
 QVariant RecordsTableModel::data(const QModelIndex& index, int role) const {
@@ -110,7 +110,14 @@ QVariant RecordsTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::DisplayRole) return Column(section).Header;
     if (role == IdentifierRole) return QString::fromStdString(Column(section).Identifier);
+    if (role == Qt::ToolTipRole && Column(section).Identifier == RecordColumnIds::DateTime) return dateTimeToolTip_;
     return {};
+}
+
+void RecordsTableModel::SetDateTimeToolTip(QString text) {
+    if (text == dateTimeToolTip_) return;
+    dateTimeToolTip_ = std::move(text);
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 Qt::ItemFlags RecordsTableModel::flags(const QModelIndex& index) const {

@@ -88,6 +88,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The Date Time column's header tooltip: what its times are read in.
+    void SetDateTimeToolTip(QString text);
 
 signals:
     // After any change of the rows.
@@ -100,6 +102,7 @@ private:
     // culture changes.
     mutable std::shared_ptr<const Culture> patternCulture_;
     mutable std::string datePattern_;
+    QString dateTimeToolTip_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

@@ -10,6 +10,7 @@
 #include "failure_reporting/ReportOrLog.h"
 #include "library/Localization.h"
 #include "library/SlicedWork.h"
+#include "records/RecordRowFormatter.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
 
@@ -130,22 +131,25 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
 // ---- copy --------------------------------------------------------------------
 
 void StudyExportPart::CopyRecordDate(const Record* record) {
-    CopyRecordText(record, Library::Localization::ShortDateFormat(),
+    CopyRecordText(record, Library::Localization::ShortDateFormat(), false,
                    "Failed to copy date to clipboard: ", "copying the record date to the clipboard");
 }
 
 void StudyExportPart::CopyRecordDateTime(const Record* record) {
-    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(),
+    CopyRecordText(record, Library::Localization::ShortDateTimeFormat(), true,
                    "Failed to copy date and time to clipboard: ", "copying the record date and time to the clipboard");
 }
 
-void StudyExportPart::CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
-                                     const std::string& operation) {
+void StudyExportPart::CopyRecordText(const Record* record, const std::string& format, bool withOffset,
+                                     const std::string& failurePrefix, const std::string& operation) {
     if (!record) return;
     auto& services = study_.Services();
     std::exception_ptr error;
     try {
-        services.ClipboardService()->SetTextAsync(FormatLocal(record->DateTime(), format));
+        services.ClipboardService()->SetTextAsync(
+            withOffset ? RecordGenerators::Records::RecordRowFormatter::FormatRecordDateTime(*record, format,
+                                                                                              *Culture::Current())
+                       : FormatLocal(record->DateTime(), format));
         services.ActivityReportingService()->TransientMessage("Copied");
         return;
     } catch (...) {

@@ -57,8 +57,9 @@ private:
     // After a large study's records went: what they left in the heap goes
     // back to the system, on a background thread.
     void ReturnFreedHeap(std::size_t releasedRecords) const;
-    void CopyRecordText(const Record* record, const std::string& format, const std::string& failurePrefix,
-                        const std::string& operation);
+    // `withOffset`: a time the zone repeats is copied with its offset, as the grid shows it.
+    void CopyRecordText(const Record* record, const std::string& format, bool withOffset,
+                        const std::string& failurePrefix, const std::string& operation);
 
     EphemeridesStudyViewModelBase& study_;
     std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter_;

@@ -34,4 +34,10 @@ struct EnumValues<SwissEphemeris::TimeUnit> {
                                        SwissEphemeris::TimeUnit::Months,  SwissEphemeris::TimeUnit::Years};
 };
 
+template <>
+struct EnumValues<SwissEphemeris::TimeScale> {
+    static constexpr std::array Values{SwissEphemeris::TimeScale::Local, SwissEphemeris::TimeScale::Utc,
+                                       SwissEphemeris::TimeScale::Ut1, SwissEphemeris::TimeScale::Tt};
+};
+
 }  // namespace Vantel::Library::Enums

@@ -58,6 +58,8 @@ StudySettingsPart::StudySettingsPart(EphemeridesStudyViewModelBase& study, Ephem
     ayanamsaAndFormat_ =
         std::make_unique<AyanamsaAndFormatSettings>(model.Ayanamsa, model.CellFormat, [this] { study_.MarkDirty(); });
     plannedRecords_ = std::make_unique<PlannedRecordCount>([this] { return CountRecords(); });
+    timeScaleChoice_ = std::make_unique<EnumChoiceFacet<SwissEphemeris::TimeScale>>(
+        [&model] { return model.TimeScale; }, [this](SwissEphemeris::TimeScale v) { study_.SetTimeScale(v); });
 }
 
 StudySettingsPart::~StudySettingsPart() = default;

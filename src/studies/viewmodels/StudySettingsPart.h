@@ -47,6 +47,7 @@ public:
     EnumChoiceFacet<SwissEphemeris::CoordinateOrigin>& CoordinateOriginChoice() { return *coordinateOriginChoice_; }
     EnumChoiceFacet<SwissEphemeris::ReferencePlane>& ReferencePlaneChoice() { return *referencePlaneChoice_; }
     EnumChoiceFacet<SwissEphemeris::TimeUnit>& TimeUnitChoice() { return *timeUnitChoice_; }
+    EnumChoiceFacet<SwissEphemeris::TimeScale>& TimeScaleChoice() { return *timeScaleChoice_; }
     // Before the dropdowns exist (while they are built) there is nothing to refresh.
     template <class TEnum>
     static void Refresh(const std::unique_ptr<EnumChoiceFacet<TEnum>>& choice) {
@@ -56,6 +57,7 @@ public:
     void RefreshCoordinateOrigin() { Refresh(coordinateOriginChoice_); }
     void RefreshReferencePlane() { Refresh(referencePlaneChoice_); }
     void RefreshTimeUnit() { Refresh(timeUnitChoice_); }
+    void RefreshTimeScale() { Refresh(timeScaleChoice_); }
 
     Contracts::Interfaces::IPresetCommands& PresetCommands();
     AyanamsaAndFormatSettings& AyanamsaAndFormat() { return *ayanamsaAndFormat_; }
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<EnumChoiceFacet<SwissEphemeris::TimeUnit>> timeUnitChoice_;
     std::unique_ptr<AyanamsaAndFormatSettings> ayanamsaAndFormat_;
     std::unique_ptr<PlannedRecordCount> plannedRecords_;
+    std::unique_ptr<EnumChoiceFacet<SwissEphemeris::TimeScale>> timeScaleChoice_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

@@ -10,6 +10,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "ephemeris/DateBounds.h"
 #include "library/Localization.h"
+#include "studies/views/DateRangeClockRows.h"
 #include "studies/views/EnumChoiceDropdownBinding.h"
 #include "studies/views/LocalDateTimeConversions.h"
 #include "studies/views/RunSpanNote.h"
@@ -50,6 +51,7 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     // Last, in its own row, so rows added above leave it where it is.
     spanNote_ = new RunSpanNote(this);
     grid->addWidget(spanNote_, 99, 0, 1, 2);
+    clockRows_ = new DateRangeClockRows(*grid, 5, *this);
 }
 
 EphemerisDateRangePanel::~EphemerisDateRangePanel() { setViewModel(nullptr); }
@@ -86,6 +88,7 @@ void EphemerisDateRangePanel::setViewModel(ISettings* settings) {
                                if (number) study->SetInterval(*number);
                            }});
     BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), scope);
+    clockRows_->Bind(*settings_, scope);
     connect(&settings_->Notifier(), &ViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
     ReadStudy();
 }
@@ -98,6 +101,7 @@ void EphemerisDateRangePanel::ReadStudy() {
     startTime_->setEnabled(!locked);
     interval_->setEnabled(!locked);
     timeUnit_->SetIsLocked(locked);
+    clockRows_->Read(*settings_, locked);
     // Values the study changed itself (a preset, a default) reach the editors.
     const auto start = Convert::ToDateTime(settings_->StartDateTime());
     if (startDate_->DateTime() != start) startDate_->SetDateTime(start);

@@ -14,10 +14,11 @@ class PositiveIntegerTextBox;
 
 namespace Vantel::Controls::SwissEph {
 
+class DateRangeClockRows;
 class RunSpanNote;
 
-// Start date, start time, end date, interval and time unit of a study, and
-// below them the records a run will make. An
+// Start date, start time, end date, interval and time unit of a study, its
+// time scale, and below them the records a run will make. An
 // emptied entry writes nothing back: the study's values cannot be blank.
 class EphemerisDateRangePanel : public QWidget {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     Input::PositiveIntegerTextBox* IntervalNumericTextBox() const { return interval_; }
     Input::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
     RunSpanNote* SpanNote() const { return spanNote_; }
+    DateRangeClockRows& ClockRows() const { return *clockRows_; }
 
 private:
     void ReadStudy();
@@ -49,6 +51,7 @@ private:
     Input::PositiveIntegerTextBox* interval_;
     Input::Dropdown* timeUnit_;
     RunSpanNote* spanNote_;
+    DateRangeClockRows* clockRows_;
 };
 
 }  // namespace Vantel::Controls::SwissEph

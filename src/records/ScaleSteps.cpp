@@ -1,0 +1,38 @@
+#include "records/ScaleSteps.h"
+
+#include <chrono>
+
+#include "ephemeris/Ephemeris.h"
+#include "records/WallClockSteps.h"
+
+namespace Vantel::RecordGenerators::Base {
+
+using SwissEphemeris::LocalDateTime;
+using SwissEphemeris::TimeScale;
+
+namespace {
+
+// The Julian day at which the clock's epoch, 1970-01-01 00:00, falls.
+constexpr double EpochJulianDay = 2440587.5;
+
+}  // namespace
+
+bool ScaleSteps::Applies(TimeScale scale) { return scale == TimeScale::Ut1 || scale == TimeScale::Tt; }
+
+double ScaleSteps::JulianDayOf(LocalDateTime clock) {
+    using Days = std::chrono::duration<double, std::chrono::days::period>;
+    return EpochJulianDay + std::chrono::duration_cast<Days>(clock.time_since_epoch()).count();
+}
+
+double ScaleSteps::UniversalDayOf(double julianDay, TimeScale scale) {
+    return scale == TimeScale::Tt ? SwissEphemeris::Ephemeris::UniversalTimeOf(julianDay) : julianDay;
+}
+
+std::optional<StepInstant> ScaleSteps::At(int64_t offset, SwissEphemeris::TimeUnit unit) const {
+    const std::optional<LocalDateTime> clock = WallClockSteps::Advance(first_, offset, unit);
+    if (!clock) return std::nullopt;
+    const double julianDay = JulianDayOf(*clock);
+    return StepInstant(SwissEphemeris::DateTimeUTC(UniversalDayOf(julianDay, scale_)), julianDay, *clock);
+}
+
+}  // namespace Vantel::RecordGenerators::Base

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ephemeris/LocalDateTime.h"
+#include "ephemeris/StudyEnums.h"
+#include "records/StepInstant.h"
+
+namespace Vantel::RecordGenerators::Base {
+
+// Steps counted on the calendar of a uniform time scale, UT1 or TT: the
+// clock reading is the scale's own, its Julian day plain arithmetic on the
+// (proleptic Gregorian) calendar, with no leap second and no zone.
+class ScaleSteps {
+public:
+    ScaleSteps(SwissEphemeris::LocalDateTime first, SwissEphemeris::TimeScale scale) : first_(first), scale_(scale) {}
+
+    // Whether a scale's steps are counted here rather than on civil UTC.
+    static bool Applies(SwissEphemeris::TimeScale scale);
+    // The Julian day of a clock reading of the scale.
+    static double JulianDayOf(SwissEphemeris::LocalDateTime clock);
+    // Universal time of a Julian day of the scale.
+    static double UniversalDayOf(double julianDay, SwissEphemeris::TimeScale scale);
+
+    // The step `offset` units after the first; nothing past year 9999.
+    std::optional<StepInstant> At(int64_t offset, SwissEphemeris::TimeUnit unit) const;
+
+private:
+    SwissEphemeris::LocalDateTime first_;
+    SwissEphemeris::TimeScale scale_;
+};
+
+}  // namespace Vantel::RecordGenerators::Base
