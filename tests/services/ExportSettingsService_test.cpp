@@ -3,28 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
+#include "SettingsFileTestSupport.h"
 
 using namespace Vantel::Infrastructure;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
-using Vantel::AppServices::Core::BackgroundExecutor;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ExportSettingsServiceTest : public testing::Test {
+class ExportSettingsServiceTest : public ServicesTest::SettingsFileTest {
 protected:
     // A new service over the same folder: what the next session finds.
     std::unique_ptr<ExportSettingsService> Restart(Vantel::Logging::Logger logger = {}) {
         return std::make_unique<ExportSettingsService>(dataService, executor, logger);
     }
 
-    TempFolder dataHome;
-    AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "ExportSettings.json";
-    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
+#include "SettingsFileTestSupport.h"
 #include "services/Infrastructure/StartupDataGate.h"
 
 using namespace Vantel::Infrastructure;
@@ -15,12 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ThemeSettingsServiceTest : public testing::Test {
+class ThemeSettingsServiceTest : public ServicesTest::SettingsFileTest {
 protected:
-    TempFolder dataHome;
-    AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "ThemeSettings.json";
-    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
 };
 
 }  // namespace

@@ -59,13 +59,7 @@ void ExportSettingsService::Set(const ExportSettings& settings) {
         if (writing_) return;
         writing_ = true;
     }
-    try {
-        executor_->Run([this] { WriteLatest(); });
-    } catch (const InvalidOperationException&) {
-        // The executor has shut down (the application is closing): the
-        // choice is still written, here.
-        WriteLatest();
-    }
+    executor_->RunOrHere([this] { WriteLatest(); });
 }
 
 void ExportSettingsService::WriteLatest() {
