@@ -7,10 +7,8 @@
 #include "services/Infrastructure/StartupDataGate.h"
 
 using namespace Vantel::Infrastructure;
-using Vantel::AppServices::Core::BackgroundExecutor;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
 namespace fs = std::filesystem;
 
