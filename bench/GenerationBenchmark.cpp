@@ -1,11 +1,14 @@
 // How much a generation run costs beyond the library's own calculations: a
 // realistic study (ten bodies, daily steps over a century, geocentric) through
 // the real generator, next to a bare loop of swe_calc_ut over the same bodies
-// and instants. The ratio of the two is printed at the end.
+// and instants. The ratio of the two is printed at the end, for the default
+// cell format and for longitudes and latitudes in degrees, minutes and
+// seconds (with and without the sign).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "Greenwich.h"
@@ -35,11 +38,13 @@ const Location& Greenwich() {
     return greenwich;
 }
 
-Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local) {
+Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local,
+                                       AngleForm angles = AngleForm::DecimalDegrees) {
     Studies::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
                                     MakeLocalDateTime(kFirstYear, 1, 1), MakeLocalDateTime(kFirstYear + years, 1, 1));
     study.Bodies = TenBodies();
     study.TimeScale = scale;
+    study.CellFormat.Angles = angles;
     return study;
 }
 
@@ -50,8 +55,9 @@ Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeSca
 // side it fell on. Page faults and the like still count, as the process's
 // kernel time.
 double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
-                         int years = kYears, TimeScale scale = TimeScale::Local) {
-    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years, scale));
+                         int years = kYears, TimeScale scale = TimeScale::Local,
+                         AngleForm angles = AngleForm::DecimalDegrees) {
+    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years, scale, angles));
     const double start = ProcessSeconds();
     study->GenerateRecords(nullptr, {});
     const double seconds = ProcessSeconds() - start;
@@ -101,21 +107,23 @@ void BareLibraryLoop(benchmark::State& state) {
 }
 
 // The two back to back in each iteration, so each pair meets the same load;
-// the median of the pairs' ratios is the figure.
-double pairedRatio = 0;
+// the median of the pairs' ratios is the figure, one per angle form (the
+// benchmark's argument).
+std::map<AngleForm, double> pairedRatios;
 
 void GenerationOverBareLoop(benchmark::State& state) {
+    const auto angles = static_cast<AngleForm>(state.range(0));
     std::vector<double> ratios;
     std::size_t records = 0;
     for (auto _ : state) {
-        const double generation = TimeOneGeneration(records);
+        const double generation = TimeOneGeneration(records, CoordinateOrigin::Geocentric, kYears, TimeScale::Local, angles);
         const double bare = TimeOneBareLoop();
         ratios.push_back(generation / bare);
         state.SetIterationTime(generation + bare);
     }
     std::sort(ratios.begin(), ratios.end());
-    pairedRatio = ratios[ratios.size() / 2];
-    state.counters["median ratio"] = pairedRatio;
+    pairedRatios[angles] = ratios[ratios.size() / 2];
+    state.counters["median ratio"] = pairedRatios[angles];
 }
 
 constexpr int32_t kTopocentricFlags = Flags::SwissEphemeris | Flags::Speed | Flags::Topocentric;
@@ -135,7 +143,13 @@ void BareTopocentricLoop(benchmark::State& state) {
 BENCHMARK(GenerateCentury)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(GenerateCenturyInTT)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(BareLibraryLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
-BENCHMARK(GenerationOverBareLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(GenerationOverBareLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Arg(static_cast<int>(AngleForm::DecimalDegrees))
+    ->Arg(static_cast<int>(AngleForm::DegreesMinutesSeconds))
+    ->Arg(static_cast<int>(AngleForm::SignDegreesMinutesSeconds));
 BENCHMARK(GenerateTopocentricDecade)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 BENCHMARK(BareTopocentricLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 
@@ -149,7 +163,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
         std::printf("\nGeneration / bare library loop: %.2f of the medians, %.2f the median of paired runs\n", *ratio,
-                    pairedRatio);
+                    pairedRatios[AngleForm::DecimalDegrees]);
+    for (const auto& [form, name] : {std::pair{AngleForm::DegreesMinutesSeconds, "d°m′s″"},
+                                     std::pair{AngleForm::SignDegreesMinutesSeconds, "sign and d°m′s″"}}) {
+        if (pairedRatios.contains(form))
+            std::printf("Generation in %s / bare library loop: %.2f the median of paired runs\n", name,
+                        pairedRatios[form]);
+    }
     if (const auto ratio = reporter.Ratio("GenerateTopocentricDecade", "BareTopocentricLoop"))
         std::printf("Topocentric generation / bare library loop with the library's speeds: %.2f of the medians\n",
                     *ratio);

@@ -65,6 +65,7 @@ CopiedRecordsText::CopiedRecordsText(Form form, std::vector<std::string> columnI
 }
 
 void CopiedRecordsText::AppendHeader(std::string& out) const {
+    out += preamble_;
     if (form_ == Form::TabDelimited) {
         for (std::size_t i = 0; i < headers_.size(); ++i) {
             if (i) out += '\t';

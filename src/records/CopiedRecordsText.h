@@ -26,8 +26,11 @@ public:
                       const Culture& culture);
 
     Form TextForm() const { return form_; }
+    // Text that comes before the header line, as given: a self-describing
+    // copy's lines naming the run.
+    void SetPreamble(std::string preamble) { preamble_ = std::move(preamble); }
 
-    // The header line, and for a Markdown table the line below it.
+    // The preamble, the header line, and for a Markdown table the line below it.
     void AppendHeader(std::string& out) const;
     void AppendRecord(std::string& out, const Record& record) const;
 
@@ -62,6 +65,7 @@ private:
     std::vector<Column> columns_;
     Culture culture_;
     std::string datePattern_;
+    std::string preamble_;
 };
 
 }  // namespace Vantel::RecordGenerators::Records

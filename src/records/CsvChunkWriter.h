@@ -79,6 +79,28 @@ public:
         end_ = out;
     }
 
+    // For spreadsheets whose decimal separator is a comma: the field in double
+    // quotes, inner quotes doubled, and a point between two digits written as
+    // a comma. Only number cells go through it: a date's pattern or a column's
+    // name may hold a point that is no decimal one.
+    void QuotedDecimalComma(std::string_view field) {
+        char* out = Room(2 * field.size() + 2);
+        *out++ = '"';
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            const char c = field[i];
+            *out++ = c == '.' && IsDecimalPoint(field, i) ? ',' : c;
+            if (c == '"') *out++ = '"';
+        }
+        *out++ = '"';
+        end_ = out;
+    }
+
+    // Whether the point at `at` stands between two digits.
+    static bool IsDecimalPoint(std::string_view text, std::size_t at) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        return at > 0 && at + 1 < text.size() && digit(text[at - 1]) && digit(text[at + 1]);
+    }
+
     // A quote can only come from the culture's texts, and Quoted doubles it.
     void QuotedDateTime(const Records::Record& record, std::string_view pattern, const Culture& culture) {
         date_.clear();

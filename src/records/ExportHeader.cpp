@@ -2,14 +2,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "ephemeris/IsoDateTimeText.h"
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/CellFormat.h"
 #include "ephemeris/Compute.h"
+#include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/StudyEnums.h"
+#include "CsvChunkWriter.h"
 #include "library/InvariantNumber.h"
 #include "records/Studies.h"
 #include "records/WallClockSteps.h"
@@ -23,6 +27,58 @@ using Library::InvariantNumber;
 
 namespace {
 
+// The data files cover the years in blocks of 600 ("sepl_18.se1": 1800 to 2399).
+constexpr int YearsPerDataFile = 600;
+
+int YearOf(LocalDateTime value) {
+    return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(value)}.year());
+}
+
+// Which data files the run's years need and whether the folder the library
+// reads holds them; where one is missing the library falls back to its
+// built-in Moshier ephemeris for those years.
+std::string EphemerisUsed(const Studies::EphemeridesStudy& study) {
+    const int firstBlock = YearOf(study.FirstInstant()) / YearsPerDataFile;
+    const int lastBlock = YearOf(study.EndDateTime) / YearsPerDataFile;
+    const std::filesystem::path folder = Ephemeris::DataPath().value_or("");
+    std::string files;
+    std::string missing;
+    for (int block = firstBlock; block <= lastBlock; ++block) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", block * YearsPerDataFile / 100);
+        for (const char* prefix : {"sepl_", "semo_", "seas_"}) {
+            const std::string name = prefix + std::string(number) + ".se1";
+            std::error_code error;
+            std::string& list = std::filesystem::exists(folder / name, error) ? files : missing;
+            list += (list.empty() ? "" : ", ") + name;
+        }
+    }
+    const std::string span = "years " + std::to_string(firstBlock * YearsPerDataFile) + " to " +
+                             std::to_string((lastBlock + 1) * YearsPerDataFile - 1);
+    if (missing.empty()) return "Swiss Ephemeris data files " + files + " (" + span + ")";
+    return "the built-in Moshier ephemeris where these data files are missing: " + missing + " (" + span + ")" +
+           (files.empty() ? "" : "; data files " + files);
+}
+
+double StartJulianDayUt(const Studies::EphemeridesStudy& study) {
+    const std::string zone = study.Location ? study.Location->TimeZoneId : "Etc/UTC";
+    return DateTimeUTC(study.FirstInstant(), zone).JulianDayNbr();
+}
+
+std::string DeltaTAtStart(double julianDayUt) {
+    Ephemeris::EnsureThreadInitialized();
+    char error[SwissEphemerisLibrary::Compute::ErrorTextCapacity] = {};
+    const double days =
+        SwissEphemerisLibrary::Compute::swe_deltat_ex(julianDayUt, SwissEphemerisLibrary::Flags::SwissEphemeris, error);
+    return InvariantNumber::Format(days * 86400.0) +
+           " s at the start, from the library's model for the Swiss Ephemeris data";
+}
+
+std::string AyanamsaAtStart(const Studies::EphemeridesStudy& study, double julianDayUt) {
+    Ephemeris ephemeris =
+        EphemerisFactory::Build(ZodiacSystem::Sidereal, study.CoordinateOrigin(), study.ReferencePlane, study.Ayanamsa);
+    return InvariantNumber::Format(ephemeris.GetAyanamsa(julianDayUt)) + " degrees at the start";
+}
 
 std::string Frame(const Studies::EphemeridesStudy& study) {
     std::string frame = std::string(Description(study.CoordinateOrigin())) + " apparent positions, true equinox";
@@ -82,7 +138,8 @@ ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
     };
     add("Exported by", "Ulzo " + AppServices::Core::ApplicationVersion::Get());
     add("Swiss Ephemeris", SwissEphemerisLibrary::Compute::swe_version());
-    add("Ephemeris", "Swiss Ephemeris data files, years 0001 to 3600");
+    add("Ephemeris", EphemerisUsed(study));
+    const double startJulianDayUt = StartJulianDayUt(study);
     add("Study", study.Name());
     add("Kind", std::string(Description(study.CoordinateOrigin())));
     if (study.Location) {
@@ -93,13 +150,14 @@ ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
         add("Time zone", study.Location->TimeZoneId);
     }
     add("Time scale", TimeScaleText(study));
-    add("Delta T", "the library's own (its table and the data files' tidal acceleration)");
+    add("Delta T", DeltaTAtStart(startJulianDayUt));
     add("Zodiac", std::string(Description(study.ZodiacSystem)));
     if (study.ZodiacSystem == ZodiacSystem::Sidereal) {
         add("Ayanamsa", AyanamsaName(study.Ayanamsa) + " (mode " + std::to_string(study.Ayanamsa.Mode) + ")");
         if (study.Ayanamsa.IsUserDefined())
             add("Ayanamsa reference", InvariantNumber::Format(study.Ayanamsa.ReferenceValue) + " degrees at Julian day " +
                                           InvariantNumber::Format(study.Ayanamsa.ReferenceJulianDayUt) + " UT");
+        add("Ayanamsa value", AyanamsaAtStart(study, startJulianDayUt));
     }
     add("Reference plane", std::string(Description(study.ReferencePlane)));
     add("Frame", Frame(study));
@@ -108,6 +166,16 @@ ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
     add("Step", std::to_string(study.Interval) + " " + std::string(Description(study.TimeUnit)));
     add("Units", Units(study.CellFormat, study.ReferencePlane));
     add("Values", CutRule(study.CellFormat));
+    return fields;
+}
+
+ExportHeaderFields WithDecimalCommas(ExportHeaderFields fields) {
+    static const std::set<std::string, std::less<>> kept{"Exported by", "Swiss Ephemeris", "Study", "Place"};
+    for (auto& [name, value] : fields) {
+        if (kept.contains(name)) continue;
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (value[i] == '.' && CsvChunkWriter::IsDecimalPoint(value, i)) value[i] = ',';
+    }
     return fields;
 }
 

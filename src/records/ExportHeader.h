@@ -18,6 +18,11 @@ using ExportHeaderFields = std::vector<std::pair<std::string, std::string>>;
 
 ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study);
 
+// The fields as a CSV for spreadsheets with a decimal comma heads its rows:
+// a point between two digits becomes a comma, except in the versions and in
+// names the user gave (the study's, the place's).
+ExportHeaderFields WithDecimalCommas(ExportHeaderFields fields);
+
 // "# Name: value" lines, CR LF, for the top of a CSV file; a spreadsheet
 // shows them as text, and readers that take "#" for a comment skip them.
 std::string CsvHeaderLines(const ExportHeaderFields& fields);

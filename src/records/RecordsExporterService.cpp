@@ -61,11 +61,33 @@ std::string ToText(Write write) {
     return std::move(text).str();
 }
 
-}  // namespace
+// The plain form: commas between fields, cells as they are.
+struct CommaFields {
+    static constexpr char Separator = ',';
+    static void Cell(CsvChunkWriter& out, std::string_view cell) { out.Quoted(cell); }
+    static void SeparatedCells(CsvChunkWriter& out, const Records::RecordCells& cells,
+                               const std::vector<size_t>& columns) {
+        out.CommaQuotedCells(cells, columns);
+    }
+};
 
-void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
-                                            const std::vector<Record>& records,
-                                            SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble) {
+// Semicolons between fields and decimal commas in the cells.
+struct SemicolonDecimalCommaFields {
+    static constexpr char Separator = ';';
+    static void Cell(CsvChunkWriter& out, std::string_view cell) { out.QuotedDecimalComma(cell); }
+    static void SeparatedCells(CsvChunkWriter& out, const Records::RecordCells& cells,
+                               const std::vector<size_t>& columns) {
+        for (const size_t column : columns) {
+            out.Raw(Separator);
+            Cell(out, cells[column]);
+        }
+    }
+};
+
+template <class Fields>
+void WriteStudyFormAs(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
+                      const std::vector<Record>& records, SwissEphemeris::ReferencePlane referencePlane,
+                      std::string_view preamble) {
     std::vector<size_t> exported;
     for (size_t i = 0; i < recordMetrics.size(); ++i) {
         const bool emptySign = recordMetrics[i].Type == RecordMetricType::SignCoordinate &&
@@ -77,7 +99,7 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
     out.Raw(preamble);
     out.Quoted("Date Time");
     for (size_t i : exported) {
-        out.Raw(',');
+        out.Raw(Fields::Separator);
         out.Quoted(recordMetrics[i].Header);
     }
     for (const Record& record : records) {
@@ -88,27 +110,28 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
         }
         out.Raw("\r\n");
         out.QuotedDateTime(record, dates.Pattern, dates.Invariant);
-        out.CommaQuotedCells(cells, exported);
+        Fields::SeparatedCells(out, cells, exported);
         out.EndRecord();
     }
     out.Finish();
 }
 
-void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
-                                           const std::vector<Record>& records, std::string_view preamble) {
+template <class Fields>
+void WriteGridFormAs(std::ostream& stream, const std::vector<ExportColumn>& columns, const std::vector<Record>& records,
+                     std::string_view preamble) {
     const CsvDates dates;
     const std::vector<GridField> fields = PlanGridFields(columns);
     CsvChunkWriter out(stream);
     out.Raw(preamble);
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (i) out.Raw(',');
+        if (i) out.Raw(Fields::Separator);
         out.Quoted(columns[i].Header);
     }
     out.Raw("\r\n");
     for (const Record& record : records) {
         const auto cells = record.RecordMetrics();
         for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) out.Raw(',');
+            if (i) out.Raw(Fields::Separator);
             switch (fields[i].Kind) {
                 case GridField::DateTime:
                     out.QuotedDateTime(record, dates.Pattern, dates.Invariant);
@@ -117,7 +140,8 @@ void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vect
                     out.Quoted(record.RecordTypeName());
                     break;
                 case GridField::Cell:
-                    out.Quoted(fields[i].CellIndex < cells.size() ? cells[fields[i].CellIndex] : std::string_view());
+                    Fields::Cell(out,
+                                 fields[i].CellIndex < cells.size() ? cells[fields[i].CellIndex] : std::string_view());
                     break;
                 case GridField::Empty:
                     out.Quoted({});
@@ -128,6 +152,27 @@ void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vect
         out.EndRecord();
     }
     out.Finish();
+}
+
+}  // namespace
+
+void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
+                                            const std::vector<Record>& records,
+                                            SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble,
+                                            CsvDialect dialect) {
+    if (dialect == CsvDialect::SemicolonDecimalComma)
+        WriteStudyFormAs<SemicolonDecimalCommaFields>(stream, recordMetrics, records, referencePlane, preamble);
+    else
+        WriteStudyFormAs<CommaFields>(stream, recordMetrics, records, referencePlane, preamble);
+}
+
+void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
+                                           const std::vector<Record>& records, std::string_view preamble,
+                                           CsvDialect dialect) {
+    if (dialect == CsvDialect::SemicolonDecimalComma)
+        WriteGridFormAs<SemicolonDecimalCommaFields>(stream, columns, records, preamble);
+    else
+        WriteGridFormAs<CommaFields>(stream, columns, records, preamble);
 }
 
 std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,
@@ -144,14 +189,18 @@ std::string RecordsExporterService::GridFormCsv(const std::vector<ExportColumn>&
 void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
                                          const std::vector<RecordMetric>& recordMetrics,
                                          const std::vector<Record>& records,
-                                         SwissEphemeris::ReferencePlane referencePlane) {
-    WriteAtomically(filePath,
-                    [&](std::ostream& stream) { WriteStudyForm(stream, recordMetrics, records, referencePlane); });
+                                         SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble,
+                                         CsvDialect dialect) {
+    WriteAtomically(filePath, [&](std::ostream& stream) {
+        WriteStudyForm(stream, recordMetrics, records, referencePlane, preamble, dialect);
+    });
 }
 
 void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
-                                         const std::vector<ExportColumn>& columns, const std::vector<Record>& records) {
-    WriteAtomically(filePath, [&](std::ostream& stream) { WriteGridForm(stream, columns, records); });
+                                         const std::vector<ExportColumn>& columns, const std::vector<Record>& records,
+                                         std::string_view preamble, CsvDialect dialect) {
+    WriteAtomically(filePath,
+                    [&](std::ostream& stream) { WriteGridForm(stream, columns, records, preamble, dialect); });
 }
 
 }  // namespace Vantel::RecordGenerators::Export

@@ -11,6 +11,11 @@
 
 namespace Vantel::RecordGenerators::Export {
 
+// How a CSV file separates its fields and writes its numbers: the plain form,
+// or the one spreadsheets whose decimal separator is a comma read (";"
+// between fields, "," in numbers; dates and names as they are).
+enum class CsvDialect { Comma, SemicolonDecimalComma };
+
 // A grid column chosen for export.
 struct ExportColumn {
     std::string Id;
@@ -22,14 +27,16 @@ class IRecordsExporterService {
 public:
     virtual ~IRecordsExporterService() = default;
     // All columns of a study; the empty sign columns of equatorial studies are
-    // left out.
+    // left out. `preamble` (a self-describing export's header lines) comes
+    // first, as given.
     virtual void ExportToCsv(const std::filesystem::path& filePath,
                              const std::vector<Factories::RecordMetric>& recordMetrics,
-                             const std::vector<Records::Record>& records,
-                             SwissEphemeris::ReferencePlane referencePlane) = 0;
+                             const std::vector<Records::Record>& records, SwissEphemeris::ReferencePlane referencePlane,
+                             std::string_view preamble = {}, CsvDialect dialect = CsvDialect::Comma) = 0;
     // Exactly the given columns, in the given order.
     virtual void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
-                             const std::vector<Records::Record>& records) = 0;
+                             const std::vector<Records::Record>& records, std::string_view preamble = {},
+                             CsvDialect dialect = CsvDialect::Comma) = 0;
 };
 
 // Writes records as CSV: UTF-8 without byte-order mark, every field quoted.
@@ -39,18 +46,21 @@ public:
 class RecordsExporterService final : public IRecordsExporterService {
 public:
     void ExportToCsv(const std::filesystem::path& filePath, const std::vector<Factories::RecordMetric>& recordMetrics,
-                     const std::vector<Records::Record>& records,
-                     SwissEphemeris::ReferencePlane referencePlane) override;
+                     const std::vector<Records::Record>& records, SwissEphemeris::ReferencePlane referencePlane,
+                     std::string_view preamble = {}, CsvDialect dialect = CsvDialect::Comma) override;
     void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
-                     const std::vector<Records::Record>& records) override;
+                     const std::vector<Records::Record>& records, std::string_view preamble = {},
+                     CsvDialect dialect = CsvDialect::Comma) override;
 
     // The CSV written to a stream in large blocks from one reused buffer,
     // after `preamble` (a self-describing export's header lines), if any.
     static void WriteStudyForm(std::ostream& stream, const std::vector<Factories::RecordMetric>& recordMetrics,
                                const std::vector<Records::Record>& records,
-                               SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble = {});
+                               SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble = {},
+                               CsvDialect dialect = CsvDialect::Comma);
     static void WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
-                              const std::vector<Records::Record>& records, std::string_view preamble = {});
+                              const std::vector<Records::Record>& records, std::string_view preamble = {},
+                              CsvDialect dialect = CsvDialect::Comma);
     // The same CSV as one text.
     static std::string StudyFormCsv(const std::vector<Factories::RecordMetric>& recordMetrics,
                                     const std::vector<Records::Record>& records,

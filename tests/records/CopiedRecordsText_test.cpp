@@ -45,6 +45,14 @@ TEST(CopiedRecordsText, TypeNamesMissingCellsAndUnknownIdsInBothForms) {
     EXPECT_EQ(CopiedRecordsText(Form::Markdown, ids, headers, Vantel::Culture()).ToString(records),
               "| Type | First | Sixth | Other |\r\n| --- | --- | --- | --- |\r\n"
               "| Heliocentric Ephemeris | 1 |  |  |\r\n");
+
+    // A self-describing copy is its header lines in front of the plain text.
+    for (const Form form : {Form::TabDelimited, Form::Markdown}) {
+        CopiedRecordsText headed(form, ids, headers, Vantel::Culture());
+        headed.SetPreamble("- **Zodiac**: Tropical\r\n\r\n");
+        EXPECT_EQ(headed.ToString(records), "- **Zodiac**: Tropical\r\n\r\n" +
+                                                CopiedRecordsText(form, ids, headers, Vantel::Culture()).ToString(records));
+    }
 }
 
 // A large text is handed over in pieces, each ending with a whole line, that

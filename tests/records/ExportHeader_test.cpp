@@ -88,6 +88,24 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
                       static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
                       static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                       static_cast<int>(time.seconds().count()));
+        if (rows == 0) {
+            // The first row is the start, where the header gives the
+            // ayanamsa's value and Delta T.
+            const std::string common = std::string(when) + " -head -edir" + *Ephemeris::DataPath();
+            int degrees = 0, minutes = 0;
+            double seconds = 0;
+            const std::string ayanamsa = SwetestOutput(common + " -ay" + mode.substr(0, mode.size() - 1));
+            ASSERT_EQ(std::sscanf(ayanamsa.c_str() + ayanamsa.find_first_of("0123456789"), "%d°%d'%lf", &degrees,
+                                  &minutes, &seconds),
+                      3)
+                << ayanamsa;
+            EXPECT_NEAR(std::stod(header["Ayanamsa value"]), degrees + minutes / 60.0 + seconds / 3600.0, 1e-7)
+                << ayanamsa;
+            const std::string deltaT = SwetestOutput(common + " -pq");
+            EXPECT_NEAR(std::stod(header["Delta T"]), std::stod(deltaT.substr(deltaT.find_first_of("0123456789"))),
+                        1e-6)
+                << deltaT;
+        }
         for (const auto& [body, letter] : {std::pair{std::string("Moon"), '1'}, std::pair{std::string("Mercury"), '2'}}) {
             const std::string arguments = std::string(when) + " -p" + letter + " -flbR -head -edir" +
                                           *Ephemeris::DataPath() + frame;
@@ -151,5 +169,41 @@ TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
             const std::string arguments = std::string(when) + " -p1 -fl -head -edir" + *Ephemeris::DataPath();
             EXPECT_NEAR(std::stod(cells[1]), std::stod(SwetestOutput(arguments)), 1.01e-5) << arguments;
         }
+    }
+}
+
+TEST(ExportHeaderFormsTest, DecimalCommasTouchNumbersButNotVersionsOrTheUsersNames) {
+    const Export::ExportHeaderFields fields{{"Exported by", "Ulzo 1.2.3"},
+                                            {"Swiss Ephemeris", "2.10.03"},
+                                            {"Study", "Moon 1.5"},
+                                            {"Place", "St. Louis 2.0"},
+                                            {"Latitude", "-33.4489"},
+                                            {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
+                                            {"Values", "cut at 5 decimal places. Never rounded"}};
+    const Export::ExportHeaderFields expected{{"Exported by", "Ulzo 1.2.3"},
+                                              {"Swiss Ephemeris", "2.10.03"},
+                                              {"Study", "Moon 1.5"},
+                                              {"Place", "St. Louis 2.0"},
+                                              {"Latitude", "-33,4489"},
+                                              {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
+                                              {"Values", "cut at 5 decimal places. Never rounded"}};
+    EXPECT_EQ(Export::WithDecimalCommas(fields), expected);
+}
+
+TEST_F(ExportHeaderTest, TheHeaderNamesTheDataFilesTheRunNeeds) {
+    const std::pair<int, std::string> cases[] = {
+        {2026, "Swiss Ephemeris data files sepl_18.se1, semo_18.se1, seas_18.se1 (years 1800 to 2399)"},
+        {599,
+         "Swiss Ephemeris data files sepl_00.se1, semo_00.se1, seas_00.se1, sepl_06.se1, semo_06.se1, "
+         "seas_06.se1 (years 0 to 1199)"},
+    };
+    for (const auto& [year, ephemeris] : cases) {
+        Studies::EphemeridesStudy study("Files", Location("Greenwich", "Etc/UTC", 51.48, 0, 0), ZodiacSystem::Tropical,
+                                        CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
+                                        MakeLocalDateTime(year, 6, 1), MakeLocalDateTime(year + 1, 1, 2));
+        std::map<std::string, std::string> header;
+        for (const auto& [name, value] : Export::DescribeRun(study)) header[name] = value;
+        EXPECT_EQ(header["Ephemeris"], ephemeris);
+        EXPECT_EQ(header.count("Ayanamsa value"), 0u) << "tropical";
     }
 }

@@ -233,3 +233,61 @@ TEST(RecordRowFormatter, CopiedDatesKeepTheCenturyAndTheSeconds) {
         EXPECT_EQ(RecordRowFormatter::GetValue(records[1], "DateTime", c.culture), afternoon);
     }
 }
+
+// For spreadsheets whose decimal separator is a comma: semicolons between the
+// fields and a comma for a point between two digits, in the number cells only
+// (a column's name or a type name keeps its points); every field stays quoted,
+// so one holding ";" or a quote still reads as one field.
+TEST(RecordsExport, TheSemicolonFormWritesDecimalCommasInTheCellsAlone) {
+    const std::vector<RecordMetric> metrics{{"Sun Lon. 1.5", RecordMetricType::Longitude},
+                                            {"Sun Sign", RecordMetricType::SignCoordinate},
+                                            {"Sun Dist", RecordMetricType::Distance}};
+    const std::vector<Record> records{MakeRecord({"-279.85921", "09°Cap51'24.5\"", "a;b .5 1. 1.2.3"}),
+                                      MakeRecord({"0.00022", "", "12345"})};
+    std::ostringstream study;
+    RecordsExporterService::WriteStudyForm(study, metrics, records, ReferencePlane::Ecliptic, {},
+                                           Export::CsvDialect::SemicolonDecimalComma);
+    EXPECT_EQ(study.str(),
+              "\"Date Time\";\"Sun Lon. 1.5\";\"Sun Sign\";\"Sun Dist\"\r\n"
+              "\"Jan 01, 2000 00:00:00\";\"-279,85921\";\"09°Cap51'24,5\"\"\";\"a;b .5 1. 1,2,3\"\r\n"
+              "\"Jan 01, 2000 00:00:00\";\"0,00022\";\"\";\"12345\"");
+
+    const std::vector<ExportColumn> columns{{"RecordTypeName", "Type 2.0", 0},
+                                            {"RecordMetrics[0]", "Lon", 1},
+                                            {"DateTime", "Date", 2},
+                                            {"Other", "Other", 3}};
+    const Record typed(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1), RecordType::GeocentricEphemeris,
+                       "Geo 1.5", std::vector<std::string>{"1.25"});
+    std::ostringstream grid;
+    RecordsExporterService::WriteGridForm(grid, columns, {typed}, {}, Export::CsvDialect::SemicolonDecimalComma);
+    EXPECT_EQ(grid.str(),
+              "\"Type 2.0\";\"Lon\";\"Date\";\"Other\"\r\n"
+              "\"Geo 1.5\";\"1,25\";\"Jan 01, 2000 00:00:00\";\"\"\r\n");
+}
+
+// A self-describing export is the plain one with its header lines in front,
+// byte for byte, in either form and through the file.
+TEST(RecordsExport, AHeadedFileIsItsHeaderFollowedByThePlainFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "ulzo-headed-export-test";
+    std::filesystem::create_directories(folder);
+    const std::vector<Record> records{MakeRecord({"1.5", "2", "3.25", "4", "5"}),
+                                      MakeRecord({"6", "7", "8", "9", "0"})};
+    const std::vector<ExportColumn> columns{{"DateTime", "Date", 0}, {"RecordMetrics[2]", "Lat", 1}};
+    const std::string preamble = "# Exported by: Ulzo 1.2.3\r\n# Latitude: 40,5\r\n";
+    RecordsExporterService exporter;
+    for (const auto dialect : {Export::CsvDialect::Comma, Export::CsvDialect::SemicolonDecimalComma}) {
+        const std::function<void(const std::filesystem::path&, std::string_view)> forms[] = {
+            [&](const std::filesystem::path& path, std::string_view lines) {
+                exporter.ExportToCsv(path, kSunMetrics, records, ReferencePlane::Ecliptic, lines, dialect);
+            },
+            [&](const std::filesystem::path& path, std::string_view lines) {
+                exporter.ExportToCsv(path, columns, records, lines, dialect);
+            }};
+        for (const auto& write : forms) {
+            write(folder / "plain.csv", {});
+            write(folder / "headed.csv", preamble);
+            EXPECT_EQ(ReadFile(folder / "headed.csv"), preamble + ReadFile(folder / "plain.csv"));
+        }
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -3,24 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
+#include "SettingsFileTestSupport.h"
 #include "services/Infrastructure/StartupDataGate.h"
 
 using namespace Vantel::Infrastructure;
-using Vantel::AppServices::Core::BackgroundExecutor;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ThemeSettingsServiceTest : public testing::Test {
+class ThemeSettingsServiceTest : public ServicesTest::SettingsFileTest {
 protected:
-    TempFolder dataHome;
-    AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "ThemeSettings.json";
-    std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "StudyViewModelTestSupport.h"
+#include "ephemeris/EphemerisLifetime.h"
 #include "library/Localization.h"
+#include "services/Infrastructure/ExportSettingsService.h"
 
 using namespace StudyTest;
+using Vantel::RecordGenerators::Export::CsvDialect;
 using Vantel::RecordGenerators::Export::ExportColumn;
+using Vantel::Infrastructure::ExportSettings;
 
 namespace {
 
@@ -19,6 +23,13 @@ void ExportAndWait(Harness& h, TestStudyViewModel& vm, const std::vector<ExportC
     vm.ExportToCsvCmd().Execute(columns);
     ASSERT_TRUE(h.PumpUntil([&] { return !vm.ExportToCsvCmd().IsRunning(); }));
 }
+
+class StoredExportSettings final : public Vantel::Infrastructure::IExportSettingsService {
+public:
+    ExportSettings Value;
+    ExportSettings Current() const override { return Value; }
+    void Set(const ExportSettings& settings) override { Value = settings; }
+};
 
 }  // namespace
 
@@ -143,4 +154,59 @@ TEST(CopyRecordDate, ClipboardFailureShowsTheErrorAndNoStatus) {
     EXPECT_EQ(h.dialogs->Dialogs[0].Title, "Error");
     EXPECT_EQ(h.dialogs->Dialogs[0].Message, "Failed to copy date and time to clipboard: clipboard busy");
     EXPECT_TRUE(h.activity->Calls.empty());
+}
+
+// The header describes the study's run (here the ScriptedStudy of 2020 at
+// latitude 10, longitude 20), and with decimal commas its numbers take them
+// too; without a choice, or with none stored, the export is the plain one.
+TEST(ExportToCsv, TheStoredChoicesShapeEveryExportFromTheNextOn) {
+    Vantel::SwissEphemeris::EphemerisLifetime::Initialize();
+    Harness h;
+    auto plain = CompletedStudy(h);
+    h.studyDialogs->SavePath = "/tmp/out.csv";
+    ExportAndWait(h, *plain, {});
+    auto settings = std::make_shared<StoredExportSettings>();
+    h.services->SetExportSettings(settings);
+    auto vm = h.Make();
+    h.dispatcher->RunPending();
+    ExportAndWait(h, *vm, {});
+    settings->Value = {false, true};
+    ExportAndWait(h, *vm, {});
+    settings->Value = {true, false};
+    ExportAndWait(h, *vm, {{"DateTime", "Date Time", 0}});
+    settings->Value = {true, true};
+    ExportAndWait(h, *vm, {});
+
+    const auto& calls = h.exporter->Calls;
+    ASSERT_EQ(calls.size(), 5u);
+    const std::pair<bool, CsvDialect> expected[] = {{false, CsvDialect::Comma},
+                                                    {false, CsvDialect::Comma},
+                                                    {false, CsvDialect::SemicolonDecimalComma},
+                                                    {true, CsvDialect::Comma},
+                                                    {true, CsvDialect::SemicolonDecimalComma}};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].Dialect, expected[i].second) << i;
+        EXPECT_EQ(!calls[i].Preamble.empty(), expected[i].first) << i;
+    }
+    EXPECT_EQ(calls[3].Form, "grid");
+    for (const std::string& header : {calls[3].Preamble, calls[4].Preamble}) {
+        EXPECT_EQ(header.rfind("# Exported by: Ulzo ", 0), 0u) << header;
+        EXPECT_NE(header.find("# Study: Study\r\n"), std::string::npos) << header;
+        EXPECT_NE(header.find("# Latitude: 10\r\n# Longitude: 20\r\n"), std::string::npos) << header;
+        EXPECT_NE(header.find("# Start: 2020-01-01T00:00:00\r\n"), std::string::npos) << header;
+        EXPECT_NE(header.find("# End: 2020-02-01T00:00:00 (not included)\r\n"), std::string::npos) << header;
+        EXPECT_EQ(header.substr(header.size() - 2), "\r\n");
+    }
+    EXPECT_NE(calls[3].Preamble.find("# Delta T: 69."), std::string::npos) << calls[3].Preamble;
+    EXPECT_NE(calls[4].Preamble.find("# Delta T: 69,"), std::string::npos) << calls[4].Preamble;
+
+    // A copy of the grid's rows carries the same fields, in its own form and
+    // with the grid's decimal points.
+    const std::string markdown = vm->CopiedRecordsPreamble(true);
+    EXPECT_EQ(markdown.rfind("- **Exported by**: Ulzo ", 0), 0u) << markdown;
+    EXPECT_NE(markdown.find("- **Delta T**: 69."), std::string::npos) << markdown;
+    EXPECT_EQ(markdown.substr(markdown.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(vm->CopiedRecordsPreamble(false).rfind("# Exported by: Ulzo ", 0), 0u);
+    settings->Value = {false, true};
+    EXPECT_EQ(vm->CopiedRecordsPreamble(true), "");
 }

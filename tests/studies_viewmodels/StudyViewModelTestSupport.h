@@ -261,19 +261,25 @@ public:
         std::string Form, Path;
         std::vector<Vantel::RecordGenerators::Export::ExportColumn> Columns;
         std::size_t RecordCount = 0;
+        std::string Preamble;
+        Vantel::RecordGenerators::Export::CsvDialect Dialect = Vantel::RecordGenerators::Export::CsvDialect::Comma;
     };
     std::vector<Call> Calls;
     bool Fail = false;
 
-    void ExportToCsv(const std::filesystem::path& path, const std::vector<Vantel::RecordGenerators::Factories::RecordMetric>&,
-                     const std::vector<Record>& records, SE::ReferencePlane) override {
+    void ExportToCsv(const std::filesystem::path& path,
+                     const std::vector<Vantel::RecordGenerators::Factories::RecordMetric>&,
+                     const std::vector<Record>& records, SE::ReferencePlane, std::string_view preamble,
+                     Vantel::RecordGenerators::Export::CsvDialect dialect) override {
         if (Fail) throw std::runtime_error("disk full");
-        Calls.push_back({"study", path.string(), {}, records.size()});
+        Calls.push_back({"study", path.string(), {}, records.size(), std::string(preamble), dialect});
     }
-    void ExportToCsv(const std::filesystem::path& path, const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns,
-                     const std::vector<Record>& records) override {
+    void ExportToCsv(const std::filesystem::path& path,
+                     const std::vector<Vantel::RecordGenerators::Export::ExportColumn>& columns,
+                     const std::vector<Record>& records, std::string_view preamble,
+                     Vantel::RecordGenerators::Export::CsvDialect dialect) override {
         if (Fail) throw std::runtime_error("disk full");
-        Calls.push_back({"grid", path.string(), columns, records.size()});
+        Calls.push_back({"grid", path.string(), columns, records.size(), std::string(preamble), dialect});
     }
 };
 

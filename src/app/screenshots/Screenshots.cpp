@@ -37,6 +37,14 @@ void SeedLocations(const std::filesystem::path& data) {
         << R"({"Name":"Reykjavík, Iceland","TimeZoneId":"Atlantic/Reykjavik","Latitude":64.1466,"Longitude":-21.9426,"Height":0}])";
 }
 
+// Exports with a describing header, so the Study menu shows one of its
+// export options checked and one not.
+void SeedExportSettings(const std::filesystem::path& data) {
+    const auto folder = data / "Ulzo";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ExportSettings.json") << R"({"IncludeHeader":true,"DecimalComma":false})";
+}
+
 // The offscreen platform's own screen is 800 pixels square, smaller than the
 // window, so menus and pop-ups would be pushed onto it away from their owners;
 // on a desktop-sized screen they open where a user sees them.
@@ -60,6 +68,7 @@ int main(int argc, char** argv) {
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(output.path());
     SeedLocations(data);
+    SeedExportSettings(data);
 
     Ulzo::Composition::App::Options options;
     options.LocalApplicationData = data;

@@ -82,6 +82,14 @@ void BackgroundExecutor::Run(Work work) {
     });
 }
 
+void BackgroundExecutor::RunOrHere(const Work& work) {
+    try {
+        Run(work);
+    } catch (const InvalidOperationException&) {
+        work();
+    }
+}
+
 void BackgroundExecutor::Run(Work work, const QObject* context, Completion then) {
     RunHandingOff(EndingOnReturn(std::move(work)), context, std::move(then));
 }

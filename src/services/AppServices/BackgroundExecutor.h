@@ -35,6 +35,9 @@ public:
 
     // Starts the work on the pool. An exception it throws is logged.
     void Run(Work work);
+    // As Run, but once shut down (the application is closing) the work runs
+    // here instead of being refused: for what must still reach the disk.
+    void RunOrHere(const Work& work);
     // Starts the work; once it ends, `then` runs on the UI thread with the
     // work's exception, or null, unless `context` is gone by then. Call it on
     // the UI thread. Throws InvalidOperationException once shut down. An

@@ -49,13 +49,9 @@ std::shared_future<void> ThemeSettingsService::SaveThemeAsync(const std::string&
 }
 
 void ThemeSettingsService::StartWriter() {
-    try {
-        executor_->Run([this] { WritePendingChoices(); });
-    } catch (const InvalidOperationException&) {
-        // The executor has shut down (the application is closing): the
-        // choice is still written, here, so it is on disk after exit.
-        WritePendingChoices();
-    }
+    // Once the executor has shut down the choice is still written, here, so
+    // it is on disk after exit.
+    executor_->RunOrHere([this] { WritePendingChoices(); });
 }
 
 void ThemeSettingsService::WritePendingChoices() {

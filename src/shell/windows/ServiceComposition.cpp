@@ -28,6 +28,7 @@
 #include "dialogs/DialogServices/ApplicationResources.h"
 #include "services/Infrastructure/AppDataService.h"
 #include "services/Infrastructure/DeploymentSettings.h"
+#include "services/Infrastructure/ExportSettingsService.h"
 #include "services/Infrastructure/FileLoggerProvider.h"
 #include "services/Infrastructure/HttpClient.h"
 #include "services/Infrastructure/StartupDataGate.h"
@@ -165,6 +166,11 @@ void AddReferenceData(ServiceContainer& c) {
             *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
             Logging::GetLogger("Vantel.Infrastructure.ThemeSettingsService"));
     });
+    c.AddSingleton<Infrastructure::IExportSettingsService>([](ServiceContainer& c) {
+        return std::make_shared<Infrastructure::ExportSettingsService>(
+            *Get<IAppDataService>(c), Get<AppServices::Core::BackgroundExecutor>(c),
+            Logging::GetLogger("Vantel.Infrastructure.ExportSettingsService"));
+    });
     c.AddSingleton<Services::Interfaces::IDefaultSettingsService>([](ServiceContainer& c) {
         return std::make_shared<Services::DefaultSettingsService>(*Get<IAppDataService>(c));
     });
@@ -227,7 +233,7 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
         std::make_shared<AppServices::SwissEph::RecordStudyCapabilities>(
             AppServices::SwissEph::RecordStudyCapabilities{false, false}));
     c.AddSingleton<ViewModelServices>([mainWindow](ServiceContainer& c) {
-        return std::make_shared<ViewModelServices>(
+        auto services = std::make_shared<ViewModelServices>(
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<AppServices::Core::Interfaces::IStudyDialogService>(c),
             Get<AppServices::Core::IActivityReportingService>(c),
@@ -239,6 +245,8 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<MessageDialogs::Services::Interfaces::IOperationFailureReporter>(c),
             Get<AppServices::Core::IUiDispatcher>(c), Get<AppServices::Core::BackgroundExecutor>(c),
             Controls::SwissEph::DialogOwner(mainWindow));
+        services->SetExportSettings(Get<Infrastructure::IExportSettingsService>(c));
+        return services;
     });
     c.AddSingleton<Controls::SwissEph::StudyViewServices>([mainWindow](ServiceContainer& c) {
         return std::make_shared<Controls::SwissEph::StudyViewServices>(Controls::SwissEph::StudyViewServices{
@@ -247,7 +255,7 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<MessageDialogs::Services::Interfaces::IShowMessageDialogService>(c),
             Get<Infrastructure::IAppDataService>(c), Controls::SwissEph::DialogOwner(mainWindow),
             Get<Controls::SwissEph::Services::DefaultGridLayoutFiles>(c),
-            Get<AppServices::Core::BackgroundExecutor>(c)});
+            Get<AppServices::Core::BackgroundExecutor>(c), Get<Infrastructure::IExportSettingsService>(c)});
     });
     c.AddSingleton<Controls::SwissEph::Services::DefaultGridLayoutFiles>([](ServiceContainer& c) {
         return std::make_shared<Controls::SwissEph::Services::DefaultGridLayoutFiles>(

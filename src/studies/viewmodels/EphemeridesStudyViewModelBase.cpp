@@ -49,7 +49,7 @@ EphemeridesStudyViewModelBase::EphemeridesStudyViewModelBase(
 
     settings_ = std::make_unique<StudySettingsPart>(*this, *services_, services->Capabilities(), fixedCoordinateOrigin);
     run_ = std::make_unique<StudyRunPart>(*this, services->AvailableMemory());
-    export_ = std::make_unique<StudyExportPart>(*this, services->RecordsExporterService());
+    export_ = std::make_unique<StudyExportPart>(*this, services->RecordsExporterService(), services->ExportSettings());
 
     generateCmd_ = AsyncRelayCommand::WithCompletion([this](Completion done) { run_->Generate(std::move(done)); },
                                                      [this] { return CanExecuteGenerateCmd(); });

@@ -195,6 +195,9 @@ public:
     void UpdateStats(std::function<void()> then = {});
     // Empties the grid and the model's records.
     void ClearResults() { export_->ClearResults(); }
+    // What a copy of the records starts with: the lines naming the run, when
+    // exports are asked to carry them.
+    std::string CopiedRecordsPreamble(bool markdown) const { return export_->CopiedRecordsPreamble(markdown); }
     // "#,##0": digit groups of three, parted by the culture's group mark; no decimals.
     static std::string FormatRecordCount(std::size_t count) { return StudyExportPart::FormatRecordCount(count); }
     // The number of records copied into the grid per batch: about twenty

@@ -10,6 +10,7 @@
 #include "failure_reporting/ReportOrLog.h"
 #include "library/Localization.h"
 #include "library/SlicedWork.h"
+#include "records/ExportHeader.h"
 #include "records/RecordRowFormatter.h"
 #include "services/AppServices/WhenReady.h"
 #include "studies/viewmodels/EphemeridesStudyViewModelBase.h"
@@ -35,8 +36,9 @@ std::string FormatLocal(SwissEphemeris::LocalDateTime value, const std::string& 
 }  // namespace
 
 StudyExportPart::StudyExportPart(EphemeridesStudyViewModelBase& study,
-                                 std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter)
-    : study_(study), exporter_(std::move(exporter)) {}
+                                 std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter,
+                                 std::shared_ptr<Infrastructure::IExportSettingsService> exportSettings)
+    : study_(study), exporter_(std::move(exporter)), exportSettings_(std::move(exportSettings)) {}
 
 // ---- export ------------------------------------------------------------------
 
@@ -73,7 +75,7 @@ void StudyExportPart::ExportToPickedFile(const std::optional<std::string>& path,
         done();
     };
     try {
-        WriteCsv(*path, columns, finish);
+        WriteCsv(*path, columns, ChosenCsvForm(), finish);
     } catch (...) {
         finish(std::current_exception());
     }
@@ -86,7 +88,33 @@ void StudyExportPart::ReportExportFailure(std::exception_ptr error) const {
                                           services.DialogOwner().MainWindow());
 }
 
-void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns& columns,
+Infrastructure::ExportSettings StudyExportPart::ChosenSettings() const {
+    return exportSettings_ ? exportSettings_->Current() : Infrastructure::ExportSettings{};
+}
+
+std::string StudyExportPart::CopiedRecordsPreamble(bool markdown) const {
+    using namespace RecordGenerators::Export;
+    if (!ChosenSettings().IncludeHeader) return {};
+    // A copy's numbers are the grid's own, so its header keeps its points.
+    const ExportHeaderFields fields = DescribeRun(study_.Model());
+    return markdown ? MarkdownHeaderBlock(fields) : CsvHeaderLines(fields);
+}
+
+StudyExportPart::CsvForm StudyExportPart::ChosenCsvForm() const {
+    using namespace RecordGenerators::Export;
+    const Infrastructure::ExportSettings settings = ChosenSettings();
+    CsvForm form;
+    form.Dialect = settings.DecimalComma ? CsvDialect::SemicolonDecimalComma : CsvDialect::Comma;
+    if (settings.IncludeHeader) {
+        // The study is locked while it holds records, so its settings are the
+        // run's.
+        ExportHeaderFields fields = DescribeRun(study_.Model());
+        form.Preamble = CsvHeaderLines(settings.DecimalComma ? WithDecimalCommas(std::move(fields)) : fields);
+    }
+    return form;
+}
+
+void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns& columns, CsvForm form,
                                std::function<void(std::exception_ptr)> done) {
     // The exporter reads on a pool thread while the UI thread may start a new
     // run or unlock the study, both of which clear the records; it therefore
@@ -102,7 +130,7 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
         rows->insert(rows->end(), from + static_cast<std::ptrdiff_t>(first), from + static_cast<std::ptrdiff_t>(end));
     };
     const auto stillTheSameRecords = [this, clears = clears_] { return clears_ == clears; };
-    auto write = [this, filePath, columns, rows, done](bool complete) mutable {
+    auto write = [this, filePath, columns, rows, form = std::move(form), done](bool complete) mutable {
         if (!complete) return done(std::make_exception_ptr(OperationCanceledException()));
         // The work alone holds the copy from here, so its references are let
         // go of on the pool thread, not on the UI thread.
@@ -110,8 +138,8 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
         try {
             if (!columns.empty()) {
                 study_.RunInBackground(
-                    [exporter = exporter_, filePath, columns, snapshot = std::move(snapshot)] {
-                        exporter->ExportToCsv(filePath, columns, snapshot);
+                    [exporter = exporter_, filePath, columns, form, snapshot = std::move(snapshot)] {
+                        exporter->ExportToCsv(filePath, columns, snapshot, form.Preamble, form.Dialect);
                     },
                     std::move(done));
                 return;
@@ -119,7 +147,8 @@ void StudyExportPart::WriteCsv(const std::string& filePath, const ExportColumns&
             auto& model = study_.Model();
             study_.RunInBackground(
                 [exporter = exporter_, filePath, metrics = model.RecordMetrics(), snapshot = std::move(snapshot),
-                 plane = model.ReferencePlane] { exporter->ExportToCsv(filePath, metrics, snapshot, plane); },
+                 plane = model.ReferencePlane,
+                 form] { exporter->ExportToCsv(filePath, metrics, snapshot, plane, form.Preamble, form.Dialect); },
                 std::move(done));
         } catch (...) {
             done(std::current_exception());

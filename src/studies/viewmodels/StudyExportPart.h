@@ -11,6 +11,7 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "records/Record.h"
 #include "records/RecordsExporterService.h"
+#include "services/Infrastructure/ExportSettingsService.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -25,8 +26,10 @@ public:
     using ExportColumns = std::vector<RecordGenerators::Export::ExportColumn>;
     using Completion = ObjectModel::AsyncRelayCommand::Completion;
 
+    // Without export settings every export is plain CSV.
     StudyExportPart(EphemeridesStudyViewModelBase& study,
-                    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter);
+                    std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter,
+                    std::shared_ptr<Infrastructure::IExportSettingsService> exportSettings = nullptr);
 
     // Asks for a file and writes the records there on a pool thread.
     void ExportToCsv(const ExportColumns& columns, Completion done);
@@ -38,6 +41,10 @@ public:
     // The records go with the study; a run in flight keeps the model's.
     void Release(bool runInFlight);
 
+    // The header lines a copy starts with (a Markdown block for a Markdown
+    // copy), when the user asked exports to carry them; else nothing.
+    std::string CopiedRecordsPreamble(bool markdown) const;
+
     static std::string FormatRecordCount(std::size_t count);
 
 private:
@@ -45,12 +52,21 @@ private:
     // of every arena.
     static constexpr std::size_t LargeRelease = 10'000;
 
+    // How the file is written: the header lines (if asked for) and the
+    // field separator, as the user last chose them.
+    struct CsvForm {
+        std::string Preamble;
+        RecordGenerators::Export::CsvDialect Dialect = RecordGenerators::Export::CsvDialect::Comma;
+    };
+
+    Infrastructure::ExportSettings ChosenSettings() const;
+    CsvForm ChosenCsvForm() const;
     void ExportToPickedFile(const std::optional<std::string>& path, const ExportColumns& columns, Completion done);
     // Shows the failure, or logs it should the reporter fail too.
     void ReportExportFailure(std::exception_ptr error) const;
     // Writes the CSV file on a pool thread; `done` runs on the UI thread with
     // the error, if any.
-    void WriteCsv(const std::string& filePath, const ExportColumns& columns,
+    void WriteCsv(const std::string& filePath, const ExportColumns& columns, CsvForm form,
                   std::function<void(std::exception_ptr)> done);
     // Empties the model's list, its storage included.
     void ReleaseModelRecords();
@@ -63,6 +79,7 @@ private:
 
     EphemeridesStudyViewModelBase& study_;
     std::shared_ptr<RecordGenerators::Export::IRecordsExporterService> exporter_;
+    std::shared_ptr<Infrastructure::IExportSettingsService> exportSettings_;
     // How often the records were cleared: an export copying them over several
     // turns stops when they go meanwhile.
     std::uint64_t clears_ = 0;

@@ -11,6 +11,7 @@
 #include "studies/viewmodels/EphemerisStudyServices.h"
 #include "core/Logging.h"
 #include "records/RecordsExporterService.h"
+#include "services/Infrastructure/ExportSettingsService.h"
 
 namespace Vantel::Controls::SwissEph::ViewModels {
 
@@ -67,6 +68,12 @@ public:
     // another source was set before the study was made.
     const AvailableMemorySource& AvailableMemory() const { return availableMemory_; }
     void SetAvailableMemorySource(AvailableMemorySource source);
+    // How exports are written (a describing header, decimal commas); without
+    // a service, as plain CSV.
+    const std::shared_ptr<Infrastructure::IExportSettingsService>& ExportSettings() const { return exportSettings_; }
+    void SetExportSettings(std::shared_ptr<Infrastructure::IExportSettingsService> settings) {
+        exportSettings_ = std::move(settings);
+    }
 
     // Built on first use, then the same object for every study.
     const std::shared_ptr<EphemerisStudyServices>& EphemerisServices();
@@ -88,6 +95,7 @@ private:
     SwissEph::DialogOwner dialogOwner_;
     std::shared_ptr<EphemerisStudyServices> ephemerisServices_;
     AvailableMemorySource availableMemory_;
+    std::shared_ptr<Infrastructure::IExportSettingsService> exportSettings_;
 };
 
 }  // namespace Vantel::Controls::SwissEph::ViewModels

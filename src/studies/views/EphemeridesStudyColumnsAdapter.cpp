@@ -26,6 +26,10 @@ bool EphemeridesStudyColumnsAdapter::IsMetricTypeChosen(RecordMetricType type) c
 bool EphemeridesStudyColumnsAdapter::IsMetricTypeSelected(RecordMetricType type) const { return study_.IsMetricTypeSelected(type); }
 bool EphemeridesStudyColumnsAdapter::IsLocked() const { return study_.IsLocked(); }
 bool EphemeridesStudyColumnsAdapter::IsApplyingMetricPlaneGate() const { return study_.IsApplyingMetricPlaneGate(); }
+std::string EphemeridesStudyColumnsAdapter::CopiedRecordsPreamble(bool markdown) const {
+    return study_.CopiedRecordsPreamble(markdown);
+}
+
 void EphemeridesStudyColumnsAdapter::ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) {
     study_.ExportToCsvCmd().Execute(columns);
 }

@@ -21,6 +21,7 @@ public:
     bool IsLocked() const override;
     bool IsApplyingMetricPlaneGate() const override;
     void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) override;
+    std::string CopiedRecordsPreamble(bool markdown) const override;
     RecordsTableModel& Records() override;
 
 private:

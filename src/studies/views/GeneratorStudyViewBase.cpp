@@ -317,6 +317,9 @@ void GeneratorStudyViewBase::RecordsDataGrid_OnLoaded() {
     grid->SetExportInstead([view = QPointer<GeneratorStudyViewBase>(this)] {
         if (view) view->ExportVisibleRecords();
     });
+    grid->SetCopyPreamble([view = QPointer<GeneratorStudyViewBase>(this)](bool markdown) {
+        return view && view->study_ ? view->study_->CopiedRecordsPreamble(markdown) : std::string();
+    });
 }
 
 void GeneratorStudyViewBase::RegenerateColumnsKeepingArrangement(bool byHeader) {

@@ -30,6 +30,9 @@ public:
     virtual bool IsLocked() const = 0;
     virtual bool IsApplyingMetricPlaneGate() const = 0;
     virtual void ExportToCsv(const std::vector<RecordGenerators::Export::ExportColumn>& columns) = 0;
+    // What a copy of the records starts with, in the copy's form: the lines
+    // naming the run when the user asked exports to carry them; by default none.
+    virtual std::string CopiedRecordsPreamble(bool /*markdown*/) const { return {}; }
     // The records the grid shows, shared with it.
     virtual RecordsTableModel& Records() = 0;
 

@@ -401,8 +401,11 @@ void RecordsDataGridBase::CopyRecords(RecordGenerators::Records::CopiedRecordsTe
         identifiers.push_back(records_->Column(column).Identifier);
         headers.push_back(ColumnHeader(column).toStdString());
     }
-    clipboardCopy_->Start({form, std::move(identifiers), std::move(headers), *Culture::Current()},
-                          SelectedRowRanges::Of(*selectionModel()), std::move(done));
+    RecordGenerators::Records::CopiedRecordsText text(form, std::move(identifiers), std::move(headers),
+                                                      *Culture::Current());
+    if (copyPreamble_)
+        text.SetPreamble(copyPreamble_(form == RecordGenerators::Records::CopiedRecordsText::Form::Markdown));
+    clipboardCopy_->Start(std::move(text), SelectedRowRanges::Of(*selectionModel()), std::move(done));
 }
 
 std::string RecordsDataGridBase::GetTabDelimitedRecords(const std::vector<Record>& records) const {

@@ -56,6 +56,8 @@ public:
     // What a copy too large for the clipboard offers instead: the study's
     // CSV export of the grid.
     void SetExportInstead(std::function<void()> exportInstead);
+    // What a copy starts with, by its form (true for Markdown); none by default.
+    void SetCopyPreamble(std::function<std::string(bool markdown)> preamble) { copyPreamble_ = std::move(preamble); }
     RecordsClipboardCopy& ClipboardCopy() const { return *clipboardCopy_; }
     Command* FindNearestRecordCmd() const { return findNearest_.get(); }
     Command* FindNearestEventCmd() const override { return findNearest_.get(); }
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<ObjectModel::RelayCommand> cancelCopy_;
     // A child of the grid.
     RecordsClipboardCopy* clipboardCopy_ = nullptr;
+    std::function<std::string(bool markdown)> copyPreamble_;
     std::unique_ptr<ObjectModel::RelayCommand> findNearest_;
     RecordCommand* copyEventDate_ = nullptr;
     RecordCommand* copyEventDateTime_ = nullptr;

@@ -12,7 +12,8 @@ class IClipboardService;
 }  // namespace Vantel::AppServices::Core
 namespace Vantel::Infrastructure {
 class IAppDataService;
-}
+class IExportSettingsService;
+}  // namespace Vantel::Infrastructure
 namespace Vantel::MessageDialogs::Services::Interfaces {
 class IOperationFailureReporter;
 class IShowMessageDialogService;
@@ -40,6 +41,8 @@ struct StudyViewServices {
     std::shared_ptr<Services::DefaultGridLayoutFiles> DefaultLayouts;
     // Runs what would hold the window up, such as the text of a large copy.
     std::shared_ptr<AppServices::Core::BackgroundExecutor> Executor;
+    // How records are exported, which the window's menu lets the user choose.
+    std::shared_ptr<Infrastructure::IExportSettingsService> ExportSettings;
 
     // The failure reporter handed in, or one over the message dialogs.
     std::shared_ptr<MessageDialogs::Services::Interfaces::IOperationFailureReporter> FailureReporterOrOwn(

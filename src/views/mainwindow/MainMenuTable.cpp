@@ -38,6 +38,15 @@ MenuEntry NewStudy(const Models::StudyTypeDescriptor& kind) {
     return entry;
 }
 
+MenuEntry Option(std::string header, std::string name, MenuOption option) {
+    MenuEntry entry;
+    entry.Kind = MenuEntryKind::Option;
+    entry.Header = std::move(header);
+    entry.Name = std::move(name);
+    entry.Option = option;
+    return entry;
+}
+
 MenuEntry Separator(MenuPlacement placement = MenuPlacement::Both) {
     MenuEntry entry;
     entry.Kind = MenuEntryKind::Separator;
@@ -85,6 +94,10 @@ std::vector<MenuEntry> BuildTable() {
         Item("&Run", "RunStudyMenuItem", "PlayRightGeometry", "GlyphType3Color", MenuCommand::RunStudy),
         Item("&Export Records", "ExportRecordsMenuItem", "ExportGeometry", Grey, MenuCommand::ExportRecords),
         Item("&Unlock", "UnlockStudyMenuItem", "WrenchGeometry", Grey, MenuCommand::UnlockStudy),
+        Separator(),
+        Option("Export with a Descriptive &Header", "ExportHeaderMenuItem", MenuOption::ExportHeader),
+        Option("Export with Semicolons and Decimal &Commas", "ExportDecimalCommaMenuItem",
+               MenuOption::ExportDecimalComma),
         Menu("&View", "ViewMenuItem"),
         Item("&Toggle Theme", "ToggleThemeMenuItem", "ToggleGeometry", Grey, MenuCommand::ToggleTheme),
         Menu("&Help", "HelpMenuItem"),

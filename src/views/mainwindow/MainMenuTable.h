@@ -41,7 +41,10 @@ bool IsWorkspaceCommand(MenuCommand command);
 // on a view model.
 bool IsStudyViewCommand(MenuCommand command);
 
-enum class MenuEntryKind { Menu, Command, Separator, RecentFiles };
+// A choice an Option entry shows as a check mark and keeps for later sessions.
+enum class MenuOption { None, ExportHeader, ExportDecimalComma };
+
+enum class MenuEntryKind { Menu, Command, Separator, RecentFiles, Option };
 
 // Where an entry appears: the menu bar inside the window, the system menu bar
 // of a platform that has one, or both.
@@ -69,6 +72,7 @@ struct MenuEntry {
     MenuCommand Command = MenuCommand::None;
     // The study kind a new-study entry passes; null for every other entry.
     const Models::StudyTypeDescriptor* StudyType = nullptr;
+    MenuOption Option = MenuOption::None;
     // The system menu bar's shortcut, "Cmd+N"; empty for none.
     std::string NativeGesture;
     MenuPlacement Placement = MenuPlacement::Both;

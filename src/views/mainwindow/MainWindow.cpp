@@ -24,6 +24,7 @@
 #include "core/Exceptions.h"
 #include "shell/app/MainViewModel.h"
 #include "views/mainwindow/ActivityRing.h"
+#include "views/mainwindow/ExportOptionActions.h"
 #include "views/mainwindow/GlyphIcon.h"
 #include "views/mainwindow/MainWindowStyle.h"
 #include "views/studyviews/StudyViewHost.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(std::shared_ptr<ViewModels::MainViewModel> mainViewModel,
     auto* root = new QVBoxLayout(content);
     root->setContentsMargins(15, 2, 15, 15);
     root->setSpacing(0);
+    exportOptions_ = new ExportOptionActions(studyViews.ExportSettings, this);
     root->addWidget(BuildMenuBar());
     root->addWidget(BuildToolbar());
     root->addWidget(BuildStudiesArea(studyViews), 1);

@@ -37,6 +37,7 @@ class MainViewModel;
 namespace Ulzo::Views {
 
 class ActivityRing;
+class ExportOptionActions;
 class StudyMenuActions;
 class StudyViewHost;
 class WindowCommandBindings;
@@ -132,6 +133,7 @@ private:
     std::shared_ptr<ViewModels::MainViewModel> mainViewModel_;
     std::unique_ptr<WindowCommandBindings> commands_;
     StudyMenuActions* studyMenu_ = nullptr;
+    ExportOptionActions* exportOptions_ = nullptr;
     std::shared_ptr<const Vantel::AppShell::Views::ValueConverters::StudyTypeToGeometryConverter> studyTypeToGeometry_;
     // Held while bound: the list and the study host show its studies.
     std::shared_ptr<const void> boundWorkspace_;

@@ -7,6 +7,7 @@
 #include "controls/Views/WidgetMarkers.h"
 #include "dialogs/DialogServices/CommandBinding.h"
 #include "shell/app/MainViewModel.h"
+#include "views/mainwindow/ExportOptionActions.h"
 #include "views/mainwindow/GlyphIcon.h"
 #include "views/mainwindow/MainMenuTable.h"
 #include "views/mainwindow/MainWindow.h"
@@ -72,6 +73,13 @@ void MainWindow::AddMenuEntries(QMenuBar* bar, const std::vector<MenuEntry>& ent
                 // entries' padding (15 before the path, 5 above and below) from the menu.
                 Vantel::Controls::Views::SetStyleClasses(recentFilesMenu_, QStringLiteral("contextMenuItem"));
                 break;
+            case MenuEntryKind::Option: {
+                QAction* action = menu->addAction(header);
+                action->setObjectName(name);
+                action->setProperty("class", QStringLiteral("subMenuItem"));
+                exportOptions_->Bind(action, entry.Option);
+                break;
+            }
             case MenuEntryKind::Command: {
                 QAction* action = menu->addAction(header);
                 action->setObjectName(name);

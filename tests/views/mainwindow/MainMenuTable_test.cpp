@@ -34,7 +34,8 @@ TEST(MainMenuTableTest, TheWindowsMenusCarryTheirAccessKeysAndTheRecentFiles) {
               "&File: &New &Open &Save S&ave As &Recent Files | E&xit\n"
               "&Ephemerides: &Geocentric Ephemeris &Topocentric Ephemeris &Heliocentric Ephemeris\n"
               "E&dit: &Copy Study &Delete Study | &Locations D&efault Settings\n"
-              "&Study: &Run &Export Records &Unlock\n"
+              "&Study: &Run &Export Records &Unlock | Export with a Descriptive &Header Export with Semicolons and "
+              "Decimal &Commas\n"
               "&View: &Toggle Theme\n"
               "&Help: &About Dialog &Documentation");
 }
@@ -44,7 +45,8 @@ TEST(MainMenuTableTest, TheSystemMenuBarCopyIsPlainWithCommandGesturesAndNoRecen
               "File: New(Cmd+N) Open(Cmd+O) Save(Cmd+S) Save As | Exit\n"
               "Ephemerides: Geocentric Ephemeris Topocentric Ephemeris Heliocentric Ephemeris\n"
               "Edit: Copy Study Delete Study | Locations | Default Settings\n"
-              "Study: Run Export Records Unlock\n"
+              "Study: Run Export Records Unlock | Export with a Descriptive Header Export with Semicolons and Decimal "
+              "Commas\n"
               "View: Toggle Theme\n"
               "Help: About Documentation");
     for (const MenuEntry& entry : NativeMenuEntries()) EXPECT_TRUE(entry.IconKey.empty()) << entry.Header;
