@@ -11,10 +11,11 @@
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "StudyViewsTestSupport.h"
-#include "studies/views/RecordsDataGrid.h"
+#include "study_views/RecordsDataGrid.h"
 
-using namespace Vantel::Controls::SwissEph;
-using Vantel::RecordGenerators::Records::Record;
+using namespace Ulzo::StudyViewModels;
+using namespace Ulzo::StudyViews;
+using Ulzo::Records::Record;
 
 namespace {
 

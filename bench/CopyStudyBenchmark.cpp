@@ -17,11 +17,11 @@
 #include "MillionRecords.h"
 #include "RatioReporter.h"
 #include "ShellTestSupport.h"
-#include "shell/models/StudyTypeCatalog.h"
-#include "shell/viewmodels/StudyViewModelForms.h"
+#include "workspace_models/StudyTypeCatalog.h"
+#include "workspace_viewmodels/StudyViewModelForms.h"
 
-using Vantel::RecordGenerators::Records::Record;
-namespace SE = Vantel::SwissEphemeris;
+using Ulzo::Records::Record;
+namespace SE = Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -35,18 +35,18 @@ double ResidentMegabytes() {
 // A workspace holding one selected study of ten bodies and a million records.
 struct MillionRecordWorkspace {
     ShellTest::ShellHarness harness;
-    std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel> workspace = harness.MakeWorkspace();
-    std::shared_ptr<Ulzo::ViewModels::WorkspaceViewModel::StudyViewModel> source;
+    std::shared_ptr<Ulzo::WorkspaceViewModels::WorkspaceViewModel> workspace = harness.MakeWorkspace();
+    std::shared_ptr<Ulzo::WorkspaceViewModels::WorkspaceViewModel::StudyViewModel> source;
 
     MillionRecordWorkspace() {
-        auto model = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
-            "Million", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
-            SE::CoordinateOrigin::Geocentric, SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(2000, 1, 1),
-            SE::MakeLocalDateTime(2114, 1, 29));
+        auto model = std::make_shared<Ulzo::WorkspaceModels::GeocentricEphemeridesStudy>(
+            "Million", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical, SE::CoordinateOrigin::Geocentric,
+            SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(2000, 1, 1), SE::MakeLocalDateTime(2114, 1, 29));
         for (int nbr = 0; nbr < 10; ++nbr) model->Bodies.push_back(model->EphemerisBodies().GetBody(nbr));
         model->TimeUnit = SE::TimeUnit::Hours;
         model->Records = MillionRecords();
-        source = std::make_shared<Ulzo::ViewModels::GeocentricEphemeridesStudyViewModel>(model, harness.services);
+        source =
+            std::make_shared<Ulzo::WorkspaceViewModels::GeocentricEphemeridesStudyViewModel>(model, harness.services);
         workspace->StudyViewModels().Add(source);
     }
     ~MillionRecordWorkspace() { workspace->Dispose(); }
@@ -85,7 +85,7 @@ void CopyStudy(benchmark::State& state) {
 
 void NewStudy(benchmark::State& state) {
     auto& w = Workspace();
-    const auto& kind = Ulzo::Models::StudyTypeCatalog::GeocentricEphemerides();
+    const auto& kind = Ulzo::WorkspaceModels::StudyTypeCatalog::GeocentricEphemerides();
     for (auto _ : state)
         state.SetIterationTime(w.TimedMs([&] { w.workspace->NewStudyCmd().Execute(&kind); }) / 1000);
 }
@@ -94,8 +94,8 @@ void NewStudy(benchmark::State& state) {
 // snapshot, its records shared.
 void SaveSnapshot(benchmark::State& state) {
     auto& w = Workspace();
-    const auto& model = dynamic_cast<const Vantel::RecordGenerators::Studies::EphemeridesStudy&>(
-        *Ulzo::ViewModels::StudyViewModelForms::ModelOf(*w.source));
+    const auto& model = dynamic_cast<const Ulzo::Records::EphemeridesStudy&>(
+        *Ulzo::WorkspaceViewModels::StudyViewModelForms::ModelOf(*w.source));
     double made = 0;
     for (auto _ : state) {
         const auto blocks = Record::MadeBlockCount();

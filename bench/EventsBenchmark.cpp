@@ -20,7 +20,7 @@
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/EventSearch.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 using Ulzo::Events::EventQuery;
 using Ulzo::Events::EventResult;
 
@@ -53,8 +53,8 @@ void FindCenturyOfEvents(benchmark::State& state) {
 // As many bare calls as the search asked positions for, each worker taking
 // an eighth of the century instant by instant, the ten bodies at each.
 void BareLibraryCalls(benchmark::State& state) {
-    using Vantel::SwissEphemerisLibrary::Compute;
-    namespace Flags = Vantel::SwissEphemerisLibrary::Flags;
+    using Ulzo::EphemerisEngine::Compute;
+    namespace Flags = Ulzo::EphemerisEngine::Flags;
     const EventQuery query = CenturyQuery();
     const int64_t calls = lastResult.PositionsComputed;
     const int64_t instants = calls / 10;
@@ -62,7 +62,7 @@ void BareLibraryCalls(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::future<void>> parts;
         for (int w = 0; w < kWorkers; ++w) {
-            parts.push_back(SwissEphemerisThreadPool::RunAsync([&, w] {
+            parts.push_back(SwissEphemerisThreadPool::Run([&, w] {
                 double values[6];
                 char error[256];
                 for (int64_t i = w * instants / kWorkers; i < (w + 1) * instants / kWorkers; ++i) {
@@ -86,7 +86,7 @@ BENCHMARK(BareLibraryCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::InitializeAsync(kWorkers).get();
+    SwissEphemerisThreadPool::Initialize(kWorkers).get();
     // One search first, so the anchor knows how many calls to make.
     lastResult = Ulzo::Events::FindEvents(CenturyQuery());
     InitializeInterleaved(&argc, argv);

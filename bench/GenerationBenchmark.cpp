@@ -20,12 +20,12 @@
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "ephemeris/Compute.h"
 
-using namespace Vantel::SwissEphemeris;
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::EphemerisEngine;
+using namespace Ulzo::Records;
 
 namespace {
 
-namespace Flags = Vantel::SwissEphemerisLibrary::Flags;
+namespace Flags = Ulzo::EphemerisEngine::Flags;
 
 constexpr int kFirstYear = 1950;
 constexpr int kYears = 100;
@@ -38,10 +38,11 @@ const Location& Greenwich() {
     return greenwich;
 }
 
-Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local,
-                                       AngleForm angles = AngleForm::DecimalDegrees) {
-    Studies::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
-                                    MakeLocalDateTime(kFirstYear, 1, 1), MakeLocalDateTime(kFirstYear + years, 1, 1));
+Ulzo::Records::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local,
+                                           AngleForm angles = AngleForm::DecimalDegrees) {
+    Ulzo::Records::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin,
+                                          ReferencePlane::Ecliptic, MakeLocalDateTime(kFirstYear, 1, 1),
+                                          MakeLocalDateTime(kFirstYear + years, 1, 1));
     study.Bodies = TenBodies();
     study.TimeScale = scale;
     study.CellFormat.Angles = angles;
@@ -57,7 +58,7 @@ Studies::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeSca
 double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
                          int years = kYears, TimeScale scale = TimeScale::Local,
                          AngleForm angles = AngleForm::DecimalDegrees) {
-    std::optional<Studies::EphemeridesStudy> study(DailyStudy(origin, years, scale, angles));
+    std::optional<Ulzo::Records::EphemeridesStudy> study(DailyStudy(origin, years, scale, angles));
     const double start = ProcessSeconds();
     study->GenerateRecords(nullptr, {});
     const double seconds = ProcessSeconds() - start;
@@ -69,11 +70,11 @@ double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = Coordin
 // The library alone, with its own speeds: for a topocentric study that is
 // what a record cost before the speeds were taken from the positions.
 double TimeOneBareLoop(int32_t flags = Flags::SwissEphemeris | Flags::Speed, int years = kYears) {
-    using Vantel::SwissEphemerisLibrary::Compute;
+    using Ulzo::EphemerisEngine::Compute;
     const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
     const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + years, 1, 1), "Europe/London").JulianDayNbr();
     const double start = ProcessSeconds();
-    SwissEphemerisThreadPool::RunAsync([&] {
+    SwissEphemerisThreadPool::Run([&] {
         Compute::swe_set_topo(Greenwich().Longitude, Greenwich().Latitude, Greenwich().HeightInMetres());
         double values[6];
         char error[256];
@@ -157,7 +158,7 @@ BENCHMARK(BareTopocentricLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->
 
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

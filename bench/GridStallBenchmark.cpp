@@ -25,15 +25,15 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Greenwich.h"
@@ -47,21 +47,22 @@
 #include "records/RecordsExporterService.h"
 #include "services_qt/ClipboardService.h"
 #include "services_qt/QtUiDispatcher.h"
-#include "studies/viewmodels/RecordGeneratorStudyViewModel.h"
-#include "studies/views/RecordsDataGrid.h"
+#include "study_viewmodels/EphemeridesStudyViewModel.h"
+#include "study_views/RecordsDataGrid.h"
 
-using namespace Vantel::Controls::SwissEph;
-using Vantel::RecordGenerators::Records::Record;
-using Vantel::RecordGenerators::Records::RecordType;
-namespace SE = Vantel::SwissEphemeris;
+using namespace Ulzo::StudyViewModels;
+using namespace Ulzo::StudyViews;
+using Ulzo::Records::Record;
+using Ulzo::Records::RecordType;
+namespace SE = Ulzo::EphemerisEngine;
 
 namespace {
 
 constexpr int kRecords = MillionRecordCount;
-const int kBatch = static_cast<int>(ViewModels::RecordGeneratorStudyViewModel::BatchSizeFor(kRecords));
+const int kBatch = static_cast<int>(Ulzo::StudyViewModels::EphemeridesStudyViewModel::BatchSizeFor(kRecords));
 
 // Ten bodies; its run hands back the records made beforehand.
-class MillionRecordStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+class MillionRecordStudy final : public Ulzo::Records::EphemeridesStudy {
 public:
     MillionRecordStudy()
         : EphemeridesStudy("Million", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
@@ -69,36 +70,35 @@ public:
                            SE::MakeLocalDateTime(2000, 1, 1), SE::MakeLocalDateTime(2001, 1, 1)) {
         for (int nbr = 0; nbr < 10; ++nbr) Bodies.push_back(EphemerisBodies().GetBody(nbr));
     }
-    void StartGenerating(Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken,
-                         RunDone done) override {
+    void StartGenerating(Ulzo::Records::ProgressSink, Ulzo::Core::CancellationToken, RunDone done) override {
         done({MillionRecords(), {}}, nullptr);
     }
 };
 
-class MillionRecordViewModel final : public ViewModels::EphemeridesStudyViewModelBase {
+class MillionRecordViewModel final : public Ulzo::StudyViewModels::EphemeridesStudyViewModel {
 public:
     MillionRecordViewModel(std::shared_ptr<MillionRecordStudy> study,
-                           const std::shared_ptr<ViewModels::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+                           const std::shared_ptr<Ulzo::StudyViewModels::ViewModelServices>& services)
+        : EphemeridesStudyViewModel(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
 };
 
 // The services of a study view model, the dispatcher posting to the Qt
 // event queue as in the application.
 struct QtServices {
-    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
-        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<Vantel::AppServices::Core::QtUiDispatcher> dispatcher =
-        std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
+    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor =
+        std::make_shared<Ulzo::Services::BackgroundExecutor>();
+    std::shared_ptr<Ulzo::ServicesQt::QtUiDispatcher> dispatcher = std::make_shared<Ulzo::ServicesQt::QtUiDispatcher>();
     // Answers the export's file question.
     std::shared_ptr<StudyTest::FakeStudyDialogs> studyDialogs = std::make_shared<StudyTest::FakeStudyDialogs>();
-    std::shared_ptr<ViewModels::ViewModelServices> services = std::make_shared<ViewModels::ViewModelServices>(
-        std::make_shared<StudyTest::FakeDialogs>(), studyDialogs, std::make_shared<StudyTest::RecordingActivity>(),
-        std::make_shared<Vantel::RecordGenerators::Export::RecordsExporterService>(),
-        std::make_shared<StudyTest::FakeClipboard>(), std::make_shared<StudyTest::FakeLocations>(),
-        std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::EphemerisPreset>>(),
-        std::make_shared<StudyTest::FakePresetManager<Vantel::AppServices::SwissEph::SelectableBodiesPreset>>(),
-        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr,
-        std::make_shared<StudyTest::RecordingReporter>(), dispatcher, executor);
+    std::shared_ptr<Ulzo::StudyViewModels::ViewModelServices> services =
+        std::make_shared<Ulzo::StudyViewModels::ViewModelServices>(
+            std::make_shared<StudyTest::FakeDialogs>(), studyDialogs, std::make_shared<StudyTest::RecordingActivity>(),
+            std::make_shared<Ulzo::Records::RecordsExporterService>(), std::make_shared<StudyTest::FakeClipboard>(),
+            std::make_shared<StudyTest::FakeLocations>(),
+            std::make_shared<StudyTest::FakePresetManager<Ulzo::Presets::EphemerisPreset>>(),
+            std::make_shared<StudyTest::FakePresetManager<Ulzo::Presets::SelectableBodiesPreset>>(),
+            Ulzo::Presets::RecordStudyCapabilities{}, nullptr, std::make_shared<StudyTest::RecordingReporter>(),
+            dispatcher, executor);
 };
 
 // Rows without content: the least a table view can be given.
@@ -127,7 +127,7 @@ void AddColumns(RecordsDataGrid& grid) {
     grid.Records().AppendColumn(RecordColumnDefinition::DateTime());
     for (int cell = 0; cell < 50; ++cell) {
         RecordColumnDefinition column;
-        column.Identifier = Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell);
+        column.Identifier = Ulzo::Records::RecordColumnIds::Compose(cell);
         column.Header = QStringLiteral("Cell %1").arg(cell);
         grid.Records().AppendColumn(std::move(column));
     }
@@ -234,10 +234,9 @@ void Export(benchmark::State& state, std::size_t count) {
     const auto folder = std::filesystem::current_path() / "export-stall-bench";
     std::filesystem::create_directories(folder);
     services.studyDialogs->SavePath = (folder / "Million.csv").string();
-    std::vector<Vantel::RecordGenerators::Export::ExportColumn> columns{{"DateTime", "Date Time", 0}};
+    std::vector<Ulzo::Records::ExportColumn> columns{{"DateTime", "Date Time", 0}};
     for (int cell = 0; cell < 50; ++cell)
-        columns.push_back({Vantel::RecordGenerators::Records::RecordColumnIds::Compose(cell),
-                           "Cell " + std::to_string(cell), cell + 1});
+        columns.push_back({Ulzo::Records::RecordColumnIds::Compose(cell), "Cell " + std::to_string(cell), cell + 1});
     double stall = 0;
     for (auto _ : state) {
         auto study = std::make_shared<MillionRecordStudy>();
@@ -263,8 +262,8 @@ void Copy(benchmark::State& state, int count) {
     StudyViewServices withWorkers = views.Views();
     withWorkers.Executor = services.executor;
     // The application's own clipboard service, over the platform's clipboard.
-    withWorkers.Clipboard = std::make_shared<Vantel::AppServices::Core::ClipboardService>(
-        [] { return QGuiApplication::clipboard(); });
+    withWorkers.Clipboard =
+        std::make_shared<Ulzo::ServicesQt::ClipboardService>([] { return QGuiApplication::clipboard(); });
     double stall = 0, seconds = 0, peakMegabytes = 0, textMegabytes = 0, selectStall = 0;
     for (auto _ : state) {
         auto study = std::make_shared<MillionRecordStudy>();

@@ -26,17 +26,17 @@
 #include "Greenwich.h"
 #include "ProcessFigures.h"
 #include "ViewsHarness.h"
-#include "services_qt/QtUiDispatcher.h"
-#include "studies/views/RecordsDataGrid.h"
-#include "records/RecordFactories.h"
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
-#include "shell/viewmodels/WorkspaceViewModel.h"
-#include "views/studyviews/EphemeridesStudyViews.h"
+#include "records/RecordFactories.h"
+#include "services_qt/QtUiDispatcher.h"
+#include "study_kind_views/EphemeridesStudyViews.h"
+#include "study_views/RecordsDataGrid.h"
+#include "workspace_viewmodels/WorkspaceViewModel.h"
 
-namespace SE = Vantel::SwissEphemeris;
-namespace VM = Vantel::Controls::SwissEph::ViewModels;
-using Vantel::RecordGenerators::Records::Record;
+namespace SE = Ulzo::EphemerisEngine;
+namespace VM = Ulzo::StudyViewModels;
+using Ulzo::Records::Record;
 
 namespace {
 
@@ -52,7 +52,7 @@ double ResidentMegabytes() { return static_cast<double>(ReadStatusKiB("VmRSS:"))
 // generator does; their cells are those of a year of made-up positions
 // formatted once by the real factory, so a block is as large as a real one
 // and a run takes a second instead of the library's half a minute.
-class HourlyCenturyStudy final : public Vantel::RecordGenerators::Studies::EphemeridesStudy {
+class HourlyCenturyStudy final : public Ulzo::Records::EphemeridesStudy {
 public:
     HourlyCenturyStudy()
         : EphemeridesStudy("Century", GreenwichLocation("Etc/UTC"), SE::ZodiacSystem::Tropical,
@@ -65,12 +65,11 @@ public:
 
 protected:
     void StartGenerator(std::shared_ptr<SE::Ephemeris>, SE::LocalDateTime,
-                        std::shared_ptr<Vantel::RecordGenerators::Factories::BaseRecordFactory> factory,
-                        Vantel::RecordGenerators::Base::ProgressSink, Vantel::CancellationToken token,
-                        Vantel::RecordGenerators::Base::RunEnd end) override {
-        auto records = std::dynamic_pointer_cast<Vantel::RecordGenerators::Factories::EphemerisRecordFactory>(factory);
+                        std::shared_ptr<Ulzo::Records::BaseRecordFactory> factory, Ulzo::Records::ProgressSink,
+                        Ulzo::Core::CancellationToken token, Ulzo::Records::RunEnd end) override {
+        auto records = std::dynamic_pointer_cast<Ulzo::Records::EphemerisRecordFactory>(factory);
         const auto bodies = Bodies;
-        auto ended = std::make_shared<Vantel::RecordGenerators::Base::RunEnd>(std::move(end));
+        auto ended = std::make_shared<Ulzo::Records::RunEnd>(std::move(end));
         SE::SwissEphemerisThreadPool::WorkItem item;
         item.Run = [records, bodies, token, ended] {
             const auto& cells = YearOfCells(*records, bodies);
@@ -82,9 +81,8 @@ protected:
             made.reserve(static_cast<std::size_t>(steps));
             for (std::int64_t step = 0; step < steps; ++step) {
                 const auto& sample = cells[static_cast<std::size_t>(step) % cells.size()];
-                made.emplace_back(first.AddTime(step * 60, 0), zone,
-                                  Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris, sample.texts,
-                                  sample.ends);
+                made.emplace_back(first.AddTime(step * 60, 0), zone, Ulzo::Records::RecordType::GeocentricEphemeris,
+                                  sample.texts, sample.ends);
                 if ((step & 0xFFFF) == 0) token.ThrowIfCancellationRequested();
             }
             (*ended)(std::move(made), nullptr);
@@ -104,7 +102,7 @@ private:
 
     // A year of hourly records' cells, from positions that change from step
     // to step as real ones do; made once.
-    static const std::vector<Cells>& YearOfCells(Vantel::RecordGenerators::Factories::EphemerisRecordFactory& factory,
+    static const std::vector<Cells>& YearOfCells(Ulzo::Records::EphemerisRecordFactory& factory,
                                                  const std::vector<SE::Body>& bodies) {
         static const std::vector<Cells> year = [&] {
             std::vector<Cells> made;
@@ -120,9 +118,8 @@ private:
                     p.Distance = 1 + 0.0167 * std::cos(day / 58.1);
                     p.LongitudeSpeed = 0.9856 + 0.01 * std::sin(day);
                 }
-                const Record record = factory.BuildRecord(first, "Etc/UTC",
-                                                          Vantel::RecordGenerators::Records::RecordType::GeocentricEphemeris,
-                                                          positions);
+                const Record record =
+                    factory.BuildRecord(first, "Etc/UTC", Ulzo::Records::RecordType::GeocentricEphemeris, positions);
                 Cells cells;
                 for (const auto cell : record.RecordMetrics()) {
                     cells.texts += cell;
@@ -136,10 +133,11 @@ private:
     }
 };
 
-class HourlyCenturyViewModel final : public VM::EphemeridesStudyViewModelBase {
+class HourlyCenturyViewModel final : public VM::EphemeridesStudyViewModel {
 public:
-    HourlyCenturyViewModel(std::shared_ptr<HourlyCenturyStudy> study, const std::shared_ptr<VM::ViewModelServices>& services)
-        : EphemeridesStudyViewModelBase(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
+    HourlyCenturyViewModel(std::shared_ptr<HourlyCenturyStudy> study,
+                           const std::shared_ptr<VM::ViewModelServices>& services)
+        : EphemeridesStudyViewModel(std::move(study), services, SE::CoordinateOrigin::Geocentric) {}
 };
 
 // Runs the event loop until `done`, then a little longer for what the last
@@ -163,18 +161,19 @@ void RunUnlockDelete(benchmark::State& state) {
     // The application's resources and the views' services, with a
     // dispatcher posting to the Qt event queue as in the application.
     ViewsTest::ViewsHarness h;
-    auto dispatcher = std::make_shared<Vantel::AppServices::Core::QtUiDispatcher>();
+    auto dispatcher = std::make_shared<Ulzo::ServicesQt::QtUiDispatcher>();
     auto services = std::make_shared<VM::ViewModelServices>(
-        h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisDefaults, h.bodyDefaults,
-        Vantel::AppServices::SwissEph::RecordStudyCapabilities{}, nullptr, h.reporter, dispatcher, h.executor);
+        h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisDefaults,
+        h.bodyDefaults, Ulzo::Presets::RecordStudyCapabilities{}, nullptr, h.reporter, dispatcher, h.executor);
     auto& dialogs = h.dialogs;
     for (auto _ : state) {
-        auto workspace = std::make_shared<Ulzo::ViewModels::WorkspaceViewModel>("Memory", h.Defaults(), services);
+        auto workspace =
+            std::make_shared<Ulzo::WorkspaceViewModels::WorkspaceViewModel>("Memory", h.Defaults(), services);
         auto study = std::make_shared<HourlyCenturyViewModel>(std::make_shared<HourlyCenturyStudy>(), services);
         workspace->StudyViewModels().Add(study);
         workspace->SetSelectedStudyViewModel(study);
         {
-            Ulzo::Views::GeocentricEphemeridesStudyView view(h.Views());
+            Ulzo::StudyKindViews::GeocentricEphemeridesStudyView view(h.Views());
             view.setViewModel(study.get());
             view.resize(1400, 900);
             view.show();
@@ -216,7 +215,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SE::EphemerisLifetime::Initialize();
-    SE::SwissEphemerisThreadPool::InitializeAsync().get();
+    SE::SwissEphemerisThreadPool::Initialize().get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nResident memory (MB), start-up with the study view shown and no records: %.0f\n", figures.startup);

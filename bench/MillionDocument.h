@@ -5,16 +5,16 @@
 #include "Greenwich.h"
 #include "MillionRecords.h"
 #include "TenBodies.h"
-#include "shell/models/UlzoJsonSerializerContext.h"
-#include "shell/models/EphemeridesStudies.h"
+#include "workspace_models/EphemeridesStudies.h"
+#include "workspace_models/UlzoJsonSerializerContext.h"
 
 // A workspace of one hourly study of ten bodies, as a save finds it: with
 // the million records, or none.
-inline Ulzo::Models::WorkspaceDocument MillionRecordDocument(bool withRecords = true) {
-    namespace SE = Vantel::SwissEphemeris;
-    Ulzo::Models::WorkspaceDocument document;
-    document.Workspace = std::make_shared<Vantel::AppShell::Models::Workspace>("Million");
-    auto study = std::make_shared<Ulzo::Models::GeocentricEphemeridesStudy>(
+inline Ulzo::WorkspaceModels::WorkspaceDocument MillionRecordDocument(bool withRecords = true) {
+    namespace SE = Ulzo::EphemerisEngine;
+    Ulzo::WorkspaceModels::WorkspaceDocument document;
+    document.Workspace = std::make_shared<Ulzo::WorkspaceModels::Workspace>("Million");
+    auto study = std::make_shared<Ulzo::WorkspaceModels::GeocentricEphemeridesStudy>(
         "Hourly", GreenwichLocation("Europe/London"), SE::ZodiacSystem::Tropical, SE::CoordinateOrigin::Geocentric,
         SE::ReferencePlane::Ecliptic, SE::MakeLocalDateTime(1950, 1, 1), SE::MakeLocalDateTime(2064, 1, 1));
     study->Bodies = TenBodies();

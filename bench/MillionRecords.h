@@ -9,9 +9,9 @@ inline constexpr int MillionRecordCount = 1'000'000;
 
 // A million records of ten bodies' cells, as a long run's records hold them;
 // made once per process.
-inline const std::vector<Vantel::RecordGenerators::Records::Record>& MillionRecords() {
-    using namespace Vantel::RecordGenerators::Records;
-    namespace SE = Vantel::SwissEphemeris;
+inline const std::vector<Ulzo::Records::Record>& MillionRecords() {
+    using namespace Ulzo::Records;
+    namespace SE = Ulzo::EphemerisEngine;
     static const std::vector<Record> records = [] {
         std::vector<std::string> cells;
         for (int body = 0; body < 10; ++body)

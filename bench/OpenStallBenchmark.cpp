@@ -20,14 +20,14 @@
 #include "OffscreenBenchmarks.h"
 #include "RealApplication.h"
 #include "TenBodies.h"
-#include "studies/views/RecordsDataGrid.h"
-#include "views/studyviews/StudyViewHost.h"
-#include "services/Infrastructure/AtomicFileWriter.h"
-#include "shell/models/UlzoJsonSerializerContext.h"
-#include "shell/models/EphemeridesStudies.h"
-#include "views/studyviews/EphemeridesStudyView.h"
+#include "services/AtomicFileWriter.h"
+#include "study_kind_views/EphemeridesStudyView.h"
+#include "study_kind_views/StudyViewHost.h"
+#include "study_views/RecordsDataGrid.h"
+#include "workspace_models/EphemeridesStudies.h"
+#include "workspace_models/UlzoJsonSerializerContext.h"
 
-namespace SE = Vantel::SwissEphemeris;
+namespace SE = Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -41,8 +41,8 @@ std::filesystem::path WorkspaceFile(bool withRecords) {
 void WriteWorkspace(bool withRecords) {
     std::filesystem::create_directories(Folder());
     const auto document = MillionRecordDocument(withRecords);
-    Vantel::Infrastructure::AtomicFileWriter::WriteAsync(WorkspaceFile(withRecords), [&](std::ostream& stream) {
-        Ulzo::JsonConverters::UlzoJsonSerializerContext::WriteDocument(document, stream);
+    Ulzo::Services::AtomicFileWriter::Write(WorkspaceFile(withRecords), [&](std::ostream& stream) {
+        Ulzo::WorkspaceModels::UlzoJsonSerializerContext::WriteDocument(document, stream);
     });
 }
 
@@ -63,8 +63,9 @@ RealApplication& App() {
     return *application;
 }
 
-Vantel::Controls::SwissEph::RecordsDataGrid* ShownGrid(const RealApplication& app) {
-    auto* view = qobject_cast<Ulzo::Views::EphemeridesStudyView*>(app.Window().StudyContentControl()->CurrentView());
+Ulzo::StudyViews::RecordsDataGrid* ShownGrid(const RealApplication& app) {
+    auto* view =
+        qobject_cast<Ulzo::StudyKindViews::EphemeridesStudyView*>(app.Window().StudyContentControl()->CurrentView());
     return view && view->isVisible() ? view->RecordsDataGrid : nullptr;
 }
 

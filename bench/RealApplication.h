@@ -30,12 +30,12 @@ public:
     RealApplication(const RealApplication&) = delete;
     RealApplication& operator=(const RealApplication&) = delete;
 
-    Ulzo::Views::MainWindow& Window() const { return *ulzo_->Window(); }
+    Ulzo::ApplicationWindow::MainWindow& Window() const { return *ulzo_->Window(); }
     QAction* Action(const char* name) const { return Window().findChild<QAction*>(QString::fromLatin1(name)); }
 
     const std::shared_ptr<ScriptedStorageProvider> picker = std::make_shared<ScriptedStorageProvider>();
 
 private:
     std::filesystem::path folder_;
-    std::unique_ptr<Ulzo::Views::UlzoApplication> ulzo_;
+    std::unique_ptr<Ulzo::ApplicationWindow::UlzoApplication> ulzo_;
 };

@@ -18,19 +18,19 @@
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
-using namespace Vantel::SwissEphemeris;
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::EphemerisEngine;
+using namespace Ulzo::Records;
 
 namespace {
 
 constexpr double kRawBytesPerRecord = 10 * 5 * sizeof(double);
 
 // Ten bodies, daily over a century: 36,525 records.
-Studies::EphemeridesStudy& CenturyStudy() {
-    static Studies::EphemeridesStudy study = [] {
-        Studies::EphemeridesStudy made("Century", GreenwichLocation("Europe/London"),
-                                       ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
-                                       MakeLocalDateTime(1950, 1, 1), MakeLocalDateTime(2050, 1, 1));
+Ulzo::Records::EphemeridesStudy& CenturyStudy() {
+    static Ulzo::Records::EphemeridesStudy study = [] {
+        Ulzo::Records::EphemeridesStudy made("Century", GreenwichLocation("Europe/London"), ZodiacSystem::Tropical,
+                                             CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
+                                             MakeLocalDateTime(1950, 1, 1), MakeLocalDateTime(2050, 1, 1));
         made.Bodies = TenBodies();
         made.GenerateRecords(nullptr, {});
         return made;
@@ -59,7 +59,8 @@ struct DiscardingBuffer : std::streambuf {
 
 void WriteCenturyCsv(std::ostream& stream) {
     auto& study = CenturyStudy();
-    Export::RecordsExporterService::WriteStudyForm(stream, study.RecordMetrics(), study.Records, study.ReferencePlane);
+    Ulzo::Records::RecordsExporterService::WriteStudyForm(stream, study.RecordMetrics(), study.Records,
+                                                          study.ReferencePlane);
 }
 
 // The size of the export, known before any benchmark runs, so that the raw
@@ -79,19 +80,19 @@ void BytesPerRecord(benchmark::State& state) {
     double bytes = 0;
     for (auto _ : state) {
         std::size_t total = 0;
-        for (const auto& record : records) total += record.BlockSize() + sizeof(Records::Record);
+        for (const auto& record : records) total += record.BlockSize() + sizeof(Ulzo::Records::Record);
         bytes = static_cast<double>(total) / static_cast<double>(records.size());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes/record"] = bytes;
-    state.counters["grid bytes/record"] = sizeof(Records::Record);
+    state.counters["grid bytes/record"] = sizeof(Ulzo::Records::Record);
     state.counters["vs raw"] = bytes / kRawBytesPerRecord;
 }
 
 void CsvExport(benchmark::State& state) {
     auto& study = CenturyStudy();
     const auto target = BenchFolder() / "export.csv";
-    Export::RecordsExporterService exporter;
+    Ulzo::Records::RecordsExporterService exporter;
     for (auto _ : state) exporter.ExportToCsv(target, study.RecordMetrics(), study.Records, study.ReferencePlane);
     if (std::filesystem::file_size(target) != ExportedBytes()) state.SkipWithError("the file has an unexpected size");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ExportedBytes()));
@@ -131,7 +132,7 @@ BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 int main(int argc, char** argv) {
     EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     InitializeInterleaved(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -29,19 +29,19 @@
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
-using namespace Vantel::SwissEphemeris;
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::EphemerisEngine;
+using namespace Ulzo::Records;
 
 namespace {
 
 constexpr int kRecords = 1'000'000;
 constexpr int64_t kOneItem = int64_t{1} << 40;
 
-std::unique_ptr<Studies::EphemeridesStudy> MillionRecordStudy() {
+std::unique_ptr<Ulzo::Records::EphemeridesStudy> MillionRecordStudy() {
     const LocalDateTime start = MakeLocalDateTime(1950, 1, 1);
-    auto study = std::make_unique<Studies::EphemeridesStudy>(
-        "Million", GreenwichLocation("Etc/UTC"), ZodiacSystem::Tropical,
-        CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, start, start + std::chrono::hours(kRecords));
+    auto study = std::make_unique<Ulzo::Records::EphemeridesStudy>(
+        "Million", GreenwichLocation("Etc/UTC"), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+        ReferencePlane::Ecliptic, start, start + std::chrono::hours(kRecords));
     study->Bodies = TenBodies();
     study->Interval = 1;
     study->TimeUnit = TimeUnit::Hours;
@@ -52,9 +52,9 @@ std::unique_ptr<Studies::EphemeridesStudy> MillionRecordStudy() {
 void UsePool(int workers, int64_t stepsPerRange) {
     if (SwissEphemerisThreadPool::WorkerCount() != workers) {
         SwissEphemerisThreadPool::Shutdown();
-        SwissEphemerisThreadPool::InitializeAsync(workers).get();
+        SwissEphemerisThreadPool::Initialize(workers).get();
     }
-    Base::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(stepsPerRange);
+    Ulzo::Records::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(stepsPerRange);
 }
 
 struct RunTimes {
@@ -63,7 +63,7 @@ struct RunTimes {
 };
 
 // One generation; letting go of the records is not part of it.
-RunTimes TimeOneRun(std::unique_ptr<Studies::EphemeridesStudy>& study) {
+RunTimes TimeOneRun(std::unique_ptr<Ulzo::Records::EphemeridesStudy>& study) {
     study = MillionRecordStudy();
     const double cpuStart = ProcessSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -78,7 +78,7 @@ RunTimes TimeOneRun(std::unique_ptr<Studies::EphemeridesStudy>& study) {
 // session groups, a busy machine gives eight workers hardly more than one.
 void Run(benchmark::State& state, int workers, int64_t stepsPerRange) {
     UsePool(workers, stepsPerRange);
-    std::unique_ptr<Studies::EphemeridesStudy> study;
+    std::unique_ptr<Ulzo::Records::EphemeridesStudy> study;
     RunTimes total;
     for (auto _ : state) {
         const RunTimes times = TimeOneRun(study);
@@ -133,18 +133,19 @@ private:
 bool SplitCsvMatchesOneItem(std::size_t& bytes) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("split-run-bench-" + std::to_string(::getpid()) + ".csv");
-    std::unique_ptr<Studies::EphemeridesStudy> study;
+    std::unique_ptr<Ulzo::Records::EphemeridesStudy> study;
     UsePool(1, kOneItem);
     TimeOneRun(study);
-    Export::RecordsExporterService().ExportToCsv(file, study->RecordMetrics(), study->Records, study->ReferencePlane);
+    Ulzo::Records::RecordsExporterService().ExportToCsv(file, study->RecordMetrics(), study->Records,
+                                                        study->ReferencePlane);
     study.reset();
 
     UsePool(8, 0);
     TimeOneRun(study);
     ComparingBuffer comparing(file);
     std::ostream stream(&comparing);
-    Export::RecordsExporterService::WriteStudyForm(stream, study->RecordMetrics(), study->Records,
-                                                   study->ReferencePlane);
+    Ulzo::Records::RecordsExporterService::WriteStudyForm(stream, study->RecordMetrics(), study->Records,
+                                                          study->ReferencePlane);
     stream.flush();
     bytes = comparing.Compared();
     const bool same = comparing.Same();
@@ -174,7 +175,7 @@ int main(int argc, char** argv) {
     const bool same = SplitCsvMatchesOneItem(bytes);
     std::printf("Split run's CSV %s the one-item run's (%zu bytes compared)\n", same ? "is byte for byte" : "DIFFERS from",
                 bytes);
-    Base::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(0);
+    Ulzo::Records::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(0);
     SwissEphemerisThreadPool::Shutdown();
     return same ? 0 : 1;
 }

@@ -6,9 +6,9 @@
 
 // The ten bodies a realistic study follows, Sun to Pluto, as the benchmarks
 // that run the library build them.
-inline std::vector<Vantel::SwissEphemeris::Body> TenBodies() {
-    using Vantel::SwissEphemeris::Body;
-    using Vantel::SwissEphemeris::BodyType;
+inline std::vector<Ulzo::EphemerisEngine::Body> TenBodies() {
+    using Ulzo::EphemerisEngine::Body;
+    using Ulzo::EphemerisEngine::BodyType;
     const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
                            "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
     std::vector<Body> bodies;

@@ -17,7 +17,7 @@
 
 #include "OffscreenBenchmarks.h"
 #include "RealApplication.h"
-#include "views/resources/AppTheme.h"
+#include "resources/AppTheme.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ void ThemeSwitch(benchmark::State& state) {
 }
 
 void BarePaletteChange(benchmark::State& state) {
+    using Ulzo::DialogServices::ThemeVariant;
     using Ulzo::Resources::AppTheme;
-    using Ulzo::Resources::ThemeVariant;
     const QPalette light = AppTheme::BuildPalette(ThemeVariant::Light);
     const QPalette dark = AppTheme::BuildPalette(ThemeVariant::Dark);
     bool toLight = true;

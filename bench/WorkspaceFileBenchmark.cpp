@@ -17,12 +17,12 @@
 #include "MillionDocument.h"
 #include "ProcessFigures.h"
 #include "RatioReporter.h"
-#include "shell/models/SchemaVersionScan.h"
-#include "services/Infrastructure/AtomicFileWriter.h"
-#include "services/Infrastructure/FileChunkReader.h"
-#include "shell/models/UlzoJsonSerializerContext.h"
-#include "shell/models/WorkspaceFileReader.h"
-#include "shell/models/EphemeridesStudies.h"
+#include "services/AtomicFileWriter.h"
+#include "services/FileChunkReader.h"
+#include "workspace_models/EphemeridesStudies.h"
+#include "workspace_models/SchemaVersionScan.h"
+#include "workspace_models/UlzoJsonSerializerContext.h"
+#include "workspace_models/WorkspaceFileReader.h"
 
 #if __has_include(<rapidjson/reader.h>)
 #define ULZO_BENCH_ANCHORS 1
@@ -32,8 +32,8 @@
 #include <rapidjson/reader.h>
 #endif
 
-using namespace Vantel::SwissEphemeris;
-using Ulzo::JsonConverters::UlzoJsonSerializerContext;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::WorkspaceModels::UlzoJsonSerializerContext;
 
 namespace {
 
@@ -44,8 +44,8 @@ std::filesystem::path Folder() {
 }
 std::filesystem::path WorkspacePath() { return Folder() / "Million.ulzo"; }
 
-const Ulzo::Models::WorkspaceDocument& MillionDocument() {
-    static const Ulzo::Models::WorkspaceDocument document = MillionRecordDocument();
+const Ulzo::WorkspaceModels::WorkspaceDocument& MillionDocument() {
+    static const Ulzo::WorkspaceModels::WorkspaceDocument document = MillionRecordDocument();
     return document;
 }
 
@@ -53,15 +53,15 @@ const Ulzo::Models::WorkspaceDocument& MillionDocument() {
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void Save() {
-    Vantel::Infrastructure::AtomicFileWriter::WriteAsync(WorkspacePath(), [](std::ostream& stream) {
+    Ulzo::Services::AtomicFileWriter::Write(WorkspacePath(), [](std::ostream& stream) {
         UlzoJsonSerializerContext::WriteDocument(MillionDocument(), stream);
     });
 }
 
-std::shared_ptr<Ulzo::Models::WorkspaceDocument> Open() {
-    Vantel::Infrastructure::FileChunkReader file(WorkspacePath().string());
-    Vantel::AppShell::Services::TryReadSchemaVersion(file);
-    return Ulzo::JsonConverters::WorkspaceFileReader::ReadDocument(file);
+std::shared_ptr<Ulzo::WorkspaceModels::WorkspaceDocument> Open() {
+    Ulzo::Services::FileChunkReader file(WorkspacePath().string());
+    Ulzo::WorkspaceModels::TryReadSchemaVersion(file);
+    return Ulzo::WorkspaceModels::WorkspaceFileReader::ReadDocument(file);
 }
 
 void SaveWorkspace(benchmark::State& state) {
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     const long beforeOpen = ReadStatusKiB("VmRSS:");
     auto opened = Open();
     const long openedKiB = ReadStatusKiB("VmRSS:") - beforeOpen;
-    const auto& saved = dynamic_cast<const Vantel::RecordGenerators::Studies::GeneratorStudy&>(*document.Studies[0]);
-    const auto& read = dynamic_cast<const Vantel::RecordGenerators::Studies::GeneratorStudy&>(*opened->Studies[0]);
+    const auto& saved = dynamic_cast<const Ulzo::Records::GeneratorStudy&>(*document.Studies[0]);
+    const auto& read = dynamic_cast<const Ulzo::Records::GeneratorStudy&>(*opened->Studies[0]);
     bool equal = saved.Records.size() == read.Records.size();
     for (std::size_t i = 0; equal && i < saved.Records.size(); ++i)
         equal = saved.Records[i].DateTimeUtc() == read.Records[i].DateTimeUtc() &&

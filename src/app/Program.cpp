@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/mainwindow/UlzoApplication.h"
+#include "application_window/UlzoApplication.h"
 
 std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -22,7 +22,7 @@ int Program::Main(int argc, char** argv) {
     auto application = BuildApp(argc, argv);
     Ulzo::Composition::App::Options options;
     options.Arguments = std::vector<std::string>(argv + 1, argv + argc);
-    Ulzo::Views::UlzoApplication ulzo(std::move(options));
+    Ulzo::ApplicationWindow::UlzoApplication ulzo(std::move(options));
     ulzo.Start();
     return QApplication::exec();
 }

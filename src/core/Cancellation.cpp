@@ -7,7 +7,7 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 using Clock = std::chrono::steady_clock;
 
@@ -68,4 +68,4 @@ void CancellationSource::CancelAfter(std::chrono::milliseconds delay) {
 
 bool CancellationSource::IsCancellationRequested() const { return Token().IsCancellationRequested(); }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 namespace Detail {
 struct CancellationState;
@@ -43,4 +43,4 @@ private:
     std::shared_ptr<Detail::CancellationState> state_;
 };
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

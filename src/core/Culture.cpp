@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-namespace Vantel {
+namespace Ulzo::Core {
 namespace {
 
 std::string_view PatternOfConversion(char conversion) {
@@ -224,4 +224,4 @@ void AppendDateTime(std::string& out, int year, int month, int day, int hour, in
         [&out](std::string_view text) { out.append(text); });
 }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

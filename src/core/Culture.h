@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 // What formatting borrows from the user's culture: the decimal separator of
 // record cells, the digit-group mark of counts and the general date-time form
@@ -52,4 +52,4 @@ std::string FormatDateTime(int year, int month, int day, int hour, int minute, i
 void AppendDateTime(std::string& out, int year, int month, int day, int hour, int minute, int second,
                     std::string_view pattern, const Culture& culture);
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 // The system reports failures as exceptions; these distinguish the kinds that
 // callers treat differently (a cancelled run is not a failure to report).
@@ -48,4 +48,4 @@ public:
     using std::logic_error::logic_error;
 };
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 void ReturnFreedHeapToSystem() {
 #if defined(__GLIBC__)
@@ -16,4 +16,4 @@ void ReturnFreedHeapToSystem() {
 #endif
 }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

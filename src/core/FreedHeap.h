@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 // Hands the pages of freed heap memory back to the system. The C library
 // keeps what a large study's lists and the grid's texts freed, spread over
@@ -10,4 +10,4 @@ namespace Vantel {
 // library offers no such call.
 void ReturnFreedHeapToSystem();
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

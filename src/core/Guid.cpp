@@ -5,7 +5,7 @@
 #include <mutex>
 #include <random>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 std::string NewGuid() {
     static std::mutex gate;
@@ -26,4 +26,4 @@ std::string NewGuid() {
     return text;
 }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

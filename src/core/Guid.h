@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 // A new random (version 4) identifier in its usual lower-case text form,
 // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".
 std::string NewGuid();
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -1,6 +1,6 @@
 #include "core/Logging.h"
 
-namespace Vantel::Logging {
+namespace Ulzo::Core {
 
 std::string FormatTemplate(std::string_view text, const std::vector<std::string>& arguments) {
     std::string result;
@@ -68,4 +68,4 @@ Logger LoggerFactory::CreateLogger(const std::string& category) {
     return Logger(category, std::move(sinks), minimumLevel_);
 }
 
-}  // namespace Vantel::Logging
+}  // namespace Ulzo::Core

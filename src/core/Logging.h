@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantel::Logging {
+namespace Ulzo::Core {
 
 enum class LogLevel : int { Trace = 0, Debug = 1, Information = 2, Warning = 3, Error = 4, Critical = 5, None = 6 };
 
@@ -100,4 +100,4 @@ private:
 
 inline Logger GetLogger(const std::string& category) { return LoggerFactory::Instance().CreateLogger(category); }
 
-}  // namespace Vantel::Logging
+}  // namespace Ulzo::Core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Vantel {
+namespace Ulzo::Core {
 namespace {
 
 // Decodes the code point at `pos` and advances past it; malformed bytes are
@@ -54,4 +54,4 @@ int CompareOrdinal(std::string_view a, std::string_view b) {
     return 0;
 }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-namespace Vantel::SystemMemory {
+namespace Ulzo::Core {
 
 std::optional<std::uint64_t> AvailableBytes() {
     std::ifstream file("/proc/meminfo");
@@ -33,4 +33,4 @@ std::optional<std::uint64_t> AvailableBytesOf(std::string_view meminfo) {
     return kibibytes * 1024;
 }
 
-}  // namespace Vantel::SystemMemory
+}  // namespace Ulzo::Core

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Vantel::SystemMemory {
+namespace Ulzo::Core {
 
 // The memory the system could give this process now without swapping, in
 // bytes: the kernel's MemAvailable. None when the system does not say.
@@ -13,4 +13,4 @@ std::optional<std::uint64_t> AvailableBytes();
 // MemAvailable of a /proc/meminfo text, in bytes; none without a readable one.
 std::optional<std::uint64_t> AvailableBytesOf(std::string_view meminfo);
 
-}  // namespace Vantel::SystemMemory
+}  // namespace Ulzo::Core

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace Vantel {
+namespace Ulzo::Core {
 
 int CurrentThreadId() {
     static std::atomic<int> next{1};
@@ -10,4 +10,4 @@ int CurrentThreadId() {
     return id;
 }
 
-}  // namespace Vantel
+}  // namespace Ulzo::Core

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // One column of an editor's table: its header, the value shown and edited, how
 // an edited value reaches the row (false when it cannot; none for a column
@@ -148,4 +148,4 @@ private:
     RowList rows_;
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

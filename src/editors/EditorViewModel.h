@@ -6,7 +6,7 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // The rows a delete applies to, as their positions among the editor's rows
 // (the rows of its table model, which the grid shows in that order).
@@ -39,4 +39,4 @@ protected:
     using QObject::QObject;
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

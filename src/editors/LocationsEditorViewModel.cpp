@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <optional>
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 namespace {
 
@@ -60,7 +60,7 @@ LocationsEditorViewModel::Rows::Columns LocationColumns() {
     };
 }
 
-LocationsEditorViewModel::ItemList CurrentLocations(AppServices::SwissEph::ReferenceData::ILocationsDataService& service) {
+LocationsEditorViewModel::ItemList CurrentLocations(Ulzo::Presets::ILocationsDataService& service) {
     const auto& items = service.Items();
     return LocationsEditorViewModel::ItemList(items.begin(), items.end());
 }
@@ -75,13 +75,13 @@ LocationsEditorViewModel::LocationsEditorViewModel(QWidget* owner, std::shared_p
                                                    std::shared_ptr<ILocationsExchangeService> exchangeService,
                                                    std::shared_ptr<IOperationFailureReporter> failureReporter,
                                                    std::shared_ptr<BackgroundExecutor> executor,
-                                                   std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider)
+                                                   std::shared_ptr<Ulzo::Services::IStorageProvider> storageProvider)
     : ReferenceDataEditorViewModel(owner, std::move(dialogs), std::move(failureReporter), std::move(executor),
                                    std::move(storageProvider), LocationColumns()),
       dataService_(std::move(dataService)),
       exchangeService_(std::move(exchangeService)) {
-    if (!dataService_) throw ArgumentException("dataService");
-    if (!exchangeService_) throw ArgumentException("exchangeService");
+    if (!dataService_) throw Core::ArgumentException("dataService");
+    if (!exchangeService_) throw Core::ArgumentException("exchangeService");
     LoadItems(CurrentLocations(*dataService_));
 }
 
@@ -94,23 +94,23 @@ LocationsEditorViewModel::RowPtr LocationsEditorViewModel::CreateNew() const {
 }
 
 LocationsEditorViewModel::ItemPtr LocationsEditorViewModel::ToDomain(const ObservableLocation& row) const {
-    return std::make_shared<SwissEphemeris::Location>(row.Name(), row.TimeZoneId(), row.Latitude(), row.Longitude(),
-                                                      row.Height());
+    return std::make_shared<EphemerisEngine::Location>(row.Name(), row.TimeZoneId(), row.Latitude(), row.Longitude(),
+                                                       row.Height());
 }
 
-std::function<LocationsEditorViewModel::ItemList()> LocationsEditorViewModel::ImportFromCsvAsync(
+std::function<LocationsEditorViewModel::ItemList()> LocationsEditorViewModel::ImportFromCsv(
     const std::string& path) const {
-    return [exchange = exchangeService_, path] { return exchange->ReadCsvAsync(path); };
+    return [exchange = exchangeService_, path] { return exchange->ReadCsv(path); };
 }
 
-std::function<void()> LocationsEditorViewModel::ExportToCsvAsync(const std::string& path, const ItemList& items) const {
-    return [exchange = exchangeService_, path, items] { exchange->WriteCsvAsync(path, items); };
+std::function<void()> LocationsEditorViewModel::ExportToCsv(const std::string& path, const ItemList& items) const {
+    return [exchange = exchangeService_, path, items] { exchange->WriteCsv(path, items); };
 }
 
-LocationsEditorViewModel::PersistWork LocationsEditorViewModel::PersistAsync(const ItemList& items) const {
+LocationsEditorViewModel::PersistWork LocationsEditorViewModel::Persist(const ItemList& items) const {
     // The shared list changes on the UI thread only, where views observe it.
-    return {[data = dataService_, items] { return data->WriteAsync(items); },
+    return {[data = dataService_, items] { return data->Write(items); },
             [data = dataService_](const ItemList& stored) { data->PublishWritten(stored); }};
 }
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

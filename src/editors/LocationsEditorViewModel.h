@@ -7,14 +7,14 @@
 #include "editors/ObservableLocation.h"
 #include "editors/ReferenceDataEditorViewModel.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // The locations editor: the shared locations list as rows, saved through the
 // locations data service and exchanged as CSV through the exchange service.
 class LocationsEditorViewModel final : public ReferenceDataEditorViewModel {
 public:
-    using ILocationsDataService = AppServices::SwissEph::ReferenceData::ILocationsDataService;
-    using ILocationsExchangeService = AppServices::SwissEph::ReferenceData::ILocationsExchangeService;
+    using ILocationsDataService = Ulzo::Presets::ILocationsDataService;
+    using ILocationsExchangeService = Ulzo::Presets::ILocationsExchangeService;
 
     static const ReferenceDataNouns LocationNouns;
 
@@ -31,7 +31,7 @@ public:
                              std::shared_ptr<ILocationsExchangeService> exchangeService,
                              std::shared_ptr<IOperationFailureReporter> failureReporter,
                              std::shared_ptr<BackgroundExecutor> executor,
-                             std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider);
+                             std::shared_ptr<Ulzo::Services::IStorageProvider> storageProvider);
 
     Rows& Locations() { return Items(); }
     const RowPtr& SelectedLocation() const { return SelectedItem(); }
@@ -45,13 +45,13 @@ protected:
     RowPtr Wrap(const ItemPtr& item) const override;
     RowPtr CreateNew() const override;
     ItemPtr ToDomain(const ObservableLocation& row) const override;
-    std::function<ItemList()> ImportFromCsvAsync(const std::string& path) const override;
-    std::function<void()> ExportToCsvAsync(const std::string& path, const ItemList& items) const override;
-    PersistWork PersistAsync(const ItemList& items) const override;
+    std::function<ItemList()> ImportFromCsv(const std::string& path) const override;
+    std::function<void()> ExportToCsv(const std::string& path, const ItemList& items) const override;
+    PersistWork Persist(const ItemList& items) const override;
 
 private:
     std::shared_ptr<ILocationsDataService> dataService_;
     std::shared_ptr<ILocationsExchangeService> exchangeService_;
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

@@ -3,7 +3,7 @@
 #include "objectmodel/PropertyChange.h"
 #include "timezone/TimeZoneLookup.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 ObservableGeoItem::ObservableGeoItem(std::string name, std::string timeZoneId, double latitude, double longitude,
                                      double height)
@@ -33,8 +33,8 @@ void ObservableGeoItem::SetHeight(double value) {
 }
 
 void ObservableGeoItem::UpdateTimeZoneId() {
-    ObjectModel::AssignProperty(this, timeZoneId_, Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
+    ObjectModel::AssignProperty(this, timeZoneId_, Ulzo::TimeZone::TimeZoneLookup::GetTimeZoneId(latitude_, longitude_),
                                 &ObservableGeoItem::TimeZoneIdChanged);
 }
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

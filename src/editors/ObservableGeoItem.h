@@ -5,7 +5,7 @@
 
 #include "ephemeris/Location.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // An editable row of a place: a name, a time zone that follows the
 // coordinates, and coordinates and height that accept only sound values.
@@ -35,9 +35,9 @@ public:
     double Height() const { return height_; }
     void SetHeight(double value);
 
-    static bool IsValidLatitude(double value) { return SwissEphemeris::Location::IsValidLatitude(value); }
-    static bool IsValidLongitude(double value) { return SwissEphemeris::Location::IsValidLongitude(value); }
-    static bool IsValidHeight(double value) { return SwissEphemeris::Location::IsValidHeight(value); }
+    static bool IsValidLatitude(double value) { return EphemerisEngine::Location::IsValidLatitude(value); }
+    static bool IsValidLongitude(double value) { return EphemerisEngine::Location::IsValidLongitude(value); }
+    static bool IsValidHeight(double value) { return EphemerisEngine::Location::IsValidHeight(value); }
 
     // Looks the zone up for the current coordinates.
     void UpdateTimeZoneId();
@@ -62,4 +62,4 @@ private:
     double height_ = 0;
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

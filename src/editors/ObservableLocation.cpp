@@ -1,10 +1,10 @@
 #include "editors/ObservableLocation.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 ObservableLocation::ObservableLocation() { UpdateTimeZoneId(); }
 
-ObservableLocation::ObservableLocation(const SwissEphemeris::Location& location)
+ObservableLocation::ObservableLocation(const EphemerisEngine::Location& location)
     : ObservableGeoItem(location.Name, location.TimeZoneId, location.Latitude, location.Longitude, location.Height) {}
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

@@ -3,7 +3,7 @@
 #include "editors/ObservableGeoItem.h"
 #include "ephemeris/Location.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // A row of the locations editor.
 class ObservableLocation final : public ObservableGeoItem {
@@ -13,7 +13,7 @@ public:
     // An empty row at 0, 0, already carrying the zone of that point.
     ObservableLocation();
     // The location's values as they are.
-    explicit ObservableLocation(const SwissEphemeris::Location& location);
+    explicit ObservableLocation(const EphemerisEngine::Location& location);
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

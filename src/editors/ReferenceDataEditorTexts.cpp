@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 std::string ReferenceDataEditorTexts::DeleteMessage(const ReferenceDataNouns& nouns, std::size_t rowCount) {
     return "Delete the selected " + (rowCount > 1 ? nouns.ShortPlural : nouns.ShortSingular) + "?";
@@ -63,4 +63,4 @@ std::string ReferenceDataEditorTexts::FailureMessage(const std::string& operatio
     return "The following error occurred while " + operation + ":\r\n\r\n" + errorMessage;
 }
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

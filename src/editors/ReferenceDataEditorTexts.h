@@ -5,7 +5,7 @@
 
 #include "editors/ReferenceDataNouns.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // The titles and messages of a reference-data editor, made from its nouns.
 struct ReferenceDataEditorTexts {
@@ -37,4 +37,4 @@ struct ReferenceDataEditorTexts {
     static std::string FailureMessage(const std::string& operation, const std::string& errorMessage);
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

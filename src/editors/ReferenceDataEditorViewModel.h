@@ -26,11 +26,11 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/PropertyChange.h"
 #include "objectmodel/RelayCommand.h"
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/ShowWindowServiceBase.h"
-#include "services/AppServices/WhenReady.h"
+#include "services/BackgroundExecutor.h"
+#include "services/ShowWindowServiceBase.h"
+#include "services/WhenReady.h"
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // The editing logic of a window for a list of shared reference data, the
 // locations. Rows (TObservable) wrap stored items (TItem); only named rows are
@@ -54,21 +54,21 @@ namespace Vantel::Dialogs::SwissEph::ViewModels {
 class ReferenceDataEditorViewModel : public EditorViewModel {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
-    Q_PROPERTY(std::shared_ptr<Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation> SelectedItem READ SelectedItem
-                   WRITE SetSelectedItem NOTIFY SelectedItemChanged)
+    Q_PROPERTY(std::shared_ptr<ObservableLocation> SelectedItem READ SelectedItem WRITE SetSelectedItem NOTIFY
+                   SelectedItemChanged)
 
 public:
-    using TItem = SwissEphemeris::Location;
+    using TItem = EphemerisEngine::Location;
     using TObservable = ObservableLocation;
     using ItemPtr = std::shared_ptr<TItem>;
     using ItemList = std::vector<ItemPtr>;
     using RowPtr = std::shared_ptr<TObservable>;
     using RowList = std::vector<RowPtr>;
     using Rows = EditorRowsTableModel<TObservable>;
-    using IShowMessageDialogService = MessageDialogs::Services::Interfaces::IShowMessageDialogService;
-    using IOperationFailureReporter = MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using IShowMessageDialogService = FailureReporting::IShowMessageDialogService;
+    using IOperationFailureReporter = FailureReporting::IOperationFailureReporter;
     using Texts = ReferenceDataEditorTexts;
-    using BackgroundExecutor = AppServices::Core::BackgroundExecutor;
+    using BackgroundExecutor = Ulzo::Services::BackgroundExecutor;
 
     // A save's storage work: Write runs on a worker and returns the list now
     // stored; Publish then runs on the UI thread with that list, also when the
@@ -111,7 +111,7 @@ protected:
     ReferenceDataEditorViewModel(QWidget* owner, std::shared_ptr<IShowMessageDialogService> dialogs,
                                  std::shared_ptr<IOperationFailureReporter> failureReporter,
                                  std::shared_ptr<BackgroundExecutor> executor,
-                                 std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider,
+                                 std::shared_ptr<Ulzo::Services::IStorageProvider> storageProvider,
                                  Rows::Columns columns)
         : owner_(owner),
           dialogs_(std::move(dialogs)),
@@ -119,10 +119,10 @@ protected:
           executor_(std::move(executor)),
           storageProvider_(std::move(storageProvider)),
           items_(std::move(columns)) {
-        if (!dialogs_) throw ArgumentException("dialogs");
-        if (!executor_) throw ArgumentException("executor");
-        if (!storageProvider_) throw ArgumentException("storageProvider");
-        if (!failureReporter_) failureReporter_ = MessageDialogs::Services::OperationFailureReporter::CreateFrom(dialogs_);
+        if (!dialogs_) throw Core::ArgumentException("dialogs");
+        if (!executor_) throw Core::ArgumentException("executor");
+        if (!storageProvider_) throw Core::ArgumentException("storageProvider");
+        if (!failureReporter_) failureReporter_ = FailureReporting::OperationFailureReporter::CreateFrom(dialogs_);
         CreateCommands();
     }
 
@@ -155,11 +155,11 @@ protected:
     // The storage operations, as work for a worker: each holds what it needs
     // (the services, the path, the items) and touches nothing of this editor.
     // Import returns the items read from a CSV file; export writes them.
-    virtual std::function<ItemList()> ImportFromCsvAsync(const std::string& path) const = 0;
-    virtual std::function<void()> ExportToCsvAsync(const std::string& path, const ItemList& items) const = 0;
+    virtual std::function<ItemList()> ImportFromCsv(const std::string& path) const = 0;
+    virtual std::function<void()> ExportToCsv(const std::string& path, const ItemList& items) const = 0;
     // Saves the items; the stored list is merged with changes made elsewhere,
     // and saved items that survive the merge come back as the same objects.
-    virtual PersistWork PersistAsync(const ItemList& items) const = 0;
+    virtual PersistWork Persist(const ItemList& items) const = 0;
 
     QWidget* Owner() const { return owner_; }
 
@@ -238,10 +238,10 @@ private:
 
     void ExecuteDeleteItemCmd(const EditorRowIndexes& indexes, Done done) {
         const RowList rows = RowsOf(indexes);
-        AppServices::Core::WhenReady(
+        Ulzo::Services::WhenReady(
             dialogs_->ShowYesNoDialogAsync(Texts::DeleteTitle, Texts::DeleteMessage(Nouns(), rows.size()), owner_),
-            &awaiting_, [this, rows, done = std::move(done)](MessageDialogs::Services::MessageDialogResponse answer) {
-                if (answer == MessageDialogs::Services::MessageDialogResponse::Yes) {
+            &awaiting_, [this, rows, done = std::move(done)](FailureReporting::MessageDialogResponse answer) {
+                if (answer == FailureReporting::MessageDialogResponse::Yes) {
                     const int anchor =
                         selectedItem_ ? items_.IndexOf(selectedItem_) : static_cast<int>(items_.Count()) - 1;
                     items_.RemoveRange(rows);
@@ -258,24 +258,23 @@ private:
 
     void ExecuteImportItemsCmd(Done done) {
         try {
-            AppServices::Core::WhenReady(
+            Ulzo::Services::WhenReady(
                 storageProvider_->OpenFilePicker({Texts::ImportPickerTitle,
                                                   {{"CSV Files", {"*.csv"}, {}, {}}, {"All Files", {"*.*"}, {}, {}}},
                                                   false}),
-                &awaiting_, [this, done](const std::vector<AppServices::Core::PickedFile>& files) {
-                    ImportPickedFile(files, done);
-                });
+                &awaiting_,
+                [this, done](const std::vector<Ulzo::Services::PickedFile>& files) { ImportPickedFile(files, done); });
         } catch (...) {
             ReportFailure(Texts::ImportOperation(Nouns()), std::current_exception());
             done();
         }
     }
 
-    void ImportPickedFile(const std::vector<AppServices::Core::PickedFile>& files, const Done& done) {
+    void ImportPickedFile(const std::vector<Ulzo::Services::PickedFile>& files, const Done& done) {
         try {
             if (files.empty() || !files.front().LocalPath) return done();
             auto imported = std::make_shared<ItemList>();
-            RunInBackground([read = ImportFromCsvAsync(*files.front().LocalPath), imported] { *imported = read(); },
+            RunInBackground([read = ImportFromCsv(*files.front().LocalPath), imported] { *imported = read(); },
                             [this, imported, done](std::exception_ptr error) {
                                 Finish(Texts::ImportOperation(Nouns()), error, done,
                                        [this, imported] { AddImportedRows(*imported); });
@@ -302,26 +301,26 @@ private:
                                               owner_);
                 return done();
             }
-            AppServices::Core::WhenReady(storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
-                                                                           Texts::SuggestedExportFileName(Nouns()),
-                                                                           "csv",
-                                                                           {{"CSV Files", {"*.csv"}, {}, {}}}}),
-                                         &awaiting_,
-                                         [this, items, done](const std::optional<AppServices::Core::PickedFile>& file) {
-                                             ExportToPickedFile(file, items, done);
-                                         });
+            Ulzo::Services::WhenReady(storageProvider_->SaveFilePicker({Texts::ExportPickerTitle(Nouns()),
+                                                                        Texts::SuggestedExportFileName(Nouns()),
+                                                                        "csv",
+                                                                        {{"CSV Files", {"*.csv"}, {}, {}}}}),
+                                      &awaiting_,
+                                      [this, items, done](const std::optional<Ulzo::Services::PickedFile>& file) {
+                                          ExportToPickedFile(file, items, done);
+                                      });
         } catch (...) {
             ReportFailure(Texts::ExportOperation(Nouns()), std::current_exception());
             done();
         }
     }
 
-    void ExportToPickedFile(const std::optional<AppServices::Core::PickedFile>& file, const ItemList& items,
+    void ExportToPickedFile(const std::optional<Ulzo::Services::PickedFile>& file, const ItemList& items,
                             const Done& done) {
         try {
             if (!file || !file->LocalPath) return done();
             const std::string path = *file->LocalPath;
-            RunInBackground(ExportToCsvAsync(path, items),
+            RunInBackground(ExportToCsv(path, items),
                             [this, path, count = items.size(), done](std::exception_ptr error) {
                                 Finish(Texts::ExportOperation(Nouns()), error, done, [this, path, count] {
                                     dialogs_->ShowInfoDialogAsync(
@@ -348,8 +347,8 @@ private:
     }
 
     void ReportFailure(const std::string& operation, std::exception_ptr error) {
-        failureReporter_->ReportMessageAsync(Texts::FailureMessage(operation, DialogServices::ExceptionMessage(error)),
-                                             operation, owner_, error);
+        failureReporter_->ReportMessageAsync(
+            Texts::FailureMessage(operation, FailureReporting::ExceptionMessage(error)), operation, owner_, error);
     }
 
     // Save -------------------------------------------------------------------
@@ -377,13 +376,13 @@ private:
     }
 
     void ExecuteSaveItemsCmd(Done done) {
-        TrySaveItemsAsync([done](bool) { done(); });
+        TrySaveItems([done](bool) { done(); });
     }
 
     // Tells `then` whether the save completed with nothing left out and
     // nothing edited meanwhile; `then` runs on the UI thread, and not at all
     // when the editor goes first.
-    void TrySaveItemsAsync(std::function<void(bool saved)> then) {
+    void TrySaveItems(std::function<void(bool saved)> then) {
         const int startVersion = editVersion_;
         auto pairs = std::make_shared<const RowItemPairs>(NamedRowsToDomain());
         const std::size_t unnamedWithData = CountUnnamedRowsHoldingData();
@@ -393,7 +392,7 @@ private:
                          [](const ItemPtr& a, const ItemPtr& b) { return a->CompareTo(*b) < 0; });
 
         try {
-            PersistWork persist = PersistAsync(sorted);
+            PersistWork persist = Persist(sorted);
             auto stored = std::make_shared<ItemList>();
             // The stored list reaches the storage even when this editor has
             // gone, so the application awaits the write, not the editor.
@@ -427,13 +426,13 @@ private:
         ReconcileRows(pairs, stored);
         SetIsDirty(unnamedWithData > 0 || editedMeanwhile);
         if (unnamedWithData > 0) {
-            ReportRowsLeftOutAsync(unnamedWithData);
+            ReportRowsLeftOut(unnamedWithData);
             return false;
         }
         return !editedMeanwhile;
     }
 
-    void ReportRowsLeftOutAsync(std::size_t count) {
+    void ReportRowsLeftOut(std::size_t count) {
         dialogs_->ShowInfoDialogAsync(Texts::RowsLeftOutTitle(count), Texts::RowsLeftOutMessage(Nouns(), count), owner_);
     }
 
@@ -472,13 +471,13 @@ private:
     // Close ------------------------------------------------------------------
 
     void ExecuteCloseWindowCmd(Done done) {
-        using MessageDialogs::Services::MessageDialogResponse;
+        using FailureReporting::MessageDialogResponse;
         try {
             if (!isDirty_) {
                 emit closeRequested();
                 return done();
             }
-            AppServices::Core::WhenReady(
+            Ulzo::Services::WhenReady(
                 dialogs_->ShowYesNoCancelDialogAsync(Texts::UnsavedChangesTitle, Texts::UnsavedChangesMessage, owner_),
                 &awaiting_, [this, done](MessageDialogResponse answer) { CloseAfterAnswer(answer, done); });
         } catch (...) {
@@ -487,15 +486,15 @@ private:
         }
     }
 
-    void CloseAfterAnswer(MessageDialogs::Services::MessageDialogResponse answer, const Done& done) {
-        using MessageDialogs::Services::MessageDialogResponse;
+    void CloseAfterAnswer(FailureReporting::MessageDialogResponse answer, const Done& done) {
+        using FailureReporting::MessageDialogResponse;
         try {
             if (answer == MessageDialogResponse::Cancel) return done();
             if (answer != MessageDialogResponse::Yes) {
                 emit closeRequested();
                 return done();
             }
-            TrySaveItemsAsync([this, done](bool saved) {
+            TrySaveItems([this, done](bool saved) {
                 try {
                     if (saved) emit closeRequested();
                 } catch (...) {
@@ -517,7 +516,7 @@ private:
     std::shared_ptr<IShowMessageDialogService> dialogs_;
     std::shared_ptr<IOperationFailureReporter> failureReporter_;
     std::shared_ptr<BackgroundExecutor> executor_;
-    std::shared_ptr<AppServices::Core::IStorageProvider> storageProvider_;
+    std::shared_ptr<Ulzo::Services::IStorageProvider> storageProvider_;
     // Awaits the file work: what ends after the editor has gone is dropped.
     QObject awaiting_;
     Rows items_;
@@ -533,4 +532,4 @@ private:
     bool isDirty_ = false;
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Vantel::Dialogs::SwissEph::ViewModels {
+namespace Ulzo::Editors {
 
 // The wording of one reference-data editor: the nouns its prompts, reports,
 // file-picker titles and suggested file names are built from.
@@ -26,11 +26,11 @@ struct ReferenceDataNouns {
     }
 };
 
-}  // namespace Vantel::Dialogs::SwissEph::ViewModels
+}  // namespace Ulzo::Editors
 
 template <>
-struct std::hash<Vantel::Dialogs::SwissEph::ViewModels::ReferenceDataNouns> {
-    std::size_t operator()(const Vantel::Dialogs::SwissEph::ViewModels::ReferenceDataNouns& nouns) const noexcept {
+struct std::hash<Ulzo::Editors::ReferenceDataNouns> {
+    std::size_t operator()(const Ulzo::Editors::ReferenceDataNouns& nouns) const noexcept {
         std::size_t hash = 0;
         for (const std::string* field : {&nouns.Singular, &nouns.Plural, &nouns.ShortSingular, &nouns.ShortPlural,
                                          &nouns.TitlePlural, &nouns.ExportTitlePlural, &nouns.FileNameStem})

@@ -2,9 +2,7 @@
 
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
-
-using SwissEphemerisLibrary::Compute;
+namespace Ulzo::EphemerisEngine {
 
 const std::vector<AyanamsaMode>& LibraryAyanamsaModes() {
     static const std::vector<AyanamsaMode> modes = [] {
@@ -30,4 +28,4 @@ std::string AyanamsaName(const Ayanamsa& ayanamsa) {
     return "Mode " + std::to_string(ayanamsa.Mode);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

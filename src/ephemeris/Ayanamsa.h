@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // Which ayanamsa a sidereal study measures its longitudes from: one of the
 // library's own modes, or one the user defines by its value at a reference
@@ -44,4 +44,4 @@ bool IsKnownAyanamsaMode(int32_t mode);
 // "User-defined" for the user's own.
 std::string AyanamsaName(const Ayanamsa& ayanamsa);
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -1,6 +1,6 @@
 #include "ephemeris/Body.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 BodyType BodyTypeResolver::Resolve(int32_t nbr, BodyType fallback) {
     if ((nbr >= 0 && nbr <= 9) || nbr == 14) return BodyType::Planet;
@@ -18,4 +18,4 @@ bool BodyTypeResolver::GoesRetrograde(int32_t nbr) {
     return (nbr >= 2 && nbr <= 9) || (nbr >= 15 && nbr <= 20) || (nbr >= 40 && nbr <= 47) || nbr == 55;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A celestial body named by its Swiss Ephemeris number (55 is the Tenet
 // barycentre, 1000 to 1003 the cardinal points). Two bodies are the same body
@@ -42,9 +42,11 @@ struct BodyTypeResolver {
     static bool GoesRetrograde(int32_t nbr);
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine
 
 template <>
-struct std::hash<Vantel::SwissEphemeris::Body> {
-    size_t operator()(const Vantel::SwissEphemeris::Body& body) const noexcept { return std::hash<int32_t>{}(body.Nbr()); }
+struct std::hash<Ulzo::EphemerisEngine::Body> {
+    size_t operator()(const Ulzo::EphemerisEngine::Body& body) const noexcept {
+        return std::hash<int32_t>{}(body.Nbr());
+    }
 };

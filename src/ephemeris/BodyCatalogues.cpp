@@ -4,7 +4,7 @@
 
 #include "ephemeris/EphemerisBodies.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 using enum BodyType;
@@ -77,4 +77,4 @@ constexpr std::array<BodyStatistics, 24> kHelioCatalogue{{
 std::span<const BodyStatistics> GeoEphemerisBodies::Catalogue() { return kGeoCatalogue; }
 std::span<const BodyStatistics> HelioEphemerisBodies::Catalogue() { return kHelioCatalogue; }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -4,7 +4,7 @@
 
 #include "ephemeris/StrictJson.h"
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 template <class Json>
@@ -49,4 +49,4 @@ template void BodyJsonConverter::Write(nlohmann::ordered_json&, const Body&);
 template Body BodyJsonConverter::Read(const nlohmann::json&);
 template Body BodyJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine

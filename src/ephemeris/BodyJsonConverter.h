@@ -4,7 +4,7 @@
 
 #include "ephemeris/Body.h"
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 
 // A body as {"Nbr", "Name", "ShortName", "BodyType"}, in that order with an
 // order-keeping JSON type. The retrograde flag is not stored: on reading, the
@@ -24,17 +24,17 @@ extern template void BodyJsonConverter::Write(nlohmann::ordered_json&, const Bod
 extern template Body BodyJsonConverter::Read(const nlohmann::json&);
 extern template Body BodyJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine
 
 // Wherever a Body occurs in a document, the JSON library uses the converter.
 template <>
-struct nlohmann::adl_serializer<Vantel::SwissEphemeris::Body> {
+struct nlohmann::adl_serializer<Ulzo::EphemerisEngine::Body> {
     template <class Json>
-    static void to_json(Json& json, const Vantel::SwissEphemeris::Body& body) {
-        Vantel::SwissEphemeris::JsonConverters::BodyJsonConverter::Write(json, body);
+    static void to_json(Json& json, const Ulzo::EphemerisEngine::Body& body) {
+        Ulzo::EphemerisEngine::BodyJsonConverter::Write(json, body);
     }
     template <class Json>
-    static Vantel::SwissEphemeris::Body from_json(const Json& json) {
-        return Vantel::SwissEphemeris::JsonConverters::BodyJsonConverter::Read(json);
+    static Ulzo::EphemerisEngine::Body from_json(const Json& json) {
+        return Ulzo::EphemerisEngine::BodyJsonConverter::Read(json);
     }
 };

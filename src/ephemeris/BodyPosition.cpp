@@ -2,10 +2,10 @@
 
 #include "ephemeris/Format.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 MotionState BodyPosition::Motion() const {
     return MotionOverride ? *MotionOverride : Format::ClassifyMotion(LongitudeSpeed);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -5,7 +5,7 @@
 
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // One computed position of one body: the six values in the order the library
 // returns them, in the calculator's frame (longitude or right ascension,
@@ -24,4 +24,4 @@ struct BodyPosition {
     MotionState Motion() const;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/EphemerisBodies.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 namespace {
 
@@ -22,11 +22,11 @@ std::string DateOf(double julDayNbr) {
     try {
         const DateTimeUTC date(julDayNbr);
         std::string text;
-        DateTimeText::AppendPadded(text, date.Year(), 4);
+        AppendPadded(text, date.Year(), 4);
         text += '-';
-        DateTimeText::AppendPadded(text, date.Month(), 2);
+        AppendPadded(text, date.Month(), 2);
         text += '-';
-        DateTimeText::AppendPadded(text, date.Day(), 2);
+        AppendPadded(text, date.Day(), 2);
         return text;
     } catch (const std::exception&) {
         return "Julian day " + std::to_string(julDayNbr);
@@ -59,4 +59,4 @@ std::string DescribeNonFinitePosition(int32_t bodyNbr, double julDayNbr) {
            "(a latitude from -90 to 90, a longitude from -180 to 180 and a height from -1000000 to 1000000 feet).";
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

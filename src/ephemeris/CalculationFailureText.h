@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // What a user reads when the library cannot calculate a position: the body,
 // the date and, when the library names one, the data file that is missing.
@@ -18,4 +18,4 @@ std::string DescribeNonFinitePosition(int32_t bodyNbr, double julDayNbr);
 // The data file a library message says it could not find, or nothing.
 std::string MissingDataFileIn(std::string_view libraryText);
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -9,7 +9,7 @@
 #include "core/Exceptions.h"
 #include "ephemeris/Format.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 namespace {
 
@@ -26,7 +26,7 @@ int64_t PowerOfTen(int exponent) {
 }
 
 [[noreturn]] void RefuseNotANumber() {
-    throw InvalidOperationException("A record cell would show a value that is not a number.");
+    throw Core::InvalidOperationException("A record cell would show a value that is not a number.");
 }
 
 void AppendTwoDigits(std::string& out, int64_t value) {
@@ -185,4 +185,4 @@ void CellText::AppendSpeed(std::string& out, double degreesPerDay) const {
     AppendDecimal(out, degreesPerDay, format_.Decimals, false);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

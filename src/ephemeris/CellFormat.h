@@ -5,7 +5,7 @@
 
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // How a longitude (and, in its own form, a latitude or declination) reads.
 enum class AngleForm : int32_t {
@@ -86,4 +86,4 @@ private:
     char separator_;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Vantel::SwissEphemeris::Civil {
+namespace Ulzo::EphemerisEngine {
 
 struct Date {
     int64_t Year;
@@ -52,4 +52,4 @@ constexpr Date CivilFromDays(int64_t days) {
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(CivilFromDays(DaysFromCivil(2024, 2, 29)).Day == 29);
 
-}  // namespace Vantel::SwissEphemeris::Civil
+}  // namespace Ulzo::EphemerisEngine

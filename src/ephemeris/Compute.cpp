@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-static_assert(SE_SIDBIT_USER_UT == Vantel::SwissEphemerisLibrary::Compute::UserAyanamsaInUniversalTime,
+static_assert(SE_SIDBIT_USER_UT == Ulzo::EphemerisEngine::Compute::UserAyanamsaInUniversalTime,
               "the user-defined ayanamsa's time flag must be the library's");
 
-static_assert(AS_MAXCH == Vantel::SwissEphemerisLibrary::Compute::ErrorTextCapacity,
+static_assert(AS_MAXCH == Ulzo::EphemerisEngine::Compute::ErrorTextCapacity,
               "error buffers must match the library's own text size");
 
-namespace Vantel::SwissEphemerisLibrary {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 // The library documents AS_MAXCH characters for its error texts but formats
@@ -110,4 +110,4 @@ int32_t Compute::swe_houses_ex2_ptr(double julDayUt, int32_t flags, double geoLa
     });
 }
 
-}  // namespace Vantel::SwissEphemerisLibrary
+}  // namespace Ulzo::EphemerisEngine

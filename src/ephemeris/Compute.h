@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Vantel::SwissEphemerisLibrary {
+namespace Ulzo::EphemerisEngine {
 
 // The only door to the Swiss Ephemeris library: the fifteen entry points the system
 // uses, with the argument forms the callers rely on. Paths are UTF-8 (the
@@ -64,4 +64,4 @@ inline constexpr int32_t Sidereal = 65536;
 inline constexpr int32_t GregorianCalendar = 1;
 }  // namespace Flags
 
-}  // namespace Vantel::SwissEphemerisLibrary
+}  // namespace Ulzo::EphemerisEngine

@@ -1,6 +1,6 @@
 #include "ephemeris/DateBounds.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 const DateTimeUTC& DateBounds::Min() {
     static const DateTimeUTC min(MinYear, 1, 1, 0, 0, 0);
@@ -12,4 +12,4 @@ const DateTimeUTC& DateBounds::Max() {
     return max;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

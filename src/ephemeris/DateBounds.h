@@ -2,7 +2,7 @@
 
 #include "ephemeris/DateTimeUTC.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // The supported date range: 0001-01-01 00:00 to 3500-01-01 00:00 UTC.
 struct DateBounds {
@@ -14,4 +14,4 @@ struct DateBounds {
     static const DateTimeUTC& Max();
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -5,13 +5,13 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A value outside the range a date-time can take or convert (too short a
 // text, an instant beyond what a local date-time holds).
-class ArgumentOutOfRangeException : public ArgumentException {
+class ArgumentOutOfRangeException : public Core::ArgumentException {
 public:
-    using ArgumentException::ArgumentException;
+    using Core::ArgumentException::ArgumentException;
 };
 
 // A text field that is not a number where a number belongs.
@@ -22,9 +22,9 @@ public:
 
 // A zone identifier that the time-zone database does not hold, or that is not
 // shaped like one at all.
-class TimeZoneNotFoundException : public ArgumentException {
+class TimeZoneNotFoundException : public Core::ArgumentException {
 public:
-    using ArgumentException::ArgumentException;
+    using Core::ArgumentException::ArgumentException;
 };
 
 // The Swiss Ephemeris library refused a time conversion; the message is the
@@ -34,4 +34,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

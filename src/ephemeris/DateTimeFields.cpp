@@ -7,7 +7,7 @@
 #include "CivilCalendar.h"
 #include "ephemeris/DateTimeExceptions.h"
 
-namespace Vantel::SwissEphemeris::DateTimeFields {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 // The shortest text that reads back as the value: a few characters even for
@@ -33,7 +33,7 @@ void CheckWhole(const char* field, int32_t value, int64_t first, int64_t last, c
 void Check(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds) {
     CheckWhole("year", year, MinYear, MaxYear);
     CheckWhole("month", month, 1, 12);
-    CheckWhole("day", day, 1, Civil::DaysInMonth(year, month),
+    CheckWhole("day", day, 1, DaysInMonth(year, month),
                " in month " + std::to_string(month) + " of " + std::to_string(year));
     CheckWhole("hour", hour, 0, 23);
     CheckWhole("minute", minute, 0, 59);
@@ -47,4 +47,4 @@ void CheckOffset(double timeZoneHours) {
         ThrowOutside("offset from UTC", "between -24 and 24 hours", ShortText(timeZoneHours));
 }
 
-}  // namespace Vantel::SwissEphemeris::DateTimeFields
+}  // namespace Ulzo::EphemerisEngine

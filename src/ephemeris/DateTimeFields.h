@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Vantel::SwissEphemeris::DateTimeFields {
+namespace Ulzo::EphemerisEngine {
 
 // Beyond these a Julian day number no longer resolves a millisecond.
 inline constexpr int32_t MinYear = -100'000;
@@ -23,4 +23,4 @@ void Check(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minut
 // A fixed offset from UTC, in hours: finite and within a day.
 void CheckOffset(double timeZoneHours);
 
-}  // namespace Vantel::SwissEphemeris::DateTimeFields
+}  // namespace Ulzo::EphemerisEngine

@@ -5,7 +5,7 @@
 #include "DateTimeText.h"
 #include "core/Culture.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 bool SameDouble(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -14,21 +14,21 @@ size_t HashDouble(double x) { return std::isnan(x) ? 0 : std::hash<double>{}(x);
 
 }  // namespace
 
-std::string DateTimeLST::ToString() const { return ToString(Culture::Current()->DecimalSeparator); }
+std::string DateTimeLST::ToString() const { return ToString(Core::Culture::Current()->DecimalSeparator); }
 
 std::string DateTimeLST::ToString(char decimalSeparator) const {
     std::string text;
-    DateTimeText::AppendPadded(text, month_, 1);
+    AppendPadded(text, month_, 1);
     text += '/';
-    DateTimeText::AppendPadded(text, day_, 1);
+    AppendPadded(text, day_, 1);
     text += '/';
-    DateTimeText::AppendPadded(text, year_, 1);
+    AppendPadded(text, year_, 1);
     text += ' ';
-    DateTimeText::AppendPadded(text, hour_, 1);
+    AppendPadded(text, hour_, 1);
     text += ':';
-    DateTimeText::AppendPadded(text, minute_, 2);
+    AppendPadded(text, minute_, 2);
     text += ':';
-    DateTimeText::AppendSeconds(text, seconds_, decimalSeparator, DateTimeText::Milliseconds::Rounded);
+    AppendSeconds(text, seconds_, decimalSeparator, Milliseconds::Rounded);
     return text;
 }
 
@@ -37,15 +37,15 @@ bool operator==(const DateTimeLST& a, const DateTimeLST& b) {
            a.minute_ == b.minute_ && SameDouble(a.seconds_, b.seconds_) && SameDouble(a.timeZone_, b.timeZone_);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine
 
-size_t std::hash<Vantel::SwissEphemeris::DateTimeLST>::operator()(
-    const Vantel::SwissEphemeris::DateTimeLST& value) const noexcept {
+size_t std::hash<Ulzo::EphemerisEngine::DateTimeLST>::operator()(
+    const Ulzo::EphemerisEngine::DateTimeLST& value) const noexcept {
     size_t hash = 17;
     for (const size_t part :
          {std::hash<int32_t>{}(value.Year()), std::hash<int32_t>{}(value.Month()), std::hash<int32_t>{}(value.Day()),
           std::hash<int32_t>{}(value.Hour()), std::hash<int32_t>{}(value.Minute()),
-          Vantel::SwissEphemeris::HashDouble(value.Seconds()), Vantel::SwissEphemeris::HashDouble(value.TimeZone())})
+          Ulzo::EphemerisEngine::HashDouble(value.Seconds()), Ulzo::EphemerisEngine::HashDouble(value.TimeZone())})
         hash = hash * 31 + part;
     return hash;
 }

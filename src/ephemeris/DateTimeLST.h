@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A local standard time at a fixed offset from UTC (`TimeZone`, hours east of
 // Greenwich). Equal only when every field is.
@@ -39,9 +39,9 @@ private:
     double timeZone_;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine
 
 template <>
-struct std::hash<Vantel::SwissEphemeris::DateTimeLST> {
-    size_t operator()(const Vantel::SwissEphemeris::DateTimeLST& value) const noexcept;
+struct std::hash<Ulzo::EphemerisEngine::DateTimeLST> {
+    size_t operator()(const Ulzo::EphemerisEngine::DateTimeLST& value) const noexcept;
 };

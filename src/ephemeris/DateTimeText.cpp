@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Vantel::SwissEphemeris::DateTimeText {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 // Beyond this, seconds are no time of day and no longer fit an integer count
@@ -67,4 +67,4 @@ void AppendTimestamp(std::string& text, int64_t year, int64_t month, int64_t day
     AppendSeconds(text, seconds, '.', Milliseconds::Cut);
 }
 
-}  // namespace Vantel::SwissEphemeris::DateTimeText
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Vantel::SwissEphemeris::DateTimeText {
+namespace Ulzo::EphemerisEngine {
 
 inline constexpr size_t TimestampCapacity = 32;
 
@@ -31,4 +31,4 @@ void AppendSeconds(std::string& text, double seconds, char decimalSeparator, Mil
 void AppendTimestamp(std::string& text, int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
                      double seconds);
 
-}  // namespace Vantel::SwissEphemeris::DateTimeText
+}  // namespace Ulzo::EphemerisEngine

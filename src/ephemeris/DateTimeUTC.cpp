@@ -6,16 +6,15 @@
 #include "DateTimeText.h"
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
-using SwissEphemerisLibrary::Compute;
-namespace Flags = SwissEphemerisLibrary::Flags;
+namespace Flags = Ulzo::EphemerisEngine::Flags;
 
 // Runs once per time step of every generation run, so the buffers are the
 // thread's own and reused: no allocation after a thread's first call.
 double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                                 double seconds) {
-    DateTimeFields::Check(year, month, day, hour, minute, seconds);
+    Check(year, month, day, hour, minute, seconds);
     thread_local char errorText[Compute::ErrorTextCapacity];
     thread_local double julianDays[2];
     errorText[0] = '\0';
@@ -32,8 +31,8 @@ DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour,
 
 DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
                          double timeZone) {
-    DateTimeFields::Check(year, month, day, hour, minute, seconds);
-    DateTimeFields::CheckOffset(timeZone);
+    Check(year, month, day, hour, minute, seconds);
+    CheckOffset(timeZone);
     Compute::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZone, &year_, &month_, &day_, &hour_,
                                &minute_, &seconds_);
     julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);
@@ -49,9 +48,9 @@ DateTimeUTC::DateTimeUTC(double julDayNbr) : julianDayNbr_(julDayNbr) {
 
 std::string DateTimeUTC::ToString() const {
     std::string text;
-    text.reserve(DateTimeText::TimestampCapacity);
-    DateTimeText::AppendTimestamp(text, year_, month_, day_, hour_, minute_, seconds_);
+    text.reserve(TimestampCapacity);
+    AppendTimestamp(text, year_, month_, day_, hour_, minute_, seconds_);
     return text;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -9,7 +9,7 @@
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 class DateTimeLST;
 class IanaTimeZone;
@@ -90,11 +90,11 @@ private:
     double julianDayNbr_;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine
 
 template <>
-struct std::hash<Vantel::SwissEphemeris::DateTimeUTC> {
-    size_t operator()(const Vantel::SwissEphemeris::DateTimeUTC& value) const noexcept {
+struct std::hash<Ulzo::EphemerisEngine::DateTimeUTC> {
+    size_t operator()(const Ulzo::EphemerisEngine::DateTimeUTC& value) const noexcept {
         // Every NaN is equal to every other, so they must share one hash.
         const double jd = value.JulianDayNbr();
         return std::isnan(jd) ? 0 : std::hash<double>{}(jd);

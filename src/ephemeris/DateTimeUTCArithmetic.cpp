@@ -10,7 +10,7 @@
 #include "ephemeris/DateTimeExceptions.h"
 #include "ephemeris/DateTimeUTC.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 constexpr int64_t kMinutesPerDay = 1440;
@@ -31,9 +31,9 @@ int64_t CheckedToInt64(double x) {
     return static_cast<int64_t>(x);
 }
 
-Civil::Date AddDaysToDate(Civil::Date date, int64_t days) {
+Date AddDaysToDate(Date date, int64_t days) {
     if (days == 0) return date;
-    return Civil::CivilFromDays(CheckedAdd(Civil::DaysFromCivil(date.Year, date.Month, date.Day), days));
+    return CivilFromDays(CheckedAdd(DaysFromCivil(date.Year, date.Month, date.Day), days));
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ DateTimeUTC DateTimeUTC::WithDate(int64_t year, int64_t month, int64_t day) cons
 
 DateTimeUTC DateTimeUTC::AddTime(int64_t minutes, double seconds) const {
     const int64_t total = CheckedAdd(minutes, int64_t{hour_} * 60 + minute_);
-    const int64_t days = Civil::FloorDiv(total, kMinutesPerDay);
-    const Civil::Date date = AddDaysToDate({year_, month_, day_}, days);
+    const int64_t days = FloorDiv(total, kMinutesPerDay);
+    const Date date = AddDaysToDate({year_, month_, day_}, days);
     // As total - days × 1440, without overflowing for the most negative totals.
     const int64_t minuteOfDay = (total % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
     if (date.Year < std::numeric_limits<int32_t>::min() || date.Year > std::numeric_limits<int32_t>::max())
@@ -60,10 +60,10 @@ DateTimeUTC DateTimeUTC::AddTime(int64_t minutes, double seconds) const {
 DateTimeUTC DateTimeUTC::AddSeconds(int32_t seconds) const {
     int64_t minutes = 0;
     double newSeconds = 0;
-    if (DateTimeText::IsWholeMilliseconds(seconds_)) {
+    if (IsWholeMilliseconds(seconds_)) {
         // In integer milliseconds, so that 0.5 + 1 - 1 comes back as 0.5.
         const int64_t ms = CheckedAdd(CheckedToInt64(std::nearbyint(seconds_ * 1000)), int64_t{seconds} * 1000);
-        minutes = Civil::FloorDiv(ms, 60'000);
+        minutes = FloorDiv(ms, 60'000);
         newSeconds = static_cast<double>(ms - minutes * 60'000) / 1000;
     } else {
         const double t = seconds_ + seconds;
@@ -76,21 +76,21 @@ DateTimeUTC DateTimeUTC::AddSeconds(int32_t seconds) const {
 }
 
 DateTimeUTC DateTimeUTC::AddDays(int32_t days) const {
-    const Civil::Date date = AddDaysToDate({year_, month_, day_}, days);
+    const Date date = AddDaysToDate({year_, month_, day_}, days);
     return WithDate(date.Year, date.Month, date.Day);
 }
 
 DateTimeUTC DateTimeUTC::AddMonths(int32_t months) const {
     const int64_t total = int64_t{month_} + months;
-    const int64_t carry = Civil::FloorDiv(total - 1, 12);
+    const int64_t carry = FloorDiv(total - 1, 12);
     const int64_t year = year_ + carry;
     const int64_t month = total - 12 * carry;
-    return WithDate(year, month, std::min<int64_t>(day_, Civil::DaysInMonth(year, month)));
+    return WithDate(year, month, std::min<int64_t>(day_, DaysInMonth(year, month)));
 }
 
 DateTimeUTC DateTimeUTC::AddYears(int32_t years) const {
     const int64_t year = int64_t{year_} + years;
-    return WithDate(year, month_, std::min<int64_t>(day_, Civil::DaysInMonth(year, month_)));
+    return WithDate(year, month_, std::min<int64_t>(day_, DaysInMonth(year, month_)));
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 DateTimeUTC DateTimeUTCExtensions::NormalizeToTimeUnit(const DateTimeUTC& value, TimeUnit unit) {
     double s = value.Seconds();
@@ -20,4 +20,4 @@ DateTimeUTC DateTimeUTCExtensions::NormalizeToTimeUnit(const DateTimeUTC& value,
     return DateTimeUTC(value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute(), s);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

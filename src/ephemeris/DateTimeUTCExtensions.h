@@ -3,7 +3,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 struct DateTimeUTCExtensions {
     // Rounds a start to the stepping unit so that steps land on whole
@@ -13,4 +13,4 @@ struct DateTimeUTCExtensions {
     static DateTimeUTC NormalizeToTimeUnit(const DateTimeUTC& value, TimeUnit unit);
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 #include "ephemeris/DateTimeExceptions.h"
 #include "ephemeris/JsonReadException.h"
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 // Called inside a handler, so the parsing failure becomes the nested one.
@@ -26,7 +26,7 @@ DateTimeUTC DateTimeUTCJsonConverter::Read(const Json& json) {
     const std::string text = json.is_null() ? std::string() : json.template get<std::string>();
     try {
         return DateTimeUTC::Parse(text);
-    } catch (const ArgumentException&) {
+    } catch (const Core::ArgumentException&) {
         ThrowUnparsable(text);
     } catch (const FormatException&) {
         ThrowUnparsable(text);
@@ -40,4 +40,4 @@ template void DateTimeUTCJsonConverter::Write(nlohmann::ordered_json&, const Dat
 template DateTimeUTC DateTimeUTCJsonConverter::Read(const nlohmann::json&);
 template DateTimeUTC DateTimeUTCJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine

@@ -4,7 +4,7 @@
 
 #include "ephemeris/DateTimeUTC.h"
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 
 // A date-time as its text form, "2024-03-10T07:30:05.250". The Julian day
 // number is not stored; reading computes it again, so seconds finer than a
@@ -25,16 +25,16 @@ extern template void DateTimeUTCJsonConverter::Write(nlohmann::ordered_json&, co
 extern template DateTimeUTC DateTimeUTCJsonConverter::Read(const nlohmann::json&);
 extern template DateTimeUTC DateTimeUTCJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine
 
 template <>
-struct nlohmann::adl_serializer<Vantel::SwissEphemeris::DateTimeUTC> {
+struct nlohmann::adl_serializer<Ulzo::EphemerisEngine::DateTimeUTC> {
     template <class Json>
-    static void to_json(Json& json, const Vantel::SwissEphemeris::DateTimeUTC& value) {
-        Vantel::SwissEphemeris::JsonConverters::DateTimeUTCJsonConverter::Write(json, value);
+    static void to_json(Json& json, const Ulzo::EphemerisEngine::DateTimeUTC& value) {
+        Ulzo::EphemerisEngine::DateTimeUTCJsonConverter::Write(json, value);
     }
     template <class Json>
-    static Vantel::SwissEphemeris::DateTimeUTC from_json(const Json& json) {
-        return Vantel::SwissEphemeris::JsonConverters::DateTimeUTCJsonConverter::Read(json);
+    static Ulzo::EphemerisEngine::DateTimeUTC from_json(const Json& json) {
+        return Ulzo::EphemerisEngine::DateTimeUTCJsonConverter::Read(json);
     }
 };

@@ -12,7 +12,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/IanaTimeZone.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 using namespace std::chrono;
@@ -21,28 +21,28 @@ constexpr int64_t kTicksPerSecond = Ticks::period::den;
 constexpr int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
 
 // The span a local date-time can hold: years 1 to 9999.
-constexpr UtcDateTime kFirstInstant{days(Civil::DaysFromCivil(1, 1, 1))};
-constexpr UtcDateTime kEndOfInstants{days(Civil::DaysFromCivil(10000, 1, 1))};
+constexpr UtcDateTime kFirstInstant{days(DaysFromCivil(1, 1, 1))};
+constexpr UtcDateTime kEndOfInstants{days(DaysFromCivil(10000, 1, 1))};
 
 // In integers throughout: the text must come out even for the extremes of
 // the tick range, which chrono's own day arithmetic would overflow.
 std::string LocalText(LocalDateTime local) {
     constexpr int64_t kTicksPerDay = kTicksPerSecond * 86'400;
     const int64_t ticks = local.time_since_epoch().count();
-    const Civil::Date date = Civil::CivilFromDays(Civil::FloorDiv(ticks, kTicksPerDay));
+    const Date date = CivilFromDays(FloorDiv(ticks, kTicksPerDay));
     const int64_t secondOfDay = (ticks % kTicksPerDay + kTicksPerDay) % kTicksPerDay / kTicksPerSecond;
     std::string text;
-    DateTimeText::AppendPadded(text, date.Year, 4);
+    AppendPadded(text, date.Year, 4);
     text += '-';
-    DateTimeText::AppendPadded(text, date.Month, 2);
+    AppendPadded(text, date.Month, 2);
     text += '-';
-    DateTimeText::AppendPadded(text, date.Day, 2);
+    AppendPadded(text, date.Day, 2);
     text += ' ';
-    DateTimeText::AppendPadded(text, secondOfDay / 3600, 2);
+    AppendPadded(text, secondOfDay / 3600, 2);
     text += ':';
-    DateTimeText::AppendPadded(text, secondOfDay / 60 % 60, 2);
+    AppendPadded(text, secondOfDay / 60 % 60, 2);
     text += ':';
-    DateTimeText::AppendPadded(text, secondOfDay % 60, 2);
+    AppendPadded(text, secondOfDay % 60, 2);
     return text;
 }
 
@@ -55,11 +55,11 @@ std::string LocalText(LocalDateTime local) {
 // Seconds as a duration: exact for whole milliseconds, else truncated ticks.
 Ticks SecondsDuration(double s) {
     constexpr double kLimit = 1e9;  // far beyond any time of day, far within the tick range
-    if (std::isnan(s)) throw ArgumentException("Seconds that are not a number cannot be converted to a local time.");
+    if (std::isnan(s))
+        throw Core::ArgumentException("Seconds that are not a number cannot be converted to a local time.");
     if (!(std::fabs(s) < kLimit))
         throw ArgumentOutOfRangeException("Seconds of " + std::to_string(s) + " cannot be converted to a local time.");
-    if (DateTimeText::IsWholeMilliseconds(s))
-        return Ticks(static_cast<int64_t>(std::nearbyint(s * 1000)) * kTicksPerMillisecond);
+    if (IsWholeMilliseconds(s)) return Ticks(static_cast<int64_t>(std::nearbyint(s * 1000)) * kTicksPerMillisecond);
     return Ticks(static_cast<int64_t>(std::trunc(s * kTicksPerSecond)));
 }
 
@@ -71,10 +71,11 @@ constexpr bool WithinTickRange(int64_t year) { return year >= 0 && year <= 10000
 
 LocalDateTime MakeLocalDateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                                 double seconds) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > Civil::DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || !(seconds >= 0 && seconds < 60))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > EphemerisEngine::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        !(seconds >= 0 && seconds < 60))
         throw ArgumentOutOfRangeException("The fields do not form a local date-time of years 1 to 9999.");
-    return LocalDateTime{days(Civil::DaysFromCivil(year, month, day)) + hours(hour) + minutes(minute) +
+    return LocalDateTime{days(DaysFromCivil(year, month, day)) + hours(hour) + minutes(minute) +
                          SecondsDuration(seconds)};
 }
 
@@ -98,7 +99,7 @@ DateTimeUTC::DateTimeUTC(LocalDateTime localDateTime, const IanaTimeZone& zone, 
 // Keeps whole milliseconds; finer fractions are dropped.
 DateTimeUTC::DateTimeUTC(FromUtcInstant, UtcDateTime utc) {
     const auto day = floor<days>(utc);
-    const Civil::Date date = Civil::CivilFromDays(day.time_since_epoch().count());
+    const Date date = CivilFromDays(day.time_since_epoch().count());
     const int64_t millisecondOfDay = (utc - day).count() / kTicksPerMillisecond;
     year_ = static_cast<int32_t>(date.Year);
     month_ = static_cast<int32_t>(date.Month);
@@ -116,7 +117,7 @@ LocalDateTime DateTimeUTC::ToDateTime(std::string_view timeZoneId) const {
 LocalDateTime DateTimeUTC::ToDateTime(const IanaTimeZone& zone) const {
     if (!WithinTickRange(year_))
         throw ArgumentOutOfRangeException(ToString() + " is outside the years that a DateTime can hold.");
-    const UtcDateTime utc{days(Civil::DaysFromCivil(year_, month_, day_)) + hours(hour_) + minutes(minute_) +
+    const UtcDateTime utc{days(DaysFromCivil(year_, month_, day_)) + hours(hour_) + minutes(minute_) +
                           SecondsDuration(seconds_)};
     const LocalDateTime local = zone.ToLocal(utc);
     if (local < LocalDateTime{kFirstInstant.time_since_epoch()})
@@ -128,4 +129,4 @@ LocalDateTime DateTimeUTC::ToDateTime(const IanaTimeZone& zone) const {
     return local;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

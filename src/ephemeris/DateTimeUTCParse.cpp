@@ -6,7 +6,7 @@
 #include "ephemeris/DateTimeExceptions.h"
 #include "ephemeris/DateTimeUTC.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 constexpr size_t kSecondsStart = 17;
@@ -111,4 +111,4 @@ DateTimeUTC DateTimeUTC::Parse(std::string_view text) {
     return DateTimeUTC(year, month, day, hour, minute, ParseSeconds(text));
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -12,7 +12,7 @@
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // The calculator of one generation run: turns a body number and a Julian day
 // (Universal Time, or Terrestrial Time when so set) into a position in the
@@ -158,4 +158,4 @@ struct EventTimeMath {
                                                double speed, const Location& location);
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -4,7 +4,7 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 EphemerisBodies::EphemerisBodies(std::span<const BodyStatistics> catalogue) {
     bodies_.reserve(catalogue.size());
@@ -12,8 +12,8 @@ EphemerisBodies::EphemerisBodies(std::span<const BodyStatistics> catalogue) {
     for (const BodyStatistics& row : catalogue) {
         Body body(row.Nbr, std::string(row.Name), std::string(row.ShortName), row.Type, row.GoesRetrograde);
         if (!byNbr_.emplace(row.Nbr, body).second)
-            throw InvalidOperationException("The body catalogue lists the body number " + std::to_string(row.Nbr) +
-                                            " twice.");
+            throw Core::InvalidOperationException("The body catalogue lists the body number " +
+                                                  std::to_string(row.Nbr) + " twice.");
         bodies_.push_back(std::move(body));
     }
 }
@@ -63,4 +63,4 @@ std::unique_ptr<EphemerisBodies> EphemerisBodiesFactory::Build(CoordinateOrigin 
     return std::make_unique<GeoEphemerisBodies>();
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -10,7 +10,7 @@
 #include "ephemeris/Body.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // One row of a body catalogue: what a Body is made from.
 struct BodyStatistics {
@@ -72,4 +72,4 @@ struct EphemerisBodiesFactory {
     static std::unique_ptr<EphemerisBodies> Build(CoordinateOrigin origin);
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -9,11 +9,10 @@
 #include "ephemeris/ZodiacMath.h"
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
-using SwissEphemerisLibrary::Compute;
-namespace F = SwissEphemerisLibrary::Flags;
+namespace F = Ulzo::EphemerisEngine::Flags;
 
 // The Sun last computed on this thread for the solar-disk test; nearly every
 // body of a step is far from it, so one Sun serves many bodies and steps.
@@ -78,10 +77,11 @@ void Ephemeris::WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_
     if ((requestedFlags & F::SwissEphemeris) == 0 || (returnedFlags & F::SwissEphemeris) != 0) return;
     // Once per body and run: a missing data file affects every step alike.
     if (!bodiesWarnedOfBuiltInEphemeris_.insert(bodyNbr).second) return;
-    Logging::GetLogger("Vantel.SwissEphemeris.Ephemeris")
-        .LogWarning("Body {BodyNbr} was calculated from the built-in Moshier ephemeris, not the data files, "
-                    "at Julian day {JulDayNbr}: a data file for that date is missing",
-                    bodyNbr, julDayNbr);
+    Core::GetLogger("Vantel.SwissEphemeris.Ephemeris")
+        .LogWarning(
+            "Body {BodyNbr} was calculated from the built-in Moshier ephemeris, not the data files, "
+            "at Julian day {JulDayNbr}: a data file for that date is missing",
+            bodyNbr, julDayNbr);
 }
 
 Ephemeris::Values Ephemeris::CalculateBody(int32_t bodyNbr, double julDayNbr, int32_t flags) {
@@ -115,7 +115,7 @@ void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
     }
     // The library's text names the folder it searched and reads as a fault of
     // the library; the user is told what failed in plain words, the log keeps the rest.
-    Logging::GetLogger("Vantel.SwissEphemeris.Ephemeris")
+    Core::GetLogger("Vantel.SwissEphemeris.Ephemeris")
         .LogWarning("The library could not calculate body {BodyNbr} at Julian day {JulDayNbr}: {LibraryText}", bodyNbr,
                     julDayNbr, libraryText);
     throw EphemerisCalculationException(DescribeCalculationFailure(bodyNbr, julDayNbr, libraryText));
@@ -262,4 +262,4 @@ void Ephemeris::ApplySiderealRightAscensionAnchor(double julDayNbr, Values& valu
     values[3] = values[3] - memo.DailyRate;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

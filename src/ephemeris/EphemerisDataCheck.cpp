@@ -5,7 +5,7 @@
 
 #include "ephemeris/DateBounds.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 int BlockStart(int year) {
@@ -74,4 +74,4 @@ std::string EphemerisDataCheck::ToString() const {
            ", IsComplete = " + (IsComplete ? "True" : "False") + " }";
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

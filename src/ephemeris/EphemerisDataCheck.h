@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // Which of the 18 core data files (planets, Moon and main asteroids in
 // 600-year blocks over the supported years) a folder lacks. Without them the
@@ -24,4 +24,4 @@ struct EphemerisDataCheck {
     friend bool operator==(const EphemerisDataCheck&, const EphemerisDataCheck&) = default;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -7,11 +7,10 @@
 #include "ephemeris/ZodiacMath.h"
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
-using SwissEphemerisLibrary::Compute;
-namespace F = SwissEphemerisLibrary::Flags;
+namespace F = Ulzo::EphemerisEngine::Flags;
 
 struct BarycenterWeight {
     int32_t BodyNbr;
@@ -131,4 +130,4 @@ void Ephemeris::GetObserverGeocentricState(double julDayNbr, int32_t flags, Valu
     for (size_t i = 0; i < 6; ++i) values[i] -= geocentricSun[i] - topocentricSun[i];
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 EphemerisLifetime::~EphemerisLifetime() {
     if (!disposed_) CloseEphemeris();
@@ -27,10 +27,11 @@ EphemerisDataCheck EphemerisLifetime::Initialize(const std::optional<std::filesy
     // The library gives this variable precedence over any path it is handed,
     // which would silently read other data than the application's own.
     if (const char* overridePath = std::getenv("SE_EPHE_PATH"); overridePath && *overridePath) {
-        Logging::GetLogger("Vantel.SwissEphemeris.EphemerisLifetime")
-            .LogWarning("SE_EPHE_PATH is set to {Path}; the Swiss Ephemeris library reads its data files from there "
-                        "instead of the application's Ephemerides folder",
-                        overridePath);
+        Core::GetLogger("Vantel.SwissEphemeris.EphemerisLifetime")
+            .LogWarning(
+                "SE_EPHE_PATH is set to {Path}; the Swiss Ephemeris library reads its data files from there "
+                "instead of the application's Ephemerides folder",
+                overridePath);
     }
     const std::string folder = GetEphemeridesPath(baseDirectory).string();
     Ephemeris::Initialize(folder);
@@ -50,4 +51,4 @@ void EphemerisLifetime::CloseEphemeris() noexcept {
     }
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -5,7 +5,7 @@
 
 #include "ephemeris/EphemerisDataCheck.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // Points the library at the "Ephemerides" folder beside the executable once at
 // start-up, and closes it when the application's container lets go of it.
@@ -29,4 +29,4 @@ private:
     bool disposed_ = false;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

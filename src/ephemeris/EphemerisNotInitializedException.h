@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A calculation was asked of a thread that never pointed the library at the
 // data folder; going on would return built-in Moshier positions unnoticed.
@@ -24,4 +24,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

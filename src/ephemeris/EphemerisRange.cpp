@@ -5,7 +5,7 @@
 
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 struct CoveredSpan {
@@ -26,9 +26,8 @@ constexpr CoveredSpan kSpans[] = {
 // acceleration needs no data file and differs from the files' by a fraction
 // of a second over these spans.
 double TerrestrialTime(double julDayUT) {
-    char error[SwissEphemerisLibrary::Compute::ErrorTextCapacity] = {};
-    return julDayUT + SwissEphemerisLibrary::Compute::swe_deltat_ex(
-                          julDayUT, SwissEphemerisLibrary::Flags::MoshierEphemeris, error);
+    char error[Compute::ErrorTextCapacity] = {};
+    return julDayUT + Compute::swe_deltat_ex(julDayUT, Ulzo::EphemerisEngine::Flags::MoshierEphemeris, error);
 }
 
 }  // namespace
@@ -52,4 +51,4 @@ std::optional<std::string> EphemerisRange::TryDescribe(int32_t bodyNbr, double j
     return std::nullopt;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,10 +6,9 @@
 #include "ephemeris/Compute.h"
 #include "core/ThreadIdentity.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
-using SwissEphemerisLibrary::Compute;
 
 std::mutex dataPathGate;
 std::optional<std::string> dataPath;
@@ -58,7 +57,7 @@ bool Ephemeris::IsThreadInitialized() { return threadInitialized; }
 void Ephemeris::EnsureThreadInitialized() {
     if (threadInitialized) return;
     throw EphemerisNotInitializedException(
-        "Swiss Ephemeris has no data path on this thread (managed thread " + std::to_string(CurrentThreadId()) +
+        "Swiss Ephemeris has no data path on this thread (managed thread " + std::to_string(Core::CurrentThreadId()) +
         "), so a calculation here would silently return "
         "positions from the built-in Moshier ephemeris instead of the data files. Initialise the thread first: run "
         "the work inside SwissEphemerisThreadPool.RunAsync, or call Ephemeris.Initialize on this thread. A test that "
@@ -83,4 +82,4 @@ std::string Ephemeris::TakeErrDesc() {
     return text;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

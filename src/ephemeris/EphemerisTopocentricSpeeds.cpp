@@ -33,11 +33,10 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/ZodiacMath.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
-using SwissEphemerisLibrary::Compute;
-namespace F = SwissEphemerisLibrary::Flags;
+namespace F = Ulzo::EphemerisEngine::Flags;
 
 // A central difference as weights of the mean slopes over ±h, ±2h, ... The
 // steps are powers of two, so that on most dates t ± k·h are exact; the
@@ -158,4 +157,4 @@ void Ephemeris::DifferenceSpeeds(int32_t bodyNbr, double julDayNbr, int32_t flag
     values[5] = speeds[2];
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

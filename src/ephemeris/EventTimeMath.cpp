@@ -4,7 +4,7 @@
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 double EventTimeMath::RateHalfIntervalFor(const Ephemeris& ephemeris, int32_t bodyNbr) {
     // The true node and the osculating apogee wobble within hours.
@@ -30,4 +30,4 @@ MotionClassification EventTimeMath::ClassifyMotion(Ephemeris& ephemeris, int32_t
     return {rate > 0 ? MotionState::Direct : MotionState::Retrograde, rate};
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 constexpr std::array<int64_t, 19> kPowersOfTen{1LL,
@@ -237,4 +237,4 @@ void Format::AppendSignPosition(std::string& out, double longitude, MotionState 
     out += motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -6,7 +6,7 @@
 
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // An exact decimal number: Units × 10^-Scale. Values shown to the user are
 // settled and truncated in decimal, never through binary floating point, so
@@ -55,4 +55,4 @@ struct Format {
     static void AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals);
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

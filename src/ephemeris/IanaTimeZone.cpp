@@ -14,7 +14,7 @@
 
 static_assert(USE_OS_TZDB, "zones must come from the system's zone files, never from a download");
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 namespace Detail {
 
@@ -147,4 +147,4 @@ LocalDateTime IanaTimeZone::ToLocal(UtcDateTime utc) const {
     return LocalDateTime{utc.time_since_epoch() + OffsetAt(utc)};
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

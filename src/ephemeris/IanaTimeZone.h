@@ -5,7 +5,7 @@
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 namespace Detail {
 struct ZoneEntry;
@@ -40,4 +40,4 @@ private:
     const Detail::ZoneEntry* entry_;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 std::string IsoSecondsText(LocalDateTime value) {
     const auto day = std::chrono::floor<std::chrono::days>(value);
@@ -17,4 +17,4 @@ std::string IsoSecondsText(LocalDateTime value) {
     return text;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 
 // A value the converters refuse to read. It is a JSON library exception, so a
 // reader that catches those catches these too; a parsing failure behind it is
@@ -18,4 +18,4 @@ private:
     static constexpr int kId = 900;
 };
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine

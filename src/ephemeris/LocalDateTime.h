@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ratio>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A wall-clock date and time with no zone attached, at 100-nanosecond
 // resolution. Its epoch is 1970-01-01 00:00 of whatever zone it is read in.
@@ -19,4 +19,4 @@ using UtcDateTime = std::chrono::sys_time<Ticks>;
 LocalDateTime MakeLocalDateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
                                 double seconds = 0);
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

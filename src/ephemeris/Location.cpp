@@ -2,8 +2,8 @@
 
 #include "core/OrdinalText.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
-int Location::CompareTo(const Location& other) const { return CompareOrdinal(Name, other.Name); }
+int Location::CompareTo(const Location& other) const { return Core::CompareOrdinal(Name, other.Name); }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

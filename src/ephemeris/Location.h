@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A named place: the observer of topocentric studies and the zone in which a
 // study's local times are read. Mutable and shared by reference, so it has no
@@ -40,4 +40,4 @@ public:
     double HeightInMetres() const { return Height * MetresPerFoot; }
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 using namespace std::chrono;
@@ -180,4 +180,4 @@ seconds PosixTimeZoneRule::OffsetForLocal(LocalDateTime local, AmbiguousTimeReso
     return OffsetAt(wall - larger);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

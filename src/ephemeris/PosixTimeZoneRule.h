@@ -7,7 +7,7 @@
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // A POSIX TZ rule such as "EST5EDT,M3.2.0,M11.1.0": the recurring yearly rule
 // that a compiled zone file states for every instant after its last listed
@@ -49,4 +49,4 @@ private:
     Transition end_;
 };
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

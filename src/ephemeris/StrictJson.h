@@ -9,7 +9,7 @@
 
 #include "ephemeris/JsonReadException.h"
 
-namespace Vantel::SwissEphemeris::JsonConverters {
+namespace Ulzo::EphemerisEngine {
 
 // Reads a JSON integer that fits 32 bits. Unlike the JSON library's own
 // conversion it refuses fractions (2.5 would become 2), strings and values
@@ -29,4 +29,4 @@ int32_t ReadInt32(const Json& value, std::string_view member) {
                             "\" is not a 32-bit integer.");
 }
 
-}  // namespace Vantel::SwissEphemeris::JsonConverters
+}  // namespace Ulzo::EphemerisEngine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 template <class Enum, size_t N>
@@ -54,4 +54,4 @@ bool IsDefined(AmbiguousTimeResolution value) {
     return n >= 0 && n <= 2;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

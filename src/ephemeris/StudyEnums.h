@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // The numbers are stored in the JSON files and must never change.
 
@@ -48,4 +48,4 @@ std::string_view Description(MotionState value);
 template <class Enum>
 bool IsDefined(Enum value);
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -15,7 +15,7 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/Compute.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 namespace {
 
 using WorkItem = SwissEphemerisThreadPool::WorkItem;
@@ -35,9 +35,9 @@ struct PoolState {
 
     // Made before the state is complete, so the loggers outlive the workers
     // joined at exit.
-    Logging::LoggerFactory& loggers = Logging::LoggerFactory::Instance();
+    Core::LoggerFactory& loggers = Core::LoggerFactory::Instance();
 
-    std::mutex initializationGate;  // serialises InitializeAsync and Shutdown
+    std::mutex initializationGate;  // serialises Initialize and Shutdown
     std::mutex resetGate;           // one library re-point at a time, process-wide
 
     std::mutex queueGate;  // guards everything below but the atomics
@@ -64,7 +64,7 @@ PoolState& State() {
     return state;
 }
 
-Logging::Logger PoolLogger() { return Logging::GetLogger("Vantel.SwissEphemeris.SwissEphemerisThreadPool"); }
+Core::Logger PoolLogger() { return Core::GetLogger("Vantel.SwissEphemeris.SwissEphemerisThreadPool"); }
 
 void NameThisThread(int index) {
     workerName = SwissEphemerisThreadPool::WorkerNamePrefix + std::to_string(index);
@@ -84,7 +84,7 @@ void SettleInitialization(PoolState& state, std::exception_ptr error) {
 
 void Cancel(WorkItem& item) {
     item.Run = nullptr;
-    item.Fail(std::make_exception_ptr(OperationCanceledException()));
+    item.Fail(std::make_exception_ptr(Core::OperationCanceledException()));
 }
 
 // The first item of the first waiting batch; the rest of that batch waits
@@ -138,7 +138,7 @@ void GiveUpOnQueue(PoolState& state) {
     for (auto& batch : abandoned) {
         for (auto& item : batch) {
             item.Run = nullptr;
-            item.Fail(std::make_exception_ptr(InvalidOperationException(kNoUsableWorker)));
+            item.Fail(std::make_exception_ptr(Core::InvalidOperationException(kNoUsableWorker)));
         }
     }
 }
@@ -193,16 +193,16 @@ PoolState::~PoolState() { StopWorkers(*this); }
 
 }  // namespace
 
-std::shared_future<void> SwissEphemerisThreadPool::InitializeAsync(std::optional<int> workerCount,
-                                                                   std::function<void(std::exception_ptr)> onSettled) {
+std::shared_future<void> SwissEphemerisThreadPool::Initialize(std::optional<int> workerCount,
+                                                              std::function<void(std::exception_ptr)> onSettled) {
     PoolState& state = State();
     std::lock_guard initializationLock(state.initializationGate);
     if (IsInitialized()) {
-        throw InvalidOperationException(
+        throw Core::InvalidOperationException(
             "SwissEphemerisThreadPool has already been initialized. Call Shutdown() first to reinitialize.");
     }
     if (!Ephemeris::DataPath()) {
-        throw InvalidOperationException(
+        throw Core::InvalidOperationException(
             "Ephemeris.Initialize() must be called before initializing SwissEphemerisThreadPool.");
     }
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -258,16 +258,16 @@ void SwissEphemerisThreadPool::Enqueue(WorkItem item) {
 void SwissEphemerisThreadPool::Enqueue(std::deque<WorkItem> batch) {
     PoolState& state = State();
     for (const auto& item : batch) {
-        if (item.Token.IsCancellationRequested()) throw OperationCanceledException();
+        if (item.Token.IsCancellationRequested()) throw Core::OperationCanceledException();
     }
 
     std::unique_lock lock(state.queueGate);
     if (!state.initialized &&
         !state.queueChanged.wait_for(lock, InitializationWait, [&] { return state.initialized; })) {
-        throw InvalidOperationException(
+        throw Core::InvalidOperationException(
             "SwissEphemerisThreadPool initialization timed out. Ensure InitializeAsync() is called at startup.");
     }
-    if (state.noUsableWorker) throw InvalidOperationException(kNoUsableWorker);
+    if (state.noUsableWorker) throw Core::InvalidOperationException(kNoUsableWorker);
     const bool several = batch.size() > 1;
     state.queue.push_back(std::move(batch));
     lock.unlock();
@@ -288,4 +288,4 @@ void SwissEphemerisThreadPool::SetThreadPreparationForTesting(std::function<void
     state.preparationOverride = std::move(prepare);
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

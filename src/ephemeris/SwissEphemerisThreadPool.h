@@ -13,7 +13,7 @@
 
 #include "core/Cancellation.h"
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // The threads that do every calculation of the system. Each worker points the
 // library at the data folder once when it starts, and after every work item
@@ -23,7 +23,7 @@ namespace Vantel::SwissEphemeris {
 //
 // Waiting work is served in turn: a batch of items (RunBatch) is taken one
 // item at a time, alternating with the other waiting batches, and a single
-// RunAsync item counts as a batch of its own. Among single items that is the
+// Run item counts as a batch of its own. Among single items that is the
 // order they came in.
 class SwissEphemerisThreadPool {
 public:
@@ -36,8 +36,8 @@ public:
     // with the first preparation error. `onSettled`, when given, is told the
     // same once, on the worker that settles it, so a caller can follow the
     // start without a thread of its own waiting on the future.
-    static std::shared_future<void> InitializeAsync(std::optional<int> workerCount = std::nullopt,
-                                                    std::function<void(std::exception_ptr)> onSettled = {});
+    static std::shared_future<void> Initialize(std::optional<int> workerCount = std::nullopt,
+                                               std::function<void(std::exception_ptr)> onSettled = {});
     static bool IsInitialized();
     // The number of workers, or 0 before the pool is initialised.
     static int WorkerCount();
@@ -45,7 +45,7 @@ public:
     // Runs `work` on a worker. The future carries its result, its exception, or
     // an OperationCanceledException when `token` was cancelled before it ran.
     template <class Work>
-    static std::future<std::invoke_result_t<Work&>> RunAsync(Work work, CancellationToken token = {});
+    static std::future<std::invoke_result_t<Work&>> Run(Work work, Core::CancellationToken token = {});
 
     // Completes queued items as cancelled, joins the workers (each closes the
     // library on its own thread) and leaves the pool ready to initialise again.
@@ -63,13 +63,13 @@ public:
     struct WorkItem {
         std::function<void()> Run;
         std::function<void(std::exception_ptr)> Fail;
-        CancellationToken Token;
+        Core::CancellationToken Token;
     };
 
     // Queues `items` as one batch, served in turn with the other waiting work.
     // An item's Run completes its own result; Fail gets its exception, or an
     // OperationCanceledException when its token fired before it ran. Throws,
-    // queueing none, when RunAsync would throw.
+    // queueing none, when Run would throw.
     static void RunBatch(std::vector<WorkItem> items);
 
 private:
@@ -78,7 +78,7 @@ private:
 };
 
 template <class Work>
-std::future<std::invoke_result_t<Work&>> SwissEphemerisThreadPool::RunAsync(Work work, CancellationToken token) {
+std::future<std::invoke_result_t<Work&>> SwissEphemerisThreadPool::Run(Work work, Core::CancellationToken token) {
     using Result = std::invoke_result_t<Work&>;
     auto promise = std::make_shared<std::promise<Result>>();
     auto future = promise->get_future();
@@ -98,4 +98,4 @@ std::future<std::invoke_result_t<Work&>> SwissEphemerisThreadPool::RunAsync(Work
     return future;
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

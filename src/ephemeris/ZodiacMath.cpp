@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 double ZodiacMath::Norm360(double x) {
     double r = std::fmod(x, 360.0);
@@ -78,4 +78,4 @@ double FrameTransforms::EclipticRateToDeclinationRate(double longitude, double o
     return std::cos(l) * std::sin(e) * longitudeRate / std::cos(std::asin(std::sin(l) * std::sin(e)));
 }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Vantel::SwissEphemeris {
+namespace Ulzo::EphemerisEngine {
 
 // Angles in degrees.
 struct ZodiacMath {
@@ -35,4 +35,4 @@ inline constexpr double DegreesPerRadian = 57.29577951308232;
 inline double ToRadians(double degrees) { return degrees / DegreesPerRadian; }
 inline double ToDegrees(double radians) { return radians * DegreesPerRadian; }
 
-}  // namespace Vantel::SwissEphemeris
+}  // namespace Ulzo::EphemerisEngine

@@ -8,10 +8,10 @@ namespace Ulzo::EventLists {
 
 using Events::Event;
 using Events::EventKind;
-using Vantel::SwissEphemeris::DateTimeUTC;
-using Vantel::SwissEphemeris::EphemerisBodiesFactory;
-using Vantel::SwissEphemeris::IanaTimeZone;
-using Vantel::SwissEphemeris::ReferencePlane;
+using Ulzo::EphemerisEngine::DateTimeUTC;
+using Ulzo::EphemerisEngine::EphemerisBodiesFactory;
+using Ulzo::EphemerisEngine::IanaTimeZone;
+using Ulzo::EphemerisEngine::ReferencePlane;
 
 std::string_view ColumnTitle(EventColumn column) {
     switch (column) {
@@ -35,13 +35,13 @@ EventCells::EventCells(const EventListSettings& settings, char decimalSeparator)
       bodies_(EphemerisBodiesFactory::Build(settings.Origin)),
       cellText_(settings.CellFormat, decimalSeparator) {}
 
-Vantel::SwissEphemeris::LocalDateTime EventCells::LocalTime(const Event& event) const {
+Ulzo::EphemerisEngine::LocalDateTime EventCells::LocalTime(const Event& event) const {
     return DateTimeUTC(event.JulianDayUt).ToDateTime(zone_);
 }
 
 std::string EventCells::DateTimeText(const Event& event, std::string_view pattern,
-                                     const Vantel::Culture& culture) const {
-    return Vantel::RecordGenerators::Records::RecordRowFormatter::FormatDateTime(LocalTime(event), pattern, culture);
+                                     const Ulzo::Core::Culture& culture) const {
+    return Ulzo::Records::RecordRowFormatter::FormatDateTime(LocalTime(event), pattern, culture);
 }
 
 std::string EventCells::BodyName(int32_t body) const {

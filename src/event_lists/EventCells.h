@@ -27,9 +27,9 @@ std::string_view ColumnTitle(EventColumn column);
 struct EventListSettings {
     // The zone the study's dates are read in; universal time when none.
     std::optional<std::string> TimeZoneId;
-    Vantel::SwissEphemeris::CoordinateOrigin Origin = Vantel::SwissEphemeris::CoordinateOrigin::Geocentric;
-    Vantel::SwissEphemeris::ReferencePlane Plane = Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
-    Vantel::SwissEphemeris::CellFormat CellFormat;
+    Ulzo::EphemerisEngine::CoordinateOrigin Origin = Ulzo::EphemerisEngine::CoordinateOrigin::Geocentric;
+    Ulzo::EphemerisEngine::ReferencePlane Plane = Ulzo::EphemerisEngine::ReferencePlane::Ecliptic;
+    Ulzo::EphemerisEngine::CellFormat CellFormat;
 };
 
 // The texts of an event's cells. Made once per list: the zone and the body
@@ -42,9 +42,9 @@ public:
     EventCells(const EventListSettings& settings, char decimalSeparator);
 
     // The instant's wall-clock time in the study's zone.
-    Vantel::SwissEphemeris::LocalDateTime LocalTime(const Events::Event& event) const;
+    Ulzo::EphemerisEngine::LocalDateTime LocalTime(const Events::Event& event) const;
     std::string DateTimeText(const Events::Event& event, std::string_view pattern,
-                             const Vantel::Culture& culture) const;
+                             const Ulzo::Core::Culture& culture) const;
     // "Mars", or "Mars - Saturn" for a pair.
     std::string BodyText(const Events::Event& event) const;
     std::string BodyName(int32_t body) const;
@@ -56,9 +56,9 @@ public:
 
 private:
     EventListSettings settings_;
-    Vantel::SwissEphemeris::IanaTimeZone zone_;
-    std::shared_ptr<const Vantel::SwissEphemeris::EphemerisBodies> bodies_;
-    Vantel::SwissEphemeris::CellText cellText_;
+    Ulzo::EphemerisEngine::IanaTimeZone zone_;
+    std::shared_ptr<const Ulzo::EphemerisEngine::EphemerisBodies> bodies_;
+    Ulzo::EphemerisEngine::CellText cellText_;
 };
 
 }  // namespace Ulzo::EventLists

@@ -67,7 +67,7 @@ std::string_view SignName(int sign) { return sign >= 0 && sign < 12 ? Signs[stat
 std::string AspectName(double angle) {
     for (const auto& [degrees, name] : Aspects)
         if (degrees == angle) return std::string(name);
-    return Vantel::Library::InvariantNumber::Format(angle) + "°";
+    return Ulzo::Library::InvariantNumber::Format(angle) + "°";
 }
 
 std::string_view KindName(EventKind kind) {

@@ -20,11 +20,11 @@ using Events::LunarPhase;
 using Events::RetrogradeSpan;
 using Events::StationMotion;
 using Json = nlohmann::ordered_json;
-using Vantel::SwissEphemeris::CoordinateOrigin;
-using Vantel::SwissEphemeris::Location;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::ZodiacSystem;
-using Vantel::SwissEphemeris::JsonConverters::JsonReadException;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
+using Ulzo::EphemerisEngine::JsonReadException;
+using Ulzo::EphemerisEngine::Location;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::ZodiacSystem;
 
 namespace {
 
@@ -75,9 +75,7 @@ public:
         if (!value.is_number()) Refuse(value, member, "a number");
         return value.get<double>();
     }
-    int32_t Int(std::string_view member) const {
-        return Vantel::SwissEphemeris::JsonConverters::ReadInt32(At(member), member);
-    }
+    int32_t Int(std::string_view member) const { return Ulzo::EphemerisEngine::ReadInt32(At(member), member); }
     bool Bool(std::string_view member) const {
         const Json& value = At(member);
         if (!value.is_boolean()) Refuse(value, member, "true or false");
@@ -155,7 +153,7 @@ EventQuery QueryFromJson(const Json& value) {
     EventQuery query;
     query.Bodies.clear();
     for (const Json& body : members.Array("Bodies"))
-        query.Bodies.push_back(Vantel::SwissEphemeris::JsonConverters::ReadInt32(body, "Bodies"));
+        query.Bodies.push_back(Ulzo::EphemerisEngine::ReadInt32(body, "Bodies"));
     query.Origin = members.Enum("Origin", OriginNames);
     if (members.Has("Observer")) query.Observer = ObserverFromJson(members.At("Observer"));
     query.Zodiac = members.Enum("Zodiac", ZodiacNames);
@@ -182,7 +180,7 @@ EventQuery QueryFromJson(const Json& value) {
     query.Orb = members.Number("Orb");
     try {
         Events::Validate(query);
-    } catch (const Vantel::ArgumentException& refused) {
+    } catch (const Ulzo::Core::ArgumentException& refused) {
         throw JsonReadException("The saved events' \"Query\" cannot be searched: " + std::string(refused.what()));
     }
     return query;

@@ -10,7 +10,7 @@ using Events::EventKind;
 namespace {
 
 std::shared_ptr<const EventCells> MakeCells(const EventListSettings& settings) {
-    return std::make_shared<const EventCells>(settings, Vantel::Culture::Current()->DecimalSeparator);
+    return std::make_shared<const EventCells>(settings, Ulzo::Core::Culture::Current()->DecimalSeparator);
 }
 
 // The detail within a kind, so sorting by the event column groups each kind
@@ -88,7 +88,7 @@ int EventsTableModel::columnCount(const QModelIndex& parent) const { return pare
 
 QString EventsTableModel::DisplayText(const Event& event, EventColumn column) const {
     if (column != EventColumn::DateTime) return QString::fromStdString(cells_->Text(event, column));
-    const auto culture = Vantel::Culture::Current();
+    const auto culture = Ulzo::Core::Culture::Current();
     return QString::fromStdString(cells_->DateTimeText(event, culture->GeneralDateTimePattern(), *culture));
 }
 

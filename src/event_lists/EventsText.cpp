@@ -19,7 +19,7 @@ const EventsTableModel& EventsUnder(const QAbstractItemModel& view) {
     const QAbstractItemModel* model = &view;
     while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) model = proxy->sourceModel();
     const auto* events = qobject_cast<const EventsTableModel*>(model);
-    if (!events) throw Vantel::InvalidOperationException("The list shows no events.");
+    if (!events) throw Ulzo::Core::InvalidOperationException("The list shows no events.");
     return *events;
 }
 
@@ -49,19 +49,19 @@ std::string Text(const EventCells& cells, std::span<const Event> events,
 }  // namespace
 
 std::string EventsCsv(const EventCells& cells, std::span<const Event> events) {
-    const std::string& pattern = Vantel::Library::Localization::LongDateTimeFormat();
+    const std::string& pattern = Ulzo::Library::Localization::LongDateTimeFormat();
     return Text(
         cells, events,
-        [&](const Event& event) { return cells.DateTimeText(event, pattern, Vantel::Culture::Invariant()); },
+        [&](const Event& event) { return cells.DateTimeText(event, pattern, Ulzo::Core::Culture::Invariant()); },
         [](std::string& out, std::string_view text, int column) {
             if (column) out += ',';
             out += '"';
-            out += Vantel::Library::CsvFormatter::EscapeField(text);
+            out += Ulzo::Library::CsvFormatter::EscapeField(text);
             out += '"';
         });
 }
 
-std::string EventsTabText(const EventCells& cells, std::span<const Event> events, const Vantel::Culture& culture) {
+std::string EventsTabText(const EventCells& cells, std::span<const Event> events, const Ulzo::Core::Culture& culture) {
     const std::string pattern = culture.GeneralDateTimePattern();
     return Text(
         cells, events, [&](const Event& event) { return cells.DateTimeText(event, pattern, culture); },
@@ -87,7 +87,7 @@ const EventCells& CellsUnder(const QAbstractItemModel& view) { return EventsUnde
 std::string EventsCsv(const QAbstractItemModel& view) { return EventsCsv(CellsUnder(view), EventsInViewOrder(view)); }
 
 std::string EventsTabText(const QAbstractItemModel& view) {
-    return EventsTabText(CellsUnder(view), EventsInViewOrder(view), *Vantel::Culture::Current());
+    return EventsTabText(CellsUnder(view), EventsInViewOrder(view), *Ulzo::Core::Culture::Current());
 }
 
 }  // namespace Ulzo::EventLists

@@ -21,7 +21,7 @@ std::string EventsCsv(const EventCells& cells, std::span<const Events::Event> ev
 // The copy: tab-delimited cells as the list shows them, dates in the
 // culture's general form, as copied records have them.
 std::string EventsTabText(const EventCells& cells, std::span<const Events::Event> events,
-                          const Vantel::Culture& culture);
+                          const Ulzo::Core::Culture& culture);
 
 // The events `view` shows, in its order: `view` is an EventsTableModel or a
 // proxy over one (filtered, sorted). A copy of plain data, cheap on the UI

@@ -5,8 +5,8 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::BodyPosition;
-using Vantel::SwissEphemeris::Ephemeris;
+using Ulzo::EphemerisEngine::BodyPosition;
+using Ulzo::EphemerisEngine::Ephemeris;
 
 namespace {
 
@@ -18,7 +18,7 @@ LevelSet SignBoundaries() {
 
 // Signs are ecliptic: a study in the equator reads them in a pass of their own.
 bool IngressesNeedOwnPass(const EventQuery& query) {
-    return query.Ingresses && query.Plane != Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
+    return query.Ingresses && query.Plane != Ulzo::EphemerisEngine::ReferencePlane::Ecliptic;
 }
 
 // A body that never leaves the ecliptic (the Sun, the lunar nodes, the Earth

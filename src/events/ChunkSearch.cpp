@@ -11,8 +11,8 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::CoordinateOrigin;
-using Vantel::SwissEphemeris::ReferencePlane;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
+using Ulzo::EphemerisEngine::ReferencePlane;
 
 namespace {
 

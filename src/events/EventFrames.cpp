@@ -6,7 +6,7 @@
 
 namespace Ulzo::Events {
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 

@@ -24,27 +24,27 @@ public:
     EventFrames(const EventFrames&) = delete;
     EventFrames& operator=(const EventFrames&) = delete;
 
-    Vantel::SwissEphemeris::Ephemeris& Study() { return study_; }
-    Vantel::SwissEphemeris::Ephemeris& Ecliptic() { return eclipticIsStudy_ ? study_ : ecliptic_; }
+    Ulzo::EphemerisEngine::Ephemeris& Study() { return study_; }
+    Ulzo::EphemerisEngine::Ephemeris& Ecliptic() { return eclipticIsStudy_ ? study_ : ecliptic_; }
     // How many positions these frames have computed.
     int64_t PositionsComputed() const { return positionsComputed_; }
 
-    Vantel::SwissEphemeris::BodyPosition Position(Vantel::SwissEphemeris::Ephemeris& frame, int32_t body,
-                                                  double julianDayUt);
-    Vantel::SwissEphemeris::BodyPosition EquatorialPosition(int32_t body, double julianDayUt);
+    Ulzo::EphemerisEngine::BodyPosition Position(Ulzo::EphemerisEngine::Ephemeris& frame, int32_t body,
+                                                 double julianDayUt);
+    Ulzo::EphemerisEngine::BodyPosition EquatorialPosition(int32_t body, double julianDayUt);
 
     // A body's longitude (or right ascension) and speed in the frame.
-    Channel Longitude(Vantel::SwissEphemeris::Ephemeris& frame, int32_t body);
+    Channel Longitude(Ulzo::EphemerisEngine::Ephemeris& frame, int32_t body);
     Channel Declination(int32_t body);
     // How far the declination stands beyond the Sun's greatest (the true
     // obliquity of the ecliptic), either side of the equator: above 0 out of bounds.
     Channel BeyondBounds(int32_t body);
 
 private:
-    Vantel::SwissEphemeris::Location observer_;
-    Vantel::SwissEphemeris::Ephemeris study_;
-    Vantel::SwissEphemeris::Ephemeris ecliptic_;
-    Vantel::SwissEphemeris::Ephemeris equatorial_;
+    Ulzo::EphemerisEngine::Location observer_;
+    Ulzo::EphemerisEngine::Ephemeris study_;
+    Ulzo::EphemerisEngine::Ephemeris ecliptic_;
+    Ulzo::EphemerisEngine::Ephemeris equatorial_;
     bool eclipticIsStudy_;
     int64_t positionsComputed_ = 0;
 };

@@ -10,8 +10,8 @@
 
 namespace Ulzo::Events {
 
-using Vantel::ArgumentException;
-using namespace Vantel::SwissEphemeris;
+using Ulzo::Core::ArgumentException;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -42,7 +42,7 @@ void Validate(const EventQuery& query) {
         throw ArgumentException("The scan step scale must be above 0 and at most 1.");
 }
 
-EventQuery QueryForStudy(const Vantel::RecordGenerators::Studies::EphemeridesStudy& study) {
+EventQuery QueryForStudy(const Ulzo::Records::EphemeridesStudy& study) {
     const Location& location = study.RequireLocation();
     EventQuery query;
     for (const Body& body : study.Bodies) query.Bodies.push_back(body.Nbr());

@@ -8,7 +8,7 @@
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 class EphemeridesStudy;
 }
 
@@ -21,12 +21,12 @@ inline constexpr double AvailableAspectAngles[] = {0, 30, 45, 60, 72, 90, 120, 1
 // needs them.
 struct EventQuery {
     std::vector<int32_t> Bodies;
-    Vantel::SwissEphemeris::CoordinateOrigin Origin = Vantel::SwissEphemeris::CoordinateOrigin::Geocentric;
+    Ulzo::EphemerisEngine::CoordinateOrigin Origin = Ulzo::EphemerisEngine::CoordinateOrigin::Geocentric;
     // The observer of a topocentric search; unused otherwise.
-    std::optional<Vantel::SwissEphemeris::Location> Observer;
-    Vantel::SwissEphemeris::ZodiacSystem Zodiac = Vantel::SwissEphemeris::ZodiacSystem::Tropical;
-    Vantel::SwissEphemeris::Ayanamsa Ayanamsa;
-    Vantel::SwissEphemeris::ReferencePlane Plane = Vantel::SwissEphemeris::ReferencePlane::Ecliptic;
+    std::optional<Ulzo::EphemerisEngine::Location> Observer;
+    Ulzo::EphemerisEngine::ZodiacSystem Zodiac = Ulzo::EphemerisEngine::ZodiacSystem::Tropical;
+    Ulzo::EphemerisEngine::Ayanamsa Ayanamsa;
+    Ulzo::EphemerisEngine::ReferencePlane Plane = Ulzo::EphemerisEngine::ReferencePlane::Ecliptic;
     // Universal time; events at or after the end are not reported.
     double StartJulianDayUt = 0;
     double EndJulianDayUt = 0;
@@ -54,6 +54,6 @@ void Validate(const EventQuery& query);
 // A query over a study's bodies, frame and dates (its first instant to its
 // end, read in its location's zone), with the default choice of events.
 // Throws InvalidOperationException when the study has no location.
-EventQuery QueryForStudy(const Vantel::RecordGenerators::Studies::EphemeridesStudy& study);
+EventQuery QueryForStudy(const Ulzo::Records::EphemeridesStudy& study);
 
 }  // namespace Ulzo::Events

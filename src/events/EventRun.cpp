@@ -6,7 +6,7 @@
 
 namespace Ulzo::Events {
 
-EventRun::EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Vantel::CancellationToken token,
+EventRun::EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Ulzo::Core::CancellationToken token,
                    Finish finish, EventsDone done)
     : totalTicks_(totalTicks),
       progress_(std::move(progress)),
@@ -18,7 +18,7 @@ EventRun::EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress,
 
 void EventRun::Tick() {
     if (failed_.load(std::memory_order_acquire) || token_.IsCancellationRequested())
-        throw Vantel::OperationCanceledException();
+        throw Ulzo::Core::OperationCanceledException();
     if (!progress_ || totalTicks_ <= 0) return;
     const int64_t before = ticks_.fetch_add(1, std::memory_order_relaxed);
     Report(static_cast<int>(std::min<int64_t>(99, before * 100 / totalTicks_)));

@@ -21,7 +21,7 @@ public:
     // `finish` completes the merged result on the worker that ends the
     // search, before `done` has it.
     using Finish = std::function<void(EventResult&)>;
-    EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Vantel::CancellationToken token,
+    EventRun(size_t itemCount, int64_t totalTicks, EventProgress progress, Ulzo::Core::CancellationToken token,
              Finish finish, EventsDone done);
 
     // One grid interval scanned. Throws OperationCanceledException once the
@@ -40,7 +40,7 @@ private:
 
     const int64_t totalTicks_;
     const EventProgress progress_;
-    const Vantel::CancellationToken token_;
+    const Ulzo::Core::CancellationToken token_;
 
     std::atomic<int64_t> ticks_{0};
     std::atomic<int> lastPercent_{-1};

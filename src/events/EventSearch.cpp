@@ -11,7 +11,7 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::SwissEphemerisThreadPool;
+using Ulzo::EphemerisEngine::SwissEphemerisThreadPool;
 
 namespace {
 
@@ -37,7 +37,7 @@ void AddRetrogradeSpans(const EventQuery& query, EventResult& result) {
 
 }  // namespace
 
-void StartEventSearch(EventQuery query, EventProgress progress, Vantel::CancellationToken token, EventsDone done) {
+void StartEventSearch(EventQuery query, EventProgress progress, Ulzo::Core::CancellationToken token, EventsDone done) {
     Validate(query);
     // The stretches refer to the query, which lives as long as the last of them.
     const auto shared = std::make_shared<const EventQuery>(std::move(query));
@@ -61,7 +61,7 @@ void StartEventSearch(EventQuery query, EventProgress progress, Vantel::Cancella
     SwissEphemerisThreadPool::RunBatch(std::move(work));
 }
 
-EventResult FindEvents(const EventQuery& query, EventProgress progress, Vantel::CancellationToken token) {
+EventResult FindEvents(const EventQuery& query, EventProgress progress, Ulzo::Core::CancellationToken token) {
     auto promise = std::make_shared<std::promise<EventResult>>();
     std::future<EventResult> future = promise->get_future();
     StartEventSearch(query, std::move(progress), std::move(token),

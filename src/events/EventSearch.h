@@ -20,9 +20,9 @@ using EventsDone = std::function<void(EventResult result, std::exception_ptr err
 // stretch of the dates (ChunkSearch), and returns; a cancel stops every item
 // within one grid interval. Throws instead, starting nothing, for a query
 // Validate refuses or a token already cancelled.
-void StartEventSearch(EventQuery query, EventProgress progress, Vantel::CancellationToken token, EventsDone done);
+void StartEventSearch(EventQuery query, EventProgress progress, Ulzo::Core::CancellationToken token, EventsDone done);
 
 // StartEventSearch, waiting for its end: for tools and tests, never the UI thread.
-EventResult FindEvents(const EventQuery& query, EventProgress progress = {}, Vantel::CancellationToken token = {});
+EventResult FindEvents(const EventQuery& query, EventProgress progress = {}, Ulzo::Core::CancellationToken token = {});
 
 }  // namespace Ulzo::Events

@@ -4,8 +4,8 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::BodyPosition;
-using Vantel::SwissEphemeris::ZodiacMath;
+using Ulzo::EphemerisEngine::BodyPosition;
+using Ulzo::EphemerisEngine::ZodiacMath;
 
 namespace {
 

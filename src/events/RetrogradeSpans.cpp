@@ -8,7 +8,7 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::ZodiacMath;
+using Ulzo::EphemerisEngine::ZodiacMath;
 
 namespace {
 

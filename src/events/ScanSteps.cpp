@@ -2,7 +2,7 @@
 
 namespace Ulzo::Events {
 
-using Vantel::SwissEphemeris::CoordinateOrigin;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
 
 double ScanStepDays(int32_t body, CoordinateOrigin origin) {
     // Steps are powers of two of a day, so the grids of two bodies nest.

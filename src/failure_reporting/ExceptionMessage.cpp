@@ -2,7 +2,7 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel::DialogServices {
+namespace Ulzo::FailureReporting {
 
 std::string ExceptionMessage(const std::exception_ptr& error) {
     if (!error) return {};
@@ -19,11 +19,11 @@ bool IsCancellation(const std::exception_ptr& error) {
     if (!error) return false;
     try {
         std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
+    } catch (const Core::OperationCanceledException&) {
         return true;
     } catch (...) {
         return false;
     }
 }
 
-}  // namespace Vantel::DialogServices
+}  // namespace Ulzo::FailureReporting

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-namespace Vantel::DialogServices {
+namespace Ulzo::FailureReporting {
 
 // The message of an error as a user reads it: what() of a standard exception,
 // a fixed text for anything else, and "" for no error.
@@ -11,4 +11,4 @@ std::string ExceptionMessage(const std::exception_ptr& error);
 // Whether the error is an operation's cancellation rather than a failure.
 bool IsCancellation(const std::exception_ptr& error);
 
-}  // namespace Vantel::DialogServices
+}  // namespace Ulzo::FailureReporting

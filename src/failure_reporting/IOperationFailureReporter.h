@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace Vantel::MessageDialogs::Services::Interfaces {
+namespace Ulzo::FailureReporting {
 
 // Turns a failed operation into one log entry and one error dialog, worded
 // the same way everywhere. The operation is a lower-case gerund phrase that
@@ -27,4 +27,4 @@ public:
                      std::exception_ptr exception = nullptr) = 0;
 };
 
-}  // namespace Vantel::MessageDialogs::Services::Interfaces
+}  // namespace Ulzo::FailureReporting

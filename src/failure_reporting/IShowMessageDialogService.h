@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace Vantel::MessageDialogs::Services::Interfaces {
+namespace Ulzo::FailureReporting {
 
 // Errors, information and questions, each in a message dialog of its type.
 // Called on the UI thread; each call shows its dialog and returns at once.
@@ -32,4 +32,4 @@ public:
                                                                       const std::string& message, QWidget* owner) = 0;
 };
 
-}  // namespace Vantel::MessageDialogs::Services::Interfaces
+}  // namespace Ulzo::FailureReporting

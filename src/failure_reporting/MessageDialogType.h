@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Vantel::MessageDialogs::Services {
+namespace Ulzo::FailureReporting {
 
 enum class MessageDialogType : std::int32_t {
     Error = 0,
@@ -19,4 +19,4 @@ enum class MessageDialogResponse : std::int32_t {
     No = 3,
 };
 
-}  // namespace Vantel::MessageDialogs::Services
+}  // namespace Ulzo::FailureReporting

@@ -5,20 +5,20 @@
 #include "failure_reporting/ExceptionMessage.h"
 #include "core/Exceptions.h"
 
-namespace Vantel::MessageDialogs::Services {
+namespace Ulzo::FailureReporting {
 
 namespace {
 constexpr const char* ErrorTitle = "Error";
 }  // namespace
 
-OperationFailureReporter::OperationFailureReporter(std::shared_ptr<Interfaces::IShowMessageDialogService> dialogService,
-                                                   Logging::Logger logger)
+OperationFailureReporter::OperationFailureReporter(std::shared_ptr<IShowMessageDialogService> dialogService,
+                                                   Core::Logger logger)
     : dialogService_(std::move(dialogService)), logger_(std::move(logger)) {
-    if (!dialogService_) throw ArgumentException("dialogService");
+    if (!dialogService_) throw Core::ArgumentException("dialogService");
 }
 
 std::shared_ptr<OperationFailureReporter> OperationFailureReporter::CreateFrom(
-    std::shared_ptr<Interfaces::IShowMessageDialogService> dialogService, Logging::Logger logger) {
+    std::shared_ptr<IShowMessageDialogService> dialogService, Core::Logger logger) {
     return std::make_shared<OperationFailureReporter>(std::move(dialogService), std::move(logger));
 }
 
@@ -40,8 +40,7 @@ std::string OperationFailureReporter::Compose(const std::string& operation, cons
 QFuture<void> OperationFailureReporter::ReportAsync(std::exception_ptr exception, const std::string& operation,
                                                     QWidget* owner) {
     logger_.LogError(exception, "{Operation} failed", AsSentence(operation));
-    return dialogService_->ShowErrorDialogAsync(ErrorTitle,
-                                                Compose(operation, DialogServices::ExceptionMessage(exception)), owner);
+    return dialogService_->ShowErrorDialogAsync(ErrorTitle, Compose(operation, ExceptionMessage(exception)), owner);
 }
 
 QFuture<void> OperationFailureReporter::ReportMessageAsync(const std::string& message, const std::string& operation,
@@ -56,4 +55,4 @@ void OperationFailureReporter::Log(const std::string& operation, const std::stri
     else logger_.LogWarning("{Operation} failed: {Message}", AsSentence(operation), message);
 }
 
-}  // namespace Vantel::MessageDialogs::Services
+}  // namespace Ulzo::FailureReporting

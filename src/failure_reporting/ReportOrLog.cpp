@@ -3,11 +3,11 @@
 #include "core/Logging.h"
 #include "failure_reporting/OperationFailureReporter.h"
 
-namespace Vantel::MessageDialogs::Services {
+namespace Ulzo::FailureReporting {
 
-void ReportOrLog(Interfaces::IOperationFailureReporter* reporter, std::exception_ptr error,
-                 const std::string& operation, QWidget* owner) {
-    const auto logger = Logging::GetLogger(OperationFailureReporter::LoggerCategory);
+void ReportOrLog(IOperationFailureReporter* reporter, std::exception_ptr error, const std::string& operation,
+                 QWidget* owner) {
+    const auto logger = Core::GetLogger(OperationFailureReporter::LoggerCategory);
     try {
         if (reporter) {
             reporter->ReportAsync(error, operation, owner);
@@ -23,4 +23,4 @@ void ReportOrLog(Interfaces::IOperationFailureReporter* reporter, std::exception
     }
 }
 
-}  // namespace Vantel::MessageDialogs::Services
+}  // namespace Ulzo::FailureReporting

@@ -7,12 +7,12 @@
 
 class QWidget;
 
-namespace Vantel::MessageDialogs::Services {
+namespace Ulzo::FailureReporting {
 
 // Reports a failure where nothing above would see an exception (a
 // continuation, a posted step). Should there be no reporter, or should it
 // fail itself, the log keeps the error instead. Lets nothing out.
-void ReportOrLog(Interfaces::IOperationFailureReporter* reporter, std::exception_ptr error,
+void ReportOrLog(FailureReporting::IOperationFailureReporter* reporter, std::exception_ptr error,
                  const std::string& operation, QWidget* owner);
 
-}  // namespace Vantel::MessageDialogs::Services
+}  // namespace Ulzo::FailureReporting

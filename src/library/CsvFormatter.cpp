@@ -1,6 +1,6 @@
 #include "library/CsvFormatter.h"
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 
 std::string CsvFormatter::EscapeField(std::string_view value) {
     std::string escaped;
@@ -12,4 +12,4 @@ std::string CsvFormatter::EscapeField(std::string_view value) {
     return escaped;
 }
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 
 class CsvFormatter {
 public:
@@ -12,4 +12,4 @@ public:
     static std::string EscapeField(std::string_view value);
 };
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

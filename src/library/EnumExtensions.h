@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Vantel::Library::Enums {
+namespace Ulzo::Library {
 
 // The declared members of an enumeration. C++ cannot list them by itself, so
 // each enumeration shown as items specialises this with
@@ -47,4 +47,4 @@ std::string GetDescription(T value) {
     return number;
 }
 
-}  // namespace Vantel::Library::Enums
+}  // namespace Ulzo::Library

@@ -5,11 +5,11 @@
 #include "library/EnumExtensions.h"
 #include "library/INamedItem.h"
 
-namespace Vantel::Library::Enums {
+namespace Ulzo::Library {
 
 // An enumeration value as a list item, named by its description text.
 template <class T>
-class EnumItem final : public Interfaces::INamedItem {
+class EnumItem final : public Library::INamedItem {
 public:
     explicit EnumItem(T value) : value_(value), name_(GetDescription(value)) {}
 
@@ -21,4 +21,4 @@ private:
     std::string name_;
 };
 
-}  // namespace Vantel::Library::Enums
+}  // namespace Ulzo::Library

@@ -6,7 +6,7 @@
 
 #include "library/EnumItem.h"
 
-namespace Vantel::Library::Enums {
+namespace Ulzo::Library {
 
 class EnumItems {
 public:
@@ -24,4 +24,4 @@ public:
     }
 };
 
-}  // namespace Vantel::Library::Enums
+}  // namespace Ulzo::Library

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Vantel::Library::Interfaces {
+namespace Ulzo::Library {
 
 // An item shown in lists and in the dropdown under its name.
 class INamedItem {
@@ -11,4 +11,4 @@ public:
     virtual const std::string& Name() const = 0;
 };
 
-}  // namespace Vantel::Library::Interfaces
+}  // namespace Ulzo::Library

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
@@ -122,4 +122,4 @@ bool InvariantNumber::TryParse(std::string_view text, double& value) {
     return true;
 }
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 
 // Numbers in files meant for other programs: the same text in every culture.
 class InvariantNumber {
@@ -21,4 +21,4 @@ public:
     static bool TryParse(std::string_view text, double& value);
 };
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -2,7 +2,7 @@
 
 #include "core/Culture.h"
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 namespace {
 
 enum class DateOrder { MonthFirst, DayFirst, YearFirst };
@@ -33,7 +33,7 @@ Localization::Formats Localization::ForShortDatePattern(std::string_view shortDa
 }
 
 const Localization::Formats& Localization::Current() {
-    static const Formats formats = ForShortDatePattern(Culture::Current()->ShortDatePattern);
+    static const Formats formats = ForShortDatePattern(Core::Culture::Current()->ShortDatePattern);
     return formats;
 }
 
@@ -43,4 +43,4 @@ const std::string& Localization::LongDateFormat() { return Current().LongDateFor
 const std::string& Localization::LongDateTimeFormat() { return Current().LongDateTimeFormat; }
 const std::string& Localization::DateMask() { return Current().DateMask; }
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

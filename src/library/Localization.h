@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 
 // The date patterns and the date-entry mask of the user's culture. Chosen once,
 // the first time any of them is read, from the order of day, month and year in
@@ -34,4 +34,4 @@ private:
     static const Formats& Current();
 };
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 namespace {
 
 struct Progress {
@@ -42,4 +42,4 @@ void SlicedWork::Start(std::size_t count, Post post, Slice slice, Proceed procee
                                              std::move(finished), budget, std::max<std::size_t>(1, sliceSize)}));
 }
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace Vantel::Library {
+namespace Ulzo::Library {
 
 // Work over many items that has to stay on one thread, because it reads what
 // that thread owns (a list the window shows), but that would hold the thread
@@ -34,4 +34,4 @@ public:
                       std::chrono::nanoseconds budget = DefaultBudget, std::size_t sliceSize = DefaultSliceSize);
 };
 
-}  // namespace Vantel::Library
+}  // namespace Ulzo::Library

@@ -11,7 +11,7 @@
 
 #include "objectmodel/Command.h"
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // A command whose work may take a while: while one run is underway the
 // command cannot execute, so a second click, or a click from a dialog's
@@ -127,4 +127,4 @@ using AsyncRelayCommand = BasicAsyncRelayCommand<>;
 template <typename Param>
 using AsyncRelayCommandOf = BasicAsyncRelayCommand<Param>;
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // What every command shares, whatever its parameter: the signal a view
 // follows to ask again whether the command is available. Views connect to it
@@ -37,4 +37,4 @@ using Command = BasicCommand<>;
 template <typename Param>
 using CommandOf = BasicCommand<Param>;
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

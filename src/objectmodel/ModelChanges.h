@@ -3,7 +3,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // Runs `changed` after every change of a model's rows or of their data, while
 // `context` lives: for a reader that rebuilds whole from the model (a menu)
@@ -18,4 +18,4 @@ void ConnectEveryChange(const QAbstractItemModel* model, const QObject* context,
     QObject::connect(model, &QAbstractItemModel::dataChanged, context, changed);
 }
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

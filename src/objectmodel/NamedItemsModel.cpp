@@ -1,6 +1,6 @@
 #include "objectmodel/NamedItemsModel.h"
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 void NamedItemsModel::SetItems(std::vector<NamedItemPtr> items) {
     beginResetModel();
@@ -35,4 +35,4 @@ QVariant NamedItemsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

@@ -6,7 +6,7 @@
 
 #include "library/INamedItem.h"
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // Named items as a list model: each row shows its item's Name, unless the
 // names are hidden (a locked dropdown); ItemRole gives the item itself.
@@ -14,7 +14,7 @@ class NamedItemsModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using NamedItemPtr = std::shared_ptr<const Library::Interfaces::INamedItem>;
+    using NamedItemPtr = std::shared_ptr<const Library::INamedItem>;
     static constexpr int ItemRole = Qt::UserRole + 1;
 
     using QAbstractListModel::QAbstractListModel;
@@ -32,4 +32,4 @@ private:
     bool namesHidden_ = false;
 };
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <utility>
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // Assigns a view model's property and raises its change signal only when the
 // value really differs (by ==), so a view never redraws, and a binding never
@@ -18,4 +18,4 @@ bool AssignProperty(Owner* owner, Field& field, Value&& value, Signal changed) {
     return true;
 }
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

@@ -5,7 +5,7 @@
 
 #include "objectmodel/Command.h"
 
-namespace Vantel::ObjectModel {
+namespace Ulzo::ObjectModel {
 
 // A command whose work is done when Execute returns.
 template <typename... Param>
@@ -34,4 +34,4 @@ using RelayCommand = BasicRelayCommand<>;
 template <typename Param>
 using RelayCommandOf = BasicRelayCommand<Param>;
 
-}  // namespace Vantel::ObjectModel
+}  // namespace Ulzo::ObjectModel

@@ -7,10 +7,10 @@
 #include "core/Exceptions.h"
 #include "ephemeris/StrictJson.h"
 
-namespace Vantel::AppServices::SwissEph::JsonConverters {
+namespace Ulzo::Presets {
 
-using SwissEphemeris::BodyPosition;
-using SwissEphemeris::JsonConverters::JsonReadException;
+using EphemerisEngine::BodyPosition;
+using EphemerisEngine::JsonReadException;
 
 namespace {
 
@@ -29,8 +29,8 @@ void BodyPositionJsonConverter::Write(Json& json, const BodyPosition& position) 
     // was building when a conversion inside its constructor throws.
     for (const auto& [name, member] : kValues) {
         if (!std::isfinite(position.*member))
-            throw ArgumentException("The " + std::string(name) + " of body " + std::to_string(position.BodyNbr) +
-                                    " is not a finite number and cannot be written as JSON.");
+            throw Core::ArgumentException("The " + std::string(name) + " of body " + std::to_string(position.BodyNbr) +
+                                          " is not a finite number and cannot be written as JSON.");
     }
     json = Json::object();
     json["BodyNbr"] = position.BodyNbr;
@@ -44,7 +44,7 @@ BodyPosition BodyPositionJsonConverter::Read(const Json& json) {
     BodyPosition position;
     for (const auto& [key, value] : json.items()) {
         if (key == "BodyNbr") {
-            position.BodyNbr = SwissEphemeris::JsonConverters::ReadInt32(value, key);
+            position.BodyNbr = EphemerisEngine::ReadInt32(value, key);
             continue;
         }
         for (const auto& [name, member] : kValues) {
@@ -61,4 +61,4 @@ template void BodyPositionJsonConverter::Write(nlohmann::ordered_json&, const Bo
 template BodyPosition BodyPositionJsonConverter::Read(const nlohmann::json&);
 template BodyPosition BodyPositionJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::AppServices::SwissEph::JsonConverters
+}  // namespace Ulzo::Presets

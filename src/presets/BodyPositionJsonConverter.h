@@ -4,7 +4,7 @@
 
 #include "ephemeris/BodyPosition.h"
 
-namespace Vantel::AppServices::SwissEph::JsonConverters {
+namespace Ulzo::Presets {
 
 // A position as {"BodyNbr", "Longitude", "Latitude", "Distance",
 // "LongitudeSpeed", "LatitudeSpeed", "DistanceSpeed"}, in that order with an
@@ -16,31 +16,31 @@ public:
     // Throws ArgumentException for a value that is not finite, which JSON
     // cannot hold.
     template <class Json>
-    static void Write(Json& json, const SwissEphemeris::BodyPosition& position);
+    static void Write(Json& json, const EphemerisEngine::BodyPosition& position);
     // Names are matched exactly; unknown members are skipped, a member given
     // twice takes its last value and an absent one reads as 0. Throws
     // JsonReadException for a body number that is not a 32-bit integer and
     // for a value that is not a number.
     template <class Json>
-    static SwissEphemeris::BodyPosition Read(const Json& json);
+    static EphemerisEngine::BodyPosition Read(const Json& json);
 };
 
-extern template void BodyPositionJsonConverter::Write(nlohmann::json&, const SwissEphemeris::BodyPosition&);
-extern template void BodyPositionJsonConverter::Write(nlohmann::ordered_json&, const SwissEphemeris::BodyPosition&);
-extern template SwissEphemeris::BodyPosition BodyPositionJsonConverter::Read(const nlohmann::json&);
-extern template SwissEphemeris::BodyPosition BodyPositionJsonConverter::Read(const nlohmann::ordered_json&);
+extern template void BodyPositionJsonConverter::Write(nlohmann::json&, const EphemerisEngine::BodyPosition&);
+extern template void BodyPositionJsonConverter::Write(nlohmann::ordered_json&, const EphemerisEngine::BodyPosition&);
+extern template EphemerisEngine::BodyPosition BodyPositionJsonConverter::Read(const nlohmann::json&);
+extern template EphemerisEngine::BodyPosition BodyPositionJsonConverter::Read(const nlohmann::ordered_json&);
 
-}  // namespace Vantel::AppServices::SwissEph::JsonConverters
+}  // namespace Ulzo::Presets
 
 // Wherever a BodyPosition occurs in a document, the JSON library uses the converter.
 template <>
-struct nlohmann::adl_serializer<Vantel::SwissEphemeris::BodyPosition> {
+struct nlohmann::adl_serializer<Ulzo::EphemerisEngine::BodyPosition> {
     template <class Json>
-    static void to_json(Json& json, const Vantel::SwissEphemeris::BodyPosition& position) {
-        Vantel::AppServices::SwissEph::JsonConverters::BodyPositionJsonConverter::Write(json, position);
+    static void to_json(Json& json, const Ulzo::EphemerisEngine::BodyPosition& position) {
+        Ulzo::Presets::BodyPositionJsonConverter::Write(json, position);
     }
     template <class Json>
-    static Vantel::SwissEphemeris::BodyPosition from_json(const Json& json) {
-        return Vantel::AppServices::SwissEph::JsonConverters::BodyPositionJsonConverter::Read(json);
+    static Ulzo::EphemerisEngine::BodyPosition from_json(const Json& json) {
+        return Ulzo::Presets::BodyPositionJsonConverter::Read(json);
     }
 };

@@ -8,11 +8,10 @@
 #include "presets/PresetCategories.h"
 #include "presets/PresetData.h"
 
-namespace Vantel::AppServices::SwissEph {
+namespace Ulzo::Presets {
 
 // A list of aspect angles as plain data.
-class ChartAspectsPresetData final : public Core::PresetData,
-                                     public Controls::Contracts::Interfaces::ICategorizedPreset {
+class ChartAspectsPresetData final : public PresetData, public ICategorizedPreset {
 public:
     ChartAspectsPresetData(std::string name, std::vector<double> items,
                            AspectListCategory category = AspectListCategory::ChartMundane, bool isDefault = false)
@@ -29,10 +28,9 @@ private:
 
 // A list of aspect angles within an aspect-list category. Carried by the
 // shared preset contract for other programs; this application keeps none.
-class ChartAspectsPreset final : public Core::PresetBase, public Controls::Contracts::Interfaces::ICategorizedPreset {
+class ChartAspectsPreset final : public PresetBase, public ICategorizedPreset {
     Q_OBJECT
-    Q_PROPERTY(Vantel::AppServices::SwissEph::AspectListCategory Category READ Category WRITE SetCategory NOTIFY
-                   CategoryChanged)
+    Q_PROPERTY(AspectListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
 
 public:
     using Data = ChartAspectsPresetData;
@@ -61,4 +59,4 @@ private:
     AspectListCategory category_;
 };
 
-}  // namespace Vantel::AppServices::SwissEph
+}  // namespace Ulzo::Presets

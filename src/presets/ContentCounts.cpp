@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 int MergedCount(int base, int local, int stored) {
     if (local > base && stored > base) return std::max(local, stored);
@@ -10,4 +10,4 @@ int MergedCount(int base, int local, int stored) {
     return local + stored - base;
 }
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

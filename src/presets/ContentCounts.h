@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // A multiset of item contents: content key -> number of items holding it.
 using ContentCounts = std::map<std::string, int>;
@@ -14,4 +14,4 @@ using ContentCounts = std::map<std::string, int>;
 // sides' changes add up.
 int MergedCount(int base, int local, int stored);
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -1,11 +1,11 @@
 #include "presets/ContractJson.h"
 
-#include "services/Infrastructure/IOException.h"
+#include "services/IOException.h"
 
-namespace Vantel::AppServices::SwissEph::Serialization {
+namespace Ulzo::Presets {
 
-using Infrastructure::JsonException;
 using nlohmann::json;
+using Ulzo::Services::JsonException;
 
 namespace {
 
@@ -44,7 +44,7 @@ std::vector<std::int32_t> ContractJson::ReadInt32List(const json& value, std::st
     std::vector<std::int32_t> values;
     if (value.is_null()) return values;
     if (!value.is_array()) Refuse(member, "a JSON array");
-    for (const json& element : value) values.push_back(SwissEphemeris::JsonConverters::ReadInt32(element, member));
+    for (const json& element : value) values.push_back(EphemerisEngine::ReadInt32(element, member));
     return values;
 }
 
@@ -56,16 +56,16 @@ std::vector<double> ContractJson::ReadDoubleList(const json& value, std::string_
     return values;
 }
 
-void ContractJson::WriteInt32List(Infrastructure::JsonWriter& writer, const std::vector<std::int32_t>& values) {
+void ContractJson::WriteInt32List(Ulzo::Services::JsonWriter& writer, const std::vector<std::int32_t>& values) {
     writer.StartArray();
     for (const std::int32_t value : values) writer.WriteInteger(value);
     writer.EndArray();
 }
 
-void ContractJson::WriteDoubleList(Infrastructure::JsonWriter& writer, const std::vector<double>& values) {
+void ContractJson::WriteDoubleList(Ulzo::Services::JsonWriter& writer, const std::vector<double>& values) {
     writer.StartArray();
     for (const double value : values) writer.WriteDouble(value);
     writer.EndArray();
 }
 
-}  // namespace Vantel::AppServices::SwissEph::Serialization
+}  // namespace Ulzo::Presets

@@ -3,19 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "services/Infrastructure/IOException.h"
-#include "services/Infrastructure/JsonTypeInfo.h"
-#include "services/Infrastructure/JsonWriter.h"
 #include "ephemeris/StrictJson.h"
+#include "services/IOException.h"
+#include "services/JsonTypeInfo.h"
+#include "services/JsonWriter.h"
 
-namespace Vantel::AppServices::SwissEph::Serialization {
+namespace Ulzo::Presets {
 
 // The strict reading rules of the reference-data contracts: members matched
 // by exact name, every value of its own JSON kind (no numbers in quotes, no
@@ -35,14 +34,14 @@ public:
     // Any 32-bit integer, declared member or not.
     template <class Enum>
     static Enum ReadEnum(const nlohmann::json& value, std::string_view member) {
-        return static_cast<Enum>(SwissEphemeris::JsonConverters::ReadInt32(value, member));
+        return static_cast<Enum>(EphemerisEngine::ReadInt32(value, member));
     }
     // Null reads as an empty list.
     static std::vector<std::int32_t> ReadInt32List(const nlohmann::json& value, std::string_view member);
     static std::vector<double> ReadDoubleList(const nlohmann::json& value, std::string_view member);
 
-    static void WriteInt32List(Infrastructure::JsonWriter& writer, const std::vector<std::int32_t>& values);
-    static void WriteDoubleList(Infrastructure::JsonWriter& writer, const std::vector<double>& values);
+    static void WriteInt32List(Ulzo::Services::JsonWriter& writer, const std::vector<std::int32_t>& values);
+    static void WriteDoubleList(Ulzo::Services::JsonWriter& writer, const std::vector<double>& values);
 };
 
 // A file that holds a JSON array of elements, each an object or null.
@@ -50,13 +49,13 @@ template <class T>
 using ElementList = std::vector<std::shared_ptr<T>>;
 
 template <class T>
-Infrastructure::JsonTypeInfo<ElementList<T>> ElementListTypeInfo(
-    bool indented, std::function<void(Infrastructure::JsonWriter&, const T&)> writeElement,
+Ulzo::Services::JsonTypeInfo<ElementList<T>> ElementListTypeInfo(
+    bool indented, std::function<void(Ulzo::Services::JsonWriter&, const T&)> writeElement,
     std::function<std::shared_ptr<T>(const nlohmann::json&)> readElement) {
-    Infrastructure::JsonTypeInfo<ElementList<T>> typeInfo;
+    Ulzo::Services::JsonTypeInfo<ElementList<T>> typeInfo;
     typeInfo.Read = [readElement](const nlohmann::json& document) -> std::optional<ElementList<T>> {
         if (document.is_null()) return std::nullopt;
-        if (!document.is_array()) throw Infrastructure::JsonException("The file does not hold a JSON array.");
+        if (!document.is_array()) throw Ulzo::Services::JsonException("The file does not hold a JSON array.");
         ElementList<T> elements;
         elements.reserve(document.size());
         for (const nlohmann::json& element : document)
@@ -64,11 +63,13 @@ Infrastructure::JsonTypeInfo<ElementList<T>> ElementListTypeInfo(
         return elements;
     };
     typeInfo.WriteText = [writeElement, indented](const ElementList<T>& elements) {
-        Infrastructure::JsonWriter writer(indented);
+        Ulzo::Services::JsonWriter writer(indented);
         writer.StartArray();
         for (const auto& element : elements) {
-            if (element) writeElement(writer, *element);
-            else writer.WriteNull();
+            if (element)
+                writeElement(writer, *element);
+            else
+                writer.WriteNull();
         }
         writer.EndArray();
         return writer.Text();
@@ -77,4 +78,4 @@ Infrastructure::JsonTypeInfo<ElementList<T>> ElementListTypeInfo(
     return typeInfo;
 }
 
-}  // namespace Vantel::AppServices::SwissEph::Serialization
+}  // namespace Ulzo::Presets

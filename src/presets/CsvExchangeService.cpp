@@ -2,17 +2,17 @@
 
 #include <exception>
 
+#include "core/Exceptions.h"
 #include "presets/CsvFormat.h"
 #include "presets/TextFileDecoding.h"
-#include "core/Exceptions.h"
-#include "services/Infrastructure/AtomicFileWriter.h"
-#include "services/Infrastructure/FileSystem.h"
-#include "services/Infrastructure/IOException.h"
+#include "services/AtomicFileWriter.h"
+#include "services/FileSystem.h"
+#include "services/IOException.h"
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 namespace fs = std::filesystem;
-using Infrastructure::FileSystem;
+using Ulzo::Services::FileSystem;
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string ReadCappedFile(const fs::path& path, std::uintmax_t maxBytes) {
         return FileSystem::ReadWholeFile(path, maxBytes);
     } catch (const fs::filesystem_error& error) {
         if (error.code() != std::errc::file_too_large) throw;
-        throw Infrastructure::IOException(
+        throw Ulzo::Services::IOException(
             "The file '" + path.string() + "' is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB.",
             error.code());
     }
@@ -75,7 +75,7 @@ FirstLineKind CsvExchangeServiceBase::ClassifyFirstLine(std::string_view line) c
 
 void CsvExchangeServiceBase::ReadDataLines(const fs::path& path, const FieldsHandler& handle) const {
     if (!FileSystem::HoldsFile(path))
-        throw Infrastructure::FileNotFoundException("The file '" + path.string() + "' was not found.", path.string());
+        throw Ulzo::Services::FileNotFoundException("The file '" + path.string() + "' was not found.", path.string());
     const std::string text = TextFileDecoding::ToUtf8(ReadCappedFile(path, MaxFileBytes));
     const std::vector<std::string_view> lines = TextFileDecoding::SplitLines(text);
 
@@ -84,11 +84,12 @@ void CsvExchangeServiceBase::ReadDataLines(const fs::path& path, const FieldsHan
     if (first == lines.size()) return;
     switch (ClassifyFirstLine(lines[first])) {
         case FirstLineKind::Mixed:
-            throw FormatException(LinePrefix(first + 1) +
-                                  "some of its fields carry the type their column expects and some do not, so it "
-                                  "cannot be told apart from a column header and would otherwise be discarded without "
-                                  "a word. Correct the line, or remove it.\nExpected header: " +
-                                  std::string(HeaderLine()) + "\nLine content: " + std::string(lines[first]));
+            throw Core::FormatException(
+                LinePrefix(first + 1) +
+                "some of its fields carry the type their column expects and some do not, so it "
+                "cannot be told apart from a column header and would otherwise be discarded without "
+                "a word. Correct the line, or remove it.\nExpected header: " +
+                std::string(HeaderLine()) + "\nLine content: " + std::string(lines[first]));
         case FirstLineKind::Header: ++first; break;
         case FirstLineKind::Data: break;
     }
@@ -98,21 +99,21 @@ void CsvExchangeServiceBase::ReadDataLines(const fs::path& path, const FieldsHan
         try {
             const std::vector<std::string> fields = CsvFormat::ParseCsvFields(line);
             if (fields.size() != FieldCount()) {
-                throw FormatException("Expected " + std::to_string(FieldCount()) + " fields but found " +
-                                      std::to_string(fields.size()));
+                throw Core::FormatException("Expected " + std::to_string(FieldCount()) + " fields but found " +
+                                            std::to_string(fields.size()));
             }
             handle(fields);
         } catch (const std::exception& error) {
             std::throw_with_nested(
-                FormatException(LinePrefix(index + 1) + error.what() + "\nLine content: " + std::string(line)));
+                Core::FormatException(LinePrefix(index + 1) + error.what() + "\nLine content: " + std::string(line)));
         }
     }
 }
 
 void CsvExchangeServiceBase::WriteLines(const fs::path& path, const std::vector<std::string>& dataLines) const {
     const fs::path target = fs::absolute(path);
-    if (!Infrastructure::PathSafety::IsUsableAbsolutePath(target.string()))
-        throw ArgumentException("The path '" + path.string() + "' cannot name a file.");
+    if (!Ulzo::Services::PathSafety::IsUsableAbsolutePath(target.string()))
+        throw Core::ArgumentException("The path '" + path.string() + "' cannot name a file.");
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
     std::string content(kByteOrderMark);
     content += HeaderLine();
@@ -123,7 +124,7 @@ void CsvExchangeServiceBase::WriteLines(const fs::path& path, const std::vector<
     }
     // Written beside the target and swapped in, so a failure never leaves
     // the user's earlier export cut short.
-    Infrastructure::AtomicFileWriter::WriteAsync(target, [&](std::ostream& stream) { stream << content; });
+    Ulzo::Services::AtomicFileWriter::Write(target, [&](std::ostream& stream) { stream << content; });
 }
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

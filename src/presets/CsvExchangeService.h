@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // Import and export of a list as CSV.
 template <class T>
@@ -21,10 +21,10 @@ public:
     // there is no file, IOException when it is larger than the read cap, and
     // FormatException, naming the line, for a line that cannot be read;
     // nothing is returned then.
-    virtual ItemList ReadCsvAsync(const std::filesystem::path& path) const = 0;
+    virtual ItemList ReadCsv(const std::filesystem::path& path) const = 0;
     // Writes the header and one line per item, UTF-8 with a byte-order mark and
     // the platform's line ends, replacing the file as a whole.
-    virtual void WriteCsvAsync(const std::filesystem::path& path, const ItemList& items) const = 0;
+    virtual void WriteCsv(const std::filesystem::path& path, const ItemList& items) const = 0;
 };
 
 // What the first non-blank line of a file is.
@@ -71,7 +71,7 @@ class CsvExchangeService : public ICsvExchangeService<T>, public CsvExchangeServ
 public:
     using ItemList = typename ICsvExchangeService<T>::ItemList;
 
-    ItemList ReadCsvAsync(const std::filesystem::path& path) const override {
+    ItemList ReadCsv(const std::filesystem::path& path) const override {
         ItemList items;
         ReadDataLines(path, [&](const std::vector<std::string>& fields) {
             if (auto item = ParseFields(fields)) items.push_back(std::move(item));
@@ -79,7 +79,7 @@ public:
         return items;
     }
 
-    void WriteCsvAsync(const std::filesystem::path& path, const ItemList& items) const override {
+    void WriteCsv(const std::filesystem::path& path, const ItemList& items) const override {
         std::vector<std::string> lines;
         lines.reserve(items.size());
         for (const auto& item : items)
@@ -93,4 +93,4 @@ protected:
     virtual std::string FormatFields(const T& item) const = 0;
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -5,7 +5,7 @@
 
 #include "library/CsvFormatter.h"
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // Any Unicode white space, not only ASCII: a line of no-break or ideographic
 // spaces, as some editors leave behind, is blank too. Bytes that are not
@@ -72,4 +72,4 @@ std::string CsvFormat::StripQuotes(std::string_view value) {
     return std::string(value);
 }
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // Field-level CSV operations.
 class CsvFormat {
@@ -24,4 +24,4 @@ public:
     static bool IsBlank(std::string_view value) { return Trim(value).empty(); }
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 namespace {
 
 std::unique_ptr<icu::Collator> CreateCollator() {
@@ -36,4 +36,4 @@ int CultureStringComparer::Compare(std::string_view a, std::string_view b) {
     return a.compare(b);
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // Compares names the way the user's language sorts them (ICU collation of the
 // locale the environment names), not by code: "apple" before "Banana". In the
@@ -14,4 +14,4 @@ public:
     static int Compare(std::string_view a, std::string_view b);
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

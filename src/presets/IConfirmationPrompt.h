@@ -3,7 +3,7 @@
 #include <QFuture>
 #include <string>
 
-namespace Vantel::AppServices::Core::Interfaces {
+namespace Ulzo::Presets {
 
 // A yes/no question to the user, for services without a user interface.
 class IConfirmationPrompt {
@@ -13,4 +13,4 @@ public:
     virtual QFuture<bool> ConfirmAsync(const std::string& title, const std::string& message) = 0;
 };
 
-}  // namespace Vantel::AppServices::Core::Interfaces
+}  // namespace Ulzo::Presets

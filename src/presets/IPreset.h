@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Vantel::Controls::Contracts::Interfaces {
+namespace Ulzo::Presets {
 
 // A named set of study settings, as the presets menu shows it.
 class IPreset {
@@ -21,4 +21,4 @@ public:
     virtual std::int32_t CategoryId() const = 0;
 };
 
-}  // namespace Vantel::Controls::Contracts::Interfaces
+}  // namespace Ulzo::Presets

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace Vantel::AppServices::Core::Interfaces {
+namespace Ulzo::Presets {
 
 // What the seven preset commands do for one owner of presets.
 template <class T>
@@ -27,4 +27,4 @@ public:
     virtual void ExecuteDeletePresetCmd(const PresetPtr& preset) = 0;
 };
 
-}  // namespace Vantel::AppServices::Core::Interfaces
+}  // namespace Ulzo::Presets

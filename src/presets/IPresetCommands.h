@@ -5,7 +5,7 @@
 #include "objectmodel/Command.h"
 #include "presets/IPreset.h"
 
-namespace Vantel::Controls::Contracts::Interfaces {
+namespace Ulzo::Presets {
 
 // The seven commands of a presets menu. The five that act on one preset take
 // it as their parameter (null for no preset).
@@ -24,4 +24,4 @@ public:
     virtual PresetCommand& DeleteCmd() = 0;
 };
 
-}  // namespace Vantel::Controls::Contracts::Interfaces
+}  // namespace Ulzo::Presets

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace Vantel::AppServices::Core::Interfaces {
+namespace Ulzo::Presets {
 
 // A preset store kept in a file.
 class IPresetFileStorage {
@@ -11,4 +11,4 @@ public:
     virtual const std::filesystem::path& FilePath() const = 0;
 };
 
-}  // namespace Vantel::AppServices::Core::Interfaces
+}  // namespace Ulzo::Presets

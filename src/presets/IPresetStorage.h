@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantel::AppServices::Core::Interfaces {
+namespace Ulzo::Presets {
 
 // Where the presets of kind T are kept, as plain data (T::Data), since the
 // store is read and written on workers. Entries of a list read may be null
@@ -19,14 +19,14 @@ public:
 
     virtual ~IPresetStorage() = default;
     // Writes the presets, in this order, as the whole new content; throws on failure.
-    virtual void SaveAsync(const DataList& presets) = 0;
+    virtual void Save(const DataList& presets) = 0;
     // The stored presets; empty when there is no usable store.
-    virtual DataList LoadAsync() = 0;
+    virtual DataList Load() = 0;
     // What the store holds right now; none when it is absent or unusable.
-    virtual std::optional<DataList> ReadCurrentAsync() = 0;
+    virtual std::optional<DataList> ReadCurrent() = 0;
     // Equal (ordinal) for two presets exactly when they hold the same name
     // and settings, whatever their default flags.
     virtual std::string ContentOf(const std::shared_ptr<Data>& preset) = 0;
 };
 
-}  // namespace Vantel::AppServices::Core::Interfaces
+}  // namespace Ulzo::Presets

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantel::AppServices::Core::Interfaces {
+namespace Ulzo::Presets {
 
 // The dialogs that study and preset commands open.
 class IStudyDialogService {
@@ -21,4 +21,4 @@ public:
         const std::vector<std::string>& appleUniformTypeIdentifiers, const std::vector<std::string>& mimeTypes) = 0;
 };
 
-}  // namespace Vantel::AppServices::Core::Interfaces
+}  // namespace Ulzo::Presets

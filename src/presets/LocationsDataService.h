@@ -3,23 +3,23 @@
 #include "presets/SharedCollectionDataService.h"
 #include "ephemeris/Location.h"
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
-using ILocationsDataService = ICollectionDataService<SwissEphemeris::Location>;
+using ILocationsDataService = ICollectionDataService<EphemerisEngine::Location>;
 
 // The named locations in "Locations.json" of the shared folder. A location
 // whose time zone is missing, blank or not a zone of the time-zone database
 // (written by hand or by an older program) gets the zone its coordinates lie
 // in, so every study made from it can convert its local times.
-class LocationsDataService final : public SharedCollectionDataService<SwissEphemeris::Location> {
+class LocationsDataService final : public SharedCollectionDataService<EphemerisEngine::Location> {
 public:
     static constexpr const char* FileName = "Locations.json";
     static constexpr const char* LoggerCategory = "Vantel.AppServices.SwissEph.ReferenceData.LocationsDataService";
 
-    explicit LocationsDataService(Infrastructure::IAppDataService& appDataService, Logging::Logger logger = {});
+    explicit LocationsDataService(Ulzo::Services::IAppDataService& appDataService, Core::Logger logger = {});
 
 protected:
-    void UpgradeItem(SwissEphemeris::Location& location) override;
+    void UpgradeItem(EphemerisEngine::Location& location) override;
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

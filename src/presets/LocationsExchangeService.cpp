@@ -5,10 +5,10 @@
 #include "presets/CsvFormat.h"
 #include "timezone/TimeZoneLookup.h"
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
+using EphemerisEngine::Location;
 using Library::InvariantNumber;
-using SwissEphemeris::Location;
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsNumeric(std::string_view field) {
 double ParseCoordinate(std::string_view field, std::string_view label) {
     double value;
     if (!InvariantNumber::TryParse(CsvFormat::StripQuotes(field), value))
-        throw FormatException("Unable to parse " + std::string(label) + ": " + std::string(field));
+        throw Core::FormatException("Unable to parse " + std::string(label) + ": " + std::string(field));
     return value;
 }
 
@@ -41,8 +41,9 @@ std::shared_ptr<Location> LocationsExchangeService::ParseFields(const std::vecto
     const double longitude = ParseCoordinate(fields[2], "longitude");
     const double height = ParseCoordinate(fields[3], "height");
     if (!IsLocatable(latitude, longitude, height)) return nullptr;
-    return std::make_shared<Location>(std::move(name), Infrastructure::TimeZoneLookup::GetTimeZoneId(latitude, longitude),
-                                      latitude, longitude, height);
+    return std::make_shared<Location>(std::move(name),
+                                      Ulzo::TimeZone::TimeZoneLookup::GetTimeZoneId(latitude, longitude), latitude,
+                                      longitude, height);
 }
 
 std::string LocationsExchangeService::FormatFields(const Location& location) const {
@@ -50,4 +51,4 @@ std::string LocationsExchangeService::FormatFields(const Location& location) con
            InvariantNumber::Format(location.Longitude) + "," + InvariantNumber::Format(location.Height);
 }
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

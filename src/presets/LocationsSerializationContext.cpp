@@ -1,10 +1,10 @@
 #include "presets/LocationsSerializationContext.h"
 
-namespace Vantel::AppServices::SwissEph::Serialization {
+namespace Ulzo::Presets {
 
-using SwissEphemeris::Location;
+using EphemerisEngine::Location;
 
-void LocationJson::Write(Infrastructure::JsonWriter& writer, const Location& location) {
+void LocationJson::Write(Ulzo::Services::JsonWriter& writer, const Location& location) {
     writer.StartObject();
     writer.WritePropertyName("Name");
     writer.WriteString(location.Name);
@@ -35,9 +35,9 @@ std::shared_ptr<Location> LocationJson::Read(const nlohmann::json& value) {
     return location;
 }
 
-const Infrastructure::JsonTypeInfo<ElementList<Location>>& LocationsSerializationContext::ListLocation() {
+const Ulzo::Services::JsonTypeInfo<ElementList<Location>>& LocationsSerializationContext::ListLocation() {
     static const auto typeInfo = ElementListTypeInfo<Location>(false, &LocationJson::Write, &LocationJson::Read);
     return typeInfo;
 }
 
-}  // namespace Vantel::AppServices::SwissEph::Serialization
+}  // namespace Ulzo::Presets

@@ -6,10 +6,10 @@
 #include "objectmodel/PropertyChange.h"
 #include "presets/IPreset.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // The name and default flag every preset kind has, observable.
-class PresetBase : public QObject, public virtual Controls::Contracts::Interfaces::IPreset {
+class PresetBase : public QObject, public virtual Ulzo::Presets::IPreset {
     Q_OBJECT
     Q_PROPERTY(std::string Name READ Name WRITE SetName NOTIFY NameChanged)
     Q_PROPERTY(bool IsDefault READ IsDefault WRITE SetIsDefault NOTIFY IsDefaultChanged)
@@ -36,4 +36,4 @@ private:
     bool isDefault_ = false;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Vantel::AppServices::SwissEph {
+namespace Ulzo::Presets {
 
 // The numbers are stored in the preset files and must never change. The
 // application creates body lists of category Single only; a file may carry
@@ -45,4 +45,4 @@ enum class AspectListCategory : std::int32_t {
     ChartSecondaryProgressions = 14,
 };
 
-}  // namespace Vantel::AppServices::SwissEph
+}  // namespace Ulzo::Presets

@@ -10,9 +10,9 @@
 #include "presets/IPresetCommandSource.h"
 #include "presets/IPresetManager.h"
 #include "presets/IStudyDialogService.h"
-#include "services/AppServices/WhenReady.h"
+#include "services/WhenReady.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // What the presets menu does, over a preset manager and the name-entry
 // dialog. Each owner of presets (a study's settings, its body selection)
@@ -22,15 +22,15 @@ namespace Vantel::AppServices::Core {
 // preset ends a command quietly. Questions and save failures are the
 // manager's.
 template <class T>
-class PresetCommandManagerBase : public Interfaces::IPresetCommandSource<T> {
+class PresetCommandManagerBase : public Ulzo::Presets::IPresetCommandSource<T> {
 public:
     using PresetPtr = std::shared_ptr<T>;
 
-    PresetCommandManagerBase(std::shared_ptr<Controls::Contracts::Interfaces::IPresetManager<T>> presetManager,
-                             std::shared_ptr<Interfaces::IStudyDialogService> dialogService)
+    PresetCommandManagerBase(std::shared_ptr<Ulzo::Presets::IPresetManager<T>> presetManager,
+                             std::shared_ptr<Ulzo::Presets::IStudyDialogService> dialogService)
         : presetManager_(std::move(presetManager)), dialogService_(std::move(dialogService)) {
-        if (!presetManager_) throw ArgumentException("presetManager");
-        if (!dialogService_) throw ArgumentException("dialogService");
+        if (!presetManager_) throw Core::ArgumentException("presetManager");
+        if (!dialogService_) throw Core::ArgumentException("dialogService");
     }
 
     // True while the owner's settings may not change (a locked study).
@@ -51,10 +51,12 @@ public:
     bool CanExecuteDeletePresetCmd(const PresetPtr&) override { return !IsLocked(); }
 
     void ExecuteNewPresetCmd() override {
-        WhenReady(dialogService_->ShowNameEntryDialogAsync(), awaiting_.get(), [this](const std::string& name) {
-            if (name.empty()) return;
-            if (PresetPtr preset = CapturePreset(name)) presetManager_->AddPresetAsync(std::move(preset));
-        });
+        Ulzo::Services::WhenReady(dialogService_->ShowNameEntryDialogAsync(), awaiting_.get(),
+                                  [this](const std::string& name) {
+                                      if (name.empty()) return;
+                                      if (PresetPtr preset = CapturePreset(name))
+                                          presetManager_->AddPreset(std::move(preset));
+                                  });
     }
 
     void ExecuteClearDefaultPresetCmd() override {
@@ -72,10 +74,10 @@ public:
 
     void ExecuteRenamePresetCmd(const PresetPtr& preset) override {
         if (!preset) return;
-        WhenReady(dialogService_->ShowNameEntryDialogAsync(preset->Name()), awaiting_.get(),
-                  [this, preset](const std::string& name) {
-                      if (!name.empty()) presetManager_->RenamePreset(name, preset);
-                  });
+        Ulzo::Services::WhenReady(dialogService_->ShowNameEntryDialogAsync(preset->Name()), awaiting_.get(),
+                                  [this, preset](const std::string& name) {
+                                      if (!name.empty()) presetManager_->RenamePreset(name, preset);
+                                  });
     }
 
     void ExecuteReplacePresetCmd(const PresetPtr& preset) override {
@@ -84,18 +86,18 @@ public:
     }
 
     void ExecuteDeletePresetCmd(const PresetPtr& preset) override {
-        if (preset) presetManager_->DeletePresetAsync(preset);
+        if (preset) presetManager_->DeletePreset(preset);
     }
 
 protected:
-    Controls::Contracts::Interfaces::IPresetManager<T>& PresetManager() const { return *presetManager_; }
+    Ulzo::Presets::IPresetManager<T>& PresetManager() const { return *presetManager_; }
 
 private:
-    std::shared_ptr<Controls::Contracts::Interfaces::IPresetManager<T>> presetManager_;
-    std::shared_ptr<Interfaces::IStudyDialogService> dialogService_;
+    std::shared_ptr<Ulzo::Presets::IPresetManager<T>> presetManager_;
+    std::shared_ptr<Ulzo::Presets::IStudyDialogService> dialogService_;
     // Awaits the name-entry dialog: a name given after this object has gone
     // is dropped.
     std::unique_ptr<QObject> awaiting_ = std::make_unique<QObject>();
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -9,17 +9,17 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // The seven command objects of a presets menu over one command source, which
 // must outlive the set. Apply is immediate; the others cannot run twice at
 // once.
 template <class T>
-class PresetCommandSet final : public Controls::Contracts::Interfaces::IPresetCommands {
+class PresetCommandSet final : public Ulzo::Presets::IPresetCommands {
 public:
     using PresetPtr = std::shared_ptr<T>;
-    using Source = Interfaces::IPresetCommandSource<T>;
-    using MenuPreset = Controls::Contracts::Interfaces::IPresetCommands::PresetPtr;
+    using Source = Ulzo::Presets::IPresetCommandSource<T>;
+    using MenuPreset = Ulzo::Presets::IPresetCommands::PresetPtr;
 
     explicit PresetCommandSet(Source& source)
         : newCmd_([&source] { source.ExecuteNewPresetCmd(); }, [&source] { return source.CanExecuteNewPresetCmd(); }),
@@ -49,7 +49,7 @@ public:
     static PresetPtr PresetOf(const MenuPreset& preset) {
         if (!preset) return nullptr;
         if (auto typed = std::dynamic_pointer_cast<T>(preset)) return typed;
-        throw ArgumentException("The command parameter is not a preset of this menu.");
+        throw Core::ArgumentException("The command parameter is not a preset of this menu.");
     }
 
 private:
@@ -62,4 +62,4 @@ private:
     ObjectModel::AsyncRelayCommandOf<MenuPreset> deleteCmd_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/Infrastructure/IOException.h"
-#include "services/Infrastructure/JsonWriter.h"
+#include "services/IOException.h"
+#include "services/JsonWriter.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 std::string PresetContentText::WithoutDefaultFlag(std::string_view oneElementListJson) {
     const auto list = nlohmann::ordered_json::parse(oneElementListJson);
     if (!list.is_array() || list.size() != 1 || !list[0].is_object())
-        throw Infrastructure::JsonException("A preset is not written as a JSON object.");
-    Infrastructure::JsonWriter writer;
+        throw Ulzo::Services::JsonException("A preset is not written as a JSON object.");
+    Ulzo::Services::JsonWriter writer;
     writer.StartObject();
     for (const auto& [name, value] : list[0].items()) {
         if (name == "IsDefault") continue;
@@ -22,4 +22,4 @@ std::string PresetContentText::WithoutDefaultFlag(std::string_view oneElementLis
     return writer.Text();
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

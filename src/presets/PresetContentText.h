@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 class PresetContentText {
 public:
@@ -14,4 +14,4 @@ public:
     static std::string WithoutDefaultFlag(std::string_view oneElementListJson);
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

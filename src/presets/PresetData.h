@@ -4,12 +4,12 @@
 
 #include "presets/IPreset.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // What a preset holds, as plain data: the form a preset takes off the UI
 // thread (read from its file, merged, written), since the observable preset
 // the window binds to is made and changed on the UI thread only.
-class PresetData : public virtual Controls::Contracts::Interfaces::IPreset {
+class PresetData : public virtual Ulzo::Presets::IPreset {
 public:
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) override { name_ = std::move(name); }
@@ -24,4 +24,4 @@ private:
     bool isDefault_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -1,9 +1,6 @@
 #include "presets/PresetIdentity.h"
 
-namespace Vantel::AppServices::Core {
-
-using Controls::Contracts::Interfaces::ICategorizedPreset;
-using Controls::Contracts::Interfaces::IPreset;
+namespace Ulzo::Presets {
 
 std::optional<std::int32_t> PresetIdentity::CategoryOf(const IPreset& preset) {
     if (const auto* categorized = dynamic_cast<const ICategorizedPreset*>(&preset)) return categorized->CategoryId();
@@ -20,4 +17,4 @@ std::int32_t PresetIdentity::DefaultScopeOf(const IPreset& preset) {
     return CategoryOf(preset).value_or(UncategorizedScope);
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

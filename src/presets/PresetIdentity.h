@@ -6,7 +6,7 @@
 
 #include "presets/IPreset.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // How presets are told apart. Two presets with equal identity keys (ordinal)
 // are the same preset for replacing, merging and file comparison; each
@@ -18,10 +18,10 @@ public:
 
     // Categorized: the category id in decimal, U+0001, the name. Otherwise
     // the name alone.
-    static std::string BuildIdentityKey(const Controls::Contracts::Interfaces::IPreset& preset);
-    static std::int32_t DefaultScopeOf(const Controls::Contracts::Interfaces::IPreset& preset);
+    static std::string BuildIdentityKey(const Ulzo::Presets::IPreset& preset);
+    static std::int32_t DefaultScopeOf(const Ulzo::Presets::IPreset& preset);
     // The category id of a categorized preset; none otherwise.
-    static std::optional<std::int32_t> CategoryOf(const Controls::Contracts::Interfaces::IPreset& preset);
+    static std::optional<std::int32_t> CategoryOf(const Ulzo::Presets::IPreset& preset);
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -1,6 +1,6 @@
 #include "presets/PresetListModel.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 int PresetListModelBase::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(Count());
@@ -45,4 +45,4 @@ void PresetListModelBase::AnnounceChangeOf(const PresetBase* preset, const QList
     }
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

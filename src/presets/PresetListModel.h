@@ -10,7 +10,7 @@
 #include "presets/IPreset.h"
 #include "presets/PresetBase.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // The presets of one kind as a list model: a row per preset, its name as the
 // display text, whether it is the default, and the preset itself for the
@@ -20,7 +20,7 @@ class PresetListModelBase : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using PresetPtr = std::shared_ptr<Controls::Contracts::Interfaces::IPreset>;
+    using PresetPtr = std::shared_ptr<Ulzo::Presets::IPreset>;
     enum Role { NameRole = Qt::UserRole + 1, IsDefaultRole, PresetRole };
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -114,6 +114,6 @@ private:
     List presets_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets
 
-Q_DECLARE_METATYPE(Vantel::AppServices::Core::PresetListModelBase::PresetPtr)
+Q_DECLARE_METATYPE(Ulzo::Presets::PresetListModelBase::PresetPtr)

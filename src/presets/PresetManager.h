@@ -23,10 +23,10 @@
 #include "presets/PresetIdentity.h"
 #include "presets/PresetMerge.h"
 #include "presets/PresetStates.h"
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/WhenReady.h"
+#include "services/BackgroundExecutor.h"
+#include "services/WhenReady.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 struct PresetManagerTexts {
     static constexpr const char* ConfirmationTitle = "Confirmation Required";
@@ -68,7 +68,7 @@ struct PresetManagerTexts {
 // never held across a question, read or write. Called on the UI thread,
 // which owns the collection and every preset in it.
 template <class T>
-class PresetManager final : public Controls::Contracts::Interfaces::IPresetManager<T> {
+class PresetManager final : public Ulzo::Presets::IPresetManager<T> {
 public:
     using PresetPtr = std::shared_ptr<T>;
     using PresetList = std::vector<PresetPtr>;
@@ -76,19 +76,22 @@ public:
     using DataPtr = std::shared_ptr<Data>;
     using DataList = std::vector<DataPtr>;
 
-    PresetManager(std::shared_ptr<Interfaces::IPresetStorage<T>> storage,
-                  std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt = nullptr,
-                  Logging::Logger logger = {},
-                  std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr,
-                  std::shared_ptr<BackgroundExecutor> executor = nullptr)
-        : storage_(std::move(storage)), confirmationPrompt_(std::move(confirmationPrompt)), logger_(std::move(logger)),
-          saveErrorNotifier_(std::move(saveErrorNotifier)), executor_(std::move(executor)) {
-        if (!storage_) throw ArgumentException("storage");
+    PresetManager(std::shared_ptr<Ulzo::Presets::IPresetStorage<T>> storage,
+                  std::shared_ptr<Ulzo::Presets::IConfirmationPrompt> confirmationPrompt = nullptr,
+                  Core::Logger logger = {},
+                  std::shared_ptr<Ulzo::Presets::IPresetSaveErrorNotifier> saveErrorNotifier = nullptr,
+                  std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor = nullptr)
+        : storage_(std::move(storage)),
+          confirmationPrompt_(std::move(confirmationPrompt)),
+          logger_(std::move(logger)),
+          saveErrorNotifier_(std::move(saveErrorNotifier)),
+          executor_(std::move(executor)) {
+        if (!storage_) throw Core::ArgumentException("storage");
     }
 
     PresetListModel<T>& Presets() override { return presets_; }
 
-    void LoadAsync() override { ReadForLoad()(); }
+    void Load() override { ReadForLoad()(); }
 
     // The read runs on any thread and changes nothing that is shown; it gives
     // plain data, and the step it returns makes the presets from it and fills
@@ -99,7 +102,7 @@ public:
             std::lock_guard lock(collectionGate_);
             if (loaded_) return [] {};
         }
-        DataList stored = DataMerge::Distinct(storage_->LoadAsync());
+        DataList stored = DataMerge::Distinct(storage_->Load());
         PresetStates state = Describe(*storage_, stored);
         return [this, stored = std::move(stored), state = std::move(state)] {
             {
@@ -127,7 +130,7 @@ public:
         return nullptr;
     }
 
-    void AddPresetAsync(PresetPtr preset) override {
+    void AddPreset(PresetPtr preset) override {
         RequirePreset(preset);
         bool exists;
         {
@@ -148,7 +151,7 @@ public:
             preset->SetIsDefault(true);
             CurrentOf(preset)->SetIsDefault(true);
         }
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
     void ClearDefaultPreset() override {
@@ -156,7 +159,7 @@ public:
             std::lock_guard lock(collectionGate_);
             for (const PresetPtr& preset : presets_) preset->SetIsDefault(false);
         }
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
     void ClearDefaultPreset(std::int32_t categoryId) override {
@@ -165,17 +168,17 @@ public:
             for (const PresetPtr& preset : presets_)
                 if (PresetIdentity::CategoryOf(*preset) == categoryId) preset->SetIsDefault(false);
         }
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
-    void DeletePresetAsync(const PresetPtr& preset) override {
+    void DeletePreset(const PresetPtr& preset) override {
         RequirePreset(preset);
         WhenConfirmed(PresetManagerTexts::DeleteQuestion(preset->Name()), [this, preset] {
             {
                 std::lock_guard lock(collectionGate_);
                 Remove(CurrentOf(preset));
             }
-            SaveGuardedAsync();
+            SaveGuarded();
         });
     }
 
@@ -206,7 +209,7 @@ private:
             presets_.Add(preset);
         }
         SortPresets();
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
     void Rename(const std::string& newName, const PresetPtr& preset) {
@@ -220,7 +223,7 @@ private:
             target->SetName(newName);
         }
         SortPresets();
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
     void Replace(const PresetPtr& preset) {
@@ -231,20 +234,20 @@ private:
             preset->SetIsDefault(match->IsDefault());
             presets_.SetAt(IndexOf(match), preset);
         }
-        SaveGuardedAsync();
+        SaveGuarded();
     }
 
     static void RequirePreset(const PresetPtr& preset) {
-        if (!preset) throw ArgumentException("preset");
+        if (!preset) throw Core::ArgumentException("preset");
     }
 
     // Runs `then` on the UI thread once the user agreed; at once without a prompt.
     void WhenConfirmed(const std::string& message, std::function<void()> then) {
         if (!confirmationPrompt_) return then();
-        WhenReady(confirmationPrompt_->ConfirmAsync(PresetManagerTexts::ConfirmationTitle, message), &awaiting_,
-                  [then = std::move(then)](bool agreed) {
-                      if (agreed) then();
-                  });
+        Ulzo::Services::WhenReady(confirmationPrompt_->ConfirmAsync(PresetManagerTexts::ConfirmationTitle, message),
+                                  &awaiting_, [then = std::move(then)](bool agreed) {
+                                      if (agreed) then();
+                                  });
     }
 
     // The helpers below run under the collection lock.
@@ -295,7 +298,7 @@ private:
         return presets;
     }
 
-    static PresetStates Describe(Interfaces::IPresetStorage<T>& storage, const DataList& presets) {
+    static PresetStates Describe(Ulzo::Presets::IPresetStorage<T>& storage, const DataList& presets) {
         return DataMerge::Describe(presets, [&storage](const DataPtr& preset) { return storage.ContentOf(preset); });
     }
 
@@ -348,7 +351,7 @@ private:
         std::uint64_t written = 0;
     };
 
-    void SaveGuardedAsync() {
+    void SaveGuarded() {
         std::optional<SaveRequest> request;
         try {
             request = TakeSaveRequest();
@@ -398,7 +401,7 @@ private:
 
     // On the worker: the save asked for, then each asked for meanwhile, until
     // none is left.
-    static void SaveAll(Interfaces::IPresetStorage<T>& storage, SaveQueue& saves, SaveRequest request,
+    static void SaveAll(Ulzo::Presets::IPresetStorage<T>& storage, SaveQueue& saves, SaveRequest request,
                         std::vector<SaveStep>& steps) {
         for (;;) {
             try {
@@ -427,7 +430,7 @@ private:
     // is first merged with that save as the collection will be, so that the
     // save finds the file as that one left it: what it merged in from the
     // file stays, and what was deleted since stays deleted.
-    static SaveRequest RebasedOnLatest(Interfaces::IPresetStorage<T>& storage, SaveQueue& saves,
+    static SaveRequest RebasedOnLatest(Ulzo::Presets::IPresetStorage<T>& storage, SaveQueue& saves,
                                        const SaveRequest& request) {
         std::optional<SaveOutcome> latest;
         {
@@ -449,11 +452,11 @@ private:
 
     // On the worker: the three-way merge against the file as it is now, then
     // the write.
-    static SaveOutcome MergeAndWrite(Interfaces::IPresetStorage<T>& storage, const SaveRequest& request) {
+    static SaveOutcome MergeAndWrite(Ulzo::Presets::IPresetStorage<T>& storage, const SaveRequest& request) {
         // Before anything was loaded or saved there is nothing to compare a
         // vanished file with, so a missing file merges as an empty one.
         const std::optional<DataList> stored =
-            request.base ? storage.ReadCurrentAsync() : std::optional<DataList>(storage.LoadAsync());
+            request.base ? storage.ReadCurrent() : std::optional<DataList>(storage.Load());
         DataList merged = request.local;
         if (stored) {
             const DataList distinct = DataMerge::Distinct(*stored);
@@ -464,7 +467,7 @@ private:
         }
         DataMerge::SortByName(merged);
         SaveOutcome outcome{merged, Describe(storage, merged), request.localState};
-        storage.SaveAsync(merged);
+        storage.Save(merged);
         return outcome;
     }
 
@@ -512,17 +515,17 @@ private:
         logger_.LogError(error, PresetManagerTexts::SaveFailedLog);
         if (!saveErrorNotifier_) return;
         try {
-            saveErrorNotifier_->NotifySaveFailureAsync(PresetManagerTexts::SaveFailedNotice + message);
+            saveErrorNotifier_->NotifySaveFailure(PresetManagerTexts::SaveFailedNotice + message);
         } catch (...) {
             logger_.LogError(std::current_exception(), "The failed preset save could not be reported");
         }
     }
 
-    std::shared_ptr<Interfaces::IPresetStorage<T>> storage_;
-    std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt_;
-    Logging::Logger logger_;
-    std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier_;
-    std::shared_ptr<BackgroundExecutor> executor_;
+    std::shared_ptr<Ulzo::Presets::IPresetStorage<T>> storage_;
+    std::shared_ptr<Ulzo::Presets::IConfirmationPrompt> confirmationPrompt_;
+    Core::Logger logger_;
+    std::shared_ptr<Ulzo::Presets::IPresetSaveErrorNotifier> saveErrorNotifier_;
+    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor_;
 
     PresetListModel<T> presets_;
     // Recursive: a view told of a change may read the manager from its handler.
@@ -538,4 +541,4 @@ private:
     QObject awaiting_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

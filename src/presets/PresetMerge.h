@@ -11,7 +11,7 @@
 #include "presets/PresetIdentity.h"
 #include "presets/PresetStates.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // The list operations of the presets' three-way merge, over a list of
 // pointers to presets: the observable presets on the UI thread, their plain
@@ -87,4 +87,4 @@ private:
     }
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -6,7 +6,7 @@
 #include "presets/JsonFilePresetStorage.h"
 #include "presets/PresetManager.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // Builds the storage and the manager of one preset kind, with loggers named
 // "Vantel.AppServices.Core." + class name + "." + file name. The composition
@@ -17,11 +17,11 @@ class PresetServiceCollectionExtensions {
 public:
     template <class T>
     static std::shared_ptr<PresetManager<T>> AddPresetManager(
-        Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
-        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared,
-        std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
-        std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
-        std::shared_ptr<BackgroundExecutor> executor = nullptr) {
+        Ulzo::Services::IAppDataService& dataFolders, const std::string& fileName,
+        Ulzo::Services::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared,
+        std::shared_ptr<IConfirmationPrompt> confirmationPrompt,
+        std::shared_ptr<IPresetSaveErrorNotifier> saveErrorNotifier,
+        std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor = nullptr) {
         return AddPresetManagerOverStorage<T>(
             CreateFileStorage<T>(dataFolders, fileName, std::move(listTypeInfo), shared), fileName,
             std::move(confirmationPrompt), std::move(saveErrorNotifier), std::move(executor));
@@ -29,26 +29,26 @@ public:
 
     template <class T>
     static std::shared_ptr<JsonFilePresetStorage<T>> CreateFileStorage(
-        Infrastructure::IAppDataService& dataFolders, const std::string& fileName,
-        Infrastructure::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared) {
+        Ulzo::Services::IAppDataService& dataFolders, const std::string& fileName,
+        Ulzo::Services::JsonTypeInfo<std::vector<std::shared_ptr<typename T::Data>>> listTypeInfo, bool shared) {
         return std::make_shared<JsonFilePresetStorage<T>>(fileName, dataFolders, std::move(listTypeInfo), shared,
                                                           CreateLogger("JsonFilePresetStorage", fileName));
     }
 
     template <class T>
     static std::shared_ptr<PresetManager<T>> AddPresetManagerOverStorage(
-        std::shared_ptr<Interfaces::IPresetStorage<T>> storage, const std::string& fileName,
-        std::shared_ptr<Interfaces::IConfirmationPrompt> confirmationPrompt,
-        std::shared_ptr<Interfaces::IPresetSaveErrorNotifier> saveErrorNotifier,
-        std::shared_ptr<BackgroundExecutor> executor = nullptr) {
+        std::shared_ptr<IPresetStorage<T>> storage, const std::string& fileName,
+        std::shared_ptr<IConfirmationPrompt> confirmationPrompt,
+        std::shared_ptr<IPresetSaveErrorNotifier> saveErrorNotifier,
+        std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor = nullptr) {
         return std::make_shared<PresetManager<T>>(std::move(storage), std::move(confirmationPrompt),
                                                   CreateLogger("PresetManager", fileName), std::move(saveErrorNotifier),
                                                   std::move(executor));
     }
 
-    static Logging::Logger CreateLogger(const std::string& className, const std::string& fileName) {
-        return Logging::GetLogger("Vantel.AppServices.Core." + className + "." + fileName);
+    static Core::Logger CreateLogger(const std::string& className, const std::string& fileName) {
+        return Core::GetLogger("Vantel.AppServices.Core." + className + "." + fileName);
     }
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

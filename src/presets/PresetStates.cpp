@@ -5,9 +5,9 @@
 
 #include "presets/PresetIdentity.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
-void PresetStates::Add(const Controls::Contracts::Interfaces::IPreset& preset, std::string content) {
+void PresetStates::Add(const IPreset& preset, std::string content) {
     std::string key = PresetIdentity::BuildIdentityKey(preset);
     if (preset.IsDefault()) defaults_.try_emplace(PresetIdentity::DefaultScopeOf(preset), key);
     contents_.try_emplace(std::move(key), std::move(content));
@@ -44,4 +44,4 @@ PresetStates::DefaultMap PresetStates::ResolveDefaults(const PresetStates& base,
     return resolved;
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

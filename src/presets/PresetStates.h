@@ -7,7 +7,7 @@
 
 #include "presets/IPreset.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::Presets {
 
 // What a list of presets holds, as the three-way merge compares it: the
 // content of each identity key and the default key of each scope. The first
@@ -17,7 +17,7 @@ public:
     using ContentMap = std::map<std::string, std::string>;
     using DefaultMap = std::map<std::int32_t, std::string>;
 
-    void Add(const Controls::Contracts::Interfaces::IPreset& preset, std::string content);
+    void Add(const Ulzo::Presets::IPreset& preset, std::string content);
 
     const ContentMap& Contents() const { return contents_; }
     const DefaultMap& Defaults() const { return defaults_; }
@@ -39,4 +39,4 @@ private:
     DefaultMap defaults_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::Presets

@@ -5,7 +5,7 @@
 
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::AppServices::SwissEph {
+namespace Ulzo::Presets {
 
 // Application-wide switches of what studies offer. This application turns
 // both off.
@@ -17,18 +17,18 @@ struct RecordStudyCapabilities {
 
     // Seconds only when allowed; a number outside the enumeration counts as
     // allowed.
-    bool IsTimeUnitAllowed(SwissEphemeris::TimeUnit unit) const {
-        return AllowSecondsTimeUnit || unit != SwissEphemeris::TimeUnit::Seconds;
+    bool IsTimeUnitAllowed(EphemerisEngine::TimeUnit unit) const {
+        return AllowSecondsTimeUnit || unit != EphemerisEngine::TimeUnit::Seconds;
     }
 
     friend bool operator==(const RecordStudyCapabilities&, const RecordStudyCapabilities&) = default;
 };
 
-}  // namespace Vantel::AppServices::SwissEph
+}  // namespace Ulzo::Presets
 
 template <>
-struct std::hash<Vantel::AppServices::SwissEph::RecordStudyCapabilities> {
-    std::size_t operator()(const Vantel::AppServices::SwissEph::RecordStudyCapabilities& value) const noexcept {
+struct std::hash<Ulzo::Presets::RecordStudyCapabilities> {
+    std::size_t operator()(const Ulzo::Presets::RecordStudyCapabilities& value) const noexcept {
         return (value.AllowSecondsTimeUnit ? 1u : 0u) | (value.IncludeDiurnalAngles ? 2u : 0u);
     }
 };

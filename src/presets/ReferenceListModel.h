@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // A shared list of reference items (the locations) as a list model: a row per
 // item, its Name as the display text. The service that keeps the list
@@ -56,4 +56,4 @@ private:
     List items_;
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

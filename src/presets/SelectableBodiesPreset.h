@@ -8,11 +8,10 @@
 #include "presets/PresetCategories.h"
 #include "presets/PresetData.h"
 
-namespace Vantel::AppServices::SwissEph {
+namespace Ulzo::Presets {
 
 // A selection of bodies as plain data.
-class SelectableBodiesPresetData final : public Core::PresetData,
-                                         public Controls::Contracts::Interfaces::ICategorizedPreset {
+class SelectableBodiesPresetData final : public PresetData, public ICategorizedPreset {
 public:
     SelectableBodiesPresetData(std::string name, std::vector<std::int32_t> bodyNumbers,
                                BodyListCategory category = BodyListCategory::Single, bool isDefault = false)
@@ -29,11 +28,9 @@ private:
 
 // A selection of bodies, by Swiss Ephemeris body number, within a body-list
 // category; each category has its own default.
-class SelectableBodiesPreset final : public Core::PresetBase,
-                                     public Controls::Contracts::Interfaces::ICategorizedPreset {
+class SelectableBodiesPreset final : public PresetBase, public ICategorizedPreset {
     Q_OBJECT
-    Q_PROPERTY(
-        Vantel::AppServices::SwissEph::BodyListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
+    Q_PROPERTY(BodyListCategory Category READ Category WRITE SetCategory NOTIFY CategoryChanged)
 
 public:
     using Data = SelectableBodiesPresetData;
@@ -63,4 +60,4 @@ private:
     BodyListCategory category_;
 };
 
-}  // namespace Vantel::AppServices::SwissEph
+}  // namespace Ulzo::Presets

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/Exceptions.h"
+#include "core/Logging.h"
 #include "presets/ContentCounts.h"
 #include "presets/ICollectionDataService.h"
-#include "core/Exceptions.h"
-#include "services/Infrastructure/AppDataService.h"
-#include "services/Infrastructure/FileSystem.h"
-#include "services/Infrastructure/JsonFileStore.h"
-#include "core/Logging.h"
+#include "services/AppDataService.h"
+#include "services/FileSystem.h"
+#include "services/JsonFileStore.h"
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 // A list of reference items in one JSON file of the shared data folder, which
 // other instances and the maker's other programs may write too. A save never
@@ -28,22 +28,22 @@ namespace Vantel::AppServices::SwissEph::ReferenceData {
 //
 // Items are shared with the caller, not copied; UpgradeItem changes them in
 // place. Saves run one at a time. Items changes on the calling thread of
-// SaveAsync and PublishWritten, which in this application is the UI thread;
-// WriteAsync may run on a worker. T needs CompareTo, its natural order.
+// Save and PublishWritten, which in this application is the UI thread;
+// Write may run on a worker. T needs CompareTo, its natural order.
 template <class T>
 class SharedCollectionDataService : public ICollectionDataService<T> {
 public:
     using ItemList = typename ICollectionDataService<T>::ItemList;
 
-    SharedCollectionDataService(Infrastructure::IAppDataService& appData, const std::string& fileName,
-                                Infrastructure::JsonTypeInfo<ItemList> listMetadata, Logging::Logger logger = {})
+    SharedCollectionDataService(Ulzo::Services::IAppDataService& appData, const std::string& fileName,
+                                Ulzo::Services::JsonTypeInfo<ItemList> listMetadata, Core::Logger logger = {})
         : listMetadata_(std::move(listMetadata)),
           store_(appData.SharedFolder() / CheckedFileName(fileName), listMetadata_, std::move(logger)) {}
 
     ReferenceListModel<T>& Items() override { return items_; }
 
     // A failed load counts as a load: the list stays as far as it got.
-    void LoadAsync() override { ReadForLoad()(); }
+    void Load() override { ReadForLoad()(); }
 
     std::function<void()> ReadForLoad() override {
         std::optional<ItemList> stored;
@@ -52,7 +52,7 @@ public:
             if (loaded_) return [] {};
         }
         try {
-            stored = store_.LoadAsync();
+            stored = store_.LoadRetrying();
             if (stored) {
                 std::erase(*stored, nullptr);
                 for (const auto& item : *stored) UpgradeItem(*item);
@@ -73,22 +73,22 @@ public:
         };
     }
 
-    ItemList SaveAsync(const ItemList& items) override {
-        ItemList written = WriteAsync(items);
+    ItemList Save(const ItemList& items) override {
+        ItemList written = Write(items);
         PublishWritten(written);
         return written;
     }
 
-    ItemList WriteAsync(const ItemList& items) override {
+    ItemList Write(const ItemList& items) override {
         ItemList local;
         for (const auto& item : items)
             if (item) local.push_back(item);
         std::lock_guard gate(saveGate_);
         for (const auto& item : local) UpgradeItem(*item);
         const ContentCounts localCounts = CountByValue(local);
-        const std::optional<ItemList> stored = store_.LoadAsync();
+        const std::optional<ItemList> stored = store_.LoadRetrying();
         const ItemList result = stored ? Merge(local, localCounts, *stored) : local;
-        store_.SaveAsync(result);
+        store_.Save(result);
         baseCounts_ = result == local ? localCounts : CountByValue(result);
         return result;
     }
@@ -102,13 +102,13 @@ protected:
 
 private:
     static std::string CheckedFileName(const std::string& fileName) {
-        if (!Infrastructure::PathSafety::IsPlainFileName(fileName))
-            throw ArgumentException("The file name '" + fileName + "' is not a plain file name.");
+        if (!Ulzo::Services::PathSafety::IsPlainFileName(fileName))
+            throw Core::ArgumentException("The file name '" + fileName + "' is not a plain file name.");
         return fileName;
     }
 
     std::string ValueOf(const std::shared_ptr<T>& item) const {
-        return Infrastructure::SerializeWith(listMetadata_, ItemList{item});
+        return Ulzo::Services::SerializeWith(listMetadata_, ItemList{item});
     }
 
     ContentCounts CountByValue(const ItemList& items) const {
@@ -164,8 +164,8 @@ private:
 
     void Assign(const ItemList& items) { items_.Assign(items); }
 
-    Infrastructure::JsonTypeInfo<ItemList> listMetadata_;
-    Infrastructure::JsonFileStore<ItemList> store_;
+    Ulzo::Services::JsonTypeInfo<ItemList> listMetadata_;
+    Ulzo::Services::JsonFileStore<ItemList> store_;
     ReferenceListModel<T> items_;
     std::mutex loadGate_;
     bool loaded_ = false;
@@ -173,4 +173,4 @@ private:
     ContentCounts baseCounts_;
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -2,14 +2,14 @@
 
 #include "presets/LocationsSerializationContext.h"
 
-namespace Vantel::AppServices::SwissEph::Serialization {
+namespace Ulzo::Presets {
 
-using Infrastructure::JsonWriter;
 using nlohmann::json;
+using Ulzo::Services::JsonWriter;
 
 namespace {
 
-void WriteBaseMembers(JsonWriter& writer, const Core::PresetData& preset) {
+void WriteBaseMembers(JsonWriter& writer, const PresetData& preset) {
     writer.WritePropertyName("Name");
     writer.WriteString(preset.Name());
     writer.WritePropertyName("IsDefault");
@@ -74,9 +74,9 @@ std::shared_ptr<EphemerisPresetData> SharedPresetSerializationContext::ReadEphem
     const json* location = ContractJson::Find(value, "Location");
     return std::make_shared<EphemerisPresetData>(
         ReadName(value), location ? LocationJson::Read(*location) : nullptr,
-        ReadEnumOr(value, "ZodiacSystem", SwissEphemeris::ZodiacSystem{}),
-        ReadEnumOr(value, "CoordinateOrigin", SwissEphemeris::CoordinateOrigin{}),
-        ReadEnumOr(value, "ReferencePlane", SwissEphemeris::ReferencePlane{}), ReadIsDefault(value));
+        ReadEnumOr(value, "ZodiacSystem", EphemerisEngine::ZodiacSystem{}),
+        ReadEnumOr(value, "CoordinateOrigin", EphemerisEngine::CoordinateOrigin{}),
+        ReadEnumOr(value, "ReferencePlane", EphemerisEngine::ReferencePlane{}), ReadIsDefault(value));
 }
 
 std::shared_ptr<SelectableBodiesPresetData> SharedPresetSerializationContext::ReadSelectableBodiesPreset(
@@ -113,4 +113,4 @@ const SharedPresetSerialization::Settings& SharedPresetSerialization::Options() 
     return settings;
 }
 
-}  // namespace Vantel::AppServices::SwissEph::Serialization
+}  // namespace Ulzo::Presets

@@ -7,7 +7,7 @@
 #include "presets/SelectableBodiesPreset.h"
 #include "presets/ContractJson.h"
 
-namespace Vantel::AppServices::SwissEph::Serialization {
+namespace Ulzo::Presets {
 
 // The JSON form of the preset kinds, shared with the maker's other programs.
 // Members are written in declaration order with the base's "Name" and
@@ -17,9 +17,9 @@ namespace Vantel::AppServices::SwissEph::Serialization {
 // default).
 class SharedPresetSerializationContext {
 public:
-    static void Write(Infrastructure::JsonWriter& writer, const EphemerisPresetData& preset);
-    static void Write(Infrastructure::JsonWriter& writer, const SelectableBodiesPresetData& preset);
-    static void Write(Infrastructure::JsonWriter& writer, const ChartAspectsPresetData& preset);
+    static void Write(Ulzo::Services::JsonWriter& writer, const EphemerisPresetData& preset);
+    static void Write(Ulzo::Services::JsonWriter& writer, const SelectableBodiesPresetData& preset);
+    static void Write(Ulzo::Services::JsonWriter& writer, const ChartAspectsPresetData& preset);
 
     static std::shared_ptr<EphemerisPresetData> ReadEphemerisPreset(const nlohmann::json& value);
     static std::shared_ptr<SelectableBodiesPresetData> ReadSelectableBodiesPreset(const nlohmann::json& value);
@@ -31,13 +31,13 @@ public:
 class SharedPresetSerialization {
 public:
     struct Settings {
-        Infrastructure::JsonTypeInfo<ElementList<EphemerisPresetData>> EphemerisPresets;
-        Infrastructure::JsonTypeInfo<ElementList<SelectableBodiesPresetData>> SelectableBodiesPresets;
-        Infrastructure::JsonTypeInfo<ElementList<ChartAspectsPresetData>> ChartAspectsPresets;
+        Ulzo::Services::JsonTypeInfo<ElementList<EphemerisPresetData>> EphemerisPresets;
+        Ulzo::Services::JsonTypeInfo<ElementList<SelectableBodiesPresetData>> SelectableBodiesPresets;
+        Ulzo::Services::JsonTypeInfo<ElementList<ChartAspectsPresetData>> ChartAspectsPresets;
 
         // The list of the preset kind T.
         template <class T>
-        const Infrastructure::JsonTypeInfo<ElementList<typename T::Data>>& ListOf() const {
+        const Ulzo::Services::JsonTypeInfo<ElementList<typename T::Data>>& ListOf() const {
             if constexpr (std::is_same_v<T, EphemerisPreset>) return EphemerisPresets;
             else if constexpr (std::is_same_v<T, SelectableBodiesPreset>) return SelectableBodiesPresets;
             else return ChartAspectsPresets;
@@ -48,4 +48,4 @@ public:
     static const Settings& Options();
 };
 
-}  // namespace Vantel::AppServices::SwissEph::Serialization
+}  // namespace Ulzo::Presets

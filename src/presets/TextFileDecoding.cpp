@@ -2,7 +2,7 @@
 
 #include <unicode/unistr.h>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::vector<std::string_view> TextFileDecoding::SplitLines(std::string_view text
     return lines;
 }
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantel::AppServices::SwissEph::ReferenceData {
+namespace Ulzo::Presets {
 
 class TextFileDecoding {
 public:
@@ -16,4 +16,4 @@ public:
     static std::vector<std::string_view> SplitLines(std::string_view text);
 };
 
-}  // namespace Vantel::AppServices::SwissEph::ReferenceData
+}  // namespace Ulzo::Presets

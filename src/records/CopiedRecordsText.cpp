@@ -5,7 +5,7 @@
 #include "records/RecordColumnIds.h"
 #include "records/RecordRowFormatter.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 namespace {
 
 constexpr std::string_view Spaces = " \t\r\n\f\v";
@@ -42,7 +42,7 @@ void AppendMarkdownLine(std::string& out, const Cells& cells) {
 }  // namespace
 
 CopiedRecordsText::CopiedRecordsText(Form form, std::vector<std::string> columnIds, std::vector<std::string> headers,
-                                     const Culture& culture)
+                                     const Core::Culture& culture)
     : form_(form),
       columnIds_(std::move(columnIds)),
       headers_(std::move(headers)),
@@ -162,7 +162,7 @@ std::size_t CopiedRecordsText::EstimateSize(std::size_t count,
 }
 
 void CopiedRecordsText::Write(const std::vector<Record>& records, const std::function<void(std::string_view)>& piece,
-                              const std::function<void(int)>& progress, const CancellationToken& token) const {
+                              const std::function<void(int)>& progress, const Core::CancellationToken& token) const {
     std::string buffer;
     buffer.reserve(PieceSize + PieceSize / 4);
     AppendHeader(buffer);
@@ -192,4 +192,4 @@ std::string CopiedRecordsText::ToString(const std::vector<Record>& records) cons
     return out;
 }
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

@@ -10,7 +10,7 @@
 #include "core/Culture.h"
 #include "records/Record.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 // The text of copied records: a header, then one line per record, every line
 // ending in CR LF; tab-delimited, or a Markdown table. It keeps its own copy
@@ -23,7 +23,7 @@ public:
     // The header of a column takes its id from the same position; dates are
     // written in the culture's general form.
     CopiedRecordsText(Form form, std::vector<std::string> columnIds, std::vector<std::string> headers,
-                      const Culture& culture);
+                      const Core::Culture& culture);
 
     Form TextForm() const { return form_; }
     // Text that comes before the header line, as given: a self-describing
@@ -47,7 +47,7 @@ public:
     // OperationCanceledException.
     static constexpr std::size_t PieceSize = std::size_t{1} << 20;
     void Write(const std::vector<Record>& records, const std::function<void(std::string_view)>& piece,
-               const std::function<void(int)>& progress = {}, const CancellationToken& token = {}) const;
+               const std::function<void(int)>& progress = {}, const Core::CancellationToken& token = {}) const;
     std::string ToString(const std::vector<Record>& records) const;
 
 private:
@@ -63,9 +63,9 @@ private:
     std::vector<std::string> columnIds_;
     std::vector<std::string> headers_;
     std::vector<Column> columns_;
-    Culture culture_;
+    Core::Culture culture_;
     std::string datePattern_;
     std::string preamble_;
 };
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

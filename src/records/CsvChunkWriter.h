@@ -12,7 +12,7 @@
 #include "records/Record.h"
 #include "records/RecordRowFormatter.h"
 
-namespace Vantel::RecordGenerators::Export {
+namespace Ulzo::Records {
 
 // Collects quoted CSV fields in one reused buffer and hands them to the stream
 // in blocks of about a mebibyte, so a file of any size costs one buffer and a
@@ -58,7 +58,7 @@ public:
     // The cells at `columns` (increasing, each once), each after a comma.
     // A record with no quote in any of its texts, nearly every record, takes
     // one room check and a plain copy per cell.
-    void CommaQuotedCells(const Records::RecordCells& cells, const std::vector<std::size_t>& columns) {
+    void CommaQuotedCells(const RecordCells& cells, const std::vector<std::size_t>& columns) {
         const std::string_view texts = cells.Texts();
         if (texts.find('"') != std::string_view::npos) {
             for (const std::size_t column : columns) {
@@ -102,9 +102,9 @@ public:
     }
 
     // A quote can only come from the culture's texts, and Quoted doubles it.
-    void QuotedDateTime(const Records::Record& record, std::string_view pattern, const Culture& culture) {
+    void QuotedDateTime(const Ulzo::Records::Record& record, std::string_view pattern, const Core::Culture& culture) {
         date_.clear();
-        Records::RecordRowFormatter::AppendRecordDateTime(date_, record, pattern, culture);
+        RecordRowFormatter::AppendRecordDateTime(date_, record, pattern, culture);
         Quoted(date_);
     }
 
@@ -146,4 +146,4 @@ private:
     std::string date_;
 };
 
-}  // namespace Vantel::RecordGenerators::Export
+}  // namespace Ulzo::Records

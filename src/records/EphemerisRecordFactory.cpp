@@ -7,12 +7,12 @@
 #include "ephemeris/Format.h"
 #include "records/RecordFactories.h"
 
-namespace Vantel::RecordGenerators::Factories {
+namespace Ulzo::Records {
 
-using SwissEphemeris::BodyPosition;
-using SwissEphemeris::Decimal;
-using SwissEphemeris::Format;
-using SwissEphemeris::ReferencePlane;
+using EphemerisEngine::BodyPosition;
+using EphemerisEngine::Decimal;
+using EphemerisEngine::Format;
+using EphemerisEngine::ReferencePlane;
 
 namespace {
 // The sign column keeps its own form whatever the study's format.
@@ -20,11 +20,11 @@ constexpr int SignSettledDecimals = 7;
 }  // namespace
 
 EphemerisRecordFactory::EphemerisRecordFactory(ReferencePlane referencePlane, std::optional<char> decimalSeparator,
-                                               SwissEphemeris::CellFormat format)
+                                               EphemerisEngine::CellFormat format)
     : BaseRecordFactory(referencePlane),
-      cellText_(format, decimalSeparator.value_or(Culture::Current()->DecimalSeparator)) {}
+      cellText_(format, decimalSeparator.value_or(Core::Culture::Current()->DecimalSeparator)) {}
 
-void EphemerisRecordFactory::SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies) {
+void EphemerisRecordFactory::SetupMetrics(const std::vector<EphemerisEngine::Body>& bodies) {
     const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
     std::vector<RecordMetric> metrics;
     metrics.reserve(bodies.size() * CellsPerBody);
@@ -62,21 +62,20 @@ void EphemerisRecordFactory::AddBodyMetricValues(const BodyPosition& position) {
     endCell();
 }
 
-const SwissEphemeris::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_view timeZoneId) {
+const EphemerisEngine::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_view timeZoneId) {
     // A run uses one zone for every record; look it up once.
-    if (!zone_ || zone_->Id() != timeZoneId) zone_ = SwissEphemeris::IanaTimeZone::Find(timeZoneId);
+    if (!zone_ || zone_->Id() != timeZoneId) zone_ = EphemerisEngine::IanaTimeZone::Find(timeZoneId);
     return *zone_;
 }
 
-Records::Record EphemerisRecordFactory::BuildRecord(const Base::StepInstant& instant, std::string_view timeZoneId,
-                                                    Records::RecordType recordType,
-                                                    const std::vector<BodyPosition>& positions) {
+Record EphemerisRecordFactory::BuildRecord(const StepInstant& instant, std::string_view timeZoneId,
+                                           RecordType recordType, const std::vector<BodyPosition>& positions) {
     cellTexts_.clear();
     cellEnds_.clear();
     for (const auto& position : positions) AddBodyMetricValues(position);
     if (instant.Clock)
-        return Records::Record(instant.Utc, *instant.Clock, recordType, cellTexts_, cellEnds_, instant.ShowsOffset);
-    return Records::Record(instant.Utc, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
+        return Record(instant.Utc, *instant.Clock, recordType, cellTexts_, cellEnds_, instant.ShowsOffset);
+    return Record(instant.Utc, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
 }
 
-}  // namespace Vantel::RecordGenerators::Factories
+}  // namespace Ulzo::Records

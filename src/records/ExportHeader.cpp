@@ -6,23 +6,22 @@
 #include <set>
 #include <sstream>
 
-#include "ephemeris/IsoDateTimeText.h"
+#include "CsvChunkWriter.h"
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/CellFormat.h"
 #include "ephemeris/Compute.h"
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Ephemeris.h"
+#include "ephemeris/IsoDateTimeText.h"
 #include "ephemeris/StudyEnums.h"
-#include "CsvChunkWriter.h"
 #include "library/InvariantNumber.h"
 #include "records/Studies.h"
 #include "records/WallClockSteps.h"
-#include "services/AppServices/ApplicationVersion.h"
+#include "services/ApplicationVersion.h"
 
-namespace Vantel::RecordGenerators::Export {
+namespace Ulzo::Records {
 
-using namespace SwissEphemeris;
-using Base::WallClockSteps;
+using namespace Ulzo::EphemerisEngine;
 using Library::InvariantNumber;
 
 namespace {
@@ -37,7 +36,7 @@ int YearOf(LocalDateTime value) {
 // Which data files the run's years need and whether the folder the library
 // reads holds them; where one is missing the library falls back to its
 // built-in Moshier ephemeris for those years.
-std::string EphemerisUsed(const Studies::EphemeridesStudy& study) {
+std::string EphemerisUsed(const EphemeridesStudy& study) {
     const int firstBlock = YearOf(study.FirstInstant()) / YearsPerDataFile;
     const int lastBlock = YearOf(study.EndDateTime) / YearsPerDataFile;
     const std::filesystem::path folder = Ephemeris::DataPath().value_or("");
@@ -60,27 +59,27 @@ std::string EphemerisUsed(const Studies::EphemeridesStudy& study) {
            (files.empty() ? "" : "; data files " + files);
 }
 
-double StartJulianDayUt(const Studies::EphemeridesStudy& study) {
+double StartJulianDayUt(const EphemeridesStudy& study) {
     const std::string zone = study.Location ? study.Location->TimeZoneId : "Etc/UTC";
     return DateTimeUTC(study.FirstInstant(), zone).JulianDayNbr();
 }
 
 std::string DeltaTAtStart(double julianDayUt) {
     Ephemeris::EnsureThreadInitialized();
-    char error[SwissEphemerisLibrary::Compute::ErrorTextCapacity] = {};
+    char error[EphemerisEngine::Compute::ErrorTextCapacity] = {};
     const double days =
-        SwissEphemerisLibrary::Compute::swe_deltat_ex(julianDayUt, SwissEphemerisLibrary::Flags::SwissEphemeris, error);
+        EphemerisEngine::Compute::swe_deltat_ex(julianDayUt, EphemerisEngine::Flags::SwissEphemeris, error);
     return InvariantNumber::Format(days * 86400.0) +
            " s at the start, from the library's model for the Swiss Ephemeris data";
 }
 
-std::string AyanamsaAtStart(const Studies::EphemeridesStudy& study, double julianDayUt) {
+std::string AyanamsaAtStart(const EphemeridesStudy& study, double julianDayUt) {
     Ephemeris ephemeris =
         EphemerisFactory::Build(ZodiacSystem::Sidereal, study.CoordinateOrigin(), study.ReferencePlane, study.Ayanamsa);
     return InvariantNumber::Format(ephemeris.GetAyanamsa(julianDayUt)) + " degrees at the start";
 }
 
-std::string Frame(const Studies::EphemeridesStudy& study) {
+std::string Frame(const EphemeridesStudy& study) {
     std::string frame = std::string(Description(study.CoordinateOrigin())) + " apparent positions, true equinox";
     frame += study.ReferencePlane == ReferencePlane::Equatorial ? " and equator of date" : " and ecliptic of date";
     if (study.ZodiacSystem == ZodiacSystem::Sidereal && study.ReferencePlane == ReferencePlane::Equatorial)
@@ -115,7 +114,7 @@ std::string CutRule(const CellFormat& format) {
            std::to_string(format.Decimals) + " decimal places)";
 }
 
-std::string TimeScaleText(const Studies::EphemeridesStudy& study) {
+std::string TimeScaleText(const EphemeridesStudy& study) {
     switch (study.TimeScale) {
         case TimeScale::Utc: return "UTC, steps fixed in UTC, positions at the matching universal time (UT1)";
         case TimeScale::Ut1: return "UT1, universal time, positions from the library's universal-time call";
@@ -131,13 +130,13 @@ std::string TimeScaleText(const Studies::EphemeridesStudy& study) {
 
 }  // namespace
 
-ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study) {
+ExportHeaderFields DescribeRun(const EphemeridesStudy& study) {
     ExportHeaderFields fields;
     const auto add = [&fields](std::string name, std::string value) {
         fields.emplace_back(std::move(name), std::move(value));
     };
-    add("Exported by", "Ulzo " + AppServices::Core::ApplicationVersion::Get());
-    add("Swiss Ephemeris", SwissEphemerisLibrary::Compute::swe_version());
+    add("Exported by", "Ulzo " + Ulzo::Services::ApplicationVersion::Get());
+    add("Swiss Ephemeris", EphemerisEngine::Compute::swe_version());
     add("Ephemeris", EphemerisUsed(study));
     const double startJulianDayUt = StartJulianDayUt(study);
     add("Study", study.Name());
@@ -203,4 +202,4 @@ ExportHeaderFields ReadCsvHeader(const std::string& text) {
     return fields;
 }
 
-}  // namespace Vantel::RecordGenerators::Export
+}  // namespace Ulzo::Records

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 class EphemeridesStudy;
 }
 
-namespace Vantel::RecordGenerators::Export {
+namespace Ulzo::Records {
 
 // What a self-describing export says of the run it heads, as named fields in
 // a fixed order: enough to recompute its rows with another program (the
@@ -16,7 +16,7 @@ namespace Vantel::RecordGenerators::Export {
 // ayanamsa, the dates and step, the units and how values are cut).
 using ExportHeaderFields = std::vector<std::pair<std::string, std::string>>;
 
-ExportHeaderFields DescribeRun(const Studies::EphemeridesStudy& study);
+ExportHeaderFields DescribeRun(const EphemeridesStudy& study);
 
 // The fields as a CSV for spreadsheets with a decimal comma heads its rows:
 // a point between two digits becomes a comma, except in the versions and in
@@ -32,4 +32,4 @@ std::string MarkdownHeaderBlock(const ExportHeaderFields& fields);
 // The fields of a CSV header read back: the leading "# Name: value" lines.
 ExportHeaderFields ReadCsvHeader(const std::string& text);
 
-}  // namespace Vantel::RecordGenerators::Export
+}  // namespace Ulzo::Records

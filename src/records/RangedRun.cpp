@@ -6,9 +6,7 @@
 
 #include "core/Logging.h"
 
-namespace Vantel::RecordGenerators::Base::Detail {
-
-using Records::Record;
+namespace Ulzo::Records::Detail {
 
 namespace {
 
@@ -21,10 +19,14 @@ bool EarlierJulianDay(const Record& a, const Record& b) {
 
 }  // namespace
 
-RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token,
+RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, Core::CancellationToken token,
                      RunEnd end)
-    : totalSteps_(totalSteps), progress_(std::move(progress)), token_(std::move(token)), parts_(rangeCount),
-      outstanding_(rangeCount), end_(std::move(end)) {}
+    : totalSteps_(totalSteps),
+      progress_(std::move(progress)),
+      token_(std::move(token)),
+      parts_(rangeCount),
+      outstanding_(rangeCount),
+      end_(std::move(end)) {}
 
 void RangedRun::StepDone() {
     if (!progress_ || totalSteps_ <= 0) return;
@@ -105,7 +107,7 @@ void RangedRun::ReportEnd(std::vector<Record> records, std::exception_ptr error)
             endFailure = std::current_exception();
         }
     }
-    Logging::GetLogger("Vantel.RecordGenerators.RangedRun").LogError(endFailure, "The end of a generation run failed");
+    Core::GetLogger("Vantel.RecordGenerators.RangedRun").LogError(endFailure, "The end of a generation run failed");
 }
 
 std::vector<Record> RangedRun::Merged() {
@@ -130,4 +132,4 @@ std::vector<Record> RangedRun::Merged() {
     return records;
 }
 
-}  // namespace Vantel::RecordGenerators::Base::Detail
+}  // namespace Ulzo::Records::Detail

@@ -9,7 +9,7 @@
 #include "core/Cancellation.h"
 #include "records/RecordGenerators.h"
 
-namespace Vantel::RecordGenerators::Base::Detail {
+namespace Ulzo::Records::Detail {
 
 // What the ranges of one run share: the caller's token and progress, each
 // range's records, and the run's one end. The end is reported once every
@@ -18,7 +18,7 @@ namespace Vantel::RecordGenerators::Base::Detail {
 // throws when handed the records is called once more with that error.
 class RangedRun {
 public:
-    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, CancellationToken token, RunEnd end);
+    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, Core::CancellationToken token, RunEnd end);
 
     int64_t TotalSteps() const { return totalSteps_; }
 
@@ -30,22 +30,22 @@ public:
     void StepDone();
 
     // The range's records; the last range to finish merges them in order.
-    void Complete(size_t range, std::vector<Records::Record> records);
+    void Complete(size_t range, std::vector<Record> records);
     // The records of a range that stopped early, let go of only after the
     // run's end has been reported: freeing a few hundred thousand records
     // takes long enough under load to hold up a cancelled run's end.
-    void Discard(std::vector<Records::Record> records);
+    void Discard(std::vector<Record> records);
     // The first failure is the run's; the other ranges stop at their next step.
     void Fail(std::exception_ptr error);
 
 private:
     void FinishOne(std::unique_lock<std::mutex>& lock);
-    void ReportEnd(std::vector<Records::Record> records, std::exception_ptr error);
-    std::vector<Records::Record> Merged();
+    void ReportEnd(std::vector<Record> records, std::exception_ptr error);
+    std::vector<Record> Merged();
 
     const int64_t totalSteps_;
     const ProgressSink progress_;
-    const CancellationToken token_;
+    const Core::CancellationToken token_;
 
     std::atomic<int64_t> stepsDone_{0};
     std::atomic<int> lastPercent_{-1};
@@ -53,12 +53,12 @@ private:
 
     std::atomic<bool> failed_{false};
     std::mutex gate_;  // guards everything below
-    std::vector<std::vector<Records::Record>> parts_;
+    std::vector<std::vector<Record>> parts_;
     // Records of no use any more, freed once the end is out.
-    std::vector<std::vector<Records::Record>> discarded_;
+    std::vector<std::vector<Record>> discarded_;
     size_t outstanding_;
     std::exception_ptr firstError_;
     RunEnd end_;
 };
 
-}  // namespace Vantel::RecordGenerators::Base::Detail
+}  // namespace Ulzo::Records::Detail

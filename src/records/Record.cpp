@@ -6,7 +6,7 @@
 
 #include "RecordBlockSlabs.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 namespace {
 
@@ -42,8 +42,8 @@ std::string RecordTypeNames::For(RecordType recordType) {
 // type name, then the cells) as 16-bit offsets when the texts are short
 // enough, 32-bit otherwise, and then the texts themselves.
 struct Record::Block {
-    SwissEphemeris::DateTimeUTC utc;
-    SwissEphemeris::LocalDateTime local;
+    EphemerisEngine::DateTimeUTC utc;
+    EphemerisEngine::LocalDateTime local;
     std::atomic<std::uint32_t> references{1};
     std::uint32_t texts = 0;
     RecordType type{};
@@ -66,29 +66,29 @@ struct Record::Block {
     std::size_t Size() const { return sizeof(Block) + (texts + 1) * BoundSize() + Bound(texts); }
 };
 
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
                const std::vector<std::string>& recordMetrics)
-    : Record(dateTimeUtc, SwissEphemeris::IanaTimeZone::Find(timeZoneId), recordType, recordMetrics) {}
+    : Record(dateTimeUtc, EphemerisEngine::IanaTimeZone::Find(timeZoneId), recordType, recordMetrics) {}
 
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, const EphemerisEngine::IanaTimeZone& zone,
                RecordType recordType, const std::vector<std::string>& recordMetrics)
     : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType, RecordTypeNames::For(recordType), recordMetrics) {}
 
 // Only an unknown type's name (its number) needs making; the text lives until
 // the delegated constructor has copied it.
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, const EphemerisEngine::IanaTimeZone& zone,
                RecordType recordType, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds)
     : Record(dateTimeUtc, dateTimeUtc.ToDateTime(zone), recordType,
              KnownName(recordType).empty() ? std::string_view(RecordTypeNames::For(recordType)) : KnownName(recordType),
              cellTexts, cellEnds) {}
 
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime clock, RecordType recordType,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime clock, RecordType recordType,
                std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds, bool showsOffset)
     : Record(dateTimeUtc, clock, recordType,
              KnownName(recordType).empty() ? std::string_view(RecordTypeNames::For(recordType)) : KnownName(recordType),
              cellTexts, cellEnds, showsOffset) {}
 
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
                std::string_view recordTypeName, const std::vector<std::string>& recordMetrics, bool showsOffset) {
     std::size_t cellsTextSize = 0;
     for (const auto& cell : recordMetrics) cellsTextSize += cell.size();
@@ -97,7 +97,7 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDat
         [&](std::size_t index) { return std::string_view(recordMetrics[index]); }, showsOffset);
 }
 
-Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
                std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds,
                bool showsOffset) {
     Build(
@@ -110,7 +110,7 @@ Record::Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDat
 }
 
 template <class CellAt>
-void Record::Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime,
+void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime,
                    RecordType recordType, std::string_view recordTypeName, std::size_t cellCount,
                    std::size_t cellsTextSize, CellAt cellAt, bool showsOffset) {
     const auto knownName = KnownName(recordType);
@@ -176,14 +176,14 @@ Record::~Record() {
     }
 }
 
-const SwissEphemeris::DateTimeUTC& Record::DateTimeUtc() const { return block_->utc; }
-SwissEphemeris::LocalDateTime Record::DateTime() const { return block_->local; }
+const EphemerisEngine::DateTimeUTC& Record::DateTimeUtc() const { return block_->utc; }
+EphemerisEngine::LocalDateTime Record::DateTime() const { return block_->local; }
 RecordType Record::Type() const { return block_->type; }
 bool Record::ShowsOffset() const { return block_->showsOffset; }
 
 int Record::OffsetMinutes() const {
     using namespace std::chrono;
-    const SwissEphemeris::DateTimeUTC& utc = block_->utc;
+    const EphemerisEngine::DateTimeUTC& utc = block_->utc;
     const local_seconds utcFields = local_days{year{utc.Year()} / utc.Month() / utc.Day()} + hours(utc.Hour()) +
                                     minutes(utc.Minute()) + seconds(static_cast<int64_t>(utc.Seconds()));
     return static_cast<int>(round<minutes>(block_->local - utcFields).count());
@@ -214,4 +214,4 @@ std::size_t Record::MappedSlabCount() { return Detail::RecordBlockSlabs::MappedC
 
 void Record::StopFillingSlabOnThisThread() noexcept { Detail::RecordBlockSlabs::StopFilling(); }
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

@@ -12,7 +12,7 @@
 #include "ephemeris/IanaTimeZone.h"
 #include "ephemeris/LocalDateTime.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 enum class RecordType : int32_t {
     GeocentricEphemeris = 0,
@@ -40,24 +40,24 @@ class RecordCells;
 // reference count per record.
 class Record {
 public:
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, std::string_view timeZoneId, RecordType recordType,
            const std::vector<std::string>& recordMetrics);
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, const EphemerisEngine::IanaTimeZone& zone, RecordType recordType,
            const std::vector<std::string>& recordMetrics);
     // The cells as one text, `cellEnds[i]` where cell i ends in it: what a
     // factory that formats every cell into one reused buffer hands over.
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, const SwissEphemeris::IanaTimeZone& zone, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, const EphemerisEngine::IanaTimeZone& zone, RecordType recordType,
            std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds);
     // A record whose Date Time reads `clock` rather than the zone's wall
     // clock: a time scale other than the zone's, or a wall-clock time the
     // zone repeats, which then shows its offset from UTC.
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime clock, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime clock, RecordType recordType,
            std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds, bool showsOffset);
     // Stores all as given; used when a workspace file is read.
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
            std::string_view recordTypeName, const std::vector<std::string>& recordMetrics, bool showsOffset = false);
     // The same with the cells as one text, as the file reader collects them.
-    Record(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+    Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
            std::string_view recordTypeName, std::string_view cellTexts, const std::vector<std::uint32_t>& cellEnds,
            bool showsOffset = false);
     Record(const Record& other) noexcept;
@@ -66,10 +66,10 @@ public:
     Record& operator=(Record&& other) noexcept;
     ~Record();
 
-    const SwissEphemeris::DateTimeUTC& DateTimeUtc() const;
+    const EphemerisEngine::DateTimeUTC& DateTimeUtc() const;
     // The instant's wall-clock time at the study's location, or its reading
     // in the study's time scale.
-    SwissEphemeris::LocalDateTime DateTime() const;
+    EphemerisEngine::LocalDateTime DateTime() const;
     // Whether the Date Time text carries its offset from UTC: the wall-clock
     // time occurs twice in the zone and would otherwise read like another row.
     bool ShowsOffset() const;
@@ -100,7 +100,7 @@ private:
     struct Block;
     // Lays out the block; `cellAt(i)` gives the text of cell i.
     template <class CellAt>
-    void Build(SwissEphemeris::DateTimeUTC dateTimeUtc, SwissEphemeris::LocalDateTime dateTime, RecordType recordType,
+    void Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
                std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt,
                bool showsOffset = false);
 
@@ -172,4 +172,4 @@ private:
     std::size_t count_;
 };
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

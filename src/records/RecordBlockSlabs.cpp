@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-namespace Vantel::RecordGenerators::Records::Detail {
+namespace Ulzo::Records::Detail {
 
 namespace {
 
@@ -107,4 +107,4 @@ void RecordBlockSlabs::StopFilling() noexcept {
 
 std::size_t RecordBlockSlabs::MappedCount() noexcept { return mappedSlabs.load(std::memory_order_relaxed); }
 
-}  // namespace Vantel::RecordGenerators::Records::Detail
+}  // namespace Ulzo::Records::Detail

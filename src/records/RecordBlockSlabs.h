@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace Vantel::RecordGenerators::Records::Detail {
+namespace Ulzo::Records::Detail {
 
 // Where record blocks live. A run makes tens of thousands of blocks of a few
 // hundred bytes that live and die together; carving them from 2 MiB slabs,
@@ -30,4 +30,4 @@ struct RecordBlockSlabs {
     static std::size_t MappedCount() noexcept;
 };
 
-}  // namespace Vantel::RecordGenerators::Records::Detail
+}  // namespace Ulzo::Records::Detail

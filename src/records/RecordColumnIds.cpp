@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -34,4 +34,4 @@ std::optional<size_t> RecordColumnIds::CellIndex(std::string_view id, size_t cel
     return static_cast<size_t>(index);
 }
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 // Identifiers that tie grid columns, saved layouts and exports to a record's
 // fields: "DateTime", "RecordTypeName" and "RecordMetrics[n]" for cell n.
@@ -23,4 +23,4 @@ struct RecordColumnIds {
     static std::optional<size_t> CellIndex(std::string_view id, size_t cellCount);
 };
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

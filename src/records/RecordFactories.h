@@ -12,7 +12,7 @@
 #include "ephemeris/IanaTimeZone.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::RecordGenerators::Factories {
+namespace Ulzo::Records {
 
 enum class RecordMetricType : int32_t {
     Longitude = 0,
@@ -33,17 +33,17 @@ struct RecordMetric {
 
 class BaseRecordFactory {
 public:
-    explicit BaseRecordFactory(SwissEphemeris::ReferencePlane referencePlane) : referencePlane_(referencePlane) {}
+    explicit BaseRecordFactory(EphemerisEngine::ReferencePlane referencePlane) : referencePlane_(referencePlane) {}
     virtual ~BaseRecordFactory() = default;
 
-    SwissEphemeris::ReferencePlane GetReferencePlane() const { return referencePlane_; }
+    EphemerisEngine::ReferencePlane GetReferencePlane() const { return referencePlane_; }
     const std::vector<RecordMetric>& RecordMetrics() const { return recordMetrics_; }
 
 protected:
     std::vector<RecordMetric> recordMetrics_;
 
 private:
-    SwissEphemeris::ReferencePlane referencePlane_;
+    EphemerisEngine::ReferencePlane referencePlane_;
 };
 
 // Five columns per body: longitude or right ascension, sign, latitude or
@@ -54,21 +54,20 @@ public:
 
     // `decimalSeparator` defaults to the user's culture, read once here rather
     // than for every cell.
-    explicit EphemerisRecordFactory(SwissEphemeris::ReferencePlane referencePlane,
+    explicit EphemerisRecordFactory(EphemerisEngine::ReferencePlane referencePlane,
                                     std::optional<char> decimalSeparator = std::nullopt,
-                                    SwissEphemeris::CellFormat format = {});
+                                    EphemerisEngine::CellFormat format = {});
 
-    void SetupMetrics(const std::vector<SwissEphemeris::Body>& bodies);
+    void SetupMetrics(const std::vector<EphemerisEngine::Body>& bodies);
     // `positions` are in the order of the bodies given to SetupMetrics.
-    Records::Record BuildRecord(const SwissEphemeris::DateTimeUTC& instant, std::string_view timeZoneId,
-                                Records::RecordType recordType,
-                                const std::vector<SwissEphemeris::BodyPosition>& positions) {
-        return BuildRecord(Base::StepInstant(instant), timeZoneId, recordType, positions);
+    Ulzo::Records::Record BuildRecord(const EphemerisEngine::DateTimeUTC& instant, std::string_view timeZoneId,
+                                      RecordType recordType,
+                                      const std::vector<EphemerisEngine::BodyPosition>& positions) {
+        return BuildRecord(StepInstant(instant), timeZoneId, recordType, positions);
     }
     // The record of a step whose Date Time may read another clock than the zone's.
-    Records::Record BuildRecord(const Base::StepInstant& instant, std::string_view timeZoneId,
-                                Records::RecordType recordType,
-                                const std::vector<SwissEphemeris::BodyPosition>& positions);
+    Ulzo::Records::Record BuildRecord(const StepInstant& instant, std::string_view timeZoneId, RecordType recordType,
+                                      const std::vector<EphemerisEngine::BodyPosition>& positions);
 
     // A value settled to two places beyond the format's and cut (not
     // rounded) to them (7 and 5 by default), with the factory's decimal
@@ -78,14 +77,14 @@ public:
 
 private:
     // The body's five cells appended to cellTexts_, each end to cellEnds_.
-    void AddBodyMetricValues(const SwissEphemeris::BodyPosition& position);
-    const SwissEphemeris::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
+    void AddBodyMetricValues(const EphemerisEngine::BodyPosition& position);
+    const EphemerisEngine::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
-    SwissEphemeris::CellText cellText_;
-    std::optional<SwissEphemeris::IanaTimeZone> zone_;
+    EphemerisEngine::CellText cellText_;
+    std::optional<EphemerisEngine::IanaTimeZone> zone_;
     // Reused for every record, so a record costs no text allocations but its own block.
     std::string cellTexts_;
     std::vector<std::uint32_t> cellEnds_;
 };
 
-}  // namespace Vantel::RecordGenerators::Factories
+}  // namespace Ulzo::Records

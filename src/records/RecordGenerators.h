@@ -20,7 +20,7 @@
 #include "ephemeris/StudyEnums.h"
 #include "records/StepInstant.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
 namespace Detail {
 struct StepRange;
@@ -34,7 +34,7 @@ using ProgressSink = std::function<void(int percent)>;
 // Receives a run's records, or its error, once, on the worker that ended the
 // run's last range; should it throw when handed the records, it is called
 // once more with that error.
-using RunEnd = std::function<void(std::vector<Records::Record> records, std::exception_ptr error)>;
+using RunEnd = std::function<void(std::vector<Ulzo::Records::Record> records, std::exception_ptr error)>;
 
 class RecordGeneratorBase {
 public:
@@ -42,26 +42,26 @@ public:
     // the location's zone for local time; a start before the supported range
     // is moved to its first instant. The calculator of a TT run must take
     // terrestrial time.
-    RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
-                        SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end,
-                        SwissEphemeris::TimeScale scale = SwissEphemeris::TimeScale::Local);
+    RecordGeneratorBase(EphemerisEngine::Ephemeris& ephemeris, EphemerisEngine::Location location,
+                        EphemerisEngine::LocalDateTime start, EphemerisEngine::LocalDateTime end,
+                        EphemerisEngine::TimeScale scale = EphemerisEngine::TimeScale::Local);
     virtual ~RecordGeneratorBase() = default;
 
-    const SwissEphemeris::DateTimeUTC& Start() const { return start_; }
-    const SwissEphemeris::DateTimeUTC& End() const { return end_; }
+    const EphemerisEngine::DateTimeUTC& Start() const { return start_; }
+    const EphemerisEngine::DateTimeUTC& End() const { return end_; }
 
 protected:
-    SwissEphemeris::Ephemeris& ephemeris_;
-    SwissEphemeris::Location location_;
+    EphemerisEngine::Ephemeris& ephemeris_;
+    EphemerisEngine::Location location_;
     // The first instant as the location's wall clock reads it, unless the
     // start was moved to the supported range.
-    std::optional<SwissEphemeris::LocalDateTime> localStart_;
-    SwissEphemeris::DateTimeUTC start_;
-    SwissEphemeris::DateTimeUTC end_;
-    SwissEphemeris::TimeScale scale_;
+    std::optional<EphemerisEngine::LocalDateTime> localStart_;
+    EphemerisEngine::DateTimeUTC start_;
+    EphemerisEngine::DateTimeUTC end_;
+    EphemerisEngine::TimeScale scale_;
     // Where the first step and the (exclusive) end fall as Julian days of the
     // scale, which for UT1 and TT is not the UTC instants' own.
-    std::optional<SwissEphemeris::LocalDateTime> scaleStart_;
+    std::optional<EphemerisEngine::LocalDateTime> scaleStart_;
     double endJulianDay_;
 };
 
@@ -71,7 +71,7 @@ protected:
 class StepRecorder {
 public:
     virtual ~StepRecorder() = default;
-    virtual void Add(const StepInstant& instant, std::vector<Records::Record>& records) = 0;
+    virtual void Add(const StepInstant& instant, std::vector<Ulzo::Records::Record>& records) = 0;
 };
 
 // Walks from the start to the (exclusive) end at a fixed step, every instant
@@ -116,18 +116,19 @@ public:
     // once; the generator must outlive the call of `end`, which may own it.
     // Throws at once, queueing nothing, for an interval below 1 or a run too
     // large to hold.
-    void Generate(int interval, SwissEphemeris::TimeUnit unit, ProgressSink progress, CancellationToken token,
+    void Generate(int interval, EphemerisEngine::TimeUnit unit, ProgressSink progress, Core::CancellationToken token,
                   RunEnd end);
     // How many records Generate would make, without making them: the same
     // steps, counted by halving, so a few dozen instants whatever the range.
     // Stops counting at twice the most a run may hold.
-    int64_t CountRecords(int interval, SwissEphemeris::TimeUnit unit) const;
+    int64_t CountRecords(int interval, EphemerisEngine::TimeUnit unit) const;
     // Generate, as a future for callers that may wait (tools and tests).
-    std::future<std::vector<Records::Record>> GenerateAsync(int interval, SwissEphemeris::TimeUnit unit,
-                                                            ProgressSink progress, CancellationToken token);
+    std::future<std::vector<Ulzo::Records::Record>> Generate(int interval, EphemerisEngine::TimeUnit unit,
+                                                             ProgressSink progress, Core::CancellationToken token);
 
     // Expected records for the range and step (not padded).
-    static double ExpectedRecordCount(double startJulDay, double endJulDay, int interval, SwissEphemeris::TimeUnit unit);
+    static double ExpectedRecordCount(double startJulDay, double endJulDay, int interval,
+                                      EphemerisEngine::TimeUnit unit);
 
     // Makes every later run use ranges of exactly `steps` steps (0 restores the
     // normal split), so tests can compare split and unsplit runs.
@@ -135,34 +136,34 @@ public:
 
 protected:
     // Prepares a worker's library for a range; `calculator` is the range's own.
-    virtual void ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator);
+    virtual void ConfigureGenerationThread(EphemerisEngine::Ephemeris& calculator);
     // Once per run, on the calling thread, before any range is queued.
     virtual void OnGenerationStarting() {}
     // The recorder of one range, made on its worker; it may keep `calculator`.
-    virtual std::unique_ptr<StepRecorder> NewStepRecorder(SwissEphemeris::Ephemeris& calculator) = 0;
+    virtual std::unique_ptr<StepRecorder> NewStepRecorder(EphemerisEngine::Ephemeris& calculator) = 0;
     // How many cells each record holds, for the size check.
     virtual size_t CellsPerRecord() const { return 1; }
 
 private:
     // Where each step of a run of this unit falls.
-    Detail::RunSteps StepsOfRun(SwissEphemeris::TimeUnit unit) const;
+    Detail::RunSteps StepsOfRun(EphemerisEngine::TimeUnit unit) const;
     // One range's records, on its worker; step k falls k × interval units
     // after the first.
-    std::vector<Records::Record> WalkRange(const Detail::RunSteps& steps, const Detail::StepRange& range,
-                                           int interval, SwissEphemeris::TimeUnit unit, Detail::RangedRun& run);
+    std::vector<Ulzo::Records::Record> WalkRange(const Detail::RunSteps& steps, const Detail::StepRange& range,
+                                                 int interval, EphemerisEngine::TimeUnit unit, Detail::RangedRun& run);
 };
 
 class EphemerisRecordGeneratorBase : public SteppingRecordGeneratorBase {
 public:
     using SteppingRecordGeneratorBase::SteppingRecordGeneratorBase;
 
-    std::vector<SwissEphemeris::Body> Bodies;
-    std::shared_ptr<Factories::EphemerisRecordFactory> RecordFactory;
+    std::vector<EphemerisEngine::Body> Bodies;
+    std::shared_ptr<EphemerisRecordFactory> RecordFactory;
 
 protected:
-    virtual Records::RecordType RecordTypeOfRun() const = 0;
+    virtual RecordType RecordTypeOfRun() const = 0;
     void OnGenerationStarting() override;
-    std::unique_ptr<StepRecorder> NewStepRecorder(SwissEphemeris::Ephemeris& calculator) override;
+    std::unique_ptr<StepRecorder> NewStepRecorder(EphemerisEngine::Ephemeris& calculator) override;
     size_t CellsPerRecord() const override;
 };
 
@@ -171,7 +172,7 @@ public:
     using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
 
 protected:
-    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::GeocentricEphemeris; }
+    RecordType RecordTypeOfRun() const override { return RecordType::GeocentricEphemeris; }
 };
 
 class TopocentricEphemerisRecordGenerator final : public EphemerisRecordGeneratorBase {
@@ -179,7 +180,7 @@ public:
     using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
 
 protected:
-    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::TopocentricEphemeris; }
+    RecordType RecordTypeOfRun() const override { return RecordType::TopocentricEphemeris; }
 };
 
 class HeliocentricEphemerisRecordGenerator final : public EphemerisRecordGeneratorBase {
@@ -187,8 +188,8 @@ public:
     using EphemerisRecordGeneratorBase::EphemerisRecordGeneratorBase;
 
 protected:
-    Records::RecordType RecordTypeOfRun() const override { return Records::RecordType::HeliocentricEphemeris; }
-    void ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) override;
+    RecordType RecordTypeOfRun() const override { return RecordType::HeliocentricEphemeris; }
+    void ConfigureGenerationThread(EphemerisEngine::Ephemeris& calculator) override;
 };
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

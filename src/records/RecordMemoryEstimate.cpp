@@ -4,7 +4,7 @@
 
 #include "records/Record.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 namespace {
 
@@ -24,4 +24,4 @@ double RecordMemoryEstimate::BytesPerRecord(std::size_t cellsPerRecord) {
     return static_cast<double>(BlockBytes(cellsPerRecord)) + ReferencesPerRecord * sizeof(Record);
 }
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 
 // What a run's records will take in memory, known before the run: each
 // record's block, rounded up to the 8 bytes its slab aligns it to, and the
@@ -22,4 +22,4 @@ struct RecordMemoryEstimate {
     static double Bytes(double records, std::size_t cellsPerRecord) { return records * BytesPerRecord(cellsPerRecord); }
 };
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

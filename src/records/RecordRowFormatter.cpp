@@ -5,12 +5,12 @@
 #include "records/CopiedRecordsText.h"
 #include "records/RecordColumnIds.h"
 
-namespace Vantel::RecordGenerators::Records {
+namespace Ulzo::Records {
 namespace {
 
 // A cell with the date pattern worked out once for all rows.
 std::string CellText(const Record& record, std::string_view columnId, std::string_view datePattern,
-                     const Culture& culture) {
+                     const Core::Culture& culture) {
     if (columnId == RecordColumnIds::DateTime) {
         return RecordRowFormatter::FormatRecordDateTime(record, datePattern, culture);
     }
@@ -19,27 +19,27 @@ std::string CellText(const Record& record, std::string_view columnId, std::strin
 
 }  // namespace
 
-std::string RecordRowFormatter::FormatDateTime(SwissEphemeris::LocalDateTime value, std::string_view pattern,
-                                               const Culture& culture) {
+std::string RecordRowFormatter::FormatDateTime(EphemerisEngine::LocalDateTime value, std::string_view pattern,
+                                               const Core::Culture& culture) {
     std::string out;
     AppendDateTime(out, value, pattern, culture);
     return out;
 }
 
-void RecordRowFormatter::AppendDateTime(std::string& out, SwissEphemeris::LocalDateTime value, std::string_view pattern,
-                                        const Culture& culture) {
+void RecordRowFormatter::AppendDateTime(std::string& out, EphemerisEngine::LocalDateTime value,
+                                        std::string_view pattern, const Core::Culture& culture) {
     using namespace std::chrono;
     const auto day = floor<days>(value);
     const year_month_day date{day};
     const hh_mm_ss time{floor<seconds>(value - day)};
-    Vantel::AppendDateTime(out, static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                           static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-                           static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern,
-                           culture);
+    Ulzo::Core::AppendDateTime(
+        out, static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+        static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), pattern, culture);
 }
 
 void RecordRowFormatter::AppendRecordDateTime(std::string& out, const Record& record, std::string_view pattern,
-                                              const Culture& culture) {
+                                              const Core::Culture& culture) {
     AppendDateTime(out, record.DateTime(), pattern, culture);
     if (!record.ShowsOffset()) return;
     const int offset = record.OffsetMinutes();
@@ -55,7 +55,7 @@ void RecordRowFormatter::AppendRecordDateTime(std::string& out, const Record& re
 }
 
 std::string RecordRowFormatter::FormatRecordDateTime(const Record& record, std::string_view pattern,
-                                                     const Culture& culture) {
+                                                     const Core::Culture& culture) {
     std::string out;
     AppendRecordDateTime(out, record, pattern, culture);
     return out;
@@ -69,20 +69,21 @@ std::string_view RecordRowFormatter::FieldValue(const Record& record, std::strin
     return {};
 }
 
-std::string RecordRowFormatter::GetValue(const Record& record, std::string_view columnId, const Culture& culture) {
+std::string RecordRowFormatter::GetValue(const Record& record, std::string_view columnId,
+                                         const Core::Culture& culture) {
     return CellText(record, columnId, culture.GeneralDateTimePattern(), culture);
 }
 
 std::string RecordRowFormatter::ToTabDelimited(const std::vector<std::string>& columnIds,
                                                const std::vector<std::string>& headers,
-                                               const std::vector<Record>& records, const Culture& culture) {
+                                               const std::vector<Record>& records, const Core::Culture& culture) {
     return CopiedRecordsText(CopiedRecordsText::Form::TabDelimited, columnIds, headers, culture).ToString(records);
 }
 
 std::string RecordRowFormatter::ToMarkdown(const std::vector<std::string>& columnIds,
                                            const std::vector<std::string>& headers, const std::vector<Record>& records,
-                                           const Culture& culture) {
+                                           const Core::Culture& culture) {
     return CopiedRecordsText(CopiedRecordsText::Form::Markdown, columnIds, headers, culture).ToString(records);
 }
 
-}  // namespace Vantel::RecordGenerators::Records
+}  // namespace Ulzo::Records

@@ -6,27 +6,22 @@
 
 #include "CsvChunkWriter.h"
 #include "core/Culture.h"
-#include "services/Infrastructure/AtomicFileWriter.h"
 #include "library/Localization.h"
 #include "records/RecordColumnIds.h"
+#include "services/AtomicFileWriter.h"
 
-namespace Vantel::RecordGenerators::Export {
-
-using Factories::RecordMetric;
-using Factories::RecordMetricType;
-using Records::Record;
-using Records::RecordColumnIds;
+namespace Ulzo::Records {
 
 namespace {
 
 // Dates as the CSV shows them: the culture's long pattern, English months.
 struct CsvDates {
     const std::string& Pattern = Library::Localization::LongDateTimeFormat();
-    const Culture& Invariant = Culture::Invariant();
+    const Core::Culture& Invariant = Core::Culture::Invariant();
 };
 
 void WriteAtomically(const std::filesystem::path& filePath, const std::function<void(std::ostream&)>& write) {
-    Infrastructure::AtomicFileWriter::WriteAsync(std::filesystem::absolute(filePath), write);
+    Ulzo::Services::AtomicFileWriter::Write(std::filesystem::absolute(filePath), write);
 }
 
 // What a grid column reads from each record, worked out once per export
@@ -65,8 +60,7 @@ std::string ToText(Write write) {
 struct CommaFields {
     static constexpr char Separator = ',';
     static void Cell(CsvChunkWriter& out, std::string_view cell) { out.Quoted(cell); }
-    static void SeparatedCells(CsvChunkWriter& out, const Records::RecordCells& cells,
-                               const std::vector<size_t>& columns) {
+    static void SeparatedCells(CsvChunkWriter& out, const RecordCells& cells, const std::vector<size_t>& columns) {
         out.CommaQuotedCells(cells, columns);
     }
 };
@@ -75,8 +69,7 @@ struct CommaFields {
 struct SemicolonDecimalCommaFields {
     static constexpr char Separator = ';';
     static void Cell(CsvChunkWriter& out, std::string_view cell) { out.QuotedDecimalComma(cell); }
-    static void SeparatedCells(CsvChunkWriter& out, const Records::RecordCells& cells,
-                               const std::vector<size_t>& columns) {
+    static void SeparatedCells(CsvChunkWriter& out, const RecordCells& cells, const std::vector<size_t>& columns) {
         for (const size_t column : columns) {
             out.Raw(Separator);
             Cell(out, cells[column]);
@@ -86,12 +79,12 @@ struct SemicolonDecimalCommaFields {
 
 template <class Fields>
 void WriteStudyFormAs(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
-                      const std::vector<Record>& records, SwissEphemeris::ReferencePlane referencePlane,
+                      const std::vector<Record>& records, EphemerisEngine::ReferencePlane referencePlane,
                       std::string_view preamble) {
     std::vector<size_t> exported;
     for (size_t i = 0; i < recordMetrics.size(); ++i) {
         const bool emptySign = recordMetrics[i].Type == RecordMetricType::SignCoordinate &&
-                               referencePlane == SwissEphemeris::ReferencePlane::Equatorial;
+                               referencePlane == EphemerisEngine::ReferencePlane::Equatorial;
         if (!emptySign) exported.push_back(i);
     }
     const CsvDates dates;
@@ -158,7 +151,7 @@ void WriteGridFormAs(std::ostream& stream, const std::vector<ExportColumn>& colu
 
 void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
                                             const std::vector<Record>& records,
-                                            SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble,
+                                            EphemerisEngine::ReferencePlane referencePlane, std::string_view preamble,
                                             CsvDialect dialect) {
     if (dialect == CsvDialect::SemicolonDecimalComma)
         WriteStudyFormAs<SemicolonDecimalCommaFields>(stream, recordMetrics, records, referencePlane, preamble);
@@ -177,7 +170,7 @@ void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vect
 
 std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,
                                                  const std::vector<Record>& records,
-                                                 SwissEphemeris::ReferencePlane referencePlane) {
+                                                 EphemerisEngine::ReferencePlane referencePlane) {
     return ToText([&](std::ostream& text) { WriteStudyForm(text, recordMetrics, records, referencePlane); });
 }
 
@@ -189,7 +182,7 @@ std::string RecordsExporterService::GridFormCsv(const std::vector<ExportColumn>&
 void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
                                          const std::vector<RecordMetric>& recordMetrics,
                                          const std::vector<Record>& records,
-                                         SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble,
+                                         EphemerisEngine::ReferencePlane referencePlane, std::string_view preamble,
                                          CsvDialect dialect) {
     WriteAtomically(filePath, [&](std::ostream& stream) {
         WriteStudyForm(stream, recordMetrics, records, referencePlane, preamble, dialect);
@@ -203,4 +196,4 @@ void RecordsExporterService::ExportToCsv(const std::filesystem::path& filePath,
                     [&](std::ostream& stream) { WriteGridForm(stream, columns, records, preamble, dialect); });
 }
 
-}  // namespace Vantel::RecordGenerators::Export
+}  // namespace Ulzo::Records

@@ -9,7 +9,7 @@
 #include "records/RecordFactories.h"
 #include "records/Record.h"
 
-namespace Vantel::RecordGenerators::Export {
+namespace Ulzo::Records {
 
 // How a CSV file separates its fields and writes its numbers: the plain form,
 // or the one spreadsheets whose decimal separator is a comma read (";"
@@ -29,13 +29,13 @@ public:
     // All columns of a study; the empty sign columns of equatorial studies are
     // left out. `preamble` (a self-describing export's header lines) comes
     // first, as given.
-    virtual void ExportToCsv(const std::filesystem::path& filePath,
-                             const std::vector<Factories::RecordMetric>& recordMetrics,
-                             const std::vector<Records::Record>& records, SwissEphemeris::ReferencePlane referencePlane,
-                             std::string_view preamble = {}, CsvDialect dialect = CsvDialect::Comma) = 0;
+    virtual void ExportToCsv(const std::filesystem::path& filePath, const std::vector<RecordMetric>& recordMetrics,
+                             const std::vector<Ulzo::Records::Record>& records,
+                             EphemerisEngine::ReferencePlane referencePlane, std::string_view preamble = {},
+                             CsvDialect dialect = CsvDialect::Comma) = 0;
     // Exactly the given columns, in the given order.
     virtual void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
-                             const std::vector<Records::Record>& records, std::string_view preamble = {},
+                             const std::vector<Ulzo::Records::Record>& records, std::string_view preamble = {},
                              CsvDialect dialect = CsvDialect::Comma) = 0;
 };
 
@@ -45,28 +45,28 @@ public:
 // the UI thread run it on a worker.
 class RecordsExporterService final : public IRecordsExporterService {
 public:
-    void ExportToCsv(const std::filesystem::path& filePath, const std::vector<Factories::RecordMetric>& recordMetrics,
-                     const std::vector<Records::Record>& records, SwissEphemeris::ReferencePlane referencePlane,
+    void ExportToCsv(const std::filesystem::path& filePath, const std::vector<RecordMetric>& recordMetrics,
+                     const std::vector<Ulzo::Records::Record>& records, EphemerisEngine::ReferencePlane referencePlane,
                      std::string_view preamble = {}, CsvDialect dialect = CsvDialect::Comma) override;
     void ExportToCsv(const std::filesystem::path& filePath, const std::vector<ExportColumn>& columns,
-                     const std::vector<Records::Record>& records, std::string_view preamble = {},
+                     const std::vector<Ulzo::Records::Record>& records, std::string_view preamble = {},
                      CsvDialect dialect = CsvDialect::Comma) override;
 
     // The CSV written to a stream in large blocks from one reused buffer,
     // after `preamble` (a self-describing export's header lines), if any.
-    static void WriteStudyForm(std::ostream& stream, const std::vector<Factories::RecordMetric>& recordMetrics,
-                               const std::vector<Records::Record>& records,
-                               SwissEphemeris::ReferencePlane referencePlane, std::string_view preamble = {},
+    static void WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
+                               const std::vector<Ulzo::Records::Record>& records,
+                               EphemerisEngine::ReferencePlane referencePlane, std::string_view preamble = {},
                                CsvDialect dialect = CsvDialect::Comma);
     static void WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
-                              const std::vector<Records::Record>& records, std::string_view preamble = {},
+                              const std::vector<Ulzo::Records::Record>& records, std::string_view preamble = {},
                               CsvDialect dialect = CsvDialect::Comma);
     // The same CSV as one text.
-    static std::string StudyFormCsv(const std::vector<Factories::RecordMetric>& recordMetrics,
-                                    const std::vector<Records::Record>& records,
-                                    SwissEphemeris::ReferencePlane referencePlane);
+    static std::string StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,
+                                    const std::vector<Ulzo::Records::Record>& records,
+                                    EphemerisEngine::ReferencePlane referencePlane);
     static std::string GridFormCsv(const std::vector<ExportColumn>& columns,
-                                   const std::vector<Records::Record>& records);
+                                   const std::vector<Ulzo::Records::Record>& records);
 };
 
-}  // namespace Vantel::RecordGenerators::Export
+}  // namespace Ulzo::Records

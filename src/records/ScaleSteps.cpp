@@ -5,10 +5,10 @@
 #include "ephemeris/Ephemeris.h"
 #include "records/WallClockSteps.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
-using SwissEphemeris::LocalDateTime;
-using SwissEphemeris::TimeScale;
+using EphemerisEngine::LocalDateTime;
+using EphemerisEngine::TimeScale;
 
 namespace {
 
@@ -25,14 +25,14 @@ double ScaleSteps::JulianDayOf(LocalDateTime clock) {
 }
 
 double ScaleSteps::UniversalDayOf(double julianDay, TimeScale scale) {
-    return scale == TimeScale::Tt ? SwissEphemeris::Ephemeris::UniversalTimeOf(julianDay) : julianDay;
+    return scale == TimeScale::Tt ? EphemerisEngine::Ephemeris::UniversalTimeOf(julianDay) : julianDay;
 }
 
-std::optional<StepInstant> ScaleSteps::At(int64_t offset, SwissEphemeris::TimeUnit unit) const {
+std::optional<StepInstant> ScaleSteps::At(int64_t offset, EphemerisEngine::TimeUnit unit) const {
     const std::optional<LocalDateTime> clock = WallClockSteps::Advance(first_, offset, unit);
     if (!clock) return std::nullopt;
     const double julianDay = JulianDayOf(*clock);
-    return StepInstant(SwissEphemeris::DateTimeUTC(UniversalDayOf(julianDay, scale_)), julianDay, *clock);
+    return StepInstant(EphemerisEngine::DateTimeUTC(UniversalDayOf(julianDay, scale_)), julianDay, *clock);
 }
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

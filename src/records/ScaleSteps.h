@@ -7,28 +7,28 @@
 #include "ephemeris/StudyEnums.h"
 #include "records/StepInstant.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
 // Steps counted on the calendar of a uniform time scale, UT1 or TT: the
 // clock reading is the scale's own, its Julian day plain arithmetic on the
 // (proleptic Gregorian) calendar, with no leap second and no zone.
 class ScaleSteps {
 public:
-    ScaleSteps(SwissEphemeris::LocalDateTime first, SwissEphemeris::TimeScale scale) : first_(first), scale_(scale) {}
+    ScaleSteps(EphemerisEngine::LocalDateTime first, EphemerisEngine::TimeScale scale) : first_(first), scale_(scale) {}
 
     // Whether a scale's steps are counted here rather than on civil UTC.
-    static bool Applies(SwissEphemeris::TimeScale scale);
+    static bool Applies(EphemerisEngine::TimeScale scale);
     // The Julian day of a clock reading of the scale.
-    static double JulianDayOf(SwissEphemeris::LocalDateTime clock);
+    static double JulianDayOf(EphemerisEngine::LocalDateTime clock);
     // Universal time of a Julian day of the scale.
-    static double UniversalDayOf(double julianDay, SwissEphemeris::TimeScale scale);
+    static double UniversalDayOf(double julianDay, EphemerisEngine::TimeScale scale);
 
     // The step `offset` units after the first; nothing past year 9999.
-    std::optional<StepInstant> At(int64_t offset, SwissEphemeris::TimeUnit unit) const;
+    std::optional<StepInstant> At(int64_t offset, EphemerisEngine::TimeUnit unit) const;
 
 private:
-    SwissEphemeris::LocalDateTime first_;
-    SwissEphemeris::TimeScale scale_;
+    EphemerisEngine::LocalDateTime first_;
+    EphemerisEngine::TimeScale scale_;
 };
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

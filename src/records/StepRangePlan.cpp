@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Vantel::RecordGenerators::Base::Detail {
+namespace Ulzo::Records::Detail {
 
 std::vector<StepRange> PlanStepRanges(int64_t steps, int workers, int64_t minStepsPerRange, int rangesPerWorker,
                                       int64_t exactStepsPerRange) {
@@ -25,4 +25,4 @@ std::vector<StepRange> PlanStepRanges(int64_t steps, int workers, int64_t minSte
     return ranges;
 }
 
-}  // namespace Vantel::RecordGenerators::Base::Detail
+}  // namespace Ulzo::Records::Detail

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-namespace Vantel::RecordGenerators::Base::Detail {
+namespace Ulzo::Records::Detail {
 
 // Steps k in [First, End) of a run. The last range of a run is open: it ends
 // where the run's own end check stops it, so a step count that is off by one
@@ -23,4 +23,4 @@ struct StepRange {
 std::vector<StepRange> PlanStepRanges(int64_t steps, int workers, int64_t minStepsPerRange, int rangesPerWorker,
                                       int64_t exactStepsPerRange = 0);
 
-}  // namespace Vantel::RecordGenerators::Base::Detail
+}  // namespace Ulzo::Records::Detail

@@ -16,16 +16,15 @@
 #include "ephemeris/DateTimeUTCExtensions.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
-using Records::Record;
-using SwissEphemeris::DateTimeUTC;
-using SwissEphemeris::TimeUnit;
+using EphemerisEngine::DateTimeUTC;
+using EphemerisEngine::TimeUnit;
 
 namespace {
 
 DateTimeUTC ClampedStart(const DateTimeUTC& start) {
-    const DateTimeUTC& min = SwissEphemeris::DateBounds::Min();
+    const DateTimeUTC& min = EphemerisEngine::DateBounds::Min();
     return start.JulianDayNbr() < min.JulianDayNbr() ? min : start;
 }
 
@@ -52,8 +51,8 @@ std::optional<DateTimeUTC> StepWithin(const DateTimeUTC& t0, int64_t offset, Tim
             if (offset > int32Max) return std::nullopt;
             return t0.AddYears(static_cast<int32_t>(offset));
     }
-    throw ArgumentException("Unsupported time unit: " + std::to_string(static_cast<int32_t>(unit)) +
-                            " (Parameter 'timeUnit')");
+    throw Core::ArgumentException("Unsupported time unit: " + std::to_string(static_cast<int32_t>(unit)) +
+                                  " (Parameter 'timeUnit')");
 }
 
 // A step is never negative and the end lies within the date-times' range, so a
@@ -61,7 +60,7 @@ std::optional<DateTimeUTC> StepWithin(const DateTimeUTC& t0, int64_t offset, Tim
 std::optional<DateTimeUTC> StepFrom(const DateTimeUTC& t0, int64_t offset, TimeUnit unit) {
     try {
         return StepWithin(t0, offset, unit);
-    } catch (const SwissEphemeris::ArgumentOutOfRangeException&) {
+    } catch (const EphemerisEngine::ArgumentOutOfRangeException&) {
         return std::nullopt;
     }
 }
@@ -76,7 +75,7 @@ namespace Detail {
 class RunSteps {
 public:
     RunSteps(DateTimeUTC t0, std::optional<WallClockSteps> wallClock, std::optional<ScaleSteps> scaleSteps,
-             std::optional<SwissEphemeris::IanaTimeZone> repeatsOf)
+             std::optional<EphemerisEngine::IanaTimeZone> repeatsOf)
         : t0_(t0), wallClock_(std::move(wallClock)), scaleSteps_(std::move(scaleSteps)), repeatsOf_(repeatsOf) {}
 
     std::optional<StepInstant> At(int64_t offset, TimeUnit unit) const {
@@ -90,12 +89,12 @@ public:
 private:
     // Steps shorter than a day pass through the hour the clocks go back
     // twice; those readings name their offset so no two rows read alike.
-    static StepInstant MarkedIfRepeated(const DateTimeUTC& utc, const SwissEphemeris::IanaTimeZone& zone) {
-        using SwissEphemeris::AmbiguousTimeResolution;
-        SwissEphemeris::LocalDateTime clock;
+    static StepInstant MarkedIfRepeated(const DateTimeUTC& utc, const EphemerisEngine::IanaTimeZone& zone) {
+        using EphemerisEngine::AmbiguousTimeResolution;
+        EphemerisEngine::LocalDateTime clock;
         try {
             clock = utc.ToDateTime(zone);
-        } catch (const SwissEphemeris::ArgumentOutOfRangeException&) {
+        } catch (const EphemerisEngine::ArgumentOutOfRangeException&) {
             return StepInstant(utc);  // the record itself reports it
         }
         const bool repeated =
@@ -106,7 +105,7 @@ private:
     DateTimeUTC t0_;
     std::optional<WallClockSteps> wallClock_;
     std::optional<ScaleSteps> scaleSteps_;
-    std::optional<SwissEphemeris::IanaTimeZone> repeatsOf_;
+    std::optional<EphemerisEngine::IanaTimeZone> repeatsOf_;
 };
 
 }  // namespace Detail
@@ -140,9 +139,8 @@ int64_t StepsBefore(double endJulianDay, const Detail::RunSteps& steps, int inte
 // its text buffers are reused from record to record.
 class EphemerisStepRecorder final : public StepRecorder {
 public:
-    EphemerisStepRecorder(SwissEphemeris::Ephemeris& calculator, const std::vector<SwissEphemeris::Body>& bodies,
-                          const SwissEphemeris::Location& location, Records::RecordType type,
-                          Factories::EphemerisRecordFactory factory)
+    EphemerisStepRecorder(EphemerisEngine::Ephemeris& calculator, const std::vector<EphemerisEngine::Body>& bodies,
+                          const EphemerisEngine::Location& location, RecordType type, EphemerisRecordFactory factory)
         : calculator_(calculator), bodies_(bodies), location_(location), type_(type), factory_(std::move(factory)) {
         positions_.reserve(bodies_.size());
     }
@@ -156,12 +154,12 @@ public:
     }
 
 private:
-    SwissEphemeris::Ephemeris& calculator_;
-    const std::vector<SwissEphemeris::Body>& bodies_;
-    const SwissEphemeris::Location& location_;
-    const Records::RecordType type_;
-    Factories::EphemerisRecordFactory factory_;
-    std::vector<SwissEphemeris::BodyPosition> positions_;
+    EphemerisEngine::Ephemeris& calculator_;
+    const std::vector<EphemerisEngine::Body>& bodies_;
+    const EphemerisEngine::Location& location_;
+    const RecordType type_;
+    EphemerisRecordFactory factory_;
+    std::vector<EphemerisEngine::BodyPosition> positions_;
 };
 
 std::atomic<int64_t> stepsPerRangeForTesting{0};
@@ -171,25 +169,28 @@ std::atomic<int64_t> stepsPerRangeForTesting{0};
 namespace {
 
 // Civil UTC is the clock of a zone that never leaves UTC.
-SwissEphemeris::Location OnScaleClock(SwissEphemeris::Location location, SwissEphemeris::TimeScale scale) {
-    if (scale == SwissEphemeris::TimeScale::Utc) location.TimeZoneId = "Etc/UTC";
+EphemerisEngine::Location OnScaleClock(EphemerisEngine::Location location, EphemerisEngine::TimeScale scale) {
+    if (scale == EphemerisEngine::TimeScale::Utc) location.TimeZoneId = "Etc/UTC";
     return location;
 }
 
 // The instant a clock reading of the scale names.
-DateTimeUTC InstantOf(SwissEphemeris::LocalDateTime clock, const SwissEphemeris::Location& location,
-                      SwissEphemeris::TimeScale scale) {
+DateTimeUTC InstantOf(EphemerisEngine::LocalDateTime clock, const EphemerisEngine::Location& location,
+                      EphemerisEngine::TimeScale scale) {
     if (!ScaleSteps::Applies(scale)) return DateTimeUTC(clock, location.TimeZoneId);
     return DateTimeUTC(ScaleSteps::UniversalDayOf(ScaleSteps::JulianDayOf(clock), scale));
 }
 
 }  // namespace
 
-RecordGeneratorBase::RecordGeneratorBase(SwissEphemeris::Ephemeris& ephemeris, SwissEphemeris::Location location,
-                                         SwissEphemeris::LocalDateTime start, SwissEphemeris::LocalDateTime end,
-                                         SwissEphemeris::TimeScale scale)
-    : ephemeris_(ephemeris), location_(OnScaleClock(std::move(location), scale)),
-      start_(ClampedStart(InstantOf(start, location_, scale))), end_(InstantOf(end, location_, scale)), scale_(scale),
+RecordGeneratorBase::RecordGeneratorBase(EphemerisEngine::Ephemeris& ephemeris, EphemerisEngine::Location location,
+                                         EphemerisEngine::LocalDateTime start, EphemerisEngine::LocalDateTime end,
+                                         EphemerisEngine::TimeScale scale)
+    : ephemeris_(ephemeris),
+      location_(OnScaleClock(std::move(location), scale)),
+      start_(ClampedStart(InstantOf(start, location_, scale))),
+      end_(InstantOf(end, location_, scale)),
+      scale_(scale),
       endJulianDay_(ScaleSteps::Applies(scale) ? ScaleSteps::JulianDayOf(end) : end_.JulianDayNbr()) {
     if (ScaleSteps::Applies(scale))
         scaleStart_ = start;
@@ -225,9 +226,9 @@ std::optional<std::string> SteppingRecordGeneratorBase::SizeRefusal(double expec
            " a study can hold with its bodies. Choose a longer interval or a shorter date range.";
 }
 
-std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int interval, TimeUnit unit,
-                                                                            ProgressSink progress,
-                                                                            CancellationToken token) {
+std::future<std::vector<Record>> SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit,
+                                                                       ProgressSink progress,
+                                                                       Core::CancellationToken token) {
     auto promise = std::make_shared<std::promise<std::vector<Record>>>();
     std::future<std::vector<Record>> result = promise->get_future();
     Generate(interval, unit, std::move(progress), std::move(token),
@@ -240,13 +241,13 @@ std::future<std::vector<Record>> SteppingRecordGeneratorBase::GenerateAsync(int 
     return result;
 }
 
-void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, ProgressSink progress, CancellationToken token,
-                                           RunEnd end) {
+void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, ProgressSink progress,
+                                           Core::CancellationToken token, RunEnd end) {
     // A step of 0 would never advance and a negative one never reach the end.
-    if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
+    if (interval <= 0) throw Core::ArgumentException("The interval must be a whole number above 0.");
 
     const double expected = ExpectedRecordCount(start_.JulianDayNbr(), end_.JulianDayNbr(), interval, unit);
-    if (auto refusal = SizeRefusal(expected, CellsPerRecord())) throw InvalidOperationException(*refusal);
+    if (auto refusal = SizeRefusal(expected, CellsPerRecord())) throw Core::InvalidOperationException(*refusal);
     const int64_t allowed = AllowedRecordCount(CellsPerRecord());
 
     // Counted here only to plan the ranges and the progress; each range still
@@ -257,11 +258,11 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     const int64_t steps = StepsBefore(endJulianDay_, runSteps, interval, unit, 2 * allowed);
     OnGenerationStarting();
     const std::vector<Detail::StepRange> ranges =
-        Detail::PlanStepRanges(steps, SwissEphemeris::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
+        Detail::PlanStepRanges(steps, EphemerisEngine::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
                                RangesPerWorker, stepsPerRangeForTesting.load());
 
     auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token, std::move(end));
-    std::vector<SwissEphemeris::SwissEphemerisThreadPool::WorkItem> items;
+    std::vector<EphemerisEngine::SwissEphemerisThreadPool::WorkItem> items;
     items.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {
         items.push_back({[this, run, i, runSteps, range = ranges[i], interval, unit] {
@@ -272,33 +273,33 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
                          },
                          [run](std::exception_ptr error) { run->Fail(error); }, token});
     }
-    SwissEphemeris::SwissEphemerisThreadPool::RunBatch(std::move(items));
+    EphemerisEngine::SwissEphemerisThreadPool::RunBatch(std::move(items));
 }
 
 Detail::RunSteps SteppingRecordGeneratorBase::StepsOfRun(TimeUnit unit) const {
-    const DateTimeUTC t0 = SwissEphemeris::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
+    const DateTimeUTC t0 = EphemerisEngine::DateTimeUTCExtensions::NormalizeToTimeUnit(start_, unit);
     std::optional<WallClockSteps> wallClock;
     if (KeepsClockTime && localStart_ && WallClockSteps::Applies(unit))
-        wallClock.emplace(*localStart_, SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId));
+        wallClock.emplace(*localStart_, EphemerisEngine::IanaTimeZone::Find(location_.TimeZoneId));
     std::optional<ScaleSteps> scaleSteps;
     if (scaleStart_) scaleSteps.emplace(*scaleStart_, scale_);
-    std::optional<SwissEphemeris::IanaTimeZone> repeatsOf;
-    if (scale_ == SwissEphemeris::TimeScale::Local && !WallClockSteps::Applies(unit))
-        repeatsOf = SwissEphemeris::IanaTimeZone::Find(location_.TimeZoneId);
+    std::optional<EphemerisEngine::IanaTimeZone> repeatsOf;
+    if (scale_ == EphemerisEngine::TimeScale::Local && !WallClockSteps::Applies(unit))
+        repeatsOf = EphemerisEngine::IanaTimeZone::Find(location_.TimeZoneId);
     return Detail::RunSteps(t0, std::move(wallClock), std::move(scaleSteps), repeatsOf);
 }
 
 int64_t SteppingRecordGeneratorBase::CountRecords(int interval, TimeUnit unit) const {
-    if (interval <= 0) throw ArgumentException("The interval must be a whole number above 0.");
+    if (interval <= 0) throw Core::ArgumentException("The interval must be a whole number above 0.");
     return StepsBefore(endJulianDay_, StepsOfRun(unit), interval, unit, 2 * AllowedRecordCount(CellsPerRecord()));
 }
 
 std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunSteps& steps,
                                                            const Detail::StepRange& range, int interval, TimeUnit unit,
                                                            Detail::RangedRun& run) {
-    if (run.ShouldStop()) throw OperationCanceledException();
+    if (run.ShouldStop()) throw Core::OperationCanceledException();
     // The range's own calculator: its memos change with every step.
-    SwissEphemeris::Ephemeris calculator = ephemeris_;
+    EphemerisEngine::Ephemeris calculator = ephemeris_;
     ConfigureGenerationThread(calculator);
     const std::unique_ptr<StepRecorder> recorder = NewStepRecorder(calculator);
 
@@ -315,7 +316,7 @@ std::vector<Record> SteppingRecordGeneratorBase::WalkRange(const Detail::RunStep
         recorder->Add(*instant, records);
         if (run.ShouldStop()) {
             run.Discard(std::move(records));
-            throw OperationCanceledException();
+            throw Core::OperationCanceledException();
         }
         run.StepDone();
     }
@@ -332,35 +333,35 @@ std::string SteppingRecordGeneratorBase::GroupedCount(int64_t value) {
 
 void SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(int64_t steps) { stepsPerRangeForTesting = steps; }
 
-void SteppingRecordGeneratorBase::ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) {
+void SteppingRecordGeneratorBase::ConfigureGenerationThread(EphemerisEngine::Ephemeris& calculator) {
     // The observer is a setting of the worker's library state, which the pool
     // resets after each range.
-    if (calculator.GetCoordinateOrigin() == SwissEphemeris::CoordinateOrigin::Topocentric) {
+    if (calculator.GetCoordinateOrigin() == EphemerisEngine::CoordinateOrigin::Topocentric) {
         calculator.SetTopocentricLocation(location_);
     }
 }
 
 void EphemerisRecordGeneratorBase::OnGenerationStarting() {
     if (!RecordFactory) {
-        RecordFactory = std::make_shared<Factories::EphemerisRecordFactory>(ephemeris_.GetReferencePlane());
+        RecordFactory = std::make_shared<EphemerisRecordFactory>(ephemeris_.GetReferencePlane());
         RecordFactory->SetupMetrics(Bodies);
     }
 }
 
 size_t EphemerisRecordGeneratorBase::CellsPerRecord() const {
-    return Bodies.size() * Factories::EphemerisRecordFactory::CellsPerBody;
+    return Bodies.size() * EphemerisRecordFactory::CellsPerBody;
 }
 
-std::unique_ptr<StepRecorder> EphemerisRecordGeneratorBase::NewStepRecorder(SwissEphemeris::Ephemeris& calculator) {
+std::unique_ptr<StepRecorder> EphemerisRecordGeneratorBase::NewStepRecorder(EphemerisEngine::Ephemeris& calculator) {
     return std::make_unique<EphemerisStepRecorder>(calculator, Bodies, location_, RecordTypeOfRun(), *RecordFactory);
 }
 
-void HeliocentricEphemerisRecordGenerator::ConfigureGenerationThread(SwissEphemeris::Ephemeris& calculator) {
-    if (calculator.GetCoordinateOrigin() != SwissEphemeris::CoordinateOrigin::Heliocentric) {
-        throw InvalidOperationException(
+void HeliocentricEphemerisRecordGenerator::ConfigureGenerationThread(EphemerisEngine::Ephemeris& calculator) {
+    if (calculator.GetCoordinateOrigin() != EphemerisEngine::CoordinateOrigin::Heliocentric) {
+        throw Core::InvalidOperationException(
             "Heliocentric record generation requires an ephemeris constructed with CoordinateOrigin.Heliocentric; "
             "the coordinate origin cannot be changed after construction.");
     }
 }
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

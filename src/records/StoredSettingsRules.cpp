@@ -9,19 +9,19 @@
 #include "ephemeris/DateBounds.h"
 #include "library/InvariantNumber.h"
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 
-using SwissEphemeris::DateBounds;
-using SwissEphemeris::IsoSecondsText;
-using SwissEphemeris::LocalDateTime;
-using SwissEphemeris::Location;
+using EphemerisEngine::DateBounds;
+using EphemerisEngine::IsoSecondsText;
+using EphemerisEngine::LocalDateTime;
+using EphemerisEngine::Location;
 
 namespace {
 
 [[noreturn]] void Refuse(const std::string& holder, std::string_view member, const std::string& value,
                          std::string_view expected) {
-    throw InvalidDataException(holder + " " + std::string(member) + " " + value + ", which is not " +
-                               std::string(expected) + ".");
+    throw Core::InvalidDataException(holder + " " + std::string(member) + " " + value + ", which is not " +
+                                     std::string(expected) + ".");
 }
 
 
@@ -38,8 +38,8 @@ void StoredSettingsRules::CheckLocation(const std::string& holder, const Locatio
 }
 
 void StoredSettingsRules::CheckDate(const std::string& holder, std::string_view member, LocalDateTime value) {
-    static const LocalDateTime first = SwissEphemeris::MakeLocalDateTime(DateBounds::MinYear, 1, 1);
-    static const LocalDateTime last = SwissEphemeris::MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
+    static const LocalDateTime first = EphemerisEngine::MakeLocalDateTime(DateBounds::MinYear, 1, 1);
+    static const LocalDateTime last = EphemerisEngine::MakeLocalDateTime(DateBounds::MaxYear, 1, 1);
     if (value < first || value > last) Refuse(holder, member, IsoSecondsText(value), "a date from 0001-01-01 to 3500-01-01");
 }
 
@@ -47,12 +47,12 @@ void StoredSettingsRules::CheckInterval(const std::string& holder, int interval)
     if (interval < 1) Refuse(holder, "Interval", std::to_string(interval), "an interval of 1 or more");
 }
 
-void StoredSettingsRules::CheckAyanamsa(const std::string& holder, const SwissEphemeris::Ayanamsa& ayanamsa) {
+void StoredSettingsRules::CheckAyanamsa(const std::string& holder, const EphemerisEngine::Ayanamsa& ayanamsa) {
     using Library::InvariantNumber;
     // The Julian days (universal time) of 0001-01-01 and 3500-01-01.
     constexpr double FirstJulianDay = 1721425.5;
     constexpr double LastJulianDay = 2999408.5;
-    if (!SwissEphemeris::IsKnownAyanamsaMode(ayanamsa.Mode)) RefuseUnknown(holder, "Ayanamsa", ayanamsa.Mode);
+    if (!EphemerisEngine::IsKnownAyanamsaMode(ayanamsa.Mode)) RefuseUnknown(holder, "Ayanamsa", ayanamsa.Mode);
     if (!ayanamsa.IsUserDefined()) return;
     const double day = ayanamsa.ReferenceJulianDayUt;
     if (!(day >= FirstJulianDay && day <= LastJulianDay))
@@ -63,8 +63,8 @@ void StoredSettingsRules::CheckAyanamsa(const std::string& holder, const SwissEp
                "an angle from -360 to 360 degrees");
 }
 
-void StoredSettingsRules::CheckCellFormat(const std::string& holder, const SwissEphemeris::CellFormat& format) {
-    using SwissEphemeris::CellFormat;
+void StoredSettingsRules::CheckCellFormat(const std::string& holder, const EphemerisEngine::CellFormat& format) {
+    using EphemerisEngine::CellFormat;
     if (format.Decimals < 0 || format.Decimals > CellFormat::MaxDecimals)
         Refuse(holder, "Decimals", std::to_string(format.Decimals), "a number of decimal places from 0 to 10");
     CheckDefined(holder, "Angles", format.Angles);
@@ -73,9 +73,9 @@ void StoredSettingsRules::CheckCellFormat(const std::string& holder, const Swiss
 }
 
 void StoredSettingsRules::RefuseUnknown(const std::string& holder, std::string_view member, int32_t value) {
-    throw InvalidDataException(holder + " " + std::string(member) + " " + std::to_string(value) +
-                               ", which this version does not recognise. "
-                               "The file may have been saved by a newer version.");
+    throw Core::InvalidDataException(holder + " " + std::string(member) + " " + std::to_string(value) +
+                                     ", which this version does not recognise. "
+                                     "The file may have been saved by a newer version.");
 }
 
-}  // namespace Vantel::RecordGenerators::Studies
+}  // namespace Ulzo::Records

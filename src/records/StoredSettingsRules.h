@@ -9,7 +9,7 @@
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 
 // The values a study's settings may hold: those the window lets a user
 // choose. A file that brings any other is refused as it is read, rather than
@@ -18,23 +18,23 @@ namespace Vantel::RecordGenerators::Studies {
 // value; `holder` begins the sentence ("The study 'Moon' has", "The default
 // settings have").
 struct StoredSettingsRules {
-    static void CheckLocation(const std::string& holder, const SwissEphemeris::Location& location);
+    static void CheckLocation(const std::string& holder, const EphemerisEngine::Location& location);
     // Within the span of the data files, 0001-01-01 to 3500-01-01.
-    static void CheckDate(const std::string& holder, std::string_view member, SwissEphemeris::LocalDateTime value);
+    static void CheckDate(const std::string& holder, std::string_view member, EphemerisEngine::LocalDateTime value);
     static void CheckInterval(const std::string& holder, int interval);
     // One of the library's modes or the user's own, whose reference instant
     // lies in the span of the data files and whose value is an angle.
-    static void CheckAyanamsa(const std::string& holder, const SwissEphemeris::Ayanamsa& ayanamsa);
+    static void CheckAyanamsa(const std::string& holder, const EphemerisEngine::Ayanamsa& ayanamsa);
     // 0 to 10 places and forms this version knows.
-    static void CheckCellFormat(const std::string& holder, const SwissEphemeris::CellFormat& format);
+    static void CheckCellFormat(const std::string& holder, const EphemerisEngine::CellFormat& format);
     // A value this version knows; a newer one may have stored others.
     template <class Enum>
     static void CheckDefined(const std::string& holder, std::string_view member, Enum value) {
-        if (!SwissEphemeris::IsDefined(value)) RefuseUnknown(holder, member, static_cast<int32_t>(value));
+        if (!EphemerisEngine::IsDefined(value)) RefuseUnknown(holder, member, static_cast<int32_t>(value));
     }
 
 private:
     [[noreturn]] static void RefuseUnknown(const std::string& holder, std::string_view member, int32_t value);
 };
 
-}  // namespace Vantel::RecordGenerators::Studies
+}  // namespace Ulzo::Records

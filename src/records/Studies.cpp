@@ -10,10 +10,9 @@
 #include "ephemeris/Ephemeris.h"
 #include "records/StoredSettingsRules.h"
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 
-using namespace SwissEphemeris;
-using Records::Record;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -21,29 +20,35 @@ std::string Holder(const Study& study) { return "The study '" + study.Name() + "
 
 }  // namespace
 
-Study::Study() : id_(NewGuid()) {}
+Study::Study() : id_(Core::NewGuid()) {}
 
-GeneratorStudy::GeneratorStudy(std::string name, std::optional<SwissEphemeris::Location> location,
-                               SwissEphemeris::ZodiacSystem zodiacSystem,
-                               SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                               SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
+GeneratorStudy::GeneratorStudy(std::string name, std::optional<EphemerisEngine::Location> location,
+                               EphemerisEngine::ZodiacSystem zodiacSystem,
+                               EphemerisEngine::CoordinateOrigin coordinateOrigin,
+                               EphemerisEngine::ReferencePlane referencePlane, LocalDateTime startDateTime,
                                LocalDateTime endDateTime)
-    : Location(std::move(location)), ZodiacSystem(zodiacSystem), ReferencePlane(referencePlane),
-      StartDateTime(startDateTime), EndDateTime(endDateTime), coordinateOrigin_(coordinateOrigin),
+    : Location(std::move(location)),
+      ZodiacSystem(zodiacSystem),
+      ReferencePlane(referencePlane),
+      StartDateTime(startDateTime),
+      EndDateTime(endDateTime),
+      coordinateOrigin_(coordinateOrigin),
       ephemerisBodies_(EphemerisBodiesFactory::Build(coordinateOrigin)) {
     SetName(std::move(name));
 }
 
-void GeneratorStudy::SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin) {
+void GeneratorStudy::SetCoordinateOrigin(EphemerisEngine::CoordinateOrigin origin) {
     if (origin == coordinateOrigin_) return;
-    if (SwissEphemeris::EphemerisBodies::IsUpdateNeeded(coordinateOrigin_, origin)) {
+    if (EphemerisEngine::EphemerisBodies::IsUpdateNeeded(coordinateOrigin_, origin)) {
         ephemerisBodies_ = EphemerisBodiesFactory::Build(origin);
     }
     coordinateOrigin_ = origin;
 }
 
-const SwissEphemeris::Location& GeneratorStudy::RequireLocation() const {
-    if (!Location) throw InvalidOperationException("The study '" + Name() + "' has no location. Choose one, then run it again.");
+const EphemerisEngine::Location& GeneratorStudy::RequireLocation() const {
+    if (!Location)
+        throw Core::InvalidOperationException("The study '" + Name() +
+                                              "' has no location. Choose one, then run it again.");
     return *Location;
 }
 
@@ -87,20 +92,20 @@ double RecordGeneratorStudy::ExpectedRecordCount() const {
     // Wall-clock days are close enough: a zone's offset moves the count by a
     // few steps at most.
     const double days = std::chrono::duration<double, std::chrono::days::period>(EndDateTime - FirstInstant()).count();
-    return Base::SteppingRecordGeneratorBase::ExpectedRecordCount(0, days, Interval, TimeUnit);
+    return SteppingRecordGeneratorBase::ExpectedRecordCount(0, days, Interval, TimeUnit);
 }
 
-std::vector<Factories::RecordMetric> RecordGeneratorStudy::BuildRecordMetricSpec() {
+std::vector<RecordMetric> RecordGeneratorStudy::BuildRecordMetricSpec() {
     Ephemeris ephemeris = EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa);
     return CreateRecordFactory(ephemeris)->RecordMetrics();
 }
 
-const std::vector<Factories::RecordMetric>& RecordGeneratorStudy::RecordMetrics() {
+const std::vector<RecordMetric>& RecordGeneratorStudy::RecordMetrics() {
     if (recordMetrics_.empty() && !Records.empty()) recordMetrics_ = BuildRecordMetricSpec();
     return recordMetrics_;
 }
 
-void GeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationToken token) {
+void GeneratorStudy::GenerateRecords(ProgressSink progress, Core::CancellationToken token) {
     AdoptRun({});
     auto ended = std::make_shared<std::promise<GeneratedRecords>>();
     std::future<GeneratedRecords> end = ended->get_future();
@@ -116,15 +121,15 @@ void GeneratorStudy::GenerateRecords(Base::ProgressSink progress, CancellationTo
 
 // Reads the settings here and hands the records and their columns back, so
 // that the run, wherever it ends, leaves the study to the thread that owns it.
-void RecordGeneratorStudy::StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) {
+void RecordGeneratorStudy::StartGenerating(ProgressSink progress, Core::CancellationToken token, RunDone done) {
     // A place off the globe gives the library's values no meaning, if any.
     if (Location) StoredSettingsRules::CheckLocation(Holder(*this), *Location);
     const LocalDateTime firstInstant = FirstInstant();
     auto ephemeris =
         std::make_shared<Ephemeris>(EphemerisFactory::Build(ZodiacSystem, CoordinateOrigin(), ReferencePlane, Ayanamsa));
-    ephemeris->SetTerrestrialTime(TimeScale == SwissEphemeris::TimeScale::Tt);
-    std::shared_ptr<Factories::BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
-    std::vector<Factories::RecordMetric> metrics = factory->RecordMetrics();
+    ephemeris->SetTerrestrialTime(TimeScale == EphemerisEngine::TimeScale::Tt);
+    std::shared_ptr<BaseRecordFactory> factory = CreateRecordFactory(*ephemeris);
+    std::vector<RecordMetric> metrics = factory->RecordMetrics();
     StartGenerator(std::move(ephemeris), firstInstant, std::move(factory), std::move(progress), std::move(token),
                    [metrics = std::move(metrics), done = std::move(done)](std::vector<Record> records,
                                                                           std::exception_ptr error) mutable {
@@ -146,10 +151,10 @@ void RecordGeneratorStudy::ValidateStoredSettings() {
     StoredSettingsRules::CheckInterval(Holder(*this), Interval);
 }
 
-EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
-                                   SwissEphemeris::ZodiacSystem zodiacSystem,
-                                   SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                                   SwissEphemeris::ReferencePlane referencePlane, LocalDateTime startDateTime,
+EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<EphemerisEngine::Location> location,
+                                   EphemerisEngine::ZodiacSystem zodiacSystem,
+                                   EphemerisEngine::CoordinateOrigin coordinateOrigin,
+                                   EphemerisEngine::ReferencePlane referencePlane, LocalDateTime startDateTime,
                                    LocalDateTime endDateTime)
     : RecordGeneratorStudy(std::move(name), std::move(location), zodiacSystem, coordinateOrigin, referencePlane,
                            startDateTime, endDateTime) {}
@@ -164,8 +169,8 @@ int EphemeridesStudy::DropUnofferedBodies() {
     const std::vector<size_t> dropped = DropUnoffered(Bodies);
     if (dropped.empty()) return 0;
 
-    const auto logger = Logging::GetLogger("Vantel.RecordGenerators.Studies.EphemeridesStudy");
-    constexpr size_t cells = Factories::EphemerisRecordFactory::CellsPerBody;
+    const auto logger = Core::GetLogger("Vantel.RecordGenerators.Studies.EphemeridesStudy");
+    constexpr size_t cells = EphemerisRecordFactory::CellsPerBody;
     const bool recordsMatchBodies = std::all_of(Records.begin(), Records.end(), [&](const Record& record) {
         return record.RecordMetrics().size() == storedBodies * cells;
     });
@@ -204,7 +209,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
         NewOfKind(Name(), Location, ZodiacSystem, CoordinateOrigin(), ReferencePlane, StartDateTime, EndDateTime);
     // A kind without its own NewOfKind would come back as its base class.
     if (!copy || typeid(*copy) != typeid(*this))
-        throw NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
+        throw Core::NotSupportedException("The study '" + Name() + "' is of a kind that cannot be copied.");
     copy->SetId(Id());
     copy->Ayanamsa = Ayanamsa;
     copy->CellFormat = CellFormat;
@@ -224,45 +229,42 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::Snapshot() const {
     return snapshot;
 }
 
-std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(std::string name,
-                                                              std::optional<SwissEphemeris::Location> location,
-                                                              SwissEphemeris::ZodiacSystem zodiacSystem,
-                                                              SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                                                              SwissEphemeris::ReferencePlane referencePlane,
-                                                              LocalDateTime startDateTime,
-                                                              LocalDateTime endDateTime) const {
+std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(
+    std::string name, std::optional<EphemerisEngine::Location> location, EphemerisEngine::ZodiacSystem zodiacSystem,
+    EphemerisEngine::CoordinateOrigin coordinateOrigin, EphemerisEngine::ReferencePlane referencePlane,
+    LocalDateTime startDateTime, LocalDateTime endDateTime) const {
     return std::make_shared<EphemeridesStudy>(std::move(name), std::move(location), zodiacSystem, coordinateOrigin,
                                               referencePlane, startDateTime, endDateTime);
 }
 
-std::shared_ptr<Factories::BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {
-    auto factory =
-        std::make_shared<Factories::EphemerisRecordFactory>(ephemeris.GetReferencePlane(), std::nullopt, CellFormat);
+std::shared_ptr<BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {
+    auto factory = std::make_shared<EphemerisRecordFactory>(ephemeris.GetReferencePlane(), std::nullopt, CellFormat);
     factory->SetupMetrics(Bodies);
     return factory;
 }
 
-std::shared_ptr<Base::EphemerisRecordGeneratorBase> EphemeridesStudy::NewGenerator(Ephemeris& ephemeris,
-                                                                                   LocalDateTime firstInstant) const {
-    std::shared_ptr<Base::EphemerisRecordGeneratorBase> generator;
-    const SwissEphemeris::Location& location = RequireLocation();
+std::shared_ptr<EphemerisRecordGeneratorBase> EphemeridesStudy::NewGenerator(Ephemeris& ephemeris,
+                                                                             LocalDateTime firstInstant) const {
+    std::shared_ptr<EphemerisRecordGeneratorBase> generator;
+    const EphemerisEngine::Location& location = RequireLocation();
     switch (CoordinateOrigin()) {
         case CoordinateOrigin::Geocentric:
-            generator = std::make_shared<Base::GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                   EndDateTime, TimeScale);
+            generator = std::make_shared<GeocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+                                                                             EndDateTime, TimeScale);
             break;
         case CoordinateOrigin::Topocentric:
-            generator = std::make_shared<Base::TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                    EndDateTime, TimeScale);
+            generator = std::make_shared<TopocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+                                                                              EndDateTime, TimeScale);
             break;
         case CoordinateOrigin::Heliocentric:
-            generator = std::make_shared<Base::HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
-                                                                                     EndDateTime, TimeScale);
+            generator = std::make_shared<HeliocentricEphemerisRecordGenerator>(ephemeris, location, firstInstant,
+                                                                               EndDateTime, TimeScale);
             break;
         default:
-            throw ArgumentException("The study's coordinate origin has no ephemeris record generator. (Parameter "
-                                    "'CoordinateOrigin') Actual value was " +
-                                    std::to_string(static_cast<int32_t>(CoordinateOrigin())) + ".");
+            throw Core::ArgumentException(
+                "The study's coordinate origin has no ephemeris record generator. (Parameter "
+                "'CoordinateOrigin') Actual value was " +
+                std::to_string(static_cast<int32_t>(CoordinateOrigin())) + ".");
     }
     generator->Bodies = Bodies;
     generator->KeepsClockTime = KeepClockTime;
@@ -277,10 +279,10 @@ int64_t EphemeridesStudy::CountRecordsOfRun() const {
 }
 
 void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, LocalDateTime firstInstant,
-                                      std::shared_ptr<Factories::BaseRecordFactory> factory,
-                                      Base::ProgressSink progress, CancellationToken token, Base::RunEnd end) {
-    std::shared_ptr<Base::EphemerisRecordGeneratorBase> generator = NewGenerator(*ephemeris, firstInstant);
-    generator->RecordFactory = std::dynamic_pointer_cast<Factories::EphemerisRecordFactory>(factory);
+                                      std::shared_ptr<BaseRecordFactory> factory, ProgressSink progress,
+                                      Core::CancellationToken token, RunEnd end) {
+    std::shared_ptr<EphemerisRecordGeneratorBase> generator = NewGenerator(*ephemeris, firstInstant);
+    generator->RecordFactory = std::dynamic_pointer_cast<EphemerisRecordFactory>(factory);
     // The run's end owns what the ranges use until they are all done.
     generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),
                         [generator, ephemeris, end = std::move(end)](std::vector<Record> records,
@@ -289,4 +291,4 @@ void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, Loca
                         });
 }
 
-}  // namespace Vantel::RecordGenerators::Studies
+}  // namespace Ulzo::Records

@@ -19,7 +19,7 @@
 #include "ephemeris/Location.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::RecordGenerators::Studies {
+namespace Ulzo::Records {
 
 class IStudy {
 public:
@@ -51,38 +51,38 @@ private:
 // the end is exclusive.
 class GeneratorStudy : public Study {
 public:
-    GeneratorStudy(std::string name, std::optional<SwissEphemeris::Location> location,
-                   SwissEphemeris::ZodiacSystem zodiacSystem, SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                   SwissEphemeris::ReferencePlane referencePlane, SwissEphemeris::LocalDateTime startDateTime,
-                   SwissEphemeris::LocalDateTime endDateTime);
+    GeneratorStudy(std::string name, std::optional<EphemerisEngine::Location> location,
+                   EphemerisEngine::ZodiacSystem zodiacSystem, EphemerisEngine::CoordinateOrigin coordinateOrigin,
+                   EphemerisEngine::ReferencePlane referencePlane, EphemerisEngine::LocalDateTime startDateTime,
+                   EphemerisEngine::LocalDateTime endDateTime);
 
     // None for a study stored without one; such a study opens, but cannot run
     // until it is given a location.
-    std::optional<SwissEphemeris::Location> Location;
-    SwissEphemeris::ZodiacSystem ZodiacSystem;
+    std::optional<EphemerisEngine::Location> Location;
+    EphemerisEngine::ZodiacSystem ZodiacSystem;
     // What a sidereal study measures from; a tropical study keeps it unused.
-    SwissEphemeris::Ayanamsa Ayanamsa;
+    EphemerisEngine::Ayanamsa Ayanamsa;
     // How the records' cells read.
-    SwissEphemeris::CellFormat CellFormat;
-    SwissEphemeris::ReferencePlane ReferencePlane;
-    SwissEphemeris::LocalDateTime StartDateTime;
-    SwissEphemeris::LocalDateTime EndDateTime;
-    std::vector<Records::Record> Records;
+    EphemerisEngine::CellFormat CellFormat;
+    EphemerisEngine::ReferencePlane ReferencePlane;
+    EphemerisEngine::LocalDateTime StartDateTime;
+    EphemerisEngine::LocalDateTime EndDateTime;
+    std::vector<Ulzo::Records::Record> Records;
 
-    SwissEphemeris::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
+    EphemerisEngine::CoordinateOrigin CoordinateOrigin() const { return coordinateOrigin_; }
     bool UsesSettingsBeyondSchema2() const override { return !Ayanamsa.IsDefault() || !CellFormat.IsDefault(); }
     // Switching into or out of the heliocentric origin changes the bodies on offer.
-    void SetCoordinateOrigin(SwissEphemeris::CoordinateOrigin origin);
-    const SwissEphemeris::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }
+    void SetCoordinateOrigin(EphemerisEngine::CoordinateOrigin origin);
+    const EphemerisEngine::EphemerisBodies& EphemerisBodies() const { return *ephemerisBodies_; }
     // The location a run needs; InvalidOperationException naming the study when it has none.
-    const SwissEphemeris::Location& RequireLocation() const;
+    const EphemerisEngine::Location& RequireLocation() const;
 
     virtual std::string DefaultName() const = 0;
     // What a run made; nothing after an error or cancellation.
     struct GeneratedRecords {
-        std::vector<Records::Record> Records;
+        std::vector<Ulzo::Records::Record> Records;
         // The columns of the records; empty when the study builds them itself.
-        std::vector<Factories::RecordMetric> Metrics;
+        std::vector<RecordMetric> Metrics;
     };
     // Receives a run's records, with its error or null.
     using RunDone = std::function<void(GeneratedRecords generated, std::exception_ptr error)>;
@@ -91,13 +91,13 @@ public:
     // thread that ended it. The run writes nothing of the study: its owner
     // hands the records to AdoptRun on the thread the study belongs to. Keep
     // the study alive until `done`. May throw instead, before the run starts.
-    virtual void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) = 0;
+    virtual void StartGenerating(ProgressSink progress, Core::CancellationToken token, RunDone done) = 0;
     // Makes a run's records the study's, replacing Records.
     virtual void AdoptRun(GeneratedRecords generated) { Records = std::move(generated.Records); }
     // StartGenerating and AdoptRun, waiting for the end: for callers that may
     // block (tools and tests), never the UI thread. An error or cancellation
     // leaves Records empty.
-    void GenerateRecords(Base::ProgressSink progress, CancellationToken token);
+    void GenerateRecords(ProgressSink progress, Core::CancellationToken token);
     // Refuses what the window would not let a user choose: enumeration values
     // a newer version may have stored, a location, date or interval out of
     // range (StoredSettingsRules).
@@ -110,11 +110,11 @@ public:
 protected:
     // Removes from `bodies` those the table does not offer; returns the
     // positions they held.
-    std::vector<size_t> DropUnoffered(std::vector<SwissEphemeris::Body>& bodies) const;
+    std::vector<size_t> DropUnoffered(std::vector<EphemerisEngine::Body>& bodies) const;
 
 private:
-    SwissEphemeris::CoordinateOrigin coordinateOrigin_;
-    std::unique_ptr<SwissEphemeris::EphemerisBodies> ephemerisBodies_;
+    EphemerisEngine::CoordinateOrigin coordinateOrigin_;
+    std::unique_ptr<EphemerisEngine::EphemerisBodies> ephemerisBodies_;
 };
 
 class RecordGeneratorStudy : public GeneratorStudy {
@@ -122,31 +122,31 @@ public:
     using GeneratorStudy::GeneratorStudy;
 
     // Time of day added to the date of StartDateTime to form the first instant.
-    SwissEphemeris::Ticks StartTime{0};
+    EphemerisEngine::Ticks StartTime{0};
     int Interval = 1;
-    SwissEphemeris::TimeUnit TimeUnit = SwissEphemeris::TimeUnit::Days;
+    EphemerisEngine::TimeUnit TimeUnit = EphemerisEngine::TimeUnit::Days;
     // Steps of a day or longer keep the first step's wall-clock time across
     // the zone's offset changes; otherwise steps are fixed in universal time.
     bool KeepClockTime = false;
     // What the start, the end, the steps and the Date Time column are read
     // in; the location's civil time unless chosen otherwise.
-    SwissEphemeris::TimeScale TimeScale = SwissEphemeris::TimeScale::Local;
+    EphemerisEngine::TimeScale TimeScale = EphemerisEngine::TimeScale::Local;
 
     bool UsesSettingsBeyondSchema2() const override {
         return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime ||
-               TimeScale != SwissEphemeris::TimeScale::Local;
+               TimeScale != EphemerisEngine::TimeScale::Local;
     }
 
     // The columns of the records; rebuilt on first use for a study read from a
     // file with records.
-    const std::vector<Factories::RecordMetric>& RecordMetrics();
-    std::vector<Factories::RecordMetric> BuildRecordMetricSpec();
+    const std::vector<RecordMetric>& RecordMetrics();
+    std::vector<RecordMetric> BuildRecordMetricSpec();
 
-    void StartGenerating(Base::ProgressSink progress, CancellationToken token, RunDone done) override;
+    void StartGenerating(ProgressSink progress, Core::CancellationToken token, RunDone done) override;
     void AdoptRun(GeneratedRecords generated) override;
     void ValidateStoredSettings() override;
 
-    SwissEphemeris::LocalDateTime FirstInstant() const;
+    EphemerisEngine::LocalDateTime FirstInstant() const;
     // About how many records a run of the present settings makes, before it
     // runs; not finite when the interval is below 1.
     double ExpectedRecordCount() const;
@@ -154,30 +154,31 @@ public:
     virtual std::size_t CellsPerRecord() const { return 0; }
 
 protected:
-    virtual std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) = 0;
+    virtual std::shared_ptr<Ulzo::Records::BaseRecordFactory> CreateRecordFactory(
+        EphemerisEngine::Ephemeris& ephemeris) = 0;
     // Queues the run on the Swiss Ephemeris workers and returns; `end` gets
     // its records or error. The run keeps `ephemeris` and `factory` until then.
-    virtual void StartGenerator(std::shared_ptr<SwissEphemeris::Ephemeris> ephemeris,
-                                SwissEphemeris::LocalDateTime firstInstant,
-                                std::shared_ptr<Factories::BaseRecordFactory> factory, Base::ProgressSink progress,
-                                CancellationToken token, Base::RunEnd end) = 0;
+    virtual void StartGenerator(std::shared_ptr<EphemerisEngine::Ephemeris> ephemeris,
+                                EphemerisEngine::LocalDateTime firstInstant,
+                                std::shared_ptr<Ulzo::Records::BaseRecordFactory> factory, ProgressSink progress,
+                                Core::CancellationToken token, RunEnd end) = 0;
 
 private:
-    std::vector<Factories::RecordMetric> recordMetrics_;
+    std::vector<RecordMetric> recordMetrics_;
 };
 
 class EphemeridesStudy : public RecordGeneratorStudy {
 public:
-    EphemeridesStudy(std::string name, std::optional<SwissEphemeris::Location> location,
-                     SwissEphemeris::ZodiacSystem zodiacSystem,
-                     SwissEphemeris::CoordinateOrigin coordinateOrigin, SwissEphemeris::ReferencePlane referencePlane,
-                     SwissEphemeris::LocalDateTime startDateTime, SwissEphemeris::LocalDateTime endDateTime);
+    EphemeridesStudy(std::string name, std::optional<EphemerisEngine::Location> location,
+                     EphemerisEngine::ZodiacSystem zodiacSystem, EphemerisEngine::CoordinateOrigin coordinateOrigin,
+                     EphemerisEngine::ReferencePlane referencePlane, EphemerisEngine::LocalDateTime startDateTime,
+                     EphemerisEngine::LocalDateTime endDateTime);
 
-    std::vector<SwissEphemeris::Body> Bodies;
-    std::vector<SwissEphemeris::EphemerisMetric> Metrics;
+    std::vector<EphemerisEngine::Body> Bodies;
+    std::vector<EphemerisEngine::EphemerisMetric> Metrics;
 
     std::string DefaultName() const override { return "Ephemeris"; }
-    std::size_t CellsPerRecord() const override { return Bodies.size() * Factories::EphemerisRecordFactory::CellsPerBody; }
+    std::size_t CellsPerRecord() const override { return Bodies.size() * EphemerisRecordFactory::CellsPerBody; }
     // Also removes the dropped bodies' cells from the stored records, so that
     // the columns and the cells keep lining up.
     int DropUnofferedBodies() override;
@@ -201,20 +202,19 @@ public:
 protected:
     // An empty study of this one's kind. A kind derived from this class gives
     // its own, or its studies cannot be copied.
-    virtual std::shared_ptr<EphemeridesStudy> NewOfKind(std::string name,
-                                                        std::optional<SwissEphemeris::Location> location,
-                                                        SwissEphemeris::ZodiacSystem zodiacSystem,
-                                                        SwissEphemeris::CoordinateOrigin coordinateOrigin,
-                                                        SwissEphemeris::ReferencePlane referencePlane,
-                                                        SwissEphemeris::LocalDateTime startDateTime,
-                                                        SwissEphemeris::LocalDateTime endDateTime) const;
-    std::shared_ptr<Factories::BaseRecordFactory> CreateRecordFactory(SwissEphemeris::Ephemeris& ephemeris) override;
+    virtual std::shared_ptr<EphemeridesStudy> NewOfKind(
+        std::string name, std::optional<EphemerisEngine::Location> location, EphemerisEngine::ZodiacSystem zodiacSystem,
+        EphemerisEngine::CoordinateOrigin coordinateOrigin, EphemerisEngine::ReferencePlane referencePlane,
+        EphemerisEngine::LocalDateTime startDateTime, EphemerisEngine::LocalDateTime endDateTime) const;
+    std::shared_ptr<Ulzo::Records::BaseRecordFactory> CreateRecordFactory(
+        EphemerisEngine::Ephemeris& ephemeris) override;
     // The generator of a run of the present settings over `ephemeris`.
-    std::shared_ptr<Base::EphemerisRecordGeneratorBase> NewGenerator(SwissEphemeris::Ephemeris& ephemeris,
-                                                                     SwissEphemeris::LocalDateTime firstInstant) const;
-    void StartGenerator(std::shared_ptr<SwissEphemeris::Ephemeris> ephemeris, SwissEphemeris::LocalDateTime firstInstant,
-                        std::shared_ptr<Factories::BaseRecordFactory> factory, Base::ProgressSink progress,
-                        CancellationToken token, Base::RunEnd end) override;
+    std::shared_ptr<EphemerisRecordGeneratorBase> NewGenerator(EphemerisEngine::Ephemeris& ephemeris,
+                                                               EphemerisEngine::LocalDateTime firstInstant) const;
+    void StartGenerator(std::shared_ptr<EphemerisEngine::Ephemeris> ephemeris,
+                        EphemerisEngine::LocalDateTime firstInstant,
+                        std::shared_ptr<Ulzo::Records::BaseRecordFactory> factory, ProgressSink progress,
+                        Core::CancellationToken token, RunEnd end) override;
 };
 
-}  // namespace Vantel::RecordGenerators::Studies
+}  // namespace Ulzo::Records

@@ -4,11 +4,11 @@
 
 #include "ephemeris/DateTimeExceptions.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
 using namespace std::chrono;
-using SwissEphemeris::LocalDateTime;
-using SwissEphemeris::TimeUnit;
+using EphemerisEngine::LocalDateTime;
+using EphemerisEngine::TimeUnit;
 
 namespace {
 
@@ -67,15 +67,15 @@ std::optional<LocalDateTime> WallClockSteps::Advance(LocalDateTime first, int64_
     return std::nullopt;
 }
 
-std::optional<SwissEphemeris::DateTimeUTC> WallClockSteps::At(int64_t offset, TimeUnit unit) const {
+std::optional<EphemerisEngine::DateTimeUTC> WallClockSteps::At(int64_t offset, TimeUnit unit) const {
     if (!Applies(unit)) return std::nullopt;
     const std::optional<LocalDateTime> local = Advance(first_, offset, unit);
     if (!local) return std::nullopt;
     try {
-        return SwissEphemeris::DateTimeUTC(*local, zone_);
-    } catch (const SwissEphemeris::ArgumentOutOfRangeException&) {
+        return EphemerisEngine::DateTimeUTC(*local, zone_);
+    } catch (const EphemerisEngine::ArgumentOutOfRangeException&) {
         return std::nullopt;
     }
 }
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

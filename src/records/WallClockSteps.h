@@ -8,7 +8,7 @@
 #include "ephemeris/LocalDateTime.h"
 #include "ephemeris/StudyEnums.h"
 
-namespace Vantel::RecordGenerators::Base {
+namespace Ulzo::Records {
 
 // Steps of a day or longer counted on the location's wall clock rather than
 // in universal time: a daily study at 00:00 stays at 00:00 when the clocks
@@ -17,24 +17,24 @@ namespace Vantel::RecordGenerators::Base {
 // (so it lands later by the gap); one it repeats is read as the earlier.
 class WallClockSteps {
 public:
-    WallClockSteps(SwissEphemeris::LocalDateTime first, SwissEphemeris::IanaTimeZone zone)
+    WallClockSteps(EphemerisEngine::LocalDateTime first, EphemerisEngine::IanaTimeZone zone)
         : first_(first), zone_(zone) {}
 
     // Whether steps of the unit are counted on the wall clock: days, months
     // and years; shorter steps stay uniform.
-    static bool Applies(SwissEphemeris::TimeUnit unit);
+    static bool Applies(EphemerisEngine::TimeUnit unit);
 
     // The wall-clock time `offset` units after `first`, by the calendar for
     // days, months and years; nothing past year 9999.
-    static std::optional<SwissEphemeris::LocalDateTime> Advance(SwissEphemeris::LocalDateTime first, int64_t offset,
-                                                                SwissEphemeris::TimeUnit unit);
+    static std::optional<EphemerisEngine::LocalDateTime> Advance(EphemerisEngine::LocalDateTime first, int64_t offset,
+                                                                 EphemerisEngine::TimeUnit unit);
 
     // The instant `offset` units after the first; nothing past year 9999.
-    std::optional<SwissEphemeris::DateTimeUTC> At(int64_t offset, SwissEphemeris::TimeUnit unit) const;
+    std::optional<EphemerisEngine::DateTimeUTC> At(int64_t offset, EphemerisEngine::TimeUnit unit) const;
 
 private:
-    SwissEphemeris::LocalDateTime first_;
-    SwissEphemeris::IanaTimeZone zone_;
+    EphemerisEngine::LocalDateTime first_;
+    EphemerisEngine::IanaTimeZone zone_;
 };
 
-}  // namespace Vantel::RecordGenerators::Base
+}  // namespace Ulzo::Records

@@ -5,14 +5,14 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 ClipboardService::ClipboardService(ClipboardProvider clipboardProvider)
     : clipboardProvider_(std::move(clipboardProvider)) {
-    if (!clipboardProvider_) throw ArgumentException("clipboardProvider must not be null");
+    if (!clipboardProvider_) throw Core::ArgumentException("clipboardProvider must not be null");
 }
 
-void ClipboardService::SetTextAsync(const std::string& text) {
+void ClipboardService::SetText(const std::string& text) {
     QClipboard* clipboard = clipboardProvider_();
     if (!clipboard) return;
     clipboard->setText(QString::fromStdString(text), QClipboard::Clipboard);
@@ -25,4 +25,4 @@ void ClipboardService::SetPreparedText(QString text) {
     clipboard->setText(std::move(text), QClipboard::Clipboard);
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 // The answer of a dialog that runs no event loop of its own: the future
 // finishes on the UI thread when the dialog's `finished` fires, with what
@@ -37,4 +37,4 @@ inline QFuture<void> ClosingOf(QDialog* dialog) {
     return AnswerOf<void>(dialog, [](int) {});
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

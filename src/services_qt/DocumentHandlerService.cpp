@@ -5,7 +5,7 @@
 
 #include "core/Exceptions.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 DocumentHandlerService::DocumentHandlerService(std::string documentationAddress, UrlOpener opener)
     : documentationAddress_(std::move(documentationAddress)),
@@ -13,13 +13,13 @@ DocumentHandlerService::DocumentHandlerService(std::string documentationAddress,
     if (documentationAddress_.empty()) return;
     const QUrl url(QString::fromStdString(documentationAddress_), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QStringLiteral("https") || url.host().isEmpty())
-        throw ArgumentException("documentationAddress must be an absolute HTTPS address");
+        throw Core::ArgumentException("documentationAddress must be an absolute HTTPS address");
 }
 
 void DocumentHandlerService::OpenDocumentation() {
-    if (!HasDocumentation()) throw InvalidOperationException("No documentation is available for this version.");
+    if (!HasDocumentation()) throw Core::InvalidOperationException("No documentation is available for this version.");
     if (!opener_(QUrl(QString::fromStdString(documentationAddress_), QUrl::StrictMode)))
-        throw InvalidOperationException("The default browser could not be started for " + documentationAddress_);
+        throw Core::InvalidOperationException("The default browser could not be started for " + documentationAddress_);
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

@@ -3,15 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "services/AppServices/IDocumentHandlerService.h"
+#include "services/IDocumentHandlerService.h"
 
 class QUrl;
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 // Opens the documentation through the desktop's URL handler
 // (QDesktopServices), never through a shell command line.
-class DocumentHandlerService final : public IDocumentHandlerService {
+class DocumentHandlerService final : public Ulzo::Services::IDocumentHandlerService {
 public:
     using UrlOpener = std::function<bool(const QUrl&)>;
 
@@ -28,4 +28,4 @@ private:
     UrlOpener opener_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

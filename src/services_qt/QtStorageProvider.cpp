@@ -8,18 +8,18 @@
 
 #include "services_qt/DialogAnswer.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-PickedFile ToPickedFile(const QUrl& url) {
+Ulzo::Services::PickedFile ToPickedFile(const QUrl& url) {
     if (!url.isLocalFile()) return {};
     return {url.toLocalFile().toStdString()};
 }
 
-QStringList PatternsOf(const FilePickerFileType& fileType) {
+QStringList PatternsOf(const Ulzo::Services::FilePickerFileType& fileType) {
     QStringList patterns;
     for (const auto& pattern : fileType.Patterns) patterns << ToQString(pattern);
     if (patterns.isEmpty()) {
@@ -63,7 +63,7 @@ void QtStorageProvider::RememberFolderOf(const QString& pickedPath) {
 
 QtStorageProvider::QtStorageProvider(QWidget* parent) : parent_(parent) {}
 
-QStringList QtStorageProvider::NameFilters(const std::vector<FilePickerFileType>& fileTypes) {
+QStringList QtStorageProvider::NameFilters(const std::vector<Ulzo::Services::FilePickerFileType>& fileTypes) {
     QStringList filters;
     for (const auto& fileType : fileTypes) {
         const QStringList patterns = PatternsOf(fileType);
@@ -73,14 +73,15 @@ QStringList QtStorageProvider::NameFilters(const std::vector<FilePickerFileType>
     return filters;
 }
 
-QFuture<std::vector<PickedFile>> QtStorageProvider::OpenFilePicker(const FilePickerOpenOptions& options) {
+QFuture<std::vector<Ulzo::Services::PickedFile>> QtStorageProvider::OpenFilePicker(
+    const Ulzo::Services::FilePickerOpenOptions& options) {
     auto* dialog = new QFileDialog(parent_, ToQString(options.Title));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(options.AllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog->setNameFilters(NameFilters(options.FileTypeFilter));
     if (!LastFolderUsed().isEmpty()) dialog->setDirectory(LastFolderUsed());
-    auto picked = AnswerOf<std::vector<PickedFile>>(dialog, [dialog](int result) {
-        std::vector<PickedFile> files;
+    auto picked = AnswerOf<std::vector<Ulzo::Services::PickedFile>>(dialog, [dialog](int result) {
+        std::vector<Ulzo::Services::PickedFile> files;
         if (result != QDialog::Accepted) return files;
         for (const QUrl& url : dialog->selectedUrls()) files.push_back(ToPickedFile(url));
         if (!files.empty() && files.front().LocalPath)
@@ -91,7 +92,8 @@ QFuture<std::vector<PickedFile>> QtStorageProvider::OpenFilePicker(const FilePic
     return picked;
 }
 
-QFuture<std::optional<PickedFile>> QtStorageProvider::SaveFilePicker(const FilePickerSaveOptions& options) {
+QFuture<std::optional<Ulzo::Services::PickedFile>> QtStorageProvider::SaveFilePicker(
+    const Ulzo::Services::FilePickerSaveOptions& options) {
     auto* dialog = new QFileDialog(parent_, ToQString(options.Title));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -102,12 +104,13 @@ QFuture<std::optional<PickedFile>> QtStorageProvider::SaveFilePicker(const FileP
     // A name such as "Moon/Sun: 2000?" would be read as folders and fail to be created.
     if (!LastFolderUsed().isEmpty()) dialog->setDirectory(LastFolderUsed());
     dialog->selectFile(SaveStartPath(ToQString(options.SuggestedFileName)));
-    auto picked = AnswerOf<std::optional<PickedFile>>(dialog, [dialog](int result) -> std::optional<PickedFile> {
-        if (result != QDialog::Accepted || dialog->selectedUrls().isEmpty()) return std::nullopt;
-        PickedFile file = ToPickedFile(dialog->selectedUrls().constFirst());
-        if (file.LocalPath) RememberFolderOf(QString::fromStdString(*file.LocalPath));
-        return file;
-    });
+    auto picked = AnswerOf<std::optional<Ulzo::Services::PickedFile>>(
+        dialog, [dialog](int result) -> std::optional<Ulzo::Services::PickedFile> {
+            if (result != QDialog::Accepted || dialog->selectedUrls().isEmpty()) return std::nullopt;
+            Ulzo::Services::PickedFile file = ToPickedFile(dialog->selectedUrls().constFirst());
+            if (file.LocalPath) RememberFolderOf(QString::fromStdString(*file.LocalPath));
+            return file;
+        });
     ShowModal(dialog);
     return picked;
 }
@@ -119,4 +122,4 @@ void QtStorageProvider::ShowModal(QFileDialog* dialog) {
     dialog->show();
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

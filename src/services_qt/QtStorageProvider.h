@@ -5,25 +5,27 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "services/AppServices/ShowWindowServiceBase.h"
+#include "services/ShowWindowServiceBase.h"
 
 class QFileDialog;
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 // The Qt file dialogs, modal over the main window; each answers once it has
 // closed. Each opens in the folder a file was last picked in (this session),
 // and a save dialog proposes a name a file can have, whatever the suggestion
 // holds.
-class QtStorageProvider final : public IStorageProvider {
+class QtStorageProvider final : public Ulzo::Services::IStorageProvider {
 public:
     explicit QtStorageProvider(QWidget* parent);
 
-    QFuture<std::vector<PickedFile>> OpenFilePicker(const FilePickerOpenOptions& options) override;
-    QFuture<std::optional<PickedFile>> SaveFilePicker(const FilePickerSaveOptions& options) override;
+    QFuture<std::vector<Ulzo::Services::PickedFile>> OpenFilePicker(
+        const Ulzo::Services::FilePickerOpenOptions& options) override;
+    QFuture<std::optional<Ulzo::Services::PickedFile>> SaveFilePicker(
+        const Ulzo::Services::FilePickerSaveOptions& options) override;
 
     // "CSV Files (*.csv)" per file type; MIME types stand in when a type has no patterns.
-    static QStringList NameFilters(const std::vector<FilePickerFileType>& fileTypes);
+    static QStringList NameFilters(const std::vector<Ulzo::Services::FilePickerFileType>& fileTypes);
 
     // The suggestion with the characters a file name cannot hold (path
     // separators, : * ? " < > | and control characters) turned into '-', and
@@ -38,4 +40,4 @@ private:
     QPointer<QWidget> parent_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

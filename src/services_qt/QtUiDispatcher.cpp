@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 QtUiDispatcher::QtUiDispatcher(QObject* context) : context_(context ? context : QCoreApplication::instance()) {}
 
@@ -25,4 +25,4 @@ void QtUiDispatcher::PostDelayed(std::chrono::milliseconds delay, Action action)
         ::Qt::QueuedConnection);
 }
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

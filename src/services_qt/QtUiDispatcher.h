@@ -3,14 +3,14 @@
 #include <QObject>
 #include <QPointer>
 
-#include "services/AppServices/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 
-namespace Vantel::AppServices::Core {
+namespace Ulzo::ServicesQt {
 
 // Posts to the thread of a context object (the application object by
 // default) through its event loop. Actions posted after the context is gone
 // are dropped.
-class QtUiDispatcher final : public IUiDispatcher {
+class QtUiDispatcher final : public Ulzo::Services::IUiDispatcher {
 public:
     explicit QtUiDispatcher(QObject* context = nullptr);
 
@@ -21,4 +21,4 @@ private:
     QPointer<QObject> context_;
 };
 
-}  // namespace Vantel::AppServices::Core
+}  // namespace Ulzo::ServicesQt

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
-namespace Vantel::Infrastructure {
+namespace Ulzo::TimeZone {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::span<const std::string_view> TimeZoneLookup::TimeZoneIds() noexcept {
     return ZoneIds;
 }
 
-}  // namespace Vantel::Infrastructure
+}  // namespace Ulzo::TimeZone

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantel::Infrastructure {
+namespace Ulzo::TimeZone {
 
 // Offline guess of the IANA time zone of a place, for prefilling a location's
 // zone while its coordinates are typed. Right for towns and cities; within a
@@ -26,4 +26,4 @@ public:
     static std::span<const std::string_view> TimeZoneIds() noexcept;
 };
 
-}  // namespace Vantel::Infrastructure
+}  // namespace Ulzo::TimeZone

@@ -11,11 +11,11 @@
 
 #include "InkBounds.h"
 #include "InputTestSupport.h"
-#include "controls/Input/Calendar.h"
-#include "controls/Input/CalendarDatePicker.h"
-#include "controls/Input/Primitives/Popup.h"
+#include "controls/Calendar.h"
+#include "controls/CalendarDatePicker.h"
+#include "controls/Popup.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Press;
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
-#include "controls/Input/Calendar.h"
+#include "controls/Calendar.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Press;
 using Page = Calendar::Page;
 

@@ -3,10 +3,10 @@
 #include <QRegularExpression>
 
 #include "InputTestSupport.h"
-#include "controls/Input/MaskedTimeTextBox.h"
-#include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/MaskedTimeTextBox.h"
+#include "controls/PositiveIntegerTextBox.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "controls/Input/Dropdown.h"
-#include "controls/Views/WidgetMarkers.h"
+#include "controls/Dropdown.h"
+#include "controls/WidgetMarkers.h"
 
-using namespace Vantel::Controls::Input;
-using Vantel::Controls::Views::HasStyleClass;
+using namespace Ulzo::Controls;
 using InputTests::Drain;
 using InputTests::Press;
+using Ulzo::Controls::HasStyleClass;
 
 namespace {
 
-class Place final : public Vantel::Library::Interfaces::INamedItem {
+class Place final : public Ulzo::Library::INamedItem {
 public:
     explicit Place(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const override { return name_; }

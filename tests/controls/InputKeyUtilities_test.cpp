@@ -6,11 +6,11 @@
 #include <QTableView>
 
 #include "InputTestSupport.h"
-#include "controls/Input/Utilities/DataGridCellEscape.h"
-#include "controls/Input/Utilities/InputKey.h"
+#include "controls/DataGridCellEscape.h"
+#include "controls/InputKey.h"
 
-using Vantel::Controls::Utilities::DataGridCellEscape;
-using Vantel::Controls::Utilities::InputKey;
+using Ulzo::Controls::DataGridCellEscape;
+using Ulzo::Controls::InputKey;
 
 namespace {
 

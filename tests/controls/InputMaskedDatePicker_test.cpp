@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "controls/Input/InputRefusal.h"
-#include "controls/Input/MaskedDatePicker.h"
-#include "controls/Input/MaskedDateTextBox.h"
-#include "controls/Input/Primitives/Popup.h"
-#include "controls/Input/Primitives/StyleState.h"
+#include "controls/InputRefusal.h"
+#include "controls/MaskedDatePicker.h"
+#include "controls/MaskedDateTextBox.h"
+#include "controls/Popup.h"
+#include "controls/StyleState.h"
 #include "objectmodel/RelayCommand.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Drain;
 using InputTests::Press;
-using Vantel::Controls::Primitives::HasPseudoClass;
-using Vantel::ObjectModel::RelayCommand;
+using Ulzo::Controls::HasPseudoClass;
+using Ulzo::ObjectModel::RelayCommand;
 
 namespace {
 

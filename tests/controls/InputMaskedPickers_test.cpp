@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "controls/Input/MaskedDatePicker.h"
-#include "controls/Input/MaskedDateTextBox.h"
-#include "controls/Input/MaskedTimePicker.h"
-#include "controls/Input/MaskedTimeTextBox.h"
+#include "controls/MaskedDatePicker.h"
+#include "controls/MaskedDateTextBox.h"
+#include "controls/MaskedTimePicker.h"
+#include "controls/MaskedTimeTextBox.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 
 namespace {
 

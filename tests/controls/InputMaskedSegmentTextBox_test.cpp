@@ -9,10 +9,10 @@
 #include <QTranslator>
 
 #include "InputTestSupport.h"
-#include "controls/Input/MaskedDateTextBox.h"
-#include "controls/Input/MaskedTimeTextBox.h"
+#include "controls/MaskedDateTextBox.h"
+#include "controls/MaskedTimeTextBox.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Drain;
 
 namespace {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <cstdlib>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "InputTestSupport.h"
-#include "controls/Input/InputRefusal.h"
-#include "controls/Input/MaskedTimePicker.h"
-#include "controls/Input/Primitives/Popup.h"
-#include "controls/Input/TimePickerPresenter.h"
+#include "controls/InputRefusal.h"
+#include "controls/MaskedTimePicker.h"
+#include "controls/Popup.h"
+#include "controls/TimePickerPresenter.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Press;
 
 namespace {

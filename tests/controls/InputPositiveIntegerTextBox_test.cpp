@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "controls/Input/InputRefusal.h"
-#include "controls/Input/PositiveIntegerTextBox.h"
+#include "controls/InputRefusal.h"
+#include "controls/PositiveIntegerTextBox.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Drain;
 using InputTests::Press;
 

@@ -4,12 +4,12 @@
 #include <QVBoxLayout>
 
 #include "InputTestSupport.h"
-#include "controls/Input/InputRefusal.h"
-#include "controls/Input/MaskedDatePicker.h"
-#include "controls/Input/PositiveIntegerTextBox.h"
-#include "controls/Input/RefusalNote.h"
+#include "controls/InputRefusal.h"
+#include "controls/MaskedDatePicker.h"
+#include "controls/PositiveIntegerTextBox.h"
+#include "controls/RefusalNote.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Drain;
 using InputTests::Press;
 

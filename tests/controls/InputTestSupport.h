@@ -14,7 +14,7 @@ namespace InputTests {
 // read, which is after static initialisation: these tests see the month-first
 // layout (MM/dd/yyyy, mask 00/00/0000) whatever the machine's locale.
 inline const bool MonthFirstCulture = [] {
-    Vantel::Culture::SetCurrent(Vantel::Culture::Invariant());
+    Ulzo::Core::Culture::SetCurrent(Ulzo::Core::Culture::Invariant());
     return true;
 }();
 

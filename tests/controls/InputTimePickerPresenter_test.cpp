@@ -5,9 +5,9 @@
 #include <QWheelEvent>
 
 #include "InputTestSupport.h"
-#include "controls/Input/TimePickerPresenter.h"
+#include "controls/TimePickerPresenter.h"
 
-using namespace Vantel::Controls::Input;
+using namespace Ulzo::Controls;
 using InputTests::Press;
 
 namespace {

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 
 #include "InputTestSupport.h"
-#include "controls/Input/ValueConverters/AssetPathToImageConverter.h"
-#include "controls/Input/ValueConverters/BoolToOpacityConverter.h"
-#include "controls/Input/ValueConverters/IntegerValueConverter.h"
-#include "controls/Input/ValueConverters/IsNullToBoolConverter.h"
-#include "controls/Input/ValueConverters/LessThanConverter.h"
+#include "controls/AssetPathToImageConverter.h"
+#include "controls/BoolToOpacityConverter.h"
+#include "controls/IntegerValueConverter.h"
+#include "controls/IsNullToBoolConverter.h"
+#include "controls/LessThanConverter.h"
 
-using namespace Vantel::Controls::ValueConverters;
+using namespace Ulzo::Controls;
 
 namespace {
 

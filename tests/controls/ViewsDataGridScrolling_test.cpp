@@ -8,14 +8,14 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/Views/DataGridColumnOrder.h"
-#include "controls/Views/DataGridScrolling.h"
+#include "controls/DataGridColumnOrder.h"
+#include "controls/DataGridScrolling.h"
 #include "core/Exceptions.h"
 
 namespace {
 
-using Vantel::Controls::Views::DataGridColumnOrder;
-using Vantel::Controls::Views::DataGridScrolling;
+using Ulzo::Controls::DataGridColumnOrder;
+using Ulzo::Controls::DataGridScrolling;
 
 constexpr int RowHeight = 20;
 // An odd number of rows, so one row can sit exactly in the middle.
@@ -108,8 +108,8 @@ TEST_P(CenterOnItemTest, AnItemTheGridDoesNotShowLeavesTheScrollPosition) {
 
     QTableView empty;
     DataGridScrolling::CenterOnItem(&empty, QVariant(1));  // no model: nothing
-    EXPECT_THROW(DataGridScrolling::CenterOnItem(nullptr, QVariant(1)), Vantel::ArgumentException);
-    EXPECT_THROW(DataGridScrolling::CenterOnItem(&grid, QVariant()), Vantel::ArgumentException);
+    EXPECT_THROW(DataGridScrolling::CenterOnItem(nullptr, QVariant(1)), Ulzo::Core::ArgumentException);
+    EXPECT_THROW(DataGridScrolling::CenterOnItem(&grid, QVariant()), Ulzo::Core::ArgumentException);
 }
 
 TEST_P(CenterOnItemTest, ARowTallerThanTheRowsAreaIsOnlyBroughtIntoView) {

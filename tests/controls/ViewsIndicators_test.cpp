@@ -1,25 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <optional>
-#include <utility>
-
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
-#include "controls/Views/ProgressIndicator.h"
-#include "controls/Views/StatusIndicator.h"
-#include "controls/Views/StatusLamp.h"
-#include "controls/Views/ThemeResources.h"
-#include "controls/Views/WidgetMarkers.h"
+#include "controls/ProgressIndicator.h"
+#include "controls/StatusIndicator.h"
+#include "controls/StatusLamp.h"
+#include "controls/ThemeResources.h"
+#include "controls/WidgetMarkers.h"
 
 namespace {
 
-using namespace Vantel::Controls::Views;
+using namespace Ulzo::Controls;
 
 constexpr int AfterTransition = 2000;
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "controls/Views/ItemsEditorDataGrid.h"
+#include "controls/ItemsEditorDataGrid.h"
 
 namespace {
 
-using Vantel::Controls::Views::ItemsEditorDataGrid;
-using Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes;
-using Vantel::Dialogs::SwissEph::ViewModels::EditorViewModel;
+using Ulzo::Controls::ItemsEditorDataGrid;
+using Ulzo::Editors::EditorRowIndexes;
+using Ulzo::Editors::EditorViewModel;
 
 // An editor over a plain table model: adds append a row, deletes are recorded.
 class FakeEditor final : public EditorViewModel {
@@ -24,24 +24,24 @@ public:
     explicit FakeEditor(QStandardItemModel& model) : model_(model) {}
 
     bool IsDirty() const override { return dirty_; }
-    Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
+    Ulzo::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
     DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
-    Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
-    Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
+    Ulzo::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return nothing_; }
+    Ulzo::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return nothing_; }
 
     std::vector<EditorRowIndexes> Deletes;
 
 private:
     QStandardItemModel& model_;
     bool dirty_ = false;
-    Vantel::ObjectModel::RelayCommand add_{[this]() {
+    Ulzo::ObjectModel::RelayCommand add_{[this]() {
         model_.appendRow({new QStandardItem, new QStandardItem, new QStandardItem});
         dirty_ = true;
         emit itemAdded();
     }};
     DeleteItemsCommand delete_{[this](const EditorRowIndexes& rows) { Deletes.push_back(rows); },
                                [](const EditorRowIndexes& rows) { return !rows.empty(); }};
-    Vantel::ObjectModel::AsyncRelayCommand nothing_{[]() {}};
+    Ulzo::ObjectModel::AsyncRelayCommand nothing_{[]() {}};
 };
 
 class ItemsEditorDataGridTest : public testing::Test {

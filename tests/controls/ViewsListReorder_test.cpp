@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "controls/Views/ListBoxDragReorder.h"
-#include "controls/Views/ListBoxKeyboardReorder.h"
-#include "controls/Views/ThemeResources.h"
+#include "controls/ListBoxDragReorder.h"
+#include "controls/ListBoxKeyboardReorder.h"
+#include "controls/ThemeResources.h"
 
 namespace {
 
-using namespace Vantel::Controls::Views;
+using namespace Ulzo::Controls;
 
 struct Study {
     QString Name;
@@ -270,17 +270,17 @@ TEST_F(DragReorderTest, WhileADragRunsATextDragFromElsewhereIsRefused) {
 TEST_F(DragReorderTest, FailedDragsAreLoggedByKindAndCleanedUp) {
     const auto capture = LogCapture::Install();
     Make([](QWidget*, std::unique_ptr<QMimeData>, Qt::DropActions) { throw DragDropPlatformException("refused"); });
-    reorder->SetLogger(Vantel::Logging::GetLogger("Ulzo.MainWindow"));
+    reorder->SetLogger(Ulzo::Core::GetLogger("Ulzo.MainWindow"));
     DragRow(0);
     Make([](QWidget*, std::unique_ptr<QMimeData>, Qt::DropActions) { throw std::runtime_error("broken"); });
-    reorder->SetLogger(Vantel::Logging::GetLogger("Ulzo.MainWindow"));
+    reorder->SetLogger(Ulzo::Core::GetLogger("Ulzo.MainWindow"));
     DragRow(0);
     // Without a logger the failure is swallowed.
     Make([](QWidget*, std::unique_ptr<QMimeData>, Qt::DropActions) { throw std::runtime_error("quiet"); });
     DragRow(0);
     LogCapture::Uninstall();
 
-    using Vantel::Logging::LogLevel;
+    using Ulzo::Core::LogLevel;
     EXPECT_EQ(capture->Messages(LogLevel::Warning),
               (std::vector<std::string>{"List reorder drag was aborted by the drag-drop subsystem"}));
     EXPECT_EQ(capture->Messages(LogLevel::Error), (std::vector<std::string>{"List reorder drag-and-drop failed"}));

@@ -10,26 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "controls/PresetsFlyoutMenu.h"
+#include "objectmodel/RelayCommand.h"
 #include "presets/PresetBase.h"
 #include "presets/PresetListModel.h"
-#include "controls/Views/PresetsFlyoutMenu.h"
-#include "objectmodel/RelayCommand.h"
 
 namespace {
 
-using Vantel::Controls::Views::PresetsFlyoutMenu;
-using Vantel::ObjectModel::Command;
-using Vantel::ObjectModel::RelayCommand;
-using Vantel::ObjectModel::RelayCommandOf;
+using Ulzo::Controls::PresetsFlyoutMenu;
+using Ulzo::ObjectModel::Command;
+using Ulzo::ObjectModel::RelayCommand;
+using Ulzo::ObjectModel::RelayCommandOf;
 using PresetPtr = PresetsFlyoutMenu::PresetPtr;
 
-class TestPreset final : public Vantel::AppServices::Core::PresetBase {
+class TestPreset final : public Ulzo::Presets::PresetBase {
 public:
     explicit TestPreset(std::string name, bool isDefault = false) : PresetBase(std::move(name)) { SetIsDefault(isDefault); }
 };
 
 // Records each command run with its preset, or null for none.
-class RecordingCommands final : public Vantel::Controls::Contracts::Interfaces::IPresetCommands {
+class RecordingCommands final : public Ulzo::Presets::IPresetCommands {
 public:
     struct Run {
         std::string Command;
@@ -87,7 +87,7 @@ protected:
     }
     PresetPtr Preset(std::size_t index) const { return presets[index]; }
 
-    Vantel::AppServices::Core::PresetListModel<TestPreset> presets;
+    Ulzo::Presets::PresetListModel<TestPreset> presets;
     RecordingCommands commands;
     PresetsFlyoutMenu menu;
 };
@@ -112,7 +112,7 @@ TEST_F(PresetsFlyoutMenuTest, ListsThePresetsUnderPresetsThenNewAndClearDefault)
 
 TEST_F(PresetsFlyoutMenuTest, AnEmptyListStillOffersTheMenu) {
     {
-        Vantel::AppServices::Core::PresetListModel<TestPreset> none;
+        Ulzo::Presets::PresetListModel<TestPreset> none;
         menu.SetModel(&none);
         EXPECT_TRUE(PresetEntries().isEmpty());
         EXPECT_EQ(menu.Flyout().actions().size(), 3);

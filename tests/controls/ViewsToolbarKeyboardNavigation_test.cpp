@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "controls/Views/ThemeSwitch.h"
-#include "controls/Views/ToolbarKeyboardNavigation.h"
-#include "controls/Views/WidgetMarkers.h"
+#include "controls/ThemeSwitch.h"
+#include "controls/ToolbarKeyboardNavigation.h"
+#include "controls/WidgetMarkers.h"
 
 namespace {
 
-using Vantel::Controls::Views::ThemeSwitch;
-using Vantel::Controls::Views::ToolbarKeyboardNavigation;
+using Ulzo::Controls::ThemeSwitch;
+using Ulzo::Controls::ToolbarKeyboardNavigation;
 
 // Records the keys that get past the tool bar to the button itself.
 class KeyRecordingButton final : public QPushButton {
@@ -151,7 +151,7 @@ TEST(ThemeSwitchTest, TogglesLikeAnySwitchAndCarriesItsStyleClass) {
     ThemeSwitch themeSwitch;
     themeSwitch.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&themeSwitch));
-    EXPECT_TRUE(Vantel::Controls::Views::HasStyleClass(&themeSwitch, "themeSwitch"));
+    EXPECT_TRUE(Ulzo::Controls::HasStyleClass(&themeSwitch, "themeSwitch"));
     QSignalSpy toggled(&themeSwitch, &ThemeSwitch::toggled);
     QTest::mouseClick(&themeSwitch, Qt::LeftButton);
     EXPECT_TRUE(themeSwitch.isChecked());

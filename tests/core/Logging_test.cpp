@@ -2,7 +2,7 @@
 
 #include "core/Logging.h"
 
-using namespace Vantel::Logging;
+using namespace Ulzo::Core;
 
 TEST(FormatTemplate, FillsPlaceholdersInOrder) {
     EXPECT_EQ(FormatTemplate("Opening the workspace file {FilePath} failed", {"/tmp/a.ulzo"}),

@@ -2,7 +2,7 @@
 
 #include "core/OrdinalText.h"
 
-using Vantel::CompareOrdinal;
+using Ulzo::Core::CompareOrdinal;
 
 TEST(CompareOrdinal, OrdersByCodeUnitNotAlphabet) {
     EXPECT_LT(CompareOrdinal("Zurich", "athens"), 0);  // 'Z' (0x5A) before 'a' (0x61)

@@ -2,7 +2,7 @@
 
 #include "core/SystemMemory.h"
 
-using namespace Vantel;
+using namespace Ulzo::Core;
 
 TEST(SystemMemory, AvailableMemoryIsReadFromItsOwnLineInKibibytes) {
     const struct {
@@ -18,11 +18,11 @@ TEST(SystemMemory, AvailableMemoryIsReadFromItsOwnLineInKibibytes) {
         {"MemAvailable: 12", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(SystemMemory::AvailableBytesOf(c.meminfo), c.bytes) << c.meminfo;
+    for (const auto& c : cases) EXPECT_EQ(Ulzo::Core::AvailableBytesOf(c.meminfo), c.bytes) << c.meminfo;
 }
 
 TEST(SystemMemory, ThisMachineSaysHowMuchItHasAvailable) {
-    const auto available = SystemMemory::AvailableBytes();
+    const auto available = Ulzo::Core::AvailableBytes();
     ASSERT_TRUE(available.has_value());
     EXPECT_GT(*available, 0u);
 }

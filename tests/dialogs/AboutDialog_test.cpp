@@ -6,12 +6,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "dialogs/DialogServices/PathIcon.h"
-#include "dialogs/DialogServices/ThemedIcon.h"
-#include "dialogs/Dialogs/Core/BasicAboutDialogWindow.h"
+#include "dialog_services/PathIcon.h"
+#include "dialog_services/ThemedIcon.h"
+#include "dialogs/BasicAboutDialogWindow.h"
 
-using Vantel::Dialogs::Core::BasicAboutDialogViewModel;
-using Vantel::Dialogs::Core::BasicAboutDialogWindow;
+using Ulzo::Dialogs::BasicAboutDialogViewModel;
+using Ulzo::Dialogs::BasicAboutDialogWindow;
 
 TEST(AboutDialog, BlankIconPathShowsTheGlyphInsteadOfTheImage) {
     for (const char* path : {"", "   ", "\t"}) {
@@ -70,7 +70,7 @@ TEST(AboutDialog, WindowIsFixedInSizeAndClosesFromItsButton) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
     EXPECT_EQ(window.width(), 327);
     EXPECT_GE(window.height(), 195) << "taller only where the font needs it";
-    EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(&window), "InformationDialogGeometry");
+    EXPECT_EQ(Ulzo::DialogServices::ThemedIcon::GetGeometry(&window), "InformationDialogGeometry");
     EXPECT_FALSE(window.windowIcon().isNull()) << "the message dialogs' icons are merged in";
     window.show();
     EXPECT_EQ(window.CloseButton()->accessibleName(), "CloseButton");

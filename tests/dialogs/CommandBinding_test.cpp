@@ -1,3 +1,5 @@
+#include "dialog_services/CommandBinding.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,18 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/DialogServices/CommandBinding.h"
 #include "objectmodel/RelayCommand.h"
 
 namespace {
 
-using Vantel::DialogServices::CommandBinding;
-using Vantel::ObjectModel::CommandBase;
-using Vantel::ObjectModel::RelayCommand;
-using Vantel::ObjectModel::RelayCommandOf;
+using Ulzo::DialogServices::CommandBinding;
+using Ulzo::ObjectModel::CommandBase;
+using Ulzo::ObjectModel::RelayCommand;
+using Ulzo::ObjectModel::RelayCommandOf;
 
 // A command that tells whether anything still follows its change signal.
-class ProbeCommand final : public Vantel::ObjectModel::Command {
+class ProbeCommand final : public Ulzo::ObjectModel::Command {
 public:
     bool CanExecute() const override { return true; }
     void Execute() override {}

@@ -1,3 +1,5 @@
+#include "dialog_services/DialogEntrance.h"
+
 #include <gtest/gtest.h>
 
 #include <QGraphicsOpacityEffect>
@@ -5,10 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "controls/Views/WidgetMarkers.h"
-#include "dialogs/DialogServices/DialogEntrance.h"
+#include "controls/WidgetMarkers.h"
 
-using namespace Vantel::DialogServices;
+using namespace Ulzo::DialogServices;
 
 // The content fades in from transparent with a cubic ease-out the first time
 // its window shows, and is then drawn without the effect; showing the window
@@ -24,7 +25,7 @@ TEST(DialogEntranceTest, TheContentFadesInOnceOverItsClasssDuration) {
         QWidget window;
         auto* content = new QWidget(&window);
         c.Attach(content);
-        EXPECT_TRUE(Vantel::Controls::Views::HasStyleClass(content, QString::fromLatin1(c.StyleClass)));
+        EXPECT_TRUE(Ulzo::Controls::HasStyleClass(content, QString::fromLatin1(c.StyleClass)));
         window.show();
         auto* effect = qobject_cast<QGraphicsOpacityEffect*>(content->graphicsEffect());
         ASSERT_NE(effect, nullptr) << c.StyleClass;

@@ -11,9 +11,9 @@
 // Records every dialog instead of showing it and answers questions from a
 // queue (No for yes/no and Cancel for yes/no/cancel when the queue is empty,
 // as a dialog closed without a button would).
-class FakeMessageDialogService : public Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService {
+class FakeMessageDialogService : public Ulzo::FailureReporting::IShowMessageDialogService {
 public:
-    using Response = Vantel::MessageDialogs::Services::MessageDialogResponse;
+    using Response = Ulzo::FailureReporting::MessageDialogResponse;
 
     struct Shown {
         std::string Kind;

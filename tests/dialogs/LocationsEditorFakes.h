@@ -8,10 +8,10 @@
 
 #include "FakeMessageDialogService.h"
 #include "SettledBackground.h"
-#include "services/AppServices/ShowWindowServiceBase.h"
 #include "editors/LocationsEditorViewModel.h"
+#include "services/ShowWindowServiceBase.h"
 
-using Vantel::SwissEphemeris::Location;
+using Ulzo::EphemerisEngine::Location;
 using LocationPtr = std::shared_ptr<Location>;
 using LocationList = std::vector<LocationPtr>;
 
@@ -22,20 +22,20 @@ inline LocationPtr MakeLocation(const std::string& name, double latitude = 10, d
 // The locations list: Items as loaded; a write returns what the test says the
 // store now holds (by default exactly what was saved), and its publication
 // makes Items that list. Remembers the threads each half ran on.
-class FakeLocationsDataService : public Vantel::AppServices::SwissEph::ReferenceData::ILocationsDataService {
+class FakeLocationsDataService : public Ulzo::Presets::ILocationsDataService {
 public:
     explicit FakeLocationsDataService(const LocationList& locations = {}) {
         for (const auto& location : locations) items_.Add(location);
     }
 
-    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Location>& Items() override { return items_; }
-    void LoadAsync() override {}
-    LocationList SaveAsync(const LocationList& locations) override {
-        LocationList written = WriteAsync(locations);
+    Ulzo::Presets::ReferenceListModel<Location>& Items() override { return items_; }
+    void Load() override {}
+    LocationList Save(const LocationList& locations) override {
+        LocationList written = Write(locations);
         PublishWritten(written);
         return written;
     }
-    LocationList WriteAsync(const LocationList& locations) override {
+    LocationList Write(const LocationList& locations) override {
         WriteThread = std::this_thread::get_id();
         Saves.push_back(locations);
         if (OnSave) return OnSave(locations);
@@ -55,18 +55,18 @@ public:
     std::thread::id PublishThread;
 
 private:
-    Vantel::AppServices::SwissEph::ReferenceData::ReferenceListModel<Location> items_;
+    Ulzo::Presets::ReferenceListModel<Location> items_;
 };
 
-class FakeLocationsExchangeService : public Vantel::AppServices::SwissEph::ReferenceData::ILocationsExchangeService {
+class FakeLocationsExchangeService : public Ulzo::Presets::ILocationsExchangeService {
 public:
-    LocationList ReadCsvAsync(const std::filesystem::path& path) const override {
+    LocationList ReadCsv(const std::filesystem::path& path) const override {
         WorkThread = std::this_thread::get_id();
         ReadPaths.push_back(path.string());
         if (Failure) throw std::runtime_error(Failure);
         return ToRead;
     }
-    void WriteCsvAsync(const std::filesystem::path& path, const LocationList& items) const override {
+    void WriteCsv(const std::filesystem::path& path, const LocationList& items) const override {
         WorkThread = std::this_thread::get_id();
         if (Failure) throw std::runtime_error(Failure);
         Written.emplace_back(path.string(), items);
@@ -80,27 +80,27 @@ public:
 };
 
 // File pickers that answer from the test and remember what they were asked.
-class FakeStorageProvider : public Vantel::AppServices::Core::IStorageProvider {
+class FakeStorageProvider : public Ulzo::Services::IStorageProvider {
 public:
-    QFuture<std::vector<Vantel::AppServices::Core::PickedFile>> OpenFilePicker(
-        const Vantel::AppServices::Core::FilePickerOpenOptions& options) override {
+    QFuture<std::vector<Ulzo::Services::PickedFile>> OpenFilePicker(
+        const Ulzo::Services::FilePickerOpenOptions& options) override {
         OpenRequests.push_back(options);
-        std::vector<Vantel::AppServices::Core::PickedFile> picked;
+        std::vector<Ulzo::Services::PickedFile> picked;
         if (OpenPath) picked.push_back({*OpenPath});
         return QtFuture::makeReadyFuture(std::move(picked));
     }
-    QFuture<std::optional<Vantel::AppServices::Core::PickedFile>> SaveFilePicker(
-        const Vantel::AppServices::Core::FilePickerSaveOptions& options) override {
+    QFuture<std::optional<Ulzo::Services::PickedFile>> SaveFilePicker(
+        const Ulzo::Services::FilePickerSaveOptions& options) override {
         SaveRequests.push_back(options);
-        std::optional<Vantel::AppServices::Core::PickedFile> picked;
-        if (SavePath) picked = Vantel::AppServices::Core::PickedFile{*SavePath};
+        std::optional<Ulzo::Services::PickedFile> picked;
+        if (SavePath) picked = Ulzo::Services::PickedFile{*SavePath};
         return QtFuture::makeReadyFuture(std::move(picked));
     }
 
     std::optional<std::string> OpenPath;
     std::optional<std::string> SavePath;
-    std::vector<Vantel::AppServices::Core::FilePickerOpenOptions> OpenRequests;
-    std::vector<Vantel::AppServices::Core::FilePickerSaveOptions> SaveRequests;
+    std::vector<Ulzo::Services::FilePickerOpenOptions> OpenRequests;
+    std::vector<Ulzo::Services::FilePickerSaveOptions> SaveRequests;
 };
 
 // The editor's workers, whose completions run when the test says: the test

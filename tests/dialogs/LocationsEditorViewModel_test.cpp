@@ -11,9 +11,9 @@
 #include "LocationsEditorFakes.h"
 #include "timezone/TimeZoneLookup.h"
 
-using Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes;
-using Vantel::Dialogs::SwissEph::ViewModels::LocationsEditorViewModel;
-using Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation;
+using Ulzo::Editors::EditorRowIndexes;
+using Ulzo::Editors::LocationsEditorViewModel;
+using Ulzo::Editors::ObservableLocation;
 using Response = FakeMessageDialogService::Response;
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     void Close() { Run(editor_->CloseWindowCmd()); }
     void Import() { Run(editor_->ImportLocationsCmd()); }
     void Export() { Run(editor_->ExportLocationsCmd()); }
-    void Run(Vantel::ObjectModel::AsyncRelayCommand& command) {
+    void Run(Ulzo::ObjectModel::AsyncRelayCommand& command) {
         command.Execute();
         background_.Settle();
     }
@@ -87,7 +87,7 @@ TEST_F(LocationsEditorTest, AddedRowIsSelectedAnnouncedAndLeftOutOfTheSaveUntilT
     EXPECT_EQ(editor.SelectedLocation(), editor.Locations()[1]);
     EXPECT_EQ(selectionChanges.count(), 1);
     EXPECT_EQ(dirtyChanges.count(), 1);
-    EXPECT_EQ(Row(1).TimeZoneId(), Vantel::Infrastructure::TimeZoneLookup::GetTimeZoneId(0, 0));
+    EXPECT_EQ(Row(1).TimeZoneId(), Ulzo::TimeZone::TimeZoneLookup::GetTimeZoneId(0, 0));
     EXPECT_TRUE(editor.IsDirty());
 
     Save();
@@ -158,7 +158,7 @@ TEST_F(LocationsEditorTest, SaveImportAndExportRunOnAWorkerWhileTheEditorStaysUs
     exchange_->ToRead = {MakeLocation("Oslo")};
     struct Case {
         const char* Name;
-        Vantel::ObjectModel::AsyncRelayCommand& Command;
+        Ulzo::ObjectModel::AsyncRelayCommand& Command;
         const std::thread::id& WorkThread;
         std::string DoneTitle;  // empty: none
     };
@@ -415,6 +415,6 @@ TEST(ObservableLocation, TimeZoneFollowsCoordinateChangesOnly) {
     EXPECT_EQ(row.TimeZoneId(), "Outdated/Zone") << "same coordinate and height leave the zone";
     EXPECT_EQ(announced, std::vector<std::string>{"Height"});
     row.SetLongitude(139.7);
-    EXPECT_EQ(row.TimeZoneId(), Vantel::Infrastructure::TimeZoneLookup::GetTimeZoneId(35.68, 139.7));
+    EXPECT_EQ(row.TimeZoneId(), Ulzo::TimeZone::TimeZoneLookup::GetTimeZoneId(35.68, 139.7));
     EXPECT_EQ(row.TimeZoneId(), "Asia/Tokyo");
 }

@@ -1,3 +1,5 @@
+#include "editor_windows/LocationsEditorView.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -12,12 +14,11 @@
 #include <vector>
 
 #include "LocationsEditorFakes.h"
-#include "controls/Input/InputRefusal.h"
-#include "controls/Views/ItemsEditorDataGrid.h"
-#include "dialogs/DialogServices/ThemedIcon.h"
-#include "dialogs/Dialogs/SwissEph/LocationsEditorView.h"
+#include "controls/InputRefusal.h"
+#include "controls/ItemsEditorDataGrid.h"
+#include "dialog_services/ThemedIcon.h"
 
-using Vantel::Dialogs::SwissEph::LocationsEditorView;
+using Ulzo::EditorWindows::LocationsEditorView;
 using Response = FakeMessageDialogService::Response;
 
 namespace {
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
     }
 
-    Vantel::Controls::Views::ItemsEditorDataGrid* Grid() const { return view_->LocationsDataGrid; }
+    Ulzo::Controls::ItemsEditorDataGrid* Grid() const { return view_->LocationsDataGrid; }
 
     // Opens the cell for editing and types over its text, leaving the editor open.
     QLineEdit* TypeInto(int row, int column, const QString& text) {
@@ -167,7 +168,7 @@ TEST_F(LocationsEditorViewTest, ARefusedCellSaysWhyUntilAValueIsTaken) {
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return);
         Settle();
-        EXPECT_TRUE(Vantel::Controls::Input::IsRefusing(*Grid())) << typed.toStdString();
+        EXPECT_TRUE(Ulzo::Controls::IsRefusing(*Grid())) << typed.toStdString();
         EXPECT_TRUE(Grid()->toolTip().contains(reason)) << Grid()->toolTip().toStdString();
         EXPECT_TRUE(Grid()->toolTip().contains(typed)) << Grid()->toolTip().toStdString();
     }
@@ -176,7 +177,7 @@ TEST_F(LocationsEditorViewTest, ARefusedCellSaysWhyUntilAValueIsTaken) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
-    EXPECT_FALSE(Vantel::Controls::Input::IsRefusing(*Grid()));
+    EXPECT_FALSE(Ulzo::Controls::IsRefusing(*Grid()));
     EXPECT_EQ(view_->Editor()->Locations()[0]->Latitude(), 45);
 }
 
@@ -206,7 +207,7 @@ TEST_F(LocationsEditorViewTest, WindowCarriesItsNamesAndIcon) {
     EXPECT_EQ(Grid()->objectName(), "LocationsDataGrid");
     EXPECT_EQ(view_->SaveLocationsButton->accessibleName(), "SaveButton");
     EXPECT_EQ(view_->LocationsEditorDataMenuItem->objectName(), "LocationsEditorDataMenuItem");
-    EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(view_.get()), "LocationGeometry");
+    EXPECT_EQ(Ulzo::DialogServices::ThemedIcon::GetGeometry(view_.get()), "LocationGeometry");
     EXPECT_FALSE(view_->windowIcon().isNull());
     EXPECT_EQ(Grid()->viewModel(), view_->Editor().get()) << "the grid was given its editor";
 }
@@ -219,25 +220,25 @@ TEST_F(LocationsEditorViewTest, EachPairOfButtonsStandsSevenApart) {
 
 namespace {
 
-class PlainEditor final : public Vantel::Dialogs::SwissEph::ViewModels::EditorViewModel {
+class PlainEditor final : public Ulzo::Editors::EditorViewModel {
 public:
     bool IsDirty() const override { return false; }
-    Vantel::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
+    Ulzo::ObjectModel::RelayCommand& AddItemCmd() override { return add_; }
     DeleteItemsCommand& DeleteItemCmd() override { return delete_; }
-    Vantel::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
-    Vantel::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
+    Ulzo::ObjectModel::AsyncRelayCommand& SaveItemsCmd() override { return other_; }
+    Ulzo::ObjectModel::AsyncRelayCommand& CloseWindowCmd() override { return other_; }
     void RequestClose() { emit closeRequested(); }
 
 private:
-    Vantel::ObjectModel::RelayCommand add_{[]() {}};
-    Vantel::ObjectModel::AsyncRelayCommand other_{[]() {}};
-    DeleteItemsCommand delete_{[](const Vantel::Dialogs::SwissEph::ViewModels::EditorRowIndexes&) {}};
+    Ulzo::ObjectModel::RelayCommand add_{[]() {}};
+    Ulzo::ObjectModel::AsyncRelayCommand other_{[]() {}};
+    DeleteItemsCommand delete_{[](const Ulzo::Editors::EditorRowIndexes&) {}};
 };
 
 }  // namespace
 
 TEST(ReferenceDataEditorWindow, ClosesWhenTheEditorItShowsAsksAndOnlyThen) {
-    Vantel::Dialogs::SwissEph::ReferenceDataEditorWindow window;
+    Ulzo::EditorWindows::ReferenceDataEditorWindow window;
     PlainEditor shown, replaced;
     window.setViewModel(&replaced);
     window.setViewModel(&shown);

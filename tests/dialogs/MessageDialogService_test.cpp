@@ -5,14 +5,14 @@
 
 #include "DialogDriver.h"
 #include "core/Exceptions.h"
-#include "dialogs/MessageDialogs/MessageDialog.h"
-#include "dialogs/MessageDialogs/ShowMessageDialogService.h"
-#include "services/AppServices/WhenReady.h"
+#include "message_dialogs/MessageDialog.h"
+#include "message_dialogs/ShowMessageDialogService.h"
+#include "services/WhenReady.h"
 
-using Vantel::DialogServices::WindowStartupLocation;
-using Vantel::MessageDialogs::MessageDialog;
-using Vantel::MessageDialogs::Services::MessageDialogResponse;
-using Vantel::MessageDialogs::Services::ShowMessageDialogService;
+using Ulzo::DialogServices::WindowStartupLocation;
+using Ulzo::FailureReporting::MessageDialogResponse;
+using Ulzo::MessageDialogs::MessageDialog;
+using Ulzo::MessageDialogs::ShowMessageDialogService;
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST_F(MessageDialogServiceTest, TheAnswerReachesItsContinuationOnceAndNotAfterT
     std::vector<MessageDialogResponse> answers;
     auto awaiting = std::make_unique<QObject>();
     auto question = service.ShowYesNoDialogAsync("Title", "Question?", &owner_);
-    Vantel::AppServices::Core::WhenReady(question, awaiting.get(),
-                                         [&](MessageDialogResponse answer) { answers.push_back(answer); });
+    Ulzo::Services::WhenReady(question, awaiting.get(),
+                              [&](MessageDialogResponse answer) { answers.push_back(answer); });
     EXPECT_TRUE(answers.empty());
     VisibleMessageDialogs().at(0)->findChild<QPushButton*>("YesButton")->click();
     EXPECT_EQ(answers, std::vector<MessageDialogResponse>{MessageDialogResponse::Yes});
@@ -100,8 +100,8 @@ TEST_F(MessageDialogServiceTest, TheAnswerReachesItsContinuationOnceAndNotAfterT
     // The one that asked is gone before the answer: the dialog still closes
     // and goes, and nothing runs for it.
     auto unanswered = service.ShowYesNoDialogAsync("Title", "Question?", &owner_);
-    Vantel::AppServices::Core::WhenReady(unanswered, awaiting.get(),
-                                         [&](MessageDialogResponse answer) { answers.push_back(answer); });
+    Ulzo::Services::WhenReady(unanswered, awaiting.get(),
+                              [&](MessageDialogResponse answer) { answers.push_back(answer); });
     awaiting.reset();
     QPointer<MessageDialog> dialog = VisibleMessageDialogs().at(0);
     dialog->findChild<QPushButton*>("NoButton")->click();
@@ -115,7 +115,7 @@ TEST_F(MessageDialogServiceTest, AQuestionWhoseOwnerGoesFirstAnswersNothingAndLe
     auto owner = std::make_unique<QWidget>();
     bool continued = false;
     auto question = service.ShowYesNoCancelDialogAsync("Title", "Question?", owner.get());
-    Vantel::AppServices::Core::WhenReady(question, &owner_, [&](MessageDialogResponse) { continued = true; });
+    Ulzo::Services::WhenReady(question, &owner_, [&](MessageDialogResponse) { continued = true; });
     ASSERT_EQ(VisibleMessageDialogs().size(), 1u);
     QPointer<MessageDialog> dialog = VisibleMessageDialogs().front();
 
@@ -157,9 +157,9 @@ TEST_F(MessageDialogServiceTest, ErrorWithoutOwnerStandsAloneAndReturnsAtOnce) {
 
 TEST_F(MessageDialogServiceTest, QuestionsAndInformationNeedAnOwner) {
     ShowMessageDialogService service;
-    EXPECT_THROW(service.ShowInfoDialogAsync("Info", "Note", nullptr), Vantel::ArgumentException);
-    EXPECT_THROW(service.ShowYesNoDialogAsync("Title", "Question?", nullptr), Vantel::ArgumentException);
-    EXPECT_THROW(service.ShowYesNoCancelDialogAsync("Title", "Question?", nullptr), Vantel::ArgumentException);
+    EXPECT_THROW(service.ShowInfoDialogAsync("Info", "Note", nullptr), Ulzo::Core::ArgumentException);
+    EXPECT_THROW(service.ShowYesNoDialogAsync("Title", "Question?", nullptr), Ulzo::Core::ArgumentException);
+    EXPECT_THROW(service.ShowYesNoCancelDialogAsync("Title", "Question?", nullptr), Ulzo::Core::ArgumentException);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<MessageDialog*>(widget) && widget->isVisible());
 }

@@ -1,4 +1,4 @@
-#include "dialogs/MessageDialogs/MessageDialog.h"
+#include "message_dialogs/MessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "dialogs/DialogServices/ArgumentOutOfRangeException.h"
-#include "dialogs/DialogServices/PathIcon.h"
-#include "dialogs/DialogServices/ThemedIcon.h"
+#include "dialog_services/ArgumentOutOfRangeException.h"
+#include "dialog_services/PathIcon.h"
+#include "dialog_services/ThemedIcon.h"
 
-using Vantel::DialogServices::ThemedIcon;
-using Vantel::MessageDialogs::MessageDialog;
-using Vantel::MessageDialogs::Services::MessageDialogResponse;
-using Vantel::MessageDialogs::Services::MessageDialogType;
+using Ulzo::DialogServices::ThemedIcon;
+using Ulzo::FailureReporting::MessageDialogResponse;
+using Ulzo::FailureReporting::MessageDialogType;
+using Ulzo::MessageDialogs::MessageDialog;
 using Response = MessageDialogResponse;
 
 namespace {
@@ -115,7 +115,7 @@ TEST(MessageDialog, TypeOutsideTheEnumerationIsRefused) {
         try {
             MessageDialog dialog("Title", "Message", static_cast<MessageDialogType>(value));
             FAIL() << "type " << value << " was accepted";
-        } catch (const Vantel::DialogServices::ArgumentOutOfRangeException& error) {
+        } catch (const Ulzo::DialogServices::ArgumentOutOfRangeException& error) {
             EXPECT_EQ(error.ParamName(), "type");
             EXPECT_EQ(error.ActualValue(), std::to_string(value));
             EXPECT_STREQ(error.what(), "No message dialog type was provided when instantiating a new message dialog.");

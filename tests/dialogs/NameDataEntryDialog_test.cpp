@@ -1,3 +1,5 @@
+#include "dialogs/NameDataEntryDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -5,10 +7,9 @@
 #include <QTest>
 
 #include "DialogDriver.h"
-#include "dialogs/DialogServices/ThemedIcon.h"
-#include "dialogs/Dialogs/Core/NameDataEntryDialog.h"
+#include "dialog_services/ThemedIcon.h"
 
-using Vantel::Dialogs::Core::NameDataEntryDialog;
+using Ulzo::Dialogs::NameDataEntryDialog;
 
 TEST(NameDataEntryDialog, InitialNameIsShownWithTheCaretAtItsEndAndSaveEnabled) {
     NameDataEntryDialog dialog;
@@ -17,7 +18,7 @@ TEST(NameDataEntryDialog, InitialNameIsShownWithTheCaretAtItsEndAndSaveEnabled) 
     EXPECT_EQ(dialog.TextBox()->text(), "Evening set");
     EXPECT_EQ(dialog.TextBox()->cursorPosition(), 11);
     EXPECT_TRUE(dialog.SubmitButton()->isEnabled());
-    EXPECT_EQ(Vantel::DialogServices::ThemedIcon::GetGeometry(&dialog), "EditIconGeometry");
+    EXPECT_EQ(Ulzo::DialogServices::ThemedIcon::GetGeometry(&dialog), "EditIconGeometry");
     EXPECT_FALSE(dialog.windowIcon().isNull());
 }
 

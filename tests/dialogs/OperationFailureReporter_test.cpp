@@ -6,8 +6,8 @@
 #include "LogCapture.h"
 #include "failure_reporting/OperationFailureReporter.h"
 
-using Vantel::Logging::LogLevel;
-using Vantel::MessageDialogs::Services::OperationFailureReporter;
+using Ulzo::Core::LogLevel;
+using Ulzo::FailureReporting::OperationFailureReporter;
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     void TearDown() override { LogCapture::Uninstall(); }
 
     OperationFailureReporter MakeReporter() {
-        return OperationFailureReporter(dialogs_, Vantel::Logging::GetLogger(OperationFailureReporter::LoggerCategory));
+        return OperationFailureReporter(dialogs_, Ulzo::Core::GetLogger(OperationFailureReporter::LoggerCategory));
     }
 
     std::shared_ptr<FakeMessageDialogService> dialogs_ = std::make_shared<FakeMessageDialogService>();

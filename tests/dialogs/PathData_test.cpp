@@ -1,9 +1,10 @@
+#include "dialog_services/PathData.h"
+
 #include <gtest/gtest.h>
 
-#include "dialogs/DialogServices/PathData.h"
 #include "core/Exceptions.h"
 
-using Vantel::DialogServices::ParsePathData;
+using Ulzo::DialogServices::ParsePathData;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(PathData, CurvesSmoothFormsAndExponentsAreRead) {
 
 TEST(PathData, UnreadableTextIsAFormatError) {
     for (const char* text : {"M10", "M10,10 X5,5", "M10,10 A5,5 0 2 0 20,20", "F2 M0,0", "M1e999,0"}) {
-        EXPECT_THROW(ParsePathData(text), Vantel::FormatException) << text;
+        EXPECT_THROW(ParsePathData(text), Ulzo::Core::FormatException) << text;
     }
     EXPECT_TRUE(ParsePathData("").isEmpty());
 }

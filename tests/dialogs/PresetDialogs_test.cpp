@@ -8,18 +8,18 @@
 #include "DialogDriver.h"
 #include "FakeMessageDialogService.h"
 #include "LogCapture.h"
-#include "services/AppServices/ManualDispatcher.h"
-#include "dialogs/Dialogs/Core/DialogConfirmationPrompt.h"
-#include "dialogs/Dialogs/Core/DialogPresetSaveErrorNotifier.h"
 #include "core/Exceptions.h"
-#include "dialogs/MessageDialogs/MessageDialog.h"
-#include "dialogs/MessageDialogs/ShowMessageDialogService.h"
+#include "dialogs/DialogConfirmationPrompt.h"
+#include "dialogs/DialogPresetSaveErrorNotifier.h"
+#include "message_dialogs/MessageDialog.h"
+#include "message_dialogs/ShowMessageDialogService.h"
+#include "services/ManualDispatcher.h"
 
-using namespace Vantel::Dialogs::Core;
-using Vantel::MessageDialogs::MessageDialog;
-using Vantel::MessageDialogs::Services::MessageDialogResponse;
-using Vantel::MessageDialogs::Services::OperationFailureReporter;
-using Vantel::MessageDialogs::Services::ShowMessageDialogService;
+using namespace Ulzo::Dialogs;
+using Ulzo::FailureReporting::MessageDialogResponse;
+using Ulzo::FailureReporting::OperationFailureReporter;
+using Ulzo::MessageDialogs::MessageDialog;
+using Ulzo::MessageDialogs::ShowMessageDialogService;
 
 namespace {
 
@@ -66,9 +66,10 @@ protected:
     void SetUp() override { capture_ = LogCapture::Install(); }
     void TearDown() override { LogCapture::Uninstall(); }
 
-    std::shared_ptr<OperationFailureReporter> Reporter(std::shared_ptr<Vantel::MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs) {
-        return std::make_shared<OperationFailureReporter>(std::move(dialogs),
-                                                          Vantel::Logging::GetLogger(OperationFailureReporter::LoggerCategory));
+    std::shared_ptr<OperationFailureReporter> Reporter(
+        std::shared_ptr<Ulzo::FailureReporting::IShowMessageDialogService> dialogs) {
+        return std::make_shared<OperationFailureReporter>(
+            std::move(dialogs), Ulzo::Core::GetLogger(OperationFailureReporter::LoggerCategory));
     }
 
     std::shared_ptr<LogCapture> capture_;
@@ -80,8 +81,8 @@ protected:
 TEST_F(SaveErrorNotifierTest, ReportIsLoggedAsAWarningAndShownAsAnError) {
     auto dialogs = std::make_shared<FakeMessageDialogService>();
     DialogPresetSaveErrorNotifier notifier(Reporter(dialogs), [this] { return &owner_; });
-    notifier.NotifySaveFailureAsync("The preset changes could not be saved: disk full");
-    EXPECT_EQ(capture_->Messages(Vantel::Logging::LogLevel::Warning),
+    notifier.NotifySaveFailure("The preset changes could not be saved: disk full");
+    EXPECT_EQ(capture_->Messages(Ulzo::Core::LogLevel::Warning),
               std::vector<std::string>{"Saving the preset failed: The preset changes could not be saved: disk full"});
     EXPECT_EQ(dialogs->Last().Kind, "Error");
     EXPECT_EQ(dialogs->Last().Title, "Error");
@@ -91,14 +92,14 @@ TEST_F(SaveErrorNotifierTest, ReportIsLoggedAsAWarningAndShownAsAnError) {
 
 TEST_F(SaveErrorNotifierTest, AWorkerHandsItsReportToTheUiThreadWithoutWaitingForTheDialog) {
     auto dialogs = std::make_shared<FakeMessageDialogService>();
-    auto dispatcher = std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+    auto dispatcher = std::make_shared<Ulzo::Services::ManualDispatcher>();
     std::thread::id shownOn;
     dialogs->WhileShowing = [&] { shownOn = std::this_thread::get_id(); };
     auto notifier = std::make_unique<DialogPresetSaveErrorNotifier>(
         Reporter(dialogs), [this] { return &owner_; }, dispatcher);
 
-    auto report = std::async(
-        std::launch::async, [&] { notifier->NotifySaveFailureAsync("The preset changes could not be saved: locked"); });
+    auto report = std::async(std::launch::async,
+                             [&] { notifier->NotifySaveFailure("The preset changes could not be saved: locked"); });
     const bool returnedAtOnce = report.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
     EXPECT_TRUE(returnedAtOnce) << "the worker must not wait for the user";
     EXPECT_TRUE(dialogs->Dialogs.empty()) << "nothing is shown off the UI thread";

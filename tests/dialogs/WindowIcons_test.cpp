@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "dialogs/DialogServices/ApplicationResources.h"
-#include "dialogs/DialogServices/IconHelper.h"
-#include "dialogs/DialogServices/PathData.h"
-#include "dialogs/DialogServices/ThemedIcon.h"
-#include "dialogs/DialogServices/WindowResources.h"
+#include "dialog_services/ApplicationResources.h"
+#include "dialog_services/IconHelper.h"
+#include "dialog_services/PathData.h"
+#include "dialog_services/ThemedIcon.h"
+#include "dialog_services/WindowResources.h"
 
-using namespace Vantel::DialogServices;
+using namespace Ulzo::DialogServices;
 
 namespace {
 

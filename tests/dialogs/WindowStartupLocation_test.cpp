@@ -1,3 +1,5 @@
+#include "dialog_services/WindowStartupLocation.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -5,10 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "dialogs/DialogServices/WindowStartupLocation.h"
-
-using Vantel::DialogServices::PlaceWindow;
-using Vantel::DialogServices::WindowStartupLocation;
+using Ulzo::DialogServices::PlaceWindow;
+using Ulzo::DialogServices::WindowStartupLocation;
 
 namespace {
 

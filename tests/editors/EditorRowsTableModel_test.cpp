@@ -9,8 +9,8 @@
 
 #include "editors/ObservableLocation.h"
 
-using Vantel::Dialogs::SwissEph::ViewModels::EditorRowsTableModel;
-using Vantel::Dialogs::SwissEph::ViewModels::ObservableLocation;
+using Ulzo::Editors::EditorRowsTableModel;
+using Ulzo::Editors::ObservableLocation;
 using Model = EditorRowsTableModel<ObservableLocation>;
 using RowPtr = Model::RowPtr;
 

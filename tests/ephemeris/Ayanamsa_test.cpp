@@ -13,7 +13,7 @@
 #include "SwetestOutput.h"
 #include "ephemeris/Ayanamsa.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ephemeris/BodyPosition.h"
 #include "ephemeris/Location.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 TEST(BodyTypeResolver, ResolvesNumbersAndFallsBackForUnknownOnes) {
     const struct {

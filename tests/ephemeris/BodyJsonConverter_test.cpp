@@ -8,8 +8,8 @@
 #include "ephemeris/BodyJsonConverter.h"
 #include "ephemeris/JsonReadException.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::SwissEphemeris::JsonConverters::JsonReadException;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::EphemerisEngine::JsonReadException;
 
 TEST(BodyJsonConverterTest, WritesTheFourMembersInOrder) {
     const nlohmann::ordered_json json = GeoEphemerisBodies().GetBody(2);

@@ -5,7 +5,7 @@
 #include "core/Exceptions.h"
 #include "ephemeris/CellFormat.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -106,5 +106,5 @@ TEST(CellFormatTest, AValueThatIsNotANumberIsRefusedInEveryForm) {
                                      With(5, AngleForm::DecimalDegrees, RightAscensionForm::Degrees,
                                           DistanceUnit::Kilometres)})
         for (Column column : {Column::Longitude, Column::RightAscension, Column::Latitude, Column::Distance})
-            EXPECT_THROW(Text(format, column, nan), Vantel::InvalidOperationException) << static_cast<int>(column);
+            EXPECT_THROW(Text(format, column, nan), Ulzo::Core::InvalidOperationException) << static_cast<int>(column);
 }

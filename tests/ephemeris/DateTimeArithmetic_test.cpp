@@ -8,7 +8,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/DateTimeUTCExtensions.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 

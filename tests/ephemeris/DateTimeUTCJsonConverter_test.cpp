@@ -9,8 +9,8 @@
 #include "ephemeris/DateTimeUTCJsonConverter.h"
 #include "ephemeris/JsonReadException.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::SwissEphemeris::JsonConverters::JsonReadException;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::EphemerisEngine::JsonReadException;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/Compute.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::SwissEphemerisLibrary::Compute;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::EphemerisEngine::Compute;
 
 TEST(DateTimeUTCTest, TextFormCutsSecondsToMilliseconds) {
     const struct {

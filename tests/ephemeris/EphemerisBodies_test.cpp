@@ -6,7 +6,7 @@
 #include "core/Exceptions.h"
 #include "ephemeris/EphemerisBodies.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 namespace {
 
@@ -113,5 +113,5 @@ public:
 TEST(EphemerisBodiesTest, ACatalogueListingANumberTwiceIsRefused) {
     constexpr std::array<BodyStatistics, 2> rows{{{2, "Mercury", "Mer", BodyType::Planet, true},
                                                   {2, "Hermes", "Her", BodyType::Planet, true}}};
-    EXPECT_THROW(DuplicateRowBodies{rows}, Vantel::InvalidOperationException);
+    EXPECT_THROW(DuplicateRowBodies{rows}, Ulzo::Core::InvalidOperationException);
 }

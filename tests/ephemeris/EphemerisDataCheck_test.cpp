@@ -8,7 +8,7 @@
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/Compute.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 TEST(EphemerisDataCheck, ListsAllEighteenCoreFilesOfAnEmptyFolder) {
     const auto folder = std::filesystem::temp_directory_path() / "ulzo-no-ephemerides";
@@ -55,7 +55,7 @@ TEST(EphemerisLifetime, WarnsWhenTheEnvironmentRedirectsTheLibrary) {
     unsetenv("SE_EPHE_PATH");
     EphemerisLifetime::Initialize();  // point the library back at the build's folder
     LogCapture::Uninstall();
-    const auto warnings = capture->Messages(Vantel::Logging::LogLevel::Warning);
+    const auto warnings = capture->Messages(Ulzo::Core::LogLevel::Warning);
 
     EXPECT_TRUE(check.IsComplete);
     ASSERT_EQ(warnings.size(), 1u);
@@ -70,7 +70,7 @@ TEST(EphemerisLifetime, ADataFolderWithNonAsciiCharactersIsRead) {
                                std::filesystem::copy_options::overwrite_existing);
     int32_t returnedFlags = 0;
     std::thread([&] {
-        using Vantel::SwissEphemerisLibrary::Compute;
+        using Ulzo::EphemerisEngine::Compute;
         Compute::swe_set_ephe_path(folder.string().c_str());
         double values[6] = {};
         char error[Compute::ErrorTextCapacity] = {};

@@ -13,7 +13,7 @@ class EphemerisTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         unsetenv("SE_EPHE_PATH");
-        const auto check = Vantel::SwissEphemeris::EphemerisLifetime::Initialize();
+        const auto check = Ulzo::EphemerisEngine::EphemerisLifetime::Initialize();
         ASSERT_TRUE(check.IsComplete) << check.Describe("Run the build again to copy them.");
     }
 };

@@ -5,8 +5,8 @@
 
 namespace EphemerisTestSupport {
 
-using Vantel::SwissEphemeris::Ephemeris;
-using Vantel::SwissEphemerisLibrary::Compute;
+using Ulzo::EphemerisEngine::Compute;
+using Ulzo::EphemerisEngine::Ephemeris;
 
 // The library called directly: the reference the calculator is held to.
 inline Ephemeris::Values DirectCalc(double julDay, int body, int flags) {

@@ -12,7 +12,7 @@
 #include "ephemeris/Format.h"
 #include "ephemeris/ZodiacMath.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 TEST(ZodiacMath, Norm360WrapsIntoOneTurnWithPositiveZero) {
     EXPECT_EQ(ZodiacMath::Norm360(-30), 330);

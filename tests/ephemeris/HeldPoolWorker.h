@@ -10,7 +10,7 @@
 class HeldPoolWorker {
 public:
     HeldPoolWorker()
-        : held_(Vantel::SwissEphemeris::SwissEphemerisThreadPool::RunAsync([this] {
+        : held_(Ulzo::EphemerisEngine::SwissEphemerisThreadPool::Run([this] {
               started_.count_down();
               release_.wait();
           })) {

@@ -11,7 +11,7 @@
 #include "ephemeris/DateTimeUTC.h"
 #include "ephemeris/IanaTimeZone.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 using Resolution = AmbiguousTimeResolution;
 
 namespace {
@@ -78,7 +78,7 @@ TEST(LocalTimeTest, ToDateTimeGivesTheWallClockOfTheInstant) {
     // Finer than a millisecond: truncated to 100-nanosecond ticks.
     EXPECT_EQ(DateTimeUTC(2024, 1, 1, 0, 0, 5.2509).ToDateTime("Etc/UTC"),
               MakeLocalDateTime(2024, 1, 1) + Ticks(52'509'000));
-    EXPECT_THROW(DateTimeUTC(2024, 1, 1, 0, 0, std::nan("")).ToDateTime("Etc/UTC"), Vantel::ArgumentException);
+    EXPECT_THROW(DateTimeUTC(2024, 1, 1, 0, 0, std::nan("")).ToDateTime("Etc/UTC"), Ulzo::Core::ArgumentException);
 }
 
 TEST(LocalTimeTest, InstantsOutsideYearsOneTo9999AreRefusedWithTheRange) {

@@ -5,7 +5,7 @@
 #include "ephemeris/IanaTimeZone.h"
 #include "ephemeris/PosixTimeZoneRule.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 using namespace std::chrono;
 
 TEST(PosixTimeZoneRuleTest, ParsesOffsetsAndRefusesIncompleteRules) {

@@ -18,10 +18,10 @@
 #include "ephemeris/Compute.h"
 #include "core/ThreadIdentity.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::InvalidOperationException;
-using Vantel::OperationCanceledException;
-using Vantel::CancellationSource;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::Core::CancellationSource;
+using Ulzo::Core::InvalidOperationException;
+using Ulzo::Core::OperationCanceledException;
 
 namespace {
 
@@ -45,9 +45,9 @@ std::string MessageOf(const std::function<void()>& action) {
 }  // namespace
 
 TEST_F(SwissEphemerisThreadPoolTest, RunsWorkOnNamedPreparedWorkers) {
-    SwissEphemerisThreadPool::InitializeAsync(2).get();
+    SwissEphemerisThreadPool::Initialize(2).get();
     EXPECT_TRUE(SwissEphemerisThreadPool::IsInitialized());
-    auto name = SwissEphemerisThreadPool::RunAsync([] {
+    auto name = SwissEphemerisThreadPool::Run([] {
         Ephemeris::EnsureThreadInitialized();
         return SwissEphemerisThreadPool::CurrentWorkerName();
     });
@@ -57,20 +57,20 @@ TEST_F(SwissEphemerisThreadPoolTest, RunsWorkOnNamedPreparedWorkers) {
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, AtLeastOneWorkerAndNoSecondInitialization) {
-    SwissEphemerisThreadPool::InitializeAsync(0).get();
-    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return SwissEphemerisThreadPool::CurrentWorkerName(); }).get(),
+    SwissEphemerisThreadPool::Initialize(0).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::Run([] { return SwissEphemerisThreadPool::CurrentWorkerName(); }).get(),
               "SwissEphemeris-Worker-0");
-    EXPECT_EQ(MessageOf([] { SwissEphemerisThreadPool::InitializeAsync(); }),
+    EXPECT_EQ(MessageOf([] { SwissEphemerisThreadPool::Initialize(); }),
               "SwissEphemerisThreadPool has already been initialized. Call Shutdown() first to reinitialize.");
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     HeldPoolWorker worker;
 
     CancellationSource cancel;
     std::atomic<bool> ran{false};
-    auto queued = SwissEphemerisThreadPool::RunAsync([&] { ran = true; }, cancel.Token());
+    auto queued = SwissEphemerisThreadPool::Run([&] { ran = true; }, cancel.Token());
     cancel.Cancel();
     worker.Release();
 
@@ -79,11 +79,11 @@ TEST_F(SwissEphemerisThreadPoolTest, ItemCancelledWhileQueuedNeverRuns) {
 
     CancellationSource already;
     already.Cancel();
-    EXPECT_THROW(SwissEphemerisThreadPool::RunAsync([] {}, already.Token()), OperationCanceledException);
+    EXPECT_THROW(SwissEphemerisThreadPool::Run([] {}, already.Token()), OperationCanceledException);
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     HeldPoolWorker worker;
 
     std::mutex gate;
@@ -102,7 +102,7 @@ TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
         SwissEphemerisThreadPool::RunBatch(std::move(items));
     };
     batch("aaaa");
-    auto single = SwissEphemerisThreadPool::RunAsync([&] {
+    auto single = SwissEphemerisThreadPool::Run([&] {
         std::lock_guard lock(gate);
         order += 's';
     });
@@ -122,15 +122,15 @@ TEST_F(SwissEphemerisThreadPoolTest, WaitingBatchesAndSingleItemsTakeTurns) {
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, AFailedItemLeavesTheWorkerServingAndFreshlyReset) {
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
-    auto failing = SwissEphemerisThreadPool::RunAsync([]() -> int { throw std::runtime_error("boom"); });
+    SwissEphemerisThreadPool::Initialize(1).get();
+    auto failing = SwissEphemerisThreadPool::Run([]() -> int { throw std::runtime_error("boom"); });
     EXPECT_THROW(failing.get(), std::runtime_error);
 
-    auto next = SwissEphemerisThreadPool::RunAsync([] {
+    auto next = SwissEphemerisThreadPool::Run([] {
         Ephemeris::EnsureThreadInitialized();
         Ephemeris::Values values{};
         char error[256] = {};
-        return Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(2451545.0, 0, 2 | 256, values.data(), error);
+        return Ulzo::EphemerisEngine::Compute::swe_calc_ut_ptr(2451545.0, 0, 2 | 256, values.data(), error);
     });
     const int32_t flags = next.get();
     EXPECT_TRUE(flags & 2) << "the worker must still read the data files";
@@ -154,7 +154,7 @@ TEST_F(SwissEphemerisThreadPoolTest, TheSettlingWorkerTellsTheCallbackOnceWhatTh
     };
 
     Heard started;
-    SwissEphemerisThreadPool::InitializeAsync(3, listen(started)).get();
+    SwissEphemerisThreadPool::Initialize(3, listen(started)).get();
     SwissEphemerisThreadPool::Shutdown();
     ASSERT_EQ(started.errors.size(), 1u);
     EXPECT_EQ(started.errors[0], nullptr);
@@ -162,7 +162,7 @@ TEST_F(SwissEphemerisThreadPoolTest, TheSettlingWorkerTellsTheCallbackOnceWhatTh
 
     Heard failed;
     SwissEphemerisThreadPool::SetThreadPreparationForTesting([] { throw std::runtime_error("cannot prepare"); });
-    auto ready = SwissEphemerisThreadPool::InitializeAsync(2, listen(failed));
+    auto ready = SwissEphemerisThreadPool::Initialize(2, listen(failed));
     EXPECT_THROW(ready.get(), std::runtime_error);
     SwissEphemerisThreadPool::Shutdown();
     ASSERT_EQ(failed.errors.size(), 1u);
@@ -171,13 +171,13 @@ TEST_F(SwissEphemerisThreadPoolTest, TheSettlingWorkerTellsTheCallbackOnceWhatTh
 
 TEST_F(SwissEphemerisThreadPoolTest, WithNoPreparedWorkerRunAsyncFailsAtOnce) {
     SwissEphemerisThreadPool::SetThreadPreparationForTesting([] { throw std::runtime_error("cannot prepare"); });
-    auto ready = SwissEphemerisThreadPool::InitializeAsync(2);
+    auto ready = SwissEphemerisThreadPool::Initialize(2);
     EXPECT_THROW(ready.get(), std::runtime_error);
     // Both workers have failed once the pool refuses work; until then an item
     // may still be queued, and is then failed rather than left waiting.
     const bool refused = PollUntil([] {
         try {
-            auto future = SwissEphemerisThreadPool::RunAsync([] {});
+            auto future = SwissEphemerisThreadPool::Run([] {});
             EXPECT_THROW(future.get(), InvalidOperationException);
             return false;
         } catch (const InvalidOperationException&) {
@@ -188,15 +188,15 @@ TEST_F(SwissEphemerisThreadPoolTest, WithNoPreparedWorkerRunAsyncFailsAtOnce) {
 }
 
 TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitialization) {
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     std::latch started(1);
     std::atomic<bool> release{false};
-    auto blocker = SwissEphemerisThreadPool::RunAsync([&] {
+    auto blocker = SwissEphemerisThreadPool::Run([&] {
         started.count_down();
         while (!release) std::this_thread::yield();
     });
     started.wait();
-    auto waiting = SwissEphemerisThreadPool::RunAsync([] { return 1; });
+    auto waiting = SwissEphemerisThreadPool::Run([] { return 1; });
     std::thread stopper([] { SwissEphemerisThreadPool::Shutdown(); });
     // The shutdown has closed the queue and waits for the running item.
     EXPECT_TRUE(PollUntil([] { return !SwissEphemerisThreadPool::IsInitialized(); }));
@@ -206,8 +206,8 @@ TEST_F(SwissEphemerisThreadPoolTest, ShutdownCancelsWaitingWorkAndAllowsReinitia
     EXPECT_THROW(waiting.get(), OperationCanceledException);
     EXPECT_FALSE(SwissEphemerisThreadPool::IsInitialized());
 
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
-    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 7; }).get(), 7);
+    SwissEphemerisThreadPool::Initialize(1).get();
+    EXPECT_EQ(SwissEphemerisThreadPool::Run([] { return 7; }).get(), 7);
 }
 
 // Returning from main runs the same static destruction as std::exit: the pool
@@ -219,18 +219,18 @@ TEST(SwissEphemerisThreadPoolDeathTest, AProcessThatNeverShutsThePoolDownExitsCl
         const char* name;
         std::function<void()> usePool;
     } cases[] = {
-        {"idle after an item", [] { SwissEphemerisThreadPool::RunAsync([] {}).get(); }},
+        {"idle after an item", [] { SwissEphemerisThreadPool::Run([] {}).get(); }},
         {"still preparing", [] {}},
         {"an item running and one queued",
          [] {
              // Both outlive the item, which may still be inside either.
              static std::latch started(1);
              static Gate& held = *new Gate(false);
-             SwissEphemerisThreadPool::RunAsync([] {
+             SwissEphemerisThreadPool::Run([] {
                  started.count_down();
                  held.Pass();
              });
-             SwissEphemerisThreadPool::RunAsync([] {});  // waits behind it on the one worker
+             SwissEphemerisThreadPool::Run([] {});  // waits behind it on the one worker
              started.wait();
              // Registered after the pool was made, so the exit opens the gate
              // just before it stops the pool, which meets the item still running.
@@ -240,7 +240,7 @@ TEST(SwissEphemerisThreadPoolDeathTest, AProcessThatNeverShutsThePoolDownExitsCl
     for (const auto& c : cases) {
         EXPECT_EXIT(
             {
-                const auto ready = SwissEphemerisThreadPool::InitializeAsync(1);
+                const auto ready = SwissEphemerisThreadPool::Initialize(1);
                 c.usePool();
                 std::exit(0);
             },
@@ -253,7 +253,7 @@ TEST(EphemerisThreadState, AFreshThreadRefusesToCalculate) {
     std::string message;
     int threadId = 0;
     std::thread([&] {
-        threadId = Vantel::CurrentThreadId();
+        threadId = Ulzo::Core::CurrentThreadId();
         Ephemeris calculator(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic);
         try {
             calculator.GetBodyPos(0, 2451545.0, Location("Here", "Etc/UTC", 0, 0, 0));

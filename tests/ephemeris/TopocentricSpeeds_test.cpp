@@ -8,9 +8,9 @@
 #include "EphemerisTestSupport.h"
 #include "ephemeris/ZodiacMath.h"
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 using namespace EphemerisTestSupport;
-namespace F = Vantel::SwissEphemerisLibrary::Flags;
+namespace F = Ulzo::EphemerisEngine::Flags;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::InvalidOperationException;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::Core::InvalidOperationException;
 
 // ctest runs every test in a process of its own; run directly, the tests keep
 // this order, which sets the data path only in the last one.
@@ -17,7 +17,7 @@ using Vantel::InvalidOperationException;
 TEST(EphemerisStartup, PoolRefusesToStartBeforeTheDataPathIsSet) {
     if (Ephemeris::DataPath()) GTEST_SKIP() << "the data path is already set in this process";
     try {
-        SwissEphemerisThreadPool::InitializeAsync(1);
+        SwissEphemerisThreadPool::Initialize(1);
         FAIL() << "initialising without a data path must fail";
     } catch (const InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "Ephemeris.Initialize() must be called before initializing SwissEphemerisThreadPool.");
@@ -29,7 +29,7 @@ TEST(EphemerisStartup, RunAsyncGivesUpWhenThePoolNeverStarts) {
     if (SwissEphemerisThreadPool::IsInitialized()) GTEST_SKIP();
     const auto start = std::chrono::steady_clock::now();
     try {
-        SwissEphemerisThreadPool::RunAsync([] {});
+        SwissEphemerisThreadPool::Run([] {});
         FAIL() << "RunAsync must not queue work for a pool that does not exist";
     } catch (const InvalidOperationException& e) {
         EXPECT_STREQ(e.what(),
@@ -49,7 +49,7 @@ TEST(EphemerisStartup, FallingBackToTheBuiltInEphemerisIsLoggedOncePerBody) {
     const BodyPosition sun = calculator.GetBodyPos(0, 2451545.0, here);
     calculator.GetBodyPos(0, 2451546.0, here);
     LogCapture::Uninstall();
-    const auto warnings = capture->Messages(Vantel::Logging::LogLevel::Warning);
+    const auto warnings = capture->Messages(Ulzo::Core::LogLevel::Warning);
 
     EXPECT_NEAR(sun.Longitude, 280.37, 0.01);  // still a usable position
     ASSERT_EQ(warnings.size(), 1u);

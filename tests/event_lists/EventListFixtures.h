@@ -12,7 +12,7 @@
 namespace EventListFixtures {
 
 inline double Instant(int year, int month, int day, int hour, int minute, int second) {
-    return Vantel::SwissEphemeris::DateTimeUTC(year, month, day, hour, minute, second + 0.5).JulianDayNbr();
+    return Ulzo::EphemerisEngine::DateTimeUTC(year, month, day, hour, minute, second + 0.5).JulianDayNbr();
 }
 
 inline Ulzo::Events::Event Made(double jd, Ulzo::Events::EventKind kind, int body, double position, double speed) {
@@ -68,13 +68,13 @@ inline Ulzo::EventLists::EventListSettings InZone(const char* timeZoneId) {
 // Dates read as the invariant culture writes them, whatever the machine's locale.
 class InvariantCulture {
 public:
-    InvariantCulture() : previous_(*Vantel::Culture::Current()) {
-        Vantel::Culture::SetCurrent(Vantel::Culture::Invariant());
+    InvariantCulture() : previous_(*Ulzo::Core::Culture::Current()) {
+        Ulzo::Core::Culture::SetCurrent(Ulzo::Core::Culture::Invariant());
     }
-    ~InvariantCulture() { Vantel::Culture::SetCurrent(previous_); }
+    ~InvariantCulture() { Ulzo::Core::Culture::SetCurrent(previous_); }
 
 private:
-    Vantel::Culture previous_;
+    Ulzo::Core::Culture previous_;
 };
 
 }  // namespace EventListFixtures

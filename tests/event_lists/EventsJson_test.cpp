@@ -38,10 +38,10 @@ struct SearchedYear {
 
     SearchedYear() {
         query.Bodies = {0, 1, 2, 4};
-        query.Observer = Vantel::SwissEphemeris::Location("Quito", "America/Guayaquil", -0.22, -78.5, 9350);
-        query.Zodiac = Vantel::SwissEphemeris::ZodiacSystem::Sidereal;
+        query.Observer = Ulzo::EphemerisEngine::Location("Quito", "America/Guayaquil", -0.22, -78.5, 9350);
+        query.Zodiac = Ulzo::EphemerisEngine::ZodiacSystem::Sidereal;
         query.Ayanamsa = {.Mode = 255, .ReferenceJulianDayUt = 2451545.25, .ReferenceValue = 23.8571};
-        query.StartJulianDayUt = Vantel::SwissEphemeris::DateTimeUTC(2024, 1, 1, 0, 0, 0).JulianDayNbr();
+        query.StartJulianDayUt = Ulzo::EphemerisEngine::DateTimeUTC(2024, 1, 1, 0, 0, 0).JulianDayNbr();
         query.EndJulianDayUt = query.StartJulianDayUt + 366;
         query.Shadows = true;
         query.DeclinationZero = true;
@@ -116,7 +116,7 @@ TEST(EventsJsonTest, RefusesAMalformedMemberNamingIt) {
         try {
             EventsFromJson(changed);
             ADD_FAILURE() << c.pointer << " was read";
-        } catch (const Vantel::SwissEphemeris::JsonConverters::JsonReadException& refused) {
+        } catch (const Ulzo::EphemerisEngine::JsonReadException& refused) {
             EXPECT_EQ(std::string(refused.what()), c.message) << c.pointer;
         }
     }

@@ -11,11 +11,11 @@
 #include "ephemeris/DateTimeExceptions.h"
 
 using namespace EventListFixtures;
+using Ulzo::EphemerisEngine::AngleForm;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::RightAscensionForm;
 using Ulzo::EventLists::EventListSettings;
 using Ulzo::EventLists::EventsTableModel;
-using Vantel::SwissEphemeris::AngleForm;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::RightAscensionForm;
 
 namespace {
 
@@ -105,5 +105,5 @@ TEST(EventsTableModelTest, RolesCarryTheNumbersAFilterAndASortUse) {
     EXPECT_EQ(model.index(2, 3).data(EventsTableModel::SortRole).toDouble(), 262.0833333);
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Event"));
 
-    EXPECT_THROW(EventsTableModel(InZone("Mars/Olympus_Mons")), Vantel::SwissEphemeris::TimeZoneNotFoundException);
+    EXPECT_THROW(EventsTableModel(InZone("Mars/Olympus_Mons")), Ulzo::EphemerisEngine::TimeZoneNotFoundException);
 }

@@ -53,5 +53,5 @@ TEST_F(EventsTextTest, BothFollowTheShownOrderAndFilter) {
 
 TEST_F(EventsTextTest, RefusesAModelOverNoEvents) {
     QStringListModel other;
-    EXPECT_THROW(Ulzo::EventLists::EventsCsv(other), Vantel::InvalidOperationException);
+    EXPECT_THROW(Ulzo::EventLists::EventsCsv(other), Ulzo::Core::InvalidOperationException);
 }

@@ -19,12 +19,11 @@
 namespace Ulzo::Events {
 namespace {
 
-using namespace Testing;
-using Vantel::SwissEphemeris::BodyPosition;
-using Vantel::SwissEphemeris::CoordinateOrigin;
-using Vantel::SwissEphemeris::Location;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::ZodiacMath;
+using Ulzo::EphemerisEngine::BodyPosition;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
+using Ulzo::EphemerisEngine::Location;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::ZodiacMath;
 
 std::string Describe(const std::vector<double>& times) {
     std::ostringstream text;

@@ -19,18 +19,17 @@
 namespace Ulzo::Events {
 namespace {
 
-using namespace Testing;
-using Vantel::ArgumentException;
-using Vantel::CancellationSource;
-using Vantel::OperationCanceledException;
-using Vantel::SwissEphemeris::Body;
-using Vantel::SwissEphemeris::BodyType;
-using Vantel::SwissEphemeris::CoordinateOrigin;
-using Vantel::SwissEphemeris::Location;
-using Vantel::SwissEphemeris::MakeLocalDateTime;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::ZodiacMath;
-using Vantel::SwissEphemeris::ZodiacSystem;
+using Ulzo::Core::ArgumentException;
+using Ulzo::Core::CancellationSource;
+using Ulzo::Core::OperationCanceledException;
+using Ulzo::EphemerisEngine::Body;
+using Ulzo::EphemerisEngine::BodyType;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
+using Ulzo::EphemerisEngine::Location;
+using Ulzo::EphemerisEngine::MakeLocalDateTime;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::ZodiacMath;
+using Ulzo::EphemerisEngine::ZodiacSystem;
 
 EventQuery Query(std::vector<int32_t> bodies, double start, double end) {
     EventQuery query;
@@ -283,7 +282,7 @@ TEST(EventSearchTest, RefusesQueriesThatCannotBeAnswered) {
 
 // The study's dates are wall-clock times of its location.
 TEST(EventSearchTest, AStudysQueryTakesItsBodiesFrameAndDatesInUniversalTime) {
-    using Vantel::RecordGenerators::Studies::EphemeridesStudy;
+    using Ulzo::Records::EphemeridesStudy;
     EphemeridesStudy study("Events", Location("Zurich", "Europe/Zurich", 47.38, 8.54, 1345), ZodiacSystem::Sidereal,
                            CoordinateOrigin::Topocentric, ReferencePlane::Equatorial, MakeLocalDateTime(2000, 1, 1),
                            MakeLocalDateTime(2000, 7, 1));

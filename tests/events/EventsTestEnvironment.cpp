@@ -13,11 +13,11 @@ class EventsTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         unsetenv("SE_EPHE_PATH");
-        const auto check = Vantel::SwissEphemeris::EphemerisLifetime::Initialize();
+        const auto check = Ulzo::EphemerisEngine::EphemerisLifetime::Initialize();
         ASSERT_TRUE(check.IsComplete) << check.Describe("Run the build again to copy them.");
-        Vantel::SwissEphemeris::SwissEphemerisThreadPool::InitializeAsync(4).get();
+        Ulzo::EphemerisEngine::SwissEphemerisThreadPool::Initialize(4).get();
     }
-    void TearDown() override { Vantel::SwissEphemeris::SwissEphemerisThreadPool::Shutdown(); }
+    void TearDown() override { Ulzo::EphemerisEngine::SwissEphemerisThreadPool::Shutdown(); }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new EventsTestEnvironment);

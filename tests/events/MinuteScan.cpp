@@ -8,7 +8,7 @@
 
 namespace Ulzo::Events::Testing {
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 std::vector<std::vector<ScannedRoot>> MinuteScan(const std::function<double(double)>& quantity,
                                                  const std::vector<RootOf>& functions, double start, double end) {
@@ -45,7 +45,7 @@ std::vector<std::vector<ScannedRoot>> MinuteScan(const std::function<double(doub
 }
 
 std::future<void> OnWorker(const EventQuery& query, std::function<void(const PositionAt&)> work) {
-    return SwissEphemerisThreadPool::RunAsync([query, work = std::move(work)] {
+    return SwissEphemerisThreadPool::Run([query, work = std::move(work)] {
         Ephemeris calculator(query.Zodiac, query.Origin, query.Plane, query.Ayanamsa);
         const Location observer = query.Observer ? *query.Observer : Location("", "UTC", 0, 0, 0);
         if (query.Origin == CoordinateOrigin::Topocentric) calculator.SetTopocentricLocation(observer);

@@ -31,7 +31,7 @@ std::vector<std::vector<ScannedRoot>> MinuteScan(const std::function<double(doub
                                                  const std::vector<RootOf>& functions, double start, double end);
 
 // Positions in the query's frame, on the worker that `OnWorker` runs on.
-using PositionAt = std::function<Vantel::SwissEphemeris::BodyPosition(int32_t body, double julianDayUt)>;
+using PositionAt = std::function<Ulzo::EphemerisEngine::BodyPosition(int32_t body, double julianDayUt)>;
 // Runs `work` on a Swiss Ephemeris worker with a calculator of the query's
 // frame, and returns its future.
 std::future<void> OnWorker(const EventQuery& query, std::function<void(const PositionAt&)> work);

@@ -7,7 +7,7 @@
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 
-using namespace Vantel::ObjectModel;
+using namespace Ulzo::ObjectModel;
 
 TEST(RelayCommandTest, ExecutesWithItsParameterOnlyWhileItCan) {
     bool enabled = true;

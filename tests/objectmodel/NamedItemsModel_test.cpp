@@ -7,9 +7,9 @@
 
 namespace {
 
-using Vantel::ObjectModel::NamedItemsModel;
+using Ulzo::ObjectModel::NamedItemsModel;
 
-class Place final : public Vantel::Library::Interfaces::INamedItem {
+class Place final : public Ulzo::Library::INamedItem {
 public:
     explicit Place(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const override { return name_; }

@@ -14,7 +14,7 @@ class Named : public QObject {
 public:
     QString Name() const { return name_; }
     bool SetName(const QString& value) {
-        return Vantel::ObjectModel::AssignProperty(this, name_, value, &Named::NameChanged);
+        return Ulzo::ObjectModel::AssignProperty(this, name_, value, &Named::NameChanged);
     }
 signals:
     void NameChanged();

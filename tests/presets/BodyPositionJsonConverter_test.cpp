@@ -6,10 +6,10 @@
 
 #include "core/Exceptions.h"
 
-using Vantel::SwissEphemeris::BodyPosition;
-using Vantel::SwissEphemeris::MotionState;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using Ulzo::EphemerisEngine::BodyPosition;
+using Ulzo::EphemerisEngine::MotionState;
 
 TEST(BodyPositionJsonConverterTest, WritesTheFixedMembersInOrderAndReadsThemBackBitForBit) {
     const BodyPosition position{2, 123.456789012345678, -1.5e-9, 0.987654321, -0.25, 1e-300, 12345.678,
@@ -49,6 +49,6 @@ TEST(BodyPositionJsonConverterTest, RefusesValuesOfTheWrongKind) {
     const auto writeWith = [](double distanceSpeed) {
         ordered_json out = BodyPosition{1, 0, 0, 0, 0, 0, distanceSpeed, std::nullopt};
     };
-    EXPECT_THROW(writeWith(NAN), Vantel::ArgumentException);
-    EXPECT_THROW(writeWith(INFINITY), Vantel::ArgumentException);
+    EXPECT_THROW(writeWith(NAN), Ulzo::Core::ArgumentException);
+    EXPECT_THROW(writeWith(INFINITY), Ulzo::Core::ArgumentException);
 }

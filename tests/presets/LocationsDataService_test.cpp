@@ -12,10 +12,10 @@
 #include "objectmodel/ModelChanges.h"
 #include "presets/LocationsSerializationContext.h"
 
-using namespace Vantel::AppServices::SwissEph::ReferenceData;
-using Vantel::SwissEphemeris::Location;
+using namespace Ulzo::Presets;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
+using Ulzo::EphemerisEngine::Location;
 using Names = std::vector<std::string>;
 using LocationList = std::vector<std::shared_ptr<Location>>;
 
@@ -36,11 +36,11 @@ class LocationsDataServiceTest : public testing::Test {
 protected:
     void WriteElsewhere(const LocationList& locations) {
         std::filesystem::create_directories(file.parent_path());
-        WriteFile(file, Vantel::AppServices::SwissEph::Serialization::LocationsSerializationContext::ListLocation().WriteText(locations));
+        WriteFile(file, Ulzo::Presets::LocationsSerializationContext::ListLocation().WriteText(locations));
     }
     Names OnDisk() {
         LocationsDataService reader(folders.service);
-        reader.LoadAsync();
+        reader.Load();
         return NamesOf(LocationList(reader.Items().begin(), reader.Items().end()));
     }
     LocationList Items() { return LocationList(service.Items().begin(), service.Items().end()); }
@@ -65,9 +65,9 @@ TEST(MergedCountTest, CountsOfOneContentMergeThreeWays) {
 
 TEST_F(LocationsDataServiceTest, AnUnchangedFileGetsExactlyTheCallersListInTheCallersOrder) {
     WriteElsewhere({Place("Paris"), Place("Berlin", 52.52, 13.4, "Europe/Berlin")});
-    service.LoadAsync();
+    service.Load();
     const LocationList edited{Items()[1], Place("Amsterdam", 52.37, 4.9, "Europe/Amsterdam"), Items()[0]};
-    const LocationList written = service.SaveAsync(edited);
+    const LocationList written = service.Save(edited);
     EXPECT_EQ(written, edited);
     EXPECT_EQ(Items(), edited) << "the same objects, unsorted";
     EXPECT_EQ(ReadFile(file),
@@ -78,13 +78,13 @@ TEST_F(LocationsDataServiceTest, AnUnchangedFileGetsExactlyTheCallersListInTheCa
 
 TEST_F(LocationsDataServiceTest, AWriteOffTheUiThreadLeavesItemsAloneUntilItIsPublished) {
     WriteElsewhere({Place("Paris")});
-    service.LoadAsync();
+    service.Load();
     int changes = 0;
     QObject listening;
-    Vantel::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
+    Ulzo::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
     const LocationList edited{Items()[0], Place("Lyon")};
     LocationList written;
-    std::thread([&] { written = service.WriteAsync(edited); }).join();
+    std::thread([&] { written = service.Write(edited); }).join();
     EXPECT_EQ(OnDisk(), (Names{"Paris", "Lyon"}));
     EXPECT_EQ(changes, 0) << "views observe Items on the UI thread only";
     EXPECT_EQ(NamesOf(Items()), Names{"Paris"});
@@ -98,66 +98,66 @@ TEST_F(LocationsDataServiceTest, AWriteOffTheUiThreadLeavesItemsAloneUntilItIsPu
 
 TEST_F(LocationsDataServiceTest, ChangesOnDiskSurviveBesideTheCallersAndTheResultIsSortedByName) {
     WriteElsewhere({Place("Paris"), Place("Lyon"), Place("Nice")});
-    service.LoadAsync();
+    service.Load();
     // Elsewhere: Nice deleted, "berlin" added, Lyon edited. Here: Paris deleted, Lyon edited, Zurich added.
     WriteElsewhere({Place("Paris"), Place("Lyon", 45.76), Place("berlin")});
     LocationList local = Items();
     local.erase(local.begin());
     local[0]->Height = 200;
     local.push_back(Place("Zurich"));
-    service.SaveAsync(local);
+    service.Save(local);
     EXPECT_EQ(NamesOf(Items()), (Names{"Lyon", "Lyon", "Zurich", "berlin"})) << "ordinal order; both edits of Lyon survive";
     EXPECT_EQ(OnDisk(), NamesOf(Items()));
 }
 
 TEST_F(LocationsDataServiceTest, TheSameAdditionOnBothSidesIsKeptOnceAndLocalCopiesAreKept) {
     WriteElsewhere({Place("Paris")});
-    service.LoadAsync();
+    service.Load();
     WriteElsewhere({Place("Paris"), Place("Rome", 41.9, 12.5, "Europe/Rome")});
-    service.SaveAsync({Items()[0], Place("Paris"), Place("Rome", 41.9, 12.5, "Europe/Rome")});
+    service.Save({Items()[0], Place("Paris"), Place("Rome", 41.9, 12.5, "Europe/Rome")});
     EXPECT_EQ(NamesOf(Items()), (Names{"Paris", "Paris", "Rome"}));
 }
 
 TEST_F(LocationsDataServiceTest, ASaveBeforeAnyLoadTakesEverythingOnDiskAsAdded) {
     WriteElsewhere({Place("Paris"), nullptr});
-    service.SaveAsync({Place("Lyon")});
+    service.Save({Place("Lyon")});
     EXPECT_EQ(OnDisk(), (Names{"Lyon", "Paris"}));
 }
 
 TEST_F(LocationsDataServiceTest, AMissingBlankOrUnknownTimeZoneIsFoundFromTheCoordinates) {
     WriteElsewhere({Place("New York", 40.71278, -74.00597, ""), Place("Blank", 40.71278, -74.00597, "  "),
                     Place("Typo", 40.71278, -74.00597, "America/New_Yrok"), Place("Kept", 40.71278, -74.00597, "Europe/London")});
-    service.LoadAsync();
+    service.Load();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Items()[i]->TimeZoneId, "America/New_York") << Items()[i]->Name;
     EXPECT_EQ(Items()[3]->TimeZoneId, "Europe/London") << "a zone of the database is never second-guessed";
 
     const auto fromCaller = std::make_shared<Location>("Caller", "", 40.71278, -74.00597, 0);
-    service.SaveAsync({fromCaller});
+    service.Save({fromCaller});
     EXPECT_EQ(fromCaller->TimeZoneId, "America/New_York");
     EXPECT_NE(ReadFile(file).find(R"("TimeZoneId":"America/New_York")"), std::string::npos);
 }
 
 TEST_F(LocationsDataServiceTest, TheFileIsLoadedOnceSkippingNulls) {
     WriteElsewhere({Place("Paris"), nullptr, Place("Lyon")});
-    service.LoadAsync();
+    service.Load();
     EXPECT_EQ(NamesOf(Items()), (Names{"Paris", "Lyon"}));
     WriteElsewhere({Place("Other")});
-    service.LoadAsync();
+    service.Load();
     EXPECT_EQ(NamesOf(Items()), (Names{"Paris", "Lyon"}));
 
     LocationsDataService unreadable(folders.service);
     WriteFile(file, "[{");
-    unreadable.LoadAsync();
+    unreadable.Load();
     WriteElsewhere({Place("Paris")});
-    unreadable.LoadAsync();
+    unreadable.Load();
     EXPECT_TRUE(unreadable.Items().Empty()) << "a failed load counts as the load";
 }
 
 TEST_F(LocationsDataServiceTest, AnUnreadableFileIsBackedUpAndReplacedByTheCallersList) {
     std::filesystem::create_directories(file.parent_path());
     WriteFile(file, "[{\"Name\": 5}]");
-    service.LoadAsync();
-    service.SaveAsync({Place("Paris")});
+    service.Load();
+    service.Save({Place("Paris")});
     EXPECT_EQ(ReadFile(file.string() + ".bak"), "[{\"Name\": 5}]");
     EXPECT_EQ(OnDisk(), Names{"Paris"});
 }
@@ -168,13 +168,13 @@ TEST_F(LocationsDataServiceTest, AReadOnAWorkerLeavesTheListToTheStepItHandsBack
     WriteElsewhere({Place("Paris"), Place("Lyon")});
     int changes = 0;
     QObject listening;
-    Vantel::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
+    Ulzo::ObjectModel::ConnectEveryChange(&service.Items(), &listening, [&] { ++changes; });
     std::function<void()> fill;
     std::thread([&] { fill = service.ReadForLoad(); }).join();
     EXPECT_TRUE(service.Items().Empty());
     EXPECT_EQ(changes, 0);
     fill();
     EXPECT_EQ(NamesOf(Items()), (Names{"Paris", "Lyon"}));
-    service.SaveAsync({Place("Paris")});
+    service.Save({Place("Paris")});
     EXPECT_EQ(OnDisk(), Names{"Paris"}) << "the read is the base of the next merge";
 }

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "ServicesTestSupport.h"
-#include "presets/CsvFormat.h"
 #include "core/Exceptions.h"
-#include "services/Infrastructure/IOException.h"
+#include "presets/CsvFormat.h"
+#include "services/IOException.h"
 
-using namespace Vantel::AppServices::SwissEph::ReferenceData;
-using Vantel::SwissEphemeris::Location;
+using namespace Ulzo::Presets;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
+using Ulzo::EphemerisEngine::Location;
 using LocationList = std::vector<std::shared_ptr<Location>>;
 using Names = std::vector<std::string>;
 
@@ -22,7 +22,7 @@ class LocationsExchangeServiceTest : public testing::Test {
 protected:
     LocationList Import(const std::string& content) {
         WriteFile(file, content);
-        return service.ReadCsvAsync(file);
+        return service.ReadCsv(file);
     }
     Names ImportedNames(const std::string& content) {
         Names names;
@@ -33,7 +33,7 @@ protected:
     std::string ImportError(const std::string& content) {
         try {
             Import(content);
-        } catch (const Vantel::FormatException& error) {
+        } catch (const Ulzo::Core::FormatException& error) {
             return error.what();
         }
         return "(no error)";
@@ -57,12 +57,12 @@ TEST(CsvFormatTest, FieldsKeepTheirQuotesUntilStripped) {
 }
 
 TEST_F(LocationsExchangeServiceTest, ExportWritesAByteOrderMarkTheHeaderAndInvariantNumbersWithThePlatformsLineEnds) {
-    service.WriteCsvAsync(file, {std::make_shared<Location>("New York, \"NY\"", "America/New_York", 40.71278, -74.00597, 33),
-                                 std::make_shared<Location>("Two\nlines", "UTC", 0, 1e-7, 1000000)});
+    service.WriteCsv(file, {std::make_shared<Location>("New York, \"NY\"", "America/New_York", 40.71278, -74.00597, 33),
+                            std::make_shared<Location>("Two\nlines", "UTC", 0, 1e-7, 1000000)});
     EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\n"
                               "\"New York, \"\"NY\"\"\",40.71278,-74.00597,33\n"
                               "\"Two lines\",0,1E-07,1000000\n");
-    service.WriteCsvAsync(file, {});
+    service.WriteCsv(file, {});
     EXPECT_EQ(ReadFile(file), "\xEF\xBB\xBFName,Latitude,Longitude,Height\n");
     EXPECT_EQ(ServicesTest::FileNamesIn(folder.Path()), Names{"locations.csv"}) << "written through a temporary file";
 }
@@ -70,8 +70,8 @@ TEST_F(LocationsExchangeServiceTest, ExportWritesAByteOrderMarkTheHeaderAndInvar
 TEST_F(LocationsExchangeServiceTest, AnExportImportsBackWithZonesFromTheCoordinates) {
     const LocationList exported{std::make_shared<Location>("New York, NY", "", 40.71278, -74.00597, 33.5),
                                 std::make_shared<Location>("Sydney", "", -33.8688, 151.2093, 0)};
-    service.WriteCsvAsync(file, exported);
-    const LocationList imported = service.ReadCsvAsync(file);
+    service.WriteCsv(file, exported);
+    const LocationList imported = service.ReadCsv(file);
     ASSERT_EQ(imported.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(imported[i]->Name, exported[i]->Name);
@@ -116,13 +116,13 @@ TEST_F(LocationsExchangeServiceTest, AFileLargerThanTheReadCapIsRefusedByName) {
     WriteFile(file, "Paris,48.85,2.35,100\n");
     std::filesystem::resize_file(file, CsvExchangeServiceBase::MaxFileBytes + 1);
     try {
-        service.ReadCsvAsync(file);
+        service.ReadCsv(file);
         FAIL() << "a file over the cap was read";
-    } catch (const Vantel::Infrastructure::IOException& error) {
+    } catch (const Ulzo::Services::IOException& error) {
         EXPECT_EQ(std::string(error.what()), "The file '" + file.string() + "' is larger than 16 MiB.");
     }
     std::filesystem::resize_file(file, CsvExchangeServiceBase::MaxFileBytes);
-    EXPECT_THROW(service.ReadCsvAsync(file), Vantel::FormatException) << "at the cap it is read (NULs fail a line)";
+    EXPECT_THROW(service.ReadCsv(file), Ulzo::Core::FormatException) << "at the cap it is read (NULs fail a line)";
 }
 
 TEST_F(LocationsExchangeServiceTest, AFirstLineThatIsNeitherHeaderNorDataIsRefused) {
@@ -146,11 +146,11 @@ TEST_F(LocationsExchangeServiceTest, ABadLineFailsTheImportNamingItsNumberAndCon
     try {
         Import("Paris,48.85,2.35,100\nLyon,45.76,4.84,tall");
         FAIL();
-    } catch (const Vantel::FormatException& error) {
+    } catch (const Ulzo::Core::FormatException& error) {
         try {
             std::rethrow_if_nested(error);
             FAIL() << "the line's own error is kept as the inner error";
-        } catch (const Vantel::FormatException& inner) {
+        } catch (const Ulzo::Core::FormatException& inner) {
             EXPECT_STREQ(inner.what(), "Unable to parse height: tall");
         }
     }
@@ -192,11 +192,11 @@ TEST_F(LocationsExchangeServiceTest, ByteOrderMarksChooseTheEncoding) {
 
 TEST_F(LocationsExchangeServiceTest, AMissingFileIsReportedByName) {
     try {
-        service.ReadCsvAsync(folder / "missing.csv");
+        service.ReadCsv(folder / "missing.csv");
         FAIL();
-    } catch (const Vantel::Infrastructure::FileNotFoundException& error) {
+    } catch (const Ulzo::Services::FileNotFoundException& error) {
         EXPECT_EQ(std::string(error.what()), "The file '" + (folder / "missing.csv").string() + "' was not found.");
         EXPECT_EQ(error.FileName(), (folder / "missing.csv").string());
     }
-    EXPECT_THROW(service.ReadCsvAsync(folder.Path()), Vantel::Infrastructure::FileNotFoundException);
+    EXPECT_THROW(service.ReadCsv(folder.Path()), Ulzo::Services::FileNotFoundException);
 }

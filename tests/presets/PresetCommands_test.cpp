@@ -7,11 +7,11 @@
 #include "presets/PresetCommandSet.h"
 
 using namespace PresetsTest;
-using Vantel::AppServices::Core::PresetCommandManagerBase;
-using Vantel::AppServices::Core::PresetCommandSet;
-using Vantel::AppServices::Core::PresetManager;
-using Vantel::Controls::Contracts::Interfaces::IPreset;
-using Vantel::SwissEphemeris::ReferencePlane;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::Presets::IPreset;
+using Ulzo::Presets::PresetCommandManagerBase;
+using Ulzo::Presets::PresetCommandSet;
+using Ulzo::Presets::PresetManager;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -39,7 +39,7 @@ public:
 
 class PresetCommandsTest : public testing::Test {
 protected:
-    PresetCommandsTest() { manager->LoadAsync(); }
+    PresetCommandsTest() { manager->Load(); }
 
     std::shared_ptr<EphemerisPreset> At(std::size_t index) { return manager->Presets()[index]; }
 
@@ -55,9 +55,9 @@ protected:
 }  // namespace
 
 TEST_F(PresetCommandsTest, NothingCanBeDoneWhileTheOwnerIsLocked) {
-    manager->AddPresetAsync(Ephemeris("Home"));
+    manager->AddPreset(Ephemeris("Home"));
     const std::shared_ptr<IPreset> home = At(0);
-    Vantel::ObjectModel::Command* plain[] = {&commands.NewCmd(), &commands.ClearDefaultCmd()};
+    Ulzo::ObjectModel::Command* plain[] = {&commands.NewCmd(), &commands.ClearDefaultCmd()};
     PresetCommandSet<EphemerisPreset>::PresetCommand* withPreset[] = {&commands.ApplyCmd(), &commands.SetDefaultCmd(),
                                                                       &commands.RenameCmd(), &commands.ReplaceCmd(),
                                                                       &commands.DeleteCmd()};
@@ -92,7 +92,7 @@ TEST_F(PresetCommandsTest, NewCapturesTheCurrentSettingsUnderTheEnteredName) {
 }
 
 TEST_F(PresetCommandsTest, RenameOpensWithTheCurrentNameAndAnUnchangedNameAsksNothing) {
-    manager->AddPresetAsync(Ephemeris("Home"));
+    manager->AddPreset(Ephemeris("Home"));
     dialogs->answer = "Home";
     commands.RenameCmd().Execute(At(0));
     EXPECT_EQ(dialogs->initialTexts, Names{"Home"});
@@ -104,7 +104,7 @@ TEST_F(PresetCommandsTest, RenameOpensWithTheCurrentNameAndAnUnchangedNameAsksNo
 }
 
 TEST_F(PresetCommandsTest, ReplaceKeepsNameDefaultAndPlaceWithTheNewSettings) {
-    for (const char* name : {"A", "B", "C"}) manager->AddPresetAsync(Ephemeris(name));
+    for (const char* name : {"A", "B", "C"}) manager->AddPreset(Ephemeris(name));
     commands.SetDefaultCmd().Execute(At(1));
     settings.plane = ReferencePlane::Equatorial;
     commands.ReplaceCmd().Execute(At(1));
@@ -114,9 +114,9 @@ TEST_F(PresetCommandsTest, ReplaceKeepsNameDefaultAndPlaceWithTheNewSettings) {
 
 TEST_F(PresetCommandsTest, ClearDefaultClearsTheOwnersCategoryOrEveryDefault) {
     auto bodies = std::make_shared<PresetManager<SelectableBodiesPreset>>(FileStorage<SelectableBodiesPreset>(folders));
-    bodies->LoadAsync();
+    bodies->Load();
     for (const auto& preset : {Bodies("A", 0), Bodies("B", 1)}) {
-        bodies->AddPresetAsync(preset);
+        bodies->AddPreset(preset);
         bodies->SetDefaultPreset(preset);
     }
     BodySelection selection(bodies, dialogs);
@@ -124,19 +124,19 @@ TEST_F(PresetCommandsTest, ClearDefaultClearsTheOwnersCategoryOrEveryDefault) {
     bodyCommands.ClearDefaultCmd().Execute();
     EXPECT_EQ(Listed(*bodies), (Names{"A", "B*"}));
 
-    for (const char* name : {"X", "Y"}) manager->AddPresetAsync(Ephemeris(name));
+    for (const char* name : {"X", "Y"}) manager->AddPreset(Ephemeris(name));
     manager->SetDefaultPreset(At(1));
     commands.ClearDefaultCmd().Execute();
     EXPECT_EQ(manager->GetDefaultPreset(), nullptr);
 }
 
 TEST_F(PresetCommandsTest, DeleteGoesThroughTheManagersQuestion) {
-    manager->AddPresetAsync(Ephemeris("Home"));
+    manager->AddPreset(Ephemeris("Home"));
     prompt->answers = {false};
     commands.DeleteCmd().Execute(At(0));
     EXPECT_EQ(Listed(*manager), Names{"Home"});
     commands.DeleteCmd().Execute(At(0));
     EXPECT_TRUE(manager->Presets().Empty());
-    EXPECT_THROW(commands.DeleteCmd().Execute(Bodies("A", 0)), Vantel::ArgumentException)
+    EXPECT_THROW(commands.DeleteCmd().Execute(Bodies("A", 0)), Ulzo::Core::ArgumentException)
         << "a preset of another menu is a binding error";
 }

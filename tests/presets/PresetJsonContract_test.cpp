@@ -5,13 +5,13 @@
 #include "PresetsTestSupport.h"
 #include "presets/LocationsSerializationContext.h"
 
-using namespace Vantel::AppServices::SwissEph;
-using namespace Vantel::AppServices::SwissEph::Serialization;
-using Vantel::Infrastructure::JsonText;
-using Vantel::SwissEphemeris::Location;
+using namespace Ulzo::Presets;
+using namespace Ulzo::Presets;
 using PresetsTest::DataFolders;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
+using Ulzo::EphemerisEngine::Location;
+using Ulzo::Services::JsonText;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,12 +30,12 @@ std::optional<ElementList<typename T::Data>> ReadList(const std::string& text) {
 TEST(PresetJsonContractTest, EphemerisPresetsAreAnIndentedArrayInContractOrderWithEnumerationsAsNumbers) {
     DataFolders folders;
     auto storage = PresetsTest::FileStorage<EphemerisPreset>(folders);
-    auto home = std::make_shared<EphemerisPreset>("Home", NewYork(), Vantel::SwissEphemeris::ZodiacSystem::Sidereal,
-                                                  Vantel::SwissEphemeris::CoordinateOrigin::Topocentric,
-                                                  Vantel::SwissEphemeris::ReferencePlane::Equatorial);
+    auto home = std::make_shared<EphemerisPreset>("Home", NewYork(), Ulzo::EphemerisEngine::ZodiacSystem::Sidereal,
+                                                  Ulzo::EphemerisEngine::CoordinateOrigin::Topocentric,
+                                                  Ulzo::EphemerisEngine::ReferencePlane::Equatorial);
     auto travel = PresetsTest::Ephemeris("Travel");
     travel->SetIsDefault(true);
-    storage->SaveAsync(PresetsTest::DataOf<EphemerisPreset>({home, travel}));
+    storage->Save(PresetsTest::DataOf<EphemerisPreset>({home, travel}));
 
     EXPECT_EQ(storage->FilePath(), folders.home / "VantelData" / "EphemerisPresets.json");
     EXPECT_EQ(ReadFile(storage->FilePath()), R"([
@@ -63,11 +63,11 @@ TEST(PresetJsonContractTest, EphemerisPresetsAreAnIndentedArrayInContractOrderWi
   }
 ])");
 
-    const auto back = storage->LoadAsync();
+    const auto back = storage->Load();
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0]->Location()->Name, "New York, NY");
     EXPECT_EQ(back[0]->Location()->Longitude, -74.00597);
-    EXPECT_EQ(back[0]->ReferencePlane(), Vantel::SwissEphemeris::ReferencePlane::Equatorial);
+    EXPECT_EQ(back[0]->ReferencePlane(), Ulzo::EphemerisEngine::ReferencePlane::Equatorial);
     EXPECT_EQ(back[1]->Location(), nullptr);
     EXPECT_TRUE(back[1]->IsDefault());
 }
@@ -75,7 +75,7 @@ TEST(PresetJsonContractTest, EphemerisPresetsAreAnIndentedArrayInContractOrderWi
 TEST(PresetJsonContractTest, SelectableBodiesPresetsNeverWriteTheirCategoryId) {
     DataFolders folders;
     auto storage = PresetsTest::FileStorage<SelectableBodiesPreset>(folders);
-    storage->SaveAsync(PresetsTest::DataOf<SelectableBodiesPreset>({PresetsTest::Bodies("Inner", 0, {0, 2}), nullptr}));
+    storage->Save(PresetsTest::DataOf<SelectableBodiesPreset>({PresetsTest::Bodies("Inner", 0, {0, 2}), nullptr}));
     EXPECT_EQ(storage->FilePath(), folders.home / "Ulzo" / "SelectableBodiesPresets.json");
     EXPECT_EQ(ReadFile(storage->FilePath()), R"([
   {
@@ -89,7 +89,7 @@ TEST(PresetJsonContractTest, SelectableBodiesPresetsNeverWriteTheirCategoryId) {
   },
   null
 ])");
-    storage->SaveAsync({});
+    storage->Save({});
     EXPECT_EQ(ReadFile(storage->FilePath()), "[]");
 }
 
@@ -98,7 +98,7 @@ TEST(PresetJsonContractTest, AbsentMembersTakeTheirDefaultsAndUnknownOnesAreSkip
         R"([{"name":"lower case is unknown","ZodiacSystem":1,"Extra":{"x":[1,2]}}, null, {"Name":"Plain"}])");
     ASSERT_TRUE(ephemeris && ephemeris->size() == 3);
     EXPECT_EQ((*ephemeris)[0]->Name(), "");
-    EXPECT_EQ((*ephemeris)[0]->ZodiacSystem(), Vantel::SwissEphemeris::ZodiacSystem::Sidereal);
+    EXPECT_EQ((*ephemeris)[0]->ZodiacSystem(), Ulzo::EphemerisEngine::ZodiacSystem::Sidereal);
     EXPECT_FALSE((*ephemeris)[0]->IsDefault());
     EXPECT_EQ((*ephemeris)[1], nullptr);
     EXPECT_EQ((*ephemeris)[2]->Location(), nullptr);
@@ -139,8 +139,8 @@ TEST(PresetJsonContractTest, ValuesOfTheWrongKindFailTheWholeFile) {
              R"([1])",
          }) {
         WriteFile(storage->FilePath(), text);
-        EXPECT_EQ(storage->ReadCurrentAsync(), std::nullopt) << text;
-        EXPECT_TRUE(storage->LoadAsync().empty()) << text;
+        EXPECT_EQ(storage->ReadCurrent(), std::nullopt) << text;
+        EXPECT_TRUE(storage->Load().empty()) << text;
     }
     EXPECT_ANY_THROW(ReadList<SelectableBodiesPreset>(R"([{"BodyNumbers":[1,"2"]}])"));
     EXPECT_ANY_THROW(ReadList<SelectableBodiesPreset>(R"([{"BodyNumbers":{"0":1}}])"));
@@ -159,7 +159,8 @@ TEST(PresetJsonContractTest, LocationsAreACompactArrayWithConservativelyEscapedT
     EXPECT_EQ((*back)[0]->Name, "Zürich <Altstadt> & Co+");
     EXPECT_EQ((*back)[1], nullptr);
 
-    EXPECT_THROW(contract.WriteText({std::make_shared<Location>("Nowhere", "UTC", NAN, 0, 0)}), Vantel::ArgumentException);
+    EXPECT_THROW(contract.WriteText({std::make_shared<Location>("Nowhere", "UTC", NAN, 0, 0)}),
+                 Ulzo::Core::ArgumentException);
 }
 
 TEST(PresetJsonContractTest, ContentTextsIgnoreOnlyTheDefaultFlag) {
@@ -176,5 +177,5 @@ TEST(PresetJsonContractTest, ContentTextsIgnoreOnlyTheDefaultFlag) {
               R"({"Location":null,"ZodiacSystem":0,"CoordinateOrigin":0,"ReferencePlane":0,"Name":"Home"})");
     EXPECT_NE(contentOf(plain), contentOf(PresetsTest::Ephemeris("home")));
     EXPECT_NE(contentOf(plain),
-              contentOf(PresetsTest::Ephemeris("Home", Vantel::SwissEphemeris::ReferencePlane::Equatorial)));
+              contentOf(PresetsTest::Ephemeris("Home", Ulzo::EphemerisEngine::ReferencePlane::Equatorial)));
 }

@@ -8,8 +8,8 @@
 #include "PresetsTestSupport.h"
 
 using namespace PresetsTest;
-using Vantel::AppServices::Core::PresetListModel;
-using Vantel::AppServices::Core::PresetListModelBase;
+using Ulzo::Presets::PresetListModel;
+using Ulzo::Presets::PresetListModelBase;
 
 namespace {
 

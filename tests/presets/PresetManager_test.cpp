@@ -10,16 +10,16 @@
 
 #include "PresetsTestSupport.h"
 #include "objectmodel/ModelChanges.h"
-#include "services/AppServices/BackgroundExecutor.h"
+#include "services/BackgroundExecutor.h"
 
 using namespace PresetsTest;
-using Vantel::AppServices::Core::PresetManager;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::ZodiacSystem;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::ZodiacSystem;
+using Ulzo::Presets::PresetManager;
 using Names = std::vector<std::string>;
-using Vantel::AppServices::Core::BackgroundExecutor;
+using Ulzo::Services::BackgroundExecutor;
 
 namespace {
 
@@ -31,17 +31,15 @@ protected:
     PresetManager<EphemerisPreset>& Manager() {
         if (!manager) {
             manager = std::make_unique<PresetManager<EphemerisPreset>>(storage, prompt, log.first, notifier);
-            manager->LoadAsync();
+            manager->Load();
         }
         return *manager;
     }
     // What another instance of the application writes meanwhile.
-    void StoreElsewhere(std::vector<std::shared_ptr<EphemerisPreset>> presets) {
-        elsewhere->SaveAsync(DataOf(presets));
-    }
+    void StoreElsewhere(std::vector<std::shared_ptr<EphemerisPreset>> presets) { elsewhere->Save(DataOf(presets)); }
     Names Stored() {
         Names names;
-        for (const auto& preset : elsewhere->LoadAsync()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
+        for (const auto& preset : elsewhere->Load()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
         return names;
     }
     std::shared_ptr<EphemerisPreset> Find(const std::string& name) {
@@ -56,14 +54,13 @@ protected:
     }
 
     DataFolders folders;
-    std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<EphemerisPreset>> storage =
+    std::shared_ptr<Ulzo::Presets::JsonFilePresetStorage<EphemerisPreset>> storage =
         FileStorage<EphemerisPreset>(folders);
-    std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<EphemerisPreset>> elsewhere =
+    std::shared_ptr<Ulzo::Presets::JsonFilePresetStorage<EphemerisPreset>> elsewhere =
         FileStorage<EphemerisPreset>(folders);
     std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
     std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
-    std::pair<Vantel::Logging::Logger, std::shared_ptr<ServicesTest::CapturedLog>> log =
-        ServicesTest::CapturedLog::Create();
+    std::pair<Ulzo::Core::Logger, std::shared_ptr<ServicesTest::CapturedLog>> log = ServicesTest::CapturedLog::Create();
     std::unique_ptr<PresetManager<EphemerisPreset>> manager;
 };
 
@@ -75,19 +72,19 @@ TEST_F(PresetManagerTest, AddingAPresetOfAnExistingNameAsksAndOnYesTakesItsPlace
     EXPECT_EQ(Listed(Manager()), (Names{"Alpha*", "beta"}));
 
     prompt->answers = {false};
-    Manager().AddPresetAsync(Ephemeris("Alpha", ReferencePlane::Equatorial));
+    Manager().AddPreset(Ephemeris("Alpha", ReferencePlane::Equatorial));
     EXPECT_EQ(prompt->questions, Names{kReplaceQuestion});
     EXPECT_EQ(Find("Alpha")->ReferencePlane(), ReferencePlane::Ecliptic);
     EXPECT_EQ(Stored(), (Names{"beta", "Alpha*"})) << "a question answered no saves nothing";
 
-    Manager().AddPresetAsync(Ephemeris("Alpha", ReferencePlane::Equatorial));
+    Manager().AddPreset(Ephemeris("Alpha", ReferencePlane::Equatorial));
     EXPECT_EQ(Listed(Manager()), (Names{"Alpha*", "beta"}));
     EXPECT_EQ(Find("Alpha")->ReferencePlane(), ReferencePlane::Equatorial);
     EXPECT_EQ(Stored(), (Names{"Alpha*", "beta"}));
 }
 
 TEST_F(PresetManagerTest, NamesAreDistinctByCaseAndSortedLinguistically) {
-    for (const char* name : {"beta", "Gamma", "Alpha", "alpha", "éclair"}) Manager().AddPresetAsync(Ephemeris(name));
+    for (const char* name : {"beta", "Gamma", "Alpha", "alpha", "éclair"}) Manager().AddPreset(Ephemeris(name));
     EXPECT_TRUE(prompt->questions.empty());
     const Names sorted = Listed(Manager());
     ASSERT_EQ(sorted.size(), 5u);
@@ -119,11 +116,11 @@ TEST_F(PresetManagerTest, RenamingAsksOnlyAboutAnotherPresetOfTheNameInTheSameSc
 TEST_F(PresetManagerTest, RenamingIntoAnotherCategoryOfBodiesAsksNothing) {
     auto bodiesStorage = FileStorage<SelectableBodiesPreset>(folders);
     PresetManager<SelectableBodiesPreset> bodies(bodiesStorage, prompt);
-    bodies.LoadAsync();
+    bodies.Load();
     const auto first = Bodies("Inner", 0);
-    bodies.AddPresetAsync(first);
-    bodies.AddPresetAsync(Bodies("Outer", 1));
-    bodies.AddPresetAsync(Bodies("Outer", 0));
+    bodies.AddPreset(first);
+    bodies.AddPreset(Bodies("Outer", 1));
+    bodies.AddPreset(Bodies("Outer", 0));
     EXPECT_TRUE(prompt->questions.empty()) << "the same name in another category is another preset";
 
     bodies.RenamePreset("Outer", first);
@@ -134,10 +131,10 @@ TEST_F(PresetManagerTest, RenamingIntoAnotherCategoryOfBodiesAsksNothing) {
 TEST_F(PresetManagerTest, DeletingAsksByNameAndLeavesTheScopeWithoutADefault) {
     StoreElsewhere({Default("Home"), Ephemeris("Work")});
     prompt->answers = {false};
-    Manager().DeletePresetAsync(Find("Home"));
+    Manager().DeletePreset(Find("Home"));
     EXPECT_EQ(Listed(Manager()), (Names{"Home*", "Work"}));
 
-    Manager().DeletePresetAsync(Find("Home"));
+    Manager().DeletePreset(Find("Home"));
     EXPECT_EQ(prompt->questions, (Names{"Confirmation Required|Delete the preset named Home?",
                                         "Confirmation Required|Delete the preset named Home?"}));
     EXPECT_EQ(Listed(Manager()), Names{"Work"});
@@ -151,7 +148,7 @@ TEST_F(PresetManagerTest, ReplacingKeepsThePlaceAndTheDefaultFlag) {
     EXPECT_EQ(prompt->questions, Names{"Confirmation Required|Replace the preset named B using the current settings?"});
     EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C"}));
     EXPECT_EQ(Manager().Presets()[1]->ReferencePlane(), ReferencePlane::Equatorial);
-    EXPECT_EQ(elsewhere->LoadAsync()[1]->ReferencePlane(), ReferencePlane::Equatorial);
+    EXPECT_EQ(elsewhere->Load()[1]->ReferencePlane(), ReferencePlane::Equatorial);
 
     Manager().ReplacePreset(Ephemeris("Missing"));
     EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C"}));
@@ -160,9 +157,9 @@ TEST_F(PresetManagerTest, ReplacingKeepsThePlaceAndTheDefaultFlag) {
 TEST_F(PresetManagerTest, WithoutAPromptEveryChangeGoesAhead) {
     prompt = nullptr;
     StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
-    Manager().AddPresetAsync(Ephemeris("A", ReferencePlane::Equatorial));
+    Manager().AddPreset(Ephemeris("A", ReferencePlane::Equatorial));
     Manager().RenamePreset("B", Find("A"));
-    Manager().DeletePresetAsync(Find("B"));
+    Manager().DeletePreset(Find("B"));
     EXPECT_TRUE(Listed(Manager()).empty());
     EXPECT_TRUE(Stored().empty());
 }
@@ -170,8 +167,8 @@ TEST_F(PresetManagerTest, WithoutAPromptEveryChangeGoesAhead) {
 TEST_F(PresetManagerTest, DefaultsAreOnePerScope) {
     auto bodiesStorage = FileStorage<SelectableBodiesPreset>(folders);
     PresetManager<SelectableBodiesPreset> bodies(bodiesStorage);
-    bodies.LoadAsync();
-    for (const auto& preset : {Bodies("A", 0), Bodies("B", 0), Bodies("C", 1)}) bodies.AddPresetAsync(preset);
+    bodies.Load();
+    for (const auto& preset : {Bodies("A", 0), Bodies("B", 0), Bodies("C", 1)}) bodies.AddPreset(preset);
     bodies.SetDefaultPreset(bodies.Presets()[0]);
     bodies.SetDefaultPreset(bodies.Presets()[2]);
     bodies.SetDefaultPreset(bodies.Presets()[1]);
@@ -182,8 +179,8 @@ TEST_F(PresetManagerTest, DefaultsAreOnePerScope) {
     bodies.ClearDefaultPreset();
     EXPECT_EQ(bodies.GetDefaultPreset(), nullptr);
 
-    Manager().AddPresetAsync(Ephemeris("X"));
-    Manager().AddPresetAsync(Ephemeris("Y"));
+    Manager().AddPreset(Ephemeris("X"));
+    Manager().AddPreset(Ephemeris("Y"));
     Manager().SetDefaultPreset(Find("X"));
     Manager().SetDefaultPreset(Find("Y"));
     EXPECT_EQ(Listed(Manager()), (Names{"X", "Y*"}));
@@ -224,20 +221,23 @@ TEST_F(PresetManagerTest, TheThreeWayMergeKeepsTheChangesOfBothSides) {
         DataFolders caseFolders;
         auto caseStorage = FileStorage<EphemerisPreset>(caseFolders);
         auto other = FileStorage<EphemerisPreset>(caseFolders);
-        other->SaveAsync(
+        other->Save(
             DataOf(c.InBase ? std::vector{Ephemeris("Anchor"), version(X::Base)} : std::vector{Ephemeris("Anchor")}));
         PresetManager<EphemerisPreset> caseManager(caseStorage);
-        caseManager.LoadAsync();
+        caseManager.Load();
 
         std::vector<std::shared_ptr<EphemerisPreset>> stored{Ephemeris("Anchor")};
         if (c.InStored) stored.push_back(version(c.EditedElsewhere ? X::Elsewhere : X::Base));
-        other->SaveAsync(DataOf(stored));
+        other->Save(DataOf(stored));
 
         // The local change is the operation whose save merges.
-        if (c.InBase && !c.InLocal) caseManager.DeletePresetAsync(caseManager.Presets()[1]);
+        if (c.InBase && !c.InLocal)
+            caseManager.DeletePreset(caseManager.Presets()[1]);
         else if (c.InBase && c.EditedHere) caseManager.ReplacePreset(version(X::Here));
-        else if (!c.InBase && c.InLocal) caseManager.AddPresetAsync(version(X::Here));
-        else caseManager.AddPresetAsync(Ephemeris("Unrelated"));
+        else if (!c.InBase && c.InLocal)
+            caseManager.AddPreset(version(X::Here));
+        else
+            caseManager.AddPreset(Ephemeris("Unrelated"));
 
         std::shared_ptr<EphemerisPreset> x;
         for (const auto& preset : caseManager.Presets())
@@ -247,7 +247,7 @@ TEST_F(PresetManagerTest, TheThreeWayMergeKeepsTheChangesOfBothSides) {
                          : x->ReferencePlane() == ReferencePlane::Equatorial ? X::Here
                                                                             : X::Base;
         EXPECT_EQ(result, c.Result);
-        const auto written = other->LoadAsync();
+        const auto written = other->Load();
         const auto count = std::count_if(written.begin(), written.end(), [](const auto& p) { return p->Name() == "X"; });
         EXPECT_EQ(count, c.Result == X::Absent ? 0 : 1) << "the file holds what the collection holds";
         EXPECT_EQ(written.size(), caseManager.Presets().Count());
@@ -257,7 +257,7 @@ TEST_F(PresetManagerTest, TheThreeWayMergeKeepsTheChangesOfBothSides) {
 TEST_F(PresetManagerTest, AnUnchangedFileIsOverwrittenWithoutMerging) {
     StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
     const auto a = Find("A");
-    Manager().AddPresetAsync(Ephemeris("C"));
+    Manager().AddPreset(Ephemeris("C"));
     EXPECT_EQ(Find("A"), a) << "the local objects stay";
     EXPECT_EQ(Stored(), (Names{"A", "B", "C"}));
 }
@@ -266,7 +266,7 @@ TEST_F(PresetManagerTest, APresetUntouchedHereIsReplacedByItsEditFromTheFile) {
     StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
     Manager();
     StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B"), Ephemeris("Y")});
-    Manager().AddPresetAsync(Ephemeris("C"));
+    Manager().AddPreset(Ephemeris("C"));
     EXPECT_EQ(Find("A")->ReferencePlane(), ReferencePlane::Equatorial);
     EXPECT_EQ(Listed(Manager()), (Names{"A", "B", "C", "Y"}));
 }
@@ -281,14 +281,14 @@ TEST_F(PresetManagerTest, DefaultsMergeByScope) {
 
     // Not changed here while the file changed it to B: B.
     StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C")});
-    Manager().AddPresetAsync(Ephemeris("D"));
+    Manager().AddPreset(Ephemeris("D"));
     EXPECT_EQ(Listed(Manager()), (Names{"A", "B*", "C", "D"}));
 
     // The default deleted here while the file names C: C.
     StoreElsewhere({Ephemeris("A"), Default("B"), Ephemeris("C"), Ephemeris("D")});
     Manager();
     StoreElsewhere({Ephemeris("A"), Ephemeris("B"), Default("C"), Ephemeris("D")});
-    Manager().DeletePresetAsync(Find("B"));
+    Manager().DeletePreset(Find("B"));
     EXPECT_EQ(Listed(Manager()), (Names{"A", "C*", "D"}));
     EXPECT_EQ(Stored(), (Names{"A", "C*", "D"}));
 }
@@ -307,7 +307,7 @@ TEST_F(PresetManagerTest, TwoDefaultsOfOneScopeLoadAsTheyAreAndMergeToOne) {
     EXPECT_EQ(Manager().GetDefaultPreset()->Name(), "A");
 
     StoreElsewhere({Default("B"), Default("A"), Ephemeris("C")});
-    Manager().AddPresetAsync(Ephemeris("D"));
+    Manager().AddPreset(Ephemeris("D"));
     EXPECT_EQ(Listed(Manager()), (Names{"A*", "B", "C", "D"})) << "the default the collection showed first stays";
     EXPECT_EQ(Stored(), (Names{"A*", "B", "C", "D"}));
 }
@@ -318,7 +318,7 @@ TEST_F(PresetManagerTest, PresetsOfOneKeyInTheFileAreReadOnce) {
     EXPECT_EQ(Find("A")->ReferencePlane(), ReferencePlane::Ecliptic) << "the first of a key is the preset";
 
     StoreElsewhere({Ephemeris("A"), Ephemeris("C"), Ephemeris("C", ReferencePlane::Equatorial)});
-    Manager().AddPresetAsync(Ephemeris("D"));
+    Manager().AddPreset(Ephemeris("D"));
     EXPECT_EQ(Listed(Manager()), (Names{"A", "C", "D"}));
     EXPECT_EQ(Stored(), (Names{"A", "C", "D"}));
 }
@@ -330,10 +330,10 @@ TEST_F(PresetManagerTest, CommandsOnAnObjectSwappedByAMergeActOnThePresetOfItsKe
     const auto staleA = Find("A"), staleB = Find("B"), staleC = Find("C");
     StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B", ReferencePlane::Equatorial),
                     Ephemeris("C", ReferencePlane::Equatorial), Ephemeris("D")});
-    Manager().AddPresetAsync(Ephemeris("E"));
+    Manager().AddPreset(Ephemeris("E"));
     ASSERT_NE(Find("A"), staleA);
 
-    Manager().DeletePresetAsync(staleA);
+    Manager().DeletePreset(staleA);
     Manager().SetDefaultPreset(staleB);
     Manager().RenamePreset("Renamed", staleC);
     EXPECT_EQ(Listed(Manager()), (Names{"B*", "D", "E", "Renamed"}));
@@ -344,7 +344,7 @@ TEST_F(PresetManagerTest, AFileDeletedMeanwhileIsWrittenAgainFromTheCollection) 
     StoreElsewhere({Ephemeris("A"), Ephemeris("B")});
     Manager();
     std::filesystem::remove(storage->FilePath());
-    Manager().AddPresetAsync(Ephemeris("C"));
+    Manager().AddPreset(Ephemeris("C"));
     EXPECT_EQ(Stored(), (Names{"A", "B", "C"}));
 }
 
@@ -353,7 +353,7 @@ TEST_F(PresetManagerTest, AnUnreadableFileIsBackedUpBeforeTheNextSave) {
     const std::string written = R"([{"Location":null,"ZodiacSystem":"Tropical","Name":"Hand-edited"}])";
     WriteFile(storage->FilePath(), written);
     EXPECT_TRUE(Listed(Manager()).empty());
-    Manager().AddPresetAsync(Ephemeris("New"));
+    Manager().AddPreset(Ephemeris("New"));
     EXPECT_EQ(ReadFile(storage->FilePath().string() + ".bak"), written);
     EXPECT_EQ(Stored(), Names{"New"});
 }
@@ -361,18 +361,18 @@ TEST_F(PresetManagerTest, AnUnreadableFileIsBackedUpBeforeTheNextSave) {
 TEST_F(PresetManagerTest, AFailedSaveIsReportedAndTheChangeKept) {
     auto faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
     PresetManager<EphemerisPreset> failing(faulty, prompt, log.first, notifier);
-    failing.LoadAsync();
+    failing.Load();
     faulty->failWrites = true;
-    failing.AddPresetAsync(Ephemeris("Kept"));
+    failing.AddPreset(Ephemeris("Kept"));
     EXPECT_EQ(Listed(failing), Names{"Kept"});
     EXPECT_EQ(notifier->messages, Names{"The preset changes could not be saved: The disk is full."});
     ASSERT_EQ(log.second->Entries().size(), 1u);
-    EXPECT_EQ(log.second->Entries()[0].Level, Vantel::Logging::LogLevel::Error);
+    EXPECT_EQ(log.second->Entries()[0].Level, Ulzo::Core::LogLevel::Error);
     EXPECT_EQ(log.second->Entries()[0].Message, "The preset collection could not be saved");
     EXPECT_NE(log.second->Entries()[0].ErrorText.find("The disk is full."), std::string::npos);
 
     faulty->failWrites = false;
-    failing.AddPresetAsync(Ephemeris("Next"));
+    failing.AddPreset(Ephemeris("Next"));
     EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
 }
 
@@ -381,9 +381,9 @@ TEST_F(PresetManagerTest, ALoadIsDoneOnceButAFailedOneIsTriedAgain) {
     auto faulty = std::make_shared<FaultyStorage<EphemerisPreset>>(storage);
     faulty->failLoads = 1;
     PresetManager<EphemerisPreset> loading(faulty);
-    EXPECT_THROW(loading.LoadAsync(), std::runtime_error);
-    loading.LoadAsync();
-    loading.LoadAsync();
+    EXPECT_THROW(loading.Load(), std::runtime_error);
+    loading.Load();
+    loading.Load();
     EXPECT_EQ(faulty->loads, 2);
     EXPECT_EQ(Listed(loading), Names{"A"});
 }
@@ -396,7 +396,7 @@ TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack)
     PresetManager<EphemerisPreset> reading(storage, prompt, log.first, notifier);
     int changes = 0;
     QObject listening;
-    Vantel::ObjectModel::ConnectEveryChange(&reading.Presets(), &listening, [&] { ++changes; });
+    Ulzo::ObjectModel::ConnectEveryChange(&reading.Presets(), &listening, [&] { ++changes; });
     std::function<void()> fill;
     std::thread([&] { fill = reading.ReadForLoad(); }).join();
     EXPECT_TRUE(reading.Presets().Empty());
@@ -407,9 +407,9 @@ TEST_F(PresetManagerTest, AReadOnAWorkerLeavesTheCollectionToTheStepItHandsBack)
     EXPECT_EQ(names, (Names{"A", "B"}));
     for (const auto& preset : reading.Presets())
         EXPECT_EQ(preset->thread(), QThread::currentThread()) << preset->Name();
-    reading.LoadAsync();
+    reading.Load();
     EXPECT_EQ(reading.Presets().Count(), 2u) << "loaded once";
-    reading.AddPresetAsync(Ephemeris("C"));
+    reading.AddPreset(Ephemeris("C"));
     EXPECT_EQ(Stored(), (Names{"A*", "B", "C"}));
 }
 
@@ -422,9 +422,9 @@ protected:
     PresetManager<EphemerisPreset>& Saving() {
         if (!saving) {
             saving = std::make_unique<PresetManager<EphemerisPreset>>(faulty, prompt, log.first, notifier, executor);
-            saving->LoadAsync();
-            Vantel::ObjectModel::ConnectEveryChange(&saving->Presets(), &listening,
-                                                    [this] { changedOn.insert(std::this_thread::get_id()); });
+            saving->Load();
+            Ulzo::ObjectModel::ConnectEveryChange(&saving->Presets(), &listening,
+                                                  [this] { changedOn.insert(std::this_thread::get_id()); });
         }
         return *saving;
     }
@@ -453,8 +453,8 @@ TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReach
     Saving();
     StoreElsewhere({Ephemeris("A", ReferencePlane::Equatorial), Ephemeris("B"), Ephemeris("Y")});
 
-    Saving().AddPresetAsync(Ephemeris("C"));
-    Saving().AddPresetAsync(Ephemeris("D"));
+    Saving().AddPreset(Ephemeris("C"));
+    Saving().AddPreset(Ephemeris("D"));
     EXPECT_EQ(Listed(Saving()), (Names{"A", "B", "C", "D"})) << "the changes show at once";
     WaitForWorkers();
     ASSERT_EQ(faulty->writtenOn.size(), 2u);
@@ -478,9 +478,9 @@ TEST_F(PresetManagerOnWorkersTest, SavesRunOnWorkersOneAtATimeAndTheirMergeReach
 TEST_F(PresetManagerOnWorkersTest, AChangeWaitingForARunningSaveIsOnDiskOnceTheExecutorHasShutDown) {
     Saving();
     faulty->writes.Close();
-    Saving().AddPresetAsync(Ephemeris("First"));
+    Saving().AddPreset(Ephemeris("First"));
     ASSERT_TRUE(faulty->WaitUntilAWriteIsHeld());
-    Saving().AddPresetAsync(Ephemeris("Last"));
+    Saving().AddPreset(Ephemeris("Last"));
     faulty->writes.Open();
     executor->Shutdown();
     EXPECT_EQ(Stored(), (Names{"First", "Last"}));
@@ -492,9 +492,9 @@ TEST_F(PresetManagerOnWorkersTest, APresetDeletedWhileItsAdditionIsWrittenStaysD
     StoreElsewhere({Ephemeris("A")});
     Saving();
     faulty->writes.Close();
-    Saving().AddPresetAsync(Ephemeris("Brief"));
+    Saving().AddPreset(Ephemeris("Brief"));
     ASSERT_TRUE(faulty->WaitUntilAWriteIsHeld());
-    Saving().DeletePresetAsync(Saving().Presets()[1]);
+    Saving().DeletePreset(Saving().Presets()[1]);
     faulty->writes.Open();
     WaitForWorkers();
     DeliverCompletions();
@@ -505,7 +505,7 @@ TEST_F(PresetManagerOnWorkersTest, APresetDeletedWhileItsAdditionIsWrittenStaysD
 TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadAndTheChangeKept) {
     Saving();
     faulty->failWrites = true;
-    Saving().AddPresetAsync(Ephemeris("Kept"));
+    Saving().AddPreset(Ephemeris("Kept"));
     WaitForWorkers();
     EXPECT_TRUE(notifier->messages.empty()) << "reported from the queue, not from the worker";
 
@@ -514,16 +514,16 @@ TEST_F(PresetManagerOnWorkersTest, AFailedWriteOnAWorkerIsReportedOnTheUiThreadA
     EXPECT_EQ(Listed(Saving()), Names{"Kept"});
 
     faulty->failWrites = false;
-    Saving().AddPresetAsync(Ephemeris("Next"));
+    Saving().AddPreset(Ephemeris("Next"));
     WaitForWorkers();
     DeliverCompletions();
     EXPECT_EQ(Stored(), (Names{"Kept", "Next"}));
     EXPECT_EQ(notifier->messages.size(), 1u);
 
     executor->Shutdown();
-    Saving().AddPresetAsync(Ephemeris("Late"));
+    Saving().AddPreset(Ephemeris("Late"));
     EXPECT_EQ(notifier->messages.size(), 2u) << "a save refused at exit is reported";
     EXPECT_EQ(Listed(Saving()), (Names{"Kept", "Late", "Next"}));
-    Saving().AddPresetAsync(Ephemeris("Later"));
+    Saving().AddPreset(Ephemeris("Later"));
     EXPECT_EQ(notifier->messages.size(), 3u) << "and does not block the next one";
 }

@@ -9,11 +9,11 @@
 #include "presets/PresetIdentity.h"
 #include "presets/RecordStudyCapabilities.h"
 
-using namespace Vantel::AppServices::SwissEph;
-using Vantel::AppServices::Core::PresetIdentity;
-using Vantel::SwissEphemeris::TimeUnit;
+using namespace Ulzo::Presets;
 using PresetsTest::Bodies;
 using PresetsTest::Ephemeris;
+using Ulzo::EphemerisEngine::TimeUnit;
+using Ulzo::Presets::PresetIdentity;
 
 TEST(PresetModelTest, IdentityKeysAndDefaultScopesTellPresetsApart) {
     const auto inner0 = Bodies("Inner planets", 0);
@@ -49,12 +49,12 @@ TEST(PresetModelTest, PropertiesAnnounceOnlyRealChanges) {
 
     preset->SetName("Home");
     preset->SetIsDefault(false);
-    preset->SetReferencePlane(Vantel::SwissEphemeris::ReferencePlane::Ecliptic);
+    preset->SetReferencePlane(Ulzo::EphemerisEngine::ReferencePlane::Ecliptic);
     EXPECT_TRUE(changed.empty());
 
     preset->SetName("Away");
     preset->SetIsDefault(true);
-    preset->SetLocation(std::make_shared<Vantel::SwissEphemeris::Location>("A", "UTC", 0, 0, 0));
+    preset->SetLocation(std::make_shared<Ulzo::EphemerisEngine::Location>("A", "UTC", 0, 0, 0));
     EXPECT_EQ(changed, (std::vector<std::string>{"Name", "IsDefault", "Location"}));
 
     const auto bodies = Bodies("Inner", 0);

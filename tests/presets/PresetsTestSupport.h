@@ -18,20 +18,20 @@
 #include "presets/PresetManager.h"
 #include "presets/SelectableBodiesPreset.h"
 #include "presets/SharedPresetSerialization.h"
-#include "services/Infrastructure/AppDataService.h"
+#include "services/AppDataService.h"
 
 namespace PresetsTest {
 
-using Vantel::AppServices::SwissEph::EphemerisPreset;
-using Vantel::AppServices::SwissEph::SelectableBodiesPreset;
-using Vantel::SwissEphemeris::CoordinateOrigin;
-using Vantel::SwissEphemeris::ReferencePlane;
-using Vantel::SwissEphemeris::ZodiacSystem;
+using Ulzo::EphemerisEngine::CoordinateOrigin;
+using Ulzo::EphemerisEngine::ReferencePlane;
+using Ulzo::EphemerisEngine::ZodiacSystem;
+using Ulzo::Presets::EphemerisPreset;
+using Ulzo::Presets::SelectableBodiesPreset;
 
 // A data home with the product folder "Ulzo" and the shared folder "VantelData".
 struct DataFolders {
     ServicesTest::TempFolder home;
-    Vantel::Infrastructure::AppDataService service{home.Path(), "Ulzo", std::string("VantelData")};
+    Ulzo::Services::AppDataService service{home.Path(), "Ulzo", std::string("VantelData")};
 };
 
 inline std::shared_ptr<EphemerisPreset> Ephemeris(std::string name, ReferencePlane plane = ReferencePlane::Ecliptic,
@@ -41,8 +41,8 @@ inline std::shared_ptr<EphemerisPreset> Ephemeris(std::string name, ReferencePla
 
 inline std::shared_ptr<SelectableBodiesPreset> Bodies(std::string name, std::int32_t category,
                                                       std::vector<std::int32_t> numbers = {0, 1}) {
-    return std::make_shared<SelectableBodiesPreset>(
-        std::move(name), std::move(numbers), static_cast<Vantel::AppServices::SwissEph::BodyListCategory>(category));
+    return std::make_shared<SelectableBodiesPreset>(std::move(name), std::move(numbers),
+                                                    static_cast<Ulzo::Presets::BodyListCategory>(category));
 }
 
 // The presets as their store keeps them; a null stays null.
@@ -55,17 +55,17 @@ std::vector<std::shared_ptr<typename T::Data>> DataOf(const std::vector<std::sha
 }
 
 template <class T>
-std::shared_ptr<Vantel::AppServices::Core::JsonFilePresetStorage<T>> FileStorage(DataFolders& folders) {
-    using Vantel::AppServices::SwissEph::Serialization::SharedPresetSerialization;
+std::shared_ptr<Ulzo::Presets::JsonFilePresetStorage<T>> FileStorage(DataFolders& folders) {
+    using Ulzo::Presets::SharedPresetSerialization;
     const bool shared = std::is_same_v<T, EphemerisPreset>;
-    return std::make_shared<Vantel::AppServices::Core::JsonFilePresetStorage<T>>(
+    return std::make_shared<Ulzo::Presets::JsonFilePresetStorage<T>>(
         shared ? "EphemerisPresets" : "SelectableBodiesPresets", folders.service,
         SharedPresetSerialization::Options().ListOf<T>(), shared);
 }
 
 // Answers every question with the next prepared answer (yes when none is
 // left) and remembers what was asked.
-class ScriptedPrompt : public Vantel::AppServices::Core::Interfaces::IConfirmationPrompt {
+class ScriptedPrompt : public Ulzo::Presets::IConfirmationPrompt {
 public:
     QFuture<bool> ConfirmAsync(const std::string& title, const std::string& message) override {
         questions.push_back(title + "|" + message);
@@ -78,37 +78,36 @@ public:
     std::vector<std::string> questions;
 };
 
-class RecordingNotifier : public Vantel::AppServices::Core::Interfaces::IPresetSaveErrorNotifier {
+class RecordingNotifier : public Ulzo::Presets::IPresetSaveErrorNotifier {
 public:
-    void NotifySaveFailureAsync(const std::string& message) override { messages.push_back(message); }
+    void NotifySaveFailure(const std::string& message) override { messages.push_back(message); }
     std::vector<std::string> messages;
 };
 
 // A storage whose writes, reads or loads can be made to fail, and which notes
 // the thread of each write.
 template <class T>
-class FaultyStorage : public Vantel::AppServices::Core::Interfaces::IPresetStorage<T> {
+class FaultyStorage : public Ulzo::Presets::IPresetStorage<T> {
 public:
-    using Data = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::Data;
-    using DataList = typename Vantel::AppServices::Core::Interfaces::IPresetStorage<T>::DataList;
-    explicit FaultyStorage(std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner)
-        : inner_(std::move(inner)) {}
+    using Data = typename Ulzo::Presets::IPresetStorage<T>::Data;
+    using DataList = typename Ulzo::Presets::IPresetStorage<T>::DataList;
+    explicit FaultyStorage(std::shared_ptr<Ulzo::Presets::IPresetStorage<T>> inner) : inner_(std::move(inner)) {}
 
-    void SaveAsync(const DataList& presets) override {
+    void Save(const DataList& presets) override {
         writtenOn.push_back(std::this_thread::get_id());
         writes.Pass();
         if (failWrites) throw std::runtime_error("The disk is full.");
-        inner_->SaveAsync(presets);
+        inner_->Save(presets);
     }
-    DataList LoadAsync() override {
+    DataList Load() override {
         ++loads;
         if (failLoads > 0) {
             --failLoads;
             throw std::runtime_error("The load failed.");
         }
-        return inner_->LoadAsync();
+        return inner_->Load();
     }
-    std::optional<DataList> ReadCurrentAsync() override { return inner_->ReadCurrentAsync(); }
+    std::optional<DataList> ReadCurrent() override { return inner_->ReadCurrent(); }
     std::string ContentOf(const std::shared_ptr<Data>& preset) override { return inner_->ContentOf(preset); }
 
     // Waits until a write stands at the closed gate.
@@ -122,11 +121,11 @@ public:
     std::vector<std::thread::id> writtenOn;
 
 private:
-    std::shared_ptr<Vantel::AppServices::Core::Interfaces::IPresetStorage<T>> inner_;
+    std::shared_ptr<Ulzo::Presets::IPresetStorage<T>> inner_;
 };
 
 template <class T>
-std::vector<std::string> Listed(Vantel::Controls::Contracts::Interfaces::IPresetManager<T>& manager) {
+std::vector<std::string> Listed(Ulzo::Presets::IPresetManager<T>& manager) {
     std::vector<std::string> names;
     for (const auto& preset : manager.Presets()) names.push_back(preset->Name() + (preset->IsDefault() ? "*" : ""));
     return names;

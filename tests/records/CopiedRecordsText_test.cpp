@@ -9,9 +9,9 @@
 #include "core/Exceptions.h"
 
 using namespace RecordsTestSupport;
-using Vantel::RecordGenerators::Records::CopiedRecordsText;
-using Vantel::RecordGenerators::Records::Record;
-using Vantel::RecordGenerators::Records::RecordType;
+using Ulzo::Records::CopiedRecordsText;
+using Ulzo::Records::Record;
+using Ulzo::Records::RecordType;
 using Form = CopiedRecordsText::Form;
 
 namespace {
@@ -28,7 +28,7 @@ std::vector<Record> VariedRecords(int count) {
 }
 
 CopiedRecordsText Text(Form form) {
-    return {form, {"DateTime", "RecordMetrics[0]", "RecordMetrics[1]"}, {"Date Time", "A", "B"}, Vantel::Culture()};
+    return {form, {"DateTime", "RecordMetrics[0]", "RecordMetrics[1]"}, {"Date Time", "A", "B"}, Ulzo::Core::Culture()};
 }
 
 }  // namespace
@@ -40,18 +40,19 @@ TEST(CopiedRecordsText, TypeNamesMissingCellsAndUnknownIdsInBothForms) {
                                              RecordType::HeliocentricEphemeris, "Heliocentric Ephemeris", {"1"})};
     const std::vector<std::string> ids{"RecordTypeName", "RecordMetrics[ +0 ]", "RecordMetrics[5]", "Other"};
     const std::vector<std::string> headers{"Type", "First", "Sixth", "Other"};
-    EXPECT_EQ(CopiedRecordsText(Form::TabDelimited, ids, headers, Vantel::Culture()).ToString(records),
+    EXPECT_EQ(CopiedRecordsText(Form::TabDelimited, ids, headers, Ulzo::Core::Culture()).ToString(records),
               "Type\tFirst\tSixth\tOther\r\nHeliocentric Ephemeris\t1\t\t\r\n");
-    EXPECT_EQ(CopiedRecordsText(Form::Markdown, ids, headers, Vantel::Culture()).ToString(records),
+    EXPECT_EQ(CopiedRecordsText(Form::Markdown, ids, headers, Ulzo::Core::Culture()).ToString(records),
               "| Type | First | Sixth | Other |\r\n| --- | --- | --- | --- |\r\n"
               "| Heliocentric Ephemeris | 1 |  |  |\r\n");
 
     // A self-describing copy is its header lines in front of the plain text.
     for (const Form form : {Form::TabDelimited, Form::Markdown}) {
-        CopiedRecordsText headed(form, ids, headers, Vantel::Culture());
+        CopiedRecordsText headed(form, ids, headers, Ulzo::Core::Culture());
         headed.SetPreamble("- **Zodiac**: Tropical\r\n\r\n");
-        EXPECT_EQ(headed.ToString(records), "- **Zodiac**: Tropical\r\n\r\n" +
-                                                CopiedRecordsText(form, ids, headers, Vantel::Culture()).ToString(records));
+        EXPECT_EQ(headed.ToString(records),
+                  "- **Zodiac**: Tropical\r\n\r\n" +
+                      CopiedRecordsText(form, ids, headers, Ulzo::Core::Culture()).ToString(records));
     }
 }
 
@@ -86,7 +87,7 @@ TEST(CopiedRecordsText, WrittenInWholeLinePiecesThatMakeTheSameText) {
 TEST(CopiedRecordsText, ACancelledWriteStopsWithinAFewHundredRecords) {
     const auto records = VariedRecords(40'000);
     const CopiedRecordsText text = Text(Form::TabDelimited);
-    Vantel::CancellationSource cancel;
+    Ulzo::Core::CancellationSource cancel;
     std::size_t lines = 0;
     int lastPercent = 0;
     EXPECT_THROW(text.Write(
@@ -99,7 +100,7 @@ TEST(CopiedRecordsText, ACancelledWriteStopsWithinAFewHundredRecords) {
                          if (percent == 30) cancel.Cancel();
                      },
                      cancel.Token()),
-                 Vantel::OperationCanceledException);
+                 Ulzo::Core::OperationCanceledException);
     EXPECT_EQ(lastPercent, 30);
     EXPECT_LT(lines, records.size() * 31 / 100);
 }

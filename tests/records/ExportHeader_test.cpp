@@ -17,7 +17,7 @@
 #include "records/RecordsExporterService.h"
 #include "records/Studies.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
 
 namespace {
@@ -39,9 +39,10 @@ std::vector<std::string> SplitQuotedFields(const std::string& line) {
 }  // namespace
 
 TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
-    Studies::EphemeridesStudy study("Santiago Moon", Location("Santiago", "America/Santiago", -33.4489, -70.6693, 1870),
-                                    ZodiacSystem::Sidereal, CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic,
-                                    MakeLocalDateTime(2026, 1, 3, 17), MakeLocalDateTime(2026, 1, 4, 3));
+    Ulzo::Records::EphemeridesStudy study(
+        "Santiago Moon", Location("Santiago", "America/Santiago", -33.4489, -70.6693, 1870), ZodiacSystem::Sidereal,
+        CoordinateOrigin::Topocentric, ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17),
+        MakeLocalDateTime(2026, 1, 4, 3));
     study.StartTime = std::chrono::hours(17);
     study.Bodies = {Moon(), Mercury()};
     study.Interval = 1;
@@ -50,13 +51,14 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
     study.GenerateRecords(nullptr, {});
     ASSERT_EQ(study.Records.size(), 10u);
     std::ostringstream csv;
-    Export::RecordsExporterService::WriteStudyForm(csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
-                                                   Export::CsvHeaderLines(Export::DescribeRun(study)));
+    Ulzo::Records::RecordsExporterService::WriteStudyForm(
+        csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
+        Ulzo::Records::CsvHeaderLines(Ulzo::Records::DescribeRun(study)));
 
     // Everything below reads only the exported text.
     const std::string text = csv.str();
     std::map<std::string, std::string> header;
-    for (const auto& [name, value] : Export::ReadCsvHeader(text)) header[name] = value;
+    for (const auto& [name, value] : Ulzo::Records::ReadCsvHeader(text)) header[name] = value;
     EXPECT_EQ(header["Zodiac"], "Sidereal");
     EXPECT_EQ(header["Ayanamsa"], "Lahiri (mode 1)");
     EXPECT_EQ(header["End"], "2026-01-04T03:00:00 (not included)");
@@ -65,7 +67,7 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
     const std::string mode = header["Ayanamsa"].substr(header["Ayanamsa"].find("mode ") + 5);
     const std::string frame = " -topo" + header["Longitude"] + "," + header["Latitude"] + "," + header["Elevation (m)"] +
                               " -sid" + mode.substr(0, mode.size() - 1);
-    const auto zone = Vantel::SwissEphemeris::IanaTimeZone::Find(header["Time zone"]);
+    const auto zone = Ulzo::EphemerisEngine::IanaTimeZone::Find(header["Time zone"]);
 
     std::istringstream lines(text);
     std::string line;
@@ -125,20 +127,20 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
 }
 
 TEST(ExportHeaderFormsTest, TheFieldsReadTheSameInCsvAndMarkdownAndComeBackFromTheCsv) {
-    const Export::ExportHeaderFields fields{{"Zodiac", "Sidereal"}, {"Ayanamsa", "Lahiri (mode 1)"}};
-    EXPECT_EQ(Export::CsvHeaderLines(fields), "# Zodiac: Sidereal\r\n# Ayanamsa: Lahiri (mode 1)\r\n");
-    EXPECT_EQ(Export::MarkdownHeaderBlock(fields),
+    const Ulzo::Records::ExportHeaderFields fields{{"Zodiac", "Sidereal"}, {"Ayanamsa", "Lahiri (mode 1)"}};
+    EXPECT_EQ(Ulzo::Records::CsvHeaderLines(fields), "# Zodiac: Sidereal\r\n# Ayanamsa: Lahiri (mode 1)\r\n");
+    EXPECT_EQ(Ulzo::Records::MarkdownHeaderBlock(fields),
               "- **Zodiac**: Sidereal\r\n- **Ayanamsa**: Lahiri (mode 1)\r\n\r\n");
-    EXPECT_EQ(Export::ReadCsvHeader(Export::CsvHeaderLines(fields) + "\"Date Time\",\"A\"\r\n"), fields);
+    EXPECT_EQ(Ulzo::Records::ReadCsvHeader(Ulzo::Records::CsvHeaderLines(fields) + "\"Date Time\",\"A\"\r\n"), fields);
 }
 
 // In UT1 or TT the Date Time column is that scale's own clock, and the header
 // says which: swetest reads the same dates as universal or terrestrial time.
 TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
     for (const TimeScale scale : {TimeScale::Ut1, TimeScale::Tt}) {
-        Studies::EphemeridesStudy study("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                        ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17),
-                                        MakeLocalDateTime(2026, 1, 3, 20));
+        Ulzo::Records::EphemeridesStudy study("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                              ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17),
+                                              MakeLocalDateTime(2026, 1, 3, 20));
         study.StartTime = std::chrono::hours(17);
         study.Bodies = {Moon()};
         study.TimeUnit = TimeUnit::Hours;
@@ -146,12 +148,13 @@ TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
         study.GenerateRecords(nullptr, {});
         ASSERT_EQ(study.Records.size(), 3u);
         std::ostringstream csv;
-        Export::RecordsExporterService::WriteStudyForm(csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
-                                                       Export::CsvHeaderLines(Export::DescribeRun(study)));
+        Ulzo::Records::RecordsExporterService::WriteStudyForm(
+            csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
+            Ulzo::Records::CsvHeaderLines(Ulzo::Records::DescribeRun(study)));
 
         const std::string text = csv.str();
         std::map<std::string, std::string> header;
-        for (const auto& [name, value] : Export::ReadCsvHeader(text)) header[name] = value;
+        for (const auto& [name, value] : Ulzo::Records::ReadCsvHeader(text)) header[name] = value;
         EXPECT_FALSE(header["Delta T"].empty());
         const std::string named = header["Time scale"].substr(0, header["Time scale"].find(','));
         ASSERT_TRUE(named == "UT1" || named == "TT") << header["Time scale"];
@@ -173,21 +176,21 @@ TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
 }
 
 TEST(ExportHeaderFormsTest, DecimalCommasTouchNumbersButNotVersionsOrTheUsersNames) {
-    const Export::ExportHeaderFields fields{{"Exported by", "Ulzo 1.2.3"},
-                                            {"Swiss Ephemeris", "2.10.03"},
-                                            {"Study", "Moon 1.5"},
-                                            {"Place", "St. Louis 2.0"},
-                                            {"Latitude", "-33.4489"},
-                                            {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
-                                            {"Values", "cut at 5 decimal places. Never rounded"}};
-    const Export::ExportHeaderFields expected{{"Exported by", "Ulzo 1.2.3"},
-                                              {"Swiss Ephemeris", "2.10.03"},
-                                              {"Study", "Moon 1.5"},
-                                              {"Place", "St. Louis 2.0"},
-                                              {"Latitude", "-33,4489"},
-                                              {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
-                                              {"Values", "cut at 5 decimal places. Never rounded"}};
-    EXPECT_EQ(Export::WithDecimalCommas(fields), expected);
+    const Ulzo::Records::ExportHeaderFields fields{{"Exported by", "Ulzo 1.2.3"},
+                                                   {"Swiss Ephemeris", "2.10.03"},
+                                                   {"Study", "Moon 1.5"},
+                                                   {"Place", "St. Louis 2.0"},
+                                                   {"Latitude", "-33.4489"},
+                                                   {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
+                                                   {"Values", "cut at 5 decimal places. Never rounded"}};
+    const Ulzo::Records::ExportHeaderFields expected{{"Exported by", "Ulzo 1.2.3"},
+                                                     {"Swiss Ephemeris", "2.10.03"},
+                                                     {"Study", "Moon 1.5"},
+                                                     {"Place", "St. Louis 2.0"},
+                                                     {"Latitude", "-33,4489"},
+                                                     {"Ephemeris", "data files sepl_18.se1 (years 1800 to 2399)"},
+                                                     {"Values", "cut at 5 decimal places. Never rounded"}};
+    EXPECT_EQ(Ulzo::Records::WithDecimalCommas(fields), expected);
 }
 
 TEST_F(ExportHeaderTest, TheHeaderNamesTheDataFilesTheRunNeeds) {
@@ -198,11 +201,12 @@ TEST_F(ExportHeaderTest, TheHeaderNamesTheDataFilesTheRunNeeds) {
          "seas_06.se1 (years 0 to 1199)"},
     };
     for (const auto& [year, ephemeris] : cases) {
-        Studies::EphemeridesStudy study("Files", Location("Greenwich", "Etc/UTC", 51.48, 0, 0), ZodiacSystem::Tropical,
-                                        CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic,
-                                        MakeLocalDateTime(year, 6, 1), MakeLocalDateTime(year + 1, 1, 2));
+        Ulzo::Records::EphemeridesStudy study("Files", Location("Greenwich", "Etc/UTC", 51.48, 0, 0),
+                                              ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                              ReferencePlane::Ecliptic, MakeLocalDateTime(year, 6, 1),
+                                              MakeLocalDateTime(year + 1, 1, 2));
         std::map<std::string, std::string> header;
-        for (const auto& [name, value] : Export::DescribeRun(study)) header[name] = value;
+        for (const auto& [name, value] : Ulzo::Records::DescribeRun(study)) header[name] = value;
         EXPECT_EQ(header["Ephemeris"], ephemeris);
         EXPECT_EQ(header.count("Ayanamsa value"), 0u) << "tropical";
     }

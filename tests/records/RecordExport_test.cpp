@@ -10,15 +10,15 @@
 #include "records/RecordRowFormatter.h"
 #include "ephemeris/Ephemeris.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Export::ExportColumn;
-using Export::RecordsExporterService;
-using Factories::RecordMetric;
-using Factories::RecordMetricType;
-using Records::Record;
-using Records::RecordRowFormatter;
-using Records::RecordType;
+using Ulzo::Records::ExportColumn;
+using Ulzo::Records::Record;
+using Ulzo::Records::RecordMetric;
+using Ulzo::Records::RecordMetricType;
+using Ulzo::Records::RecordRowFormatter;
+using Ulzo::Records::RecordsExporterService;
+using Ulzo::Records::RecordType;
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(RecordsExport, ACellLongerThanTheBufferIsWrittenWhole) {
 }
 
 TEST(RecordsExport, StudyFormOfOneSunRecord) {
-    Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic, '.');
+    Ulzo::Records::EphemerisRecordFactory factory(ReferencePlane::Ecliptic, '.');
     factory.SetupMetrics({Sun()});
     const DateTimeUTC instant(2000, 1, 1, 0, 0, 0);
     Ephemeris calculator = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
@@ -176,7 +176,7 @@ TEST(RecordsExport, AFailedExportLeavesTheEarlierFileAsItWas) {
 }
 
 TEST(RecordRowFormatter, TabDelimitedAndMarkdownRows) {
-    Vantel::Culture dayFirst;
+    Ulzo::Core::Culture dayFirst;
     dayFirst.ShortDatePattern = "dd/MM/yyyy";
     dayFirst.LongTimePattern = "HH:mm:ss";
     const std::vector<std::string> ids{"DateTime", "RecordMetrics[0]", "RecordMetrics[1]"};
@@ -190,7 +190,7 @@ TEST(RecordRowFormatter, TabDelimitedAndMarkdownRows) {
               "| ------ | --- | --- |\r\n"
               "| 09/03/2024 14:05:07 | x\\|y | z |\r\n");
 
-    Vantel::Culture usa;
+    Ulzo::Core::Culture usa;
     usa.ShortDatePattern = "M/d/yyyy";
     usa.LongTimePattern = "h:mm:ss tt";
     EXPECT_EQ(RecordRowFormatter::GetValue(records[0], "DateTime", usa), "3/9/2024 2:05:07 PM");
@@ -202,20 +202,20 @@ TEST(RecordRowFormatter, TabDelimitedAndMarkdownRows) {
 // gives the year with its century and the seconds.
 TEST(RecordRowFormatter, CopiedDatesKeepTheCenturyAndTheSeconds) {
     const auto culture = [](std::string date, std::string time) {
-        Vantel::Culture c;
+        Ulzo::Core::Culture c;
         c.ShortDatePattern = std::move(date);
         c.LongTimePattern = std::move(time);
         return c;
     };
     const struct {
         const char* name;
-        Vantel::Culture culture;
+        Ulzo::Core::Culture culture;
         const char* midnight;
         const char* afternoon;
     } cases[] = {
         {"en-US", culture("M/d/yyyy", "h:mm:ss tt"), "1/1/2000 12:00:00 AM", "3/9/2024 2:05:07 PM"},
         {"de-DE", culture("dd.MM.yyyy", "HH:mm:ss"), "01.01.2000 00:00:00", "09.03.2024 14:05:07"},
-        {"C locale", Vantel::Culture::FromLocale("C"), "01/01/2000 00:00:00", "03/09/2024 14:05:07"},
+        {"C locale", Ulzo::Core::Culture::FromLocale("C"), "01/01/2000 00:00:00", "03/09/2024 14:05:07"},
         {"short year, no seconds", culture("d.M.yy", "H.mm"), "1.1.2000 0.00.00", "9.3.2024 14.05.07"},
         {"quoted letters", culture("yy'y' MM-dd", "'h'HH:mm"), "2000y 01-01 h00:00:00", "2024y 03-09 h14:05:07"},
     };
@@ -246,7 +246,7 @@ TEST(RecordsExport, TheSemicolonFormWritesDecimalCommasInTheCellsAlone) {
                                       MakeRecord({"0.00022", "", "12345"})};
     std::ostringstream study;
     RecordsExporterService::WriteStudyForm(study, metrics, records, ReferencePlane::Ecliptic, {},
-                                           Export::CsvDialect::SemicolonDecimalComma);
+                                           Ulzo::Records::CsvDialect::SemicolonDecimalComma);
     EXPECT_EQ(study.str(),
               "\"Date Time\";\"Sun Lon. 1.5\";\"Sun Sign\";\"Sun Dist\"\r\n"
               "\"Jan 01, 2000 00:00:00\";\"-279,85921\";\"09°Cap51'24,5\"\"\";\"a;b .5 1. 1,2,3\"\r\n"
@@ -259,7 +259,7 @@ TEST(RecordsExport, TheSemicolonFormWritesDecimalCommasInTheCellsAlone) {
     const Record typed(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1), RecordType::GeocentricEphemeris,
                        "Geo 1.5", std::vector<std::string>{"1.25"});
     std::ostringstream grid;
-    RecordsExporterService::WriteGridForm(grid, columns, {typed}, {}, Export::CsvDialect::SemicolonDecimalComma);
+    RecordsExporterService::WriteGridForm(grid, columns, {typed}, {}, Ulzo::Records::CsvDialect::SemicolonDecimalComma);
     EXPECT_EQ(grid.str(),
               "\"Type 2.0\";\"Lon\";\"Date\";\"Other\"\r\n"
               "\"Geo 1.5\";\"1,25\";\"Jan 01, 2000 00:00:00\";\"\"\r\n");
@@ -275,7 +275,7 @@ TEST(RecordsExport, AHeadedFileIsItsHeaderFollowedByThePlainFile) {
     const std::vector<ExportColumn> columns{{"DateTime", "Date", 0}, {"RecordMetrics[2]", "Lat", 1}};
     const std::string preamble = "# Exported by: Ulzo 1.2.3\r\n# Latitude: 40,5\r\n";
     RecordsExporterService exporter;
-    for (const auto dialect : {Export::CsvDialect::Comma, Export::CsvDialect::SemicolonDecimalComma}) {
+    for (const auto dialect : {Ulzo::Records::CsvDialect::Comma, Ulzo::Records::CsvDialect::SemicolonDecimalComma}) {
         const std::function<void(const std::filesystem::path&, std::string_view)> forms[] = {
             [&](const std::filesystem::path& path, std::string_view lines) {
                 exporter.ExportToCsv(path, kSunMetrics, records, ReferencePlane::Ecliptic, lines, dialect);

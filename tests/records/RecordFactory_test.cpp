@@ -4,28 +4,30 @@
 #include "records/RecordFactories.h"
 #include "records/RecordColumnIds.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Factories::EphemerisRecordFactory;
-using Factories::RecordMetricType;
+using Ulzo::Records::EphemerisRecordFactory;
+using Ulzo::Records::RecordMetricType;
 
 TEST(EphemerisRecordFactory, FiveColumnsPerBodyNamedForThePlane) {
     EphemerisRecordFactory ecliptic(ReferencePlane::Ecliptic, '.');
     ecliptic.SetupMetrics({Sun(), Moon()});
     ASSERT_EQ(ecliptic.RecordMetrics().size(), 10u);
-    const std::vector<Factories::RecordMetric> sun(ecliptic.RecordMetrics().begin(),
-                                                   ecliptic.RecordMetrics().begin() + 5);
-    EXPECT_EQ(sun, (std::vector<Factories::RecordMetric>{{"Sun Longitude", RecordMetricType::Longitude},
-                                                         {"Sun Sign", RecordMetricType::SignCoordinate},
-                                                         {"Sun Latitude", RecordMetricType::Latitude},
-                                                         {"Sun Distance", RecordMetricType::Distance},
-                                                         {"Sun Speed", RecordMetricType::Speed}}));
+    const std::vector<Ulzo::Records::RecordMetric> sun(ecliptic.RecordMetrics().begin(),
+                                                       ecliptic.RecordMetrics().begin() + 5);
+    EXPECT_EQ(sun, (std::vector<Ulzo::Records::RecordMetric>{{"Sun Longitude", RecordMetricType::Longitude},
+                                                             {"Sun Sign", RecordMetricType::SignCoordinate},
+                                                             {"Sun Latitude", RecordMetricType::Latitude},
+                                                             {"Sun Distance", RecordMetricType::Distance},
+                                                             {"Sun Speed", RecordMetricType::Speed}}));
     EXPECT_EQ(ecliptic.RecordMetrics()[5].Header, "Moon Longitude");
 
     EphemerisRecordFactory equatorial(ReferencePlane::Equatorial, '.');
     equatorial.SetupMetrics({Sun()});
-    EXPECT_EQ(equatorial.RecordMetrics()[0], (Factories::RecordMetric{"Sun Right Asc", RecordMetricType::RightAscension}));
-    EXPECT_EQ(equatorial.RecordMetrics()[2], (Factories::RecordMetric{"Sun Declination", RecordMetricType::Declination}));
+    EXPECT_EQ(equatorial.RecordMetrics()[0],
+              (Ulzo::Records::RecordMetric{"Sun Right Asc", RecordMetricType::RightAscension}));
+    EXPECT_EQ(equatorial.RecordMetrics()[2],
+              (Ulzo::Records::RecordMetric{"Sun Declination", RecordMetricType::Declination}));
 }
 
 TEST(EphemerisRecordFactory, CellsAreSettledTruncatedAndSignedOnce) {
@@ -33,29 +35,30 @@ TEST(EphemerisRecordFactory, CellsAreSettledTruncatedAndSignedOnce) {
     factory.SetupMetrics({Sun()});
     BodyPosition p{0, 359.999999996, -0.0000001, 0.98333333339, 1.234567891, 0, 0, std::nullopt};
     const auto record = factory.BuildRecord(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
-                                            Records::RecordType::GeocentricEphemeris, {p});
+                                            Ulzo::Records::RecordType::GeocentricEphemeris, {p});
     EXPECT_EQ(record.RecordMetrics(),
               (std::vector<std::string>{"0.00000", "00°Ari00'D", "0.00000", "0.98333", "1.23456"}));
     EXPECT_EQ(record.RecordTypeName(), "Geocentric Ephemeris");
 
     p.LongitudeSpeed = -1.234567891;
-    EXPECT_EQ(factory.BuildRecord(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
-                                  Records::RecordType::GeocentricEphemeris, {p})
+    EXPECT_EQ(factory
+                  .BuildRecord(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
+                               Ulzo::Records::RecordType::GeocentricEphemeris, {p})
                   .RecordMetrics()[4],
               "-1.23456");
 
     EphemerisRecordFactory comma(ReferencePlane::Equatorial, ',');
     comma.SetupMetrics({Sun()});
-    const auto commaRecord = comma.BuildRecord(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
-                                               Records::RecordType::GeocentricEphemeris,
-                                               {BodyPosition{0, 12.3456789, 0, 0, 0, 0, 0, std::nullopt}});
+    const auto commaRecord =
+        comma.BuildRecord(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC", Ulzo::Records::RecordType::GeocentricEphemeris,
+                          {BodyPosition{0, 12.3456789, 0, 0, 0, 0, 0, std::nullopt}});
     EXPECT_EQ(commaRecord.RecordMetrics()[0], "12,34567");
     EXPECT_EQ(commaRecord.RecordMetrics()[1], "") << "equatorial studies have no sign";
     EXPECT_EQ(comma.MetricText(2e9, false), "2000000000,00000") << "too large to settle: the raw value";
 }
 
 TEST(RecordColumnIds, ParseOnlyIdsThatNameACell) {
-    EXPECT_EQ(Records::RecordColumnIds::Compose(3), "RecordMetrics[3]");
+    EXPECT_EQ(Ulzo::Records::RecordColumnIds::Compose(3), "RecordMetrics[3]");
     const struct {
         const char* Id;
         bool Ok;
@@ -68,9 +71,9 @@ TEST(RecordColumnIds, ParseOnlyIdsThatNameACell) {
     };
     for (const auto& c : cases) {
         int index = -7;
-        EXPECT_EQ(Records::RecordColumnIds::TryParseMetricIndex(c.Id, index), c.Ok) << c.Id;
+        EXPECT_EQ(Ulzo::Records::RecordColumnIds::TryParseMetricIndex(c.Id, index), c.Ok) << c.Id;
         EXPECT_EQ(index, c.Index) << c.Id;
     }
-    EXPECT_EQ(Records::RecordColumnIds::CellIndex("RecordMetrics[4]", 5), 4u);
-    EXPECT_FALSE(Records::RecordColumnIds::CellIndex("RecordMetrics[5]", 5)) << "one past the end";
+    EXPECT_EQ(Ulzo::Records::RecordColumnIds::CellIndex("RecordMetrics[4]", 5), 4u);
+    EXPECT_FALSE(Ulzo::Records::RecordColumnIds::CellIndex("RecordMetrics[5]", 5)) << "one past the end";
 }

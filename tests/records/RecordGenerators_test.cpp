@@ -15,18 +15,18 @@
 #include "ephemeris/DateBounds.h"
 #include "records/Studies.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
 using namespace std::chrono;
-using Vantel::CancellationSource;
+using Ulzo::Core::CancellationSource;
 
 namespace {
 
 class RecordGeneratorTest : public WithWorkerPool {};
 
-Studies::EphemeridesStudy SunStudy(LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
-    Studies::EphemeridesStudy study("Sun", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                    ReferencePlane::Ecliptic, start, end);
+Ulzo::Records::EphemeridesStudy SunStudy(LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
+    Ulzo::Records::EphemeridesStudy study("Sun", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                          ReferencePlane::Ecliptic, start, end);
     study.Bodies = {Sun()};
     study.Interval = interval;
     study.TimeUnit = unit;
@@ -43,7 +43,7 @@ TEST_F(RecordGeneratorTest, HourlyStepsEndBeforeTheEndWithTheLibrarysValues) {
     EXPECT_EQ(study.Records.back().DateTimeUtc().Hour(), 23);
     EXPECT_EQ(study.Records.back().DateTime(), MakeLocalDateTime(2024, 1, 1, 23));
 
-    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     for (size_t i : {size_t{0}, size_t{13}}) {
         const auto& record = study.Records[i];
         const auto direct = EphemerisTestSupport::DirectCalc(record.DateTimeUtc().JulianDayNbr(), 0, 2 | 256);
@@ -104,7 +104,7 @@ TEST_F(RecordGeneratorTest, CancellingStopsPromptlyAndKeepsNoRecords) {
                          if (percent >= 1) cancel.Cancel();
                      },
                      cancel.Token()),
-                 Vantel::OperationCanceledException);
+                 Ulzo::Core::OperationCanceledException);
     EXPECT_TRUE(study.Records.empty());
     EXPECT_LT(lastPercent.load(), 5);
     EXPECT_LT(steady_clock::now() - started, seconds(30));
@@ -113,20 +113,20 @@ TEST_F(RecordGeneratorTest, CancellingStopsPromptlyAndKeepsNoRecords) {
 TEST_F(RecordGeneratorTest, RefusesStepsThatNeverEndAndRunsTooLargeToHold) {
     for (int interval : {0, -1}) {
         auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2), interval, TimeUnit::Hours);
-        EXPECT_THROW(study.GenerateRecords(nullptr, {}), Vantel::ArgumentException) << interval;
+        EXPECT_THROW(study.GenerateRecords(nullptr, {}), Ulzo::Core::ArgumentException) << interval;
     }
     auto huge = SunStudy(MakeLocalDateTime(1000, 1, 1), MakeLocalDateTime(3000, 1, 1), 1, TimeUnit::Seconds);
     try {
         huge.GenerateRecords(nullptr, {});
         FAIL() << "a run of 63 billion records must be refused";
-    } catch (const Vantel::InvalidOperationException& e) {
+    } catch (const Ulzo::Core::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("Choose a longer interval"), std::string::npos) << e.what();
     }
     auto minutes = SunStudy(MakeLocalDateTime(2000, 1, 1), MakeLocalDateTime(2030, 1, 1), 1, TimeUnit::Minutes);
     try {
         minutes.GenerateRecords(nullptr, {});
         FAIL() << "a run of 15.8 million records must be refused";
-    } catch (const Vantel::InvalidOperationException& e) {
+    } catch (const Ulzo::Core::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("more than the 12,000,000 a study can hold"), std::string::npos)
             << e.what();
     }
@@ -164,13 +164,13 @@ TEST_F(RecordGeneratorTest, AStepThatLeapsPastEveryDateEndsTheRun) {
 TEST_F(RecordGeneratorTest, HeliocentricGeneratorNeedsAHeliocentricCalculator) {
     Ephemeris geocentric = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                                    ReferencePlane::Ecliptic);
-    Base::HeliocentricEphemerisRecordGenerator generator(geocentric, Utc(), MakeLocalDateTime(2024, 1, 1),
-                                                         MakeLocalDateTime(2024, 1, 2));
+    Ulzo::Records::HeliocentricEphemerisRecordGenerator generator(geocentric, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                                                  MakeLocalDateTime(2024, 1, 2));
     generator.Bodies = {Mercury()};
     try {
-        generator.GenerateAsync(1, TimeUnit::Hours, nullptr, {}).get();
+        generator.Generate(1, TimeUnit::Hours, nullptr, {}).get();
         FAIL();
-    } catch (const Vantel::InvalidOperationException& e) {
+    } catch (const Ulzo::Core::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(),
                      "Heliocentric record generation requires an ephemeris constructed with "
                      "CoordinateOrigin.Heliocentric; the coordinate origin cannot be changed after construction.");
@@ -178,22 +178,22 @@ TEST_F(RecordGeneratorTest, HeliocentricGeneratorNeedsAHeliocentricCalculator) {
 }
 
 TEST_F(RecordGeneratorTest, TopocentricRunsSeeTheMoonFromTheLocation) {
-    Studies::EphemeridesStudy topo("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
-                                   ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
-                                   MakeLocalDateTime(2024, 6, 2));
+    Ulzo::Records::EphemeridesStudy topo("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                         ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
+                                         MakeLocalDateTime(2024, 6, 2));
     topo.Bodies = {Moon()};
     topo.GenerateRecords(nullptr, {});
     ASSERT_EQ(topo.Records.size(), 1u);
     EXPECT_EQ(topo.Records[0].RecordTypeName(), "Topocentric Ephemeris");
     const double jd = topo.Records[0].DateTimeUtc().JulianDayNbr();
-    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     double values[6] = {};
     std::thread([&] {
         Ephemeris::InitializeThread();
-        Vantel::SwissEphemerisLibrary::Compute::swe_set_topo(-74.00597, 40.71278, 33 * 0.3048);
+        Ulzo::EphemerisEngine::Compute::swe_set_topo(-74.00597, 40.71278, 33 * 0.3048);
         char error[256] = {};
-        Vantel::SwissEphemerisLibrary::Compute::swe_calc_ut_ptr(jd, 1, 2 | 256 | 32768, values, error);
-        Vantel::SwissEphemerisLibrary::Compute::swe_close();
+        Ulzo::EphemerisEngine::Compute::swe_calc_ut_ptr(jd, 1, 2 | 256 | 32768, values, error);
+        Ulzo::EphemerisEngine::Compute::swe_close();
     }).join();
     EXPECT_EQ(topo.Records[0].RecordMetrics()[0], reference.MetricText(values[0], true));
 }
@@ -204,9 +204,9 @@ TEST_F(RecordGeneratorTest, ATopocentricMoonSpeedPassesByAGlitchOfTheLibrary) {
     // within 1e-5 of the positions' derivative (19.688482), not the 19.68753
     // that neighbour gave.
     const Location santiago("Santiago", "Etc/UTC", -33.4489, -70.6693, 1870);
-    Studies::EphemeridesStudy topo("Moon", santiago, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
-                                   ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17, 24, 4),
-                                   MakeLocalDateTime(2026, 1, 3, 19));
+    Ulzo::Records::EphemeridesStudy topo("Moon", santiago, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                         ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17, 24, 4),
+                                         MakeLocalDateTime(2026, 1, 3, 19));
     topo.Bodies = {Moon()};
     topo.Interval = 1;
     topo.TimeUnit = TimeUnit::Hours;
@@ -220,9 +220,9 @@ TEST_F(RecordGeneratorTest, ATopocentricMoonSpeedPassesByAGlitchOfTheLibrary) {
 // Such a run used to fill the grid with "NaN" and "00°Ari00'R".
 TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRunInWords) {
     const auto run = [](const Location& place) {
-        Studies::EphemeridesStudy topo("Moon", place, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
-                                       ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
-                                       MakeLocalDateTime(2024, 6, 3));
+        Ulzo::Records::EphemeridesStudy topo("Moon", place, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+                                             ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
+                                             MakeLocalDateTime(2024, 6, 3));
         topo.Bodies = {Sun(), Moon()};
         try {
             topo.GenerateRecords(nullptr, {});
@@ -255,10 +255,10 @@ TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRun
                       0u)
                 << error.what();
         }
-        Vantel::SwissEphemerisLibrary::Compute::swe_close();
+        Ulzo::EphemerisEngine::Compute::swe_close();
     }).join();
-    Factories::EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
-    EXPECT_THROW(factory.MetricText(std::nan(""), false), Vantel::InvalidOperationException);
+    Ulzo::Records::EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
+    EXPECT_THROW(factory.MetricText(std::nan(""), false), Ulzo::Core::InvalidOperationException);
 }
 
 // A run on the pool's workers measures from the study's own ayanamsa, not
@@ -266,9 +266,9 @@ TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRun
 TEST_F(RecordGeneratorTest, ASiderealRunMeasuresFromTheStudysAyanamsa) {
     auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 3), 1, TimeUnit::Days);
     study.ZodiacSystem = ZodiacSystem::Sidereal;
-    Factories::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     for (const int32_t mode : {1, 0, 27}) {
-        study.Ayanamsa = Vantel::SwissEphemeris::Ayanamsa{mode};
+        study.Ayanamsa = Ulzo::EphemerisEngine::Ayanamsa{mode};
         study.GenerateRecords(nullptr, {});
         ASSERT_EQ(study.Records.size(), 2u);
         Ephemeris own = EphemerisFactory::Build(ZodiacSystem::Sidereal, CoordinateOrigin::Geocentric,
@@ -291,7 +291,7 @@ TEST_F(RecordGeneratorTest, ARunWritesItsCellsInTheStudysFormat) {
     const BodyPosition sun = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                                      ReferencePlane::Ecliptic)
                                  .GetBodyPos(0, study.Records[0].DateTimeUtc().JulianDayNbr(), Utc());
-    const CellText expected(study.CellFormat, Vantel::Culture::Current()->DecimalSeparator);
+    const CellText expected(study.CellFormat, Ulzo::Core::Culture::Current()->DecimalSeparator);
     std::string longitude, distance;
     expected.AppendLongitude(longitude, sun.Longitude, false);
     expected.AppendDistance(distance, sun.Distance, 0);

@@ -4,18 +4,18 @@
 #include "records/RecordMemoryEstimate.h"
 #include "records/Studies.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Records::RecordMemoryEstimate;
+using Ulzo::Records::RecordMemoryEstimate;
 
 namespace {
 
 class RecordMemoryEstimateTest : public WithWorkerPool {};
 
 // Ten days of hourly steps of the ten major bodies, in the given plane.
-Studies::EphemeridesStudy TenBodies(ReferencePlane plane) {
-    Studies::EphemeridesStudy study("Ten", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, plane,
-                                    MakeLocalDateTime(1987, 3, 1), MakeLocalDateTime(1987, 3, 11));
+Ulzo::Records::EphemeridesStudy TenBodies(ReferencePlane plane) {
+    Ulzo::Records::EphemeridesStudy study("Ten", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric, plane,
+                                          MakeLocalDateTime(1987, 3, 1), MakeLocalDateTime(1987, 3, 11));
     for (int nbr = 0; nbr < 10; ++nbr) study.Bodies.push_back(study.EphemerisBodies().GetBody(nbr));
     study.Interval = 1;
     study.TimeUnit = TimeUnit::Hours;

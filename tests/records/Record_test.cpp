@@ -5,10 +5,10 @@
 #include "RecordsTestSupport.h"
 #include "records/Record.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Records::Record;
-using Records::RecordType;
+using Ulzo::Records::Record;
+using Ulzo::Records::RecordType;
 
 namespace {
 

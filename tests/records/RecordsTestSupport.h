@@ -12,12 +12,12 @@
 
 namespace RecordsTestSupport {
 
-using namespace Vantel::SwissEphemeris;
+using namespace Ulzo::EphemerisEngine;
 
 // Generation runs on the worker pool, as in the application.
 class WithWorkerPool : public ::testing::Test {
 protected:
-    void SetUp() override { SwissEphemerisThreadPool::InitializeAsync(2).get(); }
+    void SetUp() override { SwissEphemerisThreadPool::Initialize(2).get(); }
     void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
 };
 
@@ -32,9 +32,7 @@ public:
     StepsPerRange& operator=(const StepsPerRange&) = delete;
 
 private:
-    static void Set(int64_t steps) {
-        Vantel::RecordGenerators::Base::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(steps);
-    }
+    static void Set(int64_t steps) { Ulzo::Records::SteppingRecordGeneratorBase::SetStepsPerRangeForTesting(steps); }
 };
 
 inline Location Utc() { return Location("Greenwich", "Etc/UTC", 51.4769, 0.0, 150); }

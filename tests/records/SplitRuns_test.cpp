@@ -23,26 +23,27 @@
 #include "records/Studies.h"
 #include "ephemeris/EphemerisNotInitializedException.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
+using namespace Ulzo::Records::Detail;
 using namespace RecordsTestSupport;
-using Base::Detail::PlanStepRanges;
-using Base::Detail::StepRange;
-using Export::RecordsExporterService;
-using Records::Record;
+using Ulzo::Records::Record;
+using Ulzo::Records::RecordsExporterService;
+using Ulzo::Records::Detail::PlanStepRanges;
+using Ulzo::Records::Detail::StepRange;
 
 namespace {
 
 // Four workers, so a split run's ranges really run side by side.
 class SplitRunTest : public ::testing::Test {
 protected:
-    void SetUp() override { SwissEphemerisThreadPool::InitializeAsync(4).get(); }
+    void SetUp() override { SwissEphemerisThreadPool::Initialize(4).get(); }
     void TearDown() override { SwissEphemerisThreadPool::Shutdown(); }
 };
 
-Studies::EphemeridesStudy MakeStudy(CoordinateOrigin origin, Location location, std::vector<Body> bodies,
-                                    LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
-    Studies::EphemeridesStudy study("Split", std::move(location), ZodiacSystem::Tropical, origin,
-                                    ReferencePlane::Ecliptic, start, end);
+Ulzo::Records::EphemeridesStudy MakeStudy(CoordinateOrigin origin, Location location, std::vector<Body> bodies,
+                                          LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
+    Ulzo::Records::EphemeridesStudy study("Split", std::move(location), ZodiacSystem::Tropical, origin,
+                                          ReferencePlane::Ecliptic, start, end);
     study.Bodies = std::move(bodies);
     study.Interval = interval;
     study.TimeUnit = unit;
@@ -58,7 +59,7 @@ struct RunOutput {
     std::vector<uint64_t> julianDays;
 };
 
-RunOutput RunWith(Studies::EphemeridesStudy& study, int64_t stepsPerRange) {
+RunOutput RunWith(Ulzo::Records::EphemeridesStudy& study, int64_t stepsPerRange) {
     StepsPerRange split(stepsPerRange);
     study.GenerateRecords(nullptr, {});
     RunOutput output;
@@ -110,7 +111,7 @@ TEST(StepRangePlan, RangesFollowEachOtherAndOnlyLargeRunsAreSplit) {
 TEST_F(SplitRunTest, SplitRunsGiveTheSameRecordsAndCsvAsOneItem) {
     struct {
         const char* name;
-        Studies::EphemeridesStudy study;
+        Ulzo::Records::EphemeridesStudy study;
         int64_t stepsPerRange;
     } cases[] = {
         {"geocentric, hourly across New York's change to summer time",
@@ -195,10 +196,11 @@ TEST_F(SplitRunTest, AnEndThatThrowsOverTheRecordsIsToldItsOwnError) {
         StepsPerRange split(stepsPerRange);
         std::atomic<int> calls{0};
         std::promise<std::exception_ptr> ended;
-        study.StartGenerating(nullptr, {}, [&](Studies::GeneratorStudy::GeneratedRecords, std::exception_ptr error) {
-            if (++calls == 1 && !error) throw std::runtime_error("no memory left for the grid");
-            ended.set_value(error);
-        });
+        study.StartGenerating(nullptr, {},
+                              [&](Ulzo::Records::GeneratorStudy::GeneratedRecords, std::exception_ptr error) {
+                                  if (++calls == 1 && !error) throw std::runtime_error("no memory left for the grid");
+                                  ended.set_value(error);
+                              });
         auto end = ended.get_future();
         ASSERT_EQ(end.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the run never ended";
         const std::exception_ptr error = end.get();
@@ -209,7 +211,7 @@ TEST_F(SplitRunTest, AnEndThatThrowsOverTheRecordsIsToldItsOwnError) {
             EXPECT_STREQ(e.what(), "no memory left for the grid");
         }
         EXPECT_EQ(calls.load(), 2);
-        EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 1; }).get(), 1);
+        EXPECT_EQ(SwissEphemerisThreadPool::Run([] { return 1; }).get(), 1);
     }
 }
 
@@ -217,14 +219,18 @@ TEST_F(SplitRunTest, CancellingASplitRunStopsEveryRange) {
     auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Moon()}, MakeLocalDateTime(1950, 1, 1),
                            MakeLocalDateTime(2050, 1, 1), 1, TimeUnit::Hours);
     StepsPerRange split(20'000);
-    Vantel::CancellationSource cancel;
+    Ulzo::Core::CancellationSource cancel;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(study.GenerateRecords([&](int percent) { if (percent >= 2) cancel.Cancel(); }, cancel.Token()),
-                 Vantel::OperationCanceledException);
+    EXPECT_THROW(study.GenerateRecords(
+                     [&](int percent) {
+                         if (percent >= 2) cancel.Cancel();
+                     },
+                     cancel.Token()),
+                 Ulzo::Core::OperationCanceledException);
     EXPECT_TRUE(study.Records.empty());
     // The run's result comes once every range has stopped, so the pool is
     // free at once.
-    EXPECT_EQ(SwissEphemerisThreadPool::RunAsync([] { return 1; }).get(), 1);
+    EXPECT_EQ(SwissEphemerisThreadPool::Run([] { return 1; }).get(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
@@ -235,7 +241,7 @@ TEST_F(SplitRunTest, CancellingASplitRunStopsEveryRange) {
 TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
     auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Mercury()}, MakeLocalDateTime(1950, 1, 1),
                            MakeLocalDateTime(2000, 1, 1), 1, TimeUnit::Hours);
-    Vantel::CancellationSource cancel;
+    Ulzo::Core::CancellationSource cancel;
     std::mutex gate;
     std::chrono::steady_clock::time_point cancelledAt;
     int lastPercent = 0;
@@ -249,13 +255,14 @@ TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
     };
     std::promise<std::size_t> liveAtTheEnd;
     std::exception_ptr error;
-    study.StartGenerating(progress, cancel.Token(), [&](Studies::GeneratorStudy::GeneratedRecords, std::exception_ptr e) {
-        error = e;
-        liveAtTheEnd.set_value(Record::LiveBlockCount());
-    });
+    study.StartGenerating(progress, cancel.Token(),
+                          [&](Ulzo::Records::GeneratorStudy::GeneratedRecords, std::exception_ptr e) {
+                              error = e;
+                              liveAtTheEnd.set_value(Record::LiveBlockCount());
+                          });
     const std::size_t live = liveAtTheEnd.get_future().get();
     const auto stopping = std::chrono::steady_clock::now() - cancelledAt;
-    EXPECT_THROW(std::rethrow_exception(error), Vantel::OperationCanceledException);
+    EXPECT_THROW(std::rethrow_exception(error), Ulzo::Core::OperationCanceledException);
     EXPECT_EQ(lastPercent, 45) << "no step after the cancel reached another percent";
     EXPECT_GT(live, 100'000u) << "the records made before the cancel were freed before the end was reported";
     // A quiet machine stops within milliseconds; the bound leaves room for load.
@@ -268,7 +275,7 @@ TEST_F(SplitRunTest, ACancelledLongRunEndsBeforeItsRecordsAreFreed) {
 // One worker: a run started while another run's ranges wait gets its turn
 // between them instead of after them all.
 TEST(SplitRunFairness, ASecondRunStartsBeforeTheFirstRunsLastRanges) {
-    SwissEphemerisThreadPool::InitializeAsync(1).get();
+    SwissEphemerisThreadPool::Initialize(1).get();
     StepsPerRange split(50);
     std::mutex gate;
     std::vector<std::string> reports;
@@ -281,15 +288,15 @@ TEST(SplitRunFairness, ASecondRunStartsBeforeTheFirstRunsLastRanges) {
     Ephemeris first = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                               ReferencePlane::Ecliptic);
     Ephemeris second = first;
-    Base::GeocentricEphemerisRecordGenerator a(first, Utc(), MakeLocalDateTime(2024, 1, 1),
-                                               MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(1000));
-    Base::GeocentricEphemerisRecordGenerator b(second, Utc(), MakeLocalDateTime(2024, 1, 1),
-                                               MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(100));
+    Ulzo::Records::GeocentricEphemerisRecordGenerator a(first, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                                        MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(1000));
+    Ulzo::Records::GeocentricEphemerisRecordGenerator b(second, Utc(), MakeLocalDateTime(2024, 1, 1),
+                                                        MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(100));
     a.Bodies = b.Bodies = {Sun()};
 
     HeldPoolWorker worker;
-    auto recordsOfA = a.GenerateAsync(1, TimeUnit::Hours, reporter("A"), {});
-    auto recordsOfB = b.GenerateAsync(1, TimeUnit::Hours, reporter("B"), {});
+    auto recordsOfA = a.Generate(1, TimeUnit::Hours, reporter("A"), {});
+    auto recordsOfB = b.Generate(1, TimeUnit::Hours, reporter("B"), {});
     worker.Release();
     EXPECT_EQ(recordsOfA.get().size(), 1000u);
     EXPECT_EQ(recordsOfB.get().size(), 100u);

@@ -7,20 +7,21 @@
 #include "core/Exceptions.h"
 #include "records/Studies.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Records::Record;
+using Ulzo::Records::Record;
 
 namespace {
 
-Studies::EphemeridesStudy NewStudy(CoordinateOrigin origin = CoordinateOrigin::Geocentric) {
-    return Studies::EphemeridesStudy("My Study", NewYork(), ZodiacSystem::Tropical, origin, ReferencePlane::Ecliptic,
-                                     MakeLocalDateTime(2024, 3, 10, 15), MakeLocalDateTime(2024, 4, 10));
+Ulzo::Records::EphemeridesStudy NewStudy(CoordinateOrigin origin = CoordinateOrigin::Geocentric) {
+    return Ulzo::Records::EphemeridesStudy("My Study", NewYork(), ZodiacSystem::Tropical, origin,
+                                           ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 3, 10, 15),
+                                           MakeLocalDateTime(2024, 4, 10));
 }
 
 Record RecordWith(std::vector<std::string> cells) {
-    return Record(DateTimeUTC(2024, 1, 1, 0, 0, 0), MakeLocalDateTime(2024, 1, 1), Records::RecordType::GeocentricEphemeris,
-                  "Geocentric Ephemeris", std::move(cells));
+    return Record(DateTimeUTC(2024, 1, 1, 0, 0, 0), MakeLocalDateTime(2024, 1, 1),
+                  Ulzo::Records::RecordType::GeocentricEphemeris, "Geocentric Ephemeris", std::move(cells));
 }
 
 }  // namespace
@@ -47,14 +48,14 @@ TEST(EphemeridesStudy, StoredEnumerationsFromANewerVersionAreRefused) {
     try {
         study.OnDeserialized();
         FAIL();
-    } catch (const Vantel::InvalidDataException& e) {
+    } catch (const Ulzo::Core::InvalidDataException& e) {
         EXPECT_STREQ(e.what(),
                      "The study 'My Study' has ZodiacSystem 7, which this version does not recognise. The file may "
                      "have been saved by a newer version.");
     }
     auto units = NewStudy();
     units.TimeUnit = static_cast<TimeUnit>(9);
-    EXPECT_THROW(units.ValidateStoredSettings(), Vantel::InvalidDataException);
+    EXPECT_THROW(units.ValidateStoredSettings(), Ulzo::Core::InvalidDataException);
 }
 
 TEST(EphemeridesStudy, ChangingOriginRebuildsTheBodiesOnlyAcrossTheSun) {
@@ -81,7 +82,7 @@ TEST(EphemeridesStudy, DroppedBodiesTakeTheirCellsWithThem) {
     EXPECT_EQ(study.Bodies[1].Nbr(), 1);
     EXPECT_EQ(study.Records[0].RecordMetrics(),
               (std::vector<std::string>{"s0", "s1", "s2", "s3", "s4", "m0", "m1", "m2", "m3", "m4"}));
-    EXPECT_EQ(capture->Messages(Vantel::Logging::LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(capture->Messages(Ulzo::Core::LogLevel::Warning).size(), 1u);
     // The columns rebuilt for the stored records line up with their cells.
     EXPECT_EQ(study.RecordMetrics().size(), 10u);
     EXPECT_EQ(study.RecordMetrics()[5].Header, "Moon Longitude");
@@ -99,7 +100,7 @@ TEST(EphemeridesStudy, RecordsThatDoNotMatchTheirBodiesAreDropped) {
 namespace {
 
 // A kind of study that gives no way to make another of its kind.
-class UncopyableStudy final : public Studies::EphemeridesStudy {
+class UncopyableStudy final : public Ulzo::Records::EphemeridesStudy {
 public:
     using EphemeridesStudy::EphemeridesStudy;
 };
@@ -107,9 +108,9 @@ public:
 }  // namespace
 
 TEST(EphemeridesStudy, ACopyHasEverySettingAndNoRecordAndLeavesTheRecordsAlone) {
-    Studies::EphemeridesStudy source("Outer planets", NewYork(), ZodiacSystem::Sidereal, CoordinateOrigin::Heliocentric,
-                                     ReferencePlane::Equatorial, MakeLocalDateTime(1990, 5, 6, 7),
-                                     MakeLocalDateTime(2010, 1, 2));
+    Ulzo::Records::EphemeridesStudy source("Outer planets", NewYork(), ZodiacSystem::Sidereal,
+                                           CoordinateOrigin::Heliocentric, ReferencePlane::Equatorial,
+                                           MakeLocalDateTime(1990, 5, 6, 7), MakeLocalDateTime(2010, 1, 2));
     source.Bodies = {Mercury(), Body(5, "Jupiter", "Jup", BodyType::Planet, true)};
     source.Metrics = {EphemerisMetric::Distance, EphemerisMetric::Latitude};
     source.StartTime = std::chrono::hours(7) + std::chrono::minutes(45);
@@ -155,5 +156,5 @@ TEST(EphemeridesStudy, ACopyHasEverySettingAndNoRecordAndLeavesTheRecordsAlone) 
     // A kind that cannot make another of its own would come back as its base.
     UncopyableStudy uncopyable("Odd", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 2));
-    EXPECT_THROW(uncopyable.CopyWithoutRecords(), Vantel::NotSupportedException);
+    EXPECT_THROW(uncopyable.CopyWithoutRecords(), Ulzo::Core::NotSupportedException);
 }

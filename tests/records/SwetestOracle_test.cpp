@@ -18,8 +18,8 @@
 #include "ephemeris/Ephemeris.h"
 #include "records/RecordFactories.h"
 
-using namespace Vantel::SwissEphemeris;
-using Vantel::RecordGenerators::Factories::EphemerisRecordFactory;
+using namespace Ulzo::EphemerisEngine;
+using Ulzo::Records::EphemerisRecordFactory;
 
 namespace {
 

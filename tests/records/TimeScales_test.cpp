@@ -13,18 +13,18 @@
 #include "records/RecordsExporterService.h"
 #include "records/Studies.h"
 
-using namespace Vantel::RecordGenerators;
+using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
 using namespace std::chrono;
-using Vantel::SwissEphemerisLibrary::Compute;
+using Ulzo::EphemerisEngine::Compute;
 
 namespace {
 
 class TimeScaleTest : public WithWorkerPool {};
 
-Studies::EphemeridesStudy MoonStudy(Location location, LocalDateTime start, LocalDateTime end, TimeUnit unit) {
-    Studies::EphemeridesStudy study("Moon", std::move(location), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                    ReferencePlane::Ecliptic, start, end);
+Ulzo::Records::EphemeridesStudy MoonStudy(Location location, LocalDateTime start, LocalDateTime end, TimeUnit unit) {
+    Ulzo::Records::EphemeridesStudy study("Moon", std::move(location), ZodiacSystem::Tropical,
+                                          CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, start, end);
     study.Bodies = {Moon()};
     study.Interval = 1;
     study.TimeUnit = unit;
@@ -32,9 +32,9 @@ Studies::EphemeridesStudy MoonStudy(Location location, LocalDateTime start, Loca
     return study;
 }
 
-std::string DateText(const Records::Record& record) {
-    return Records::RecordRowFormatter::FormatRecordDateTime(record, "yyyy-MM-dd HH:mm:ss",
-                                                             Vantel::Culture::Invariant());
+std::string DateText(const Ulzo::Records::Record& record) {
+    return Ulzo::Records::RecordRowFormatter::FormatRecordDateTime(record, "yyyy-MM-dd HH:mm:ss",
+                                                                   Ulzo::Core::Culture::Invariant());
 }
 
 double TerrestrialLongitude(double julDayTT) {
@@ -59,13 +59,13 @@ TEST_F(TimeScaleTest, AnHourlyLocalStudyNamesTheOffsetOfTheRepeatedHourOnly) {
                                                "2021-11-07 02:00:00", "2021-11-07 03:00:00"}));
 
     // Every form the rows leave in says the same; the rows it does not touch stay as they were.
-    const std::string csv =
-        Export::RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records, ReferencePlane::Ecliptic);
+    const std::string csv = Ulzo::Records::RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records,
+                                                                                ReferencePlane::Ecliptic);
     EXPECT_NE(csv.find("01:00:00 -04:00\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("01:00:00 -05:00\""), std::string::npos) << csv;
     EXPECT_EQ(csv.find("02:00:00 -"), std::string::npos) << csv;
-    const std::string copied = Records::RecordRowFormatter::ToTabDelimited({"DateTime"}, {"Date Time"}, study.Records,
-                                                                           Vantel::Culture::Invariant());
+    const std::string copied = Ulzo::Records::RecordRowFormatter::ToTabDelimited(
+        {"DateTime"}, {"Date Time"}, study.Records, Ulzo::Core::Culture::Invariant());
     EXPECT_NE(copied.find("-05:00"), std::string::npos) << copied;
 }
 
@@ -83,7 +83,7 @@ TEST_F(TimeScaleTest, AMinuteStudyAcrossTheWholeAutumnChangeHasNoTwoEqualDateTex
 // shows exactly that, and the positions are the library's at that clock.
 TEST_F(TimeScaleTest, EachScaleStepsOnItsOwnClockAndComputesThere) {
     const double epoch = 2451544.5;  // 2000-01-01 00:00 on any scale's calendar
-    const Factories::EphemerisRecordFactory cells(ReferencePlane::Ecliptic);
+    const Ulzo::Records::EphemerisRecordFactory cells(ReferencePlane::Ecliptic);
     const struct {
         TimeScale Scale;
         std::string Utc;  // the first step's instant in UTC, cut to the millisecond
@@ -125,9 +125,9 @@ TEST_F(TimeScaleTest, MonthlyTerrestrialStepsKeepToTheCalendarAndStopBeforeTheEn
 }
 
 TEST(TimeScaleSetting, OnlyAScaleOtherThanLocalTimeNeedsTheLaterSchema) {
-    Studies::EphemeridesStudy study("Moon", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
-                                    ReferencePlane::Ecliptic, MakeLocalDateTime(2000, 1, 1),
-                                    MakeLocalDateTime(2000, 1, 2));
+    Ulzo::Records::EphemeridesStudy study("Moon", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                          ReferencePlane::Ecliptic, MakeLocalDateTime(2000, 1, 1),
+                                          MakeLocalDateTime(2000, 1, 2));
     EXPECT_FALSE(study.UsesSettingsBeyondSchema2());
     for (const TimeScale scale : {TimeScale::Utc, TimeScale::Ut1, TimeScale::Tt}) {
         study.TimeScale = scale;

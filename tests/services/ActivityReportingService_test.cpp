@@ -1,12 +1,12 @@
-#include "services/AppServices/ActivityReportingService.h"
+#include "services/ActivityReportingService.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "services/AppServices/ManualDispatcher.h"
+#include "services/ManualDispatcher.h"
 
-using namespace Vantel::AppServices::Core;
+using namespace Ulzo::Services;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,11 +1,11 @@
-#include "services/Infrastructure/AppDataService.h"
+#include "services/AppDataService.h"
 
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
 #include "core/Exceptions.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::ScopedEnvironment;
 using ServicesTest::TempFolder;
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ TEST(AppDataServiceTest, TheDataHomeFallsBackToTheHomeFolder) {
 TEST(AppDataServiceTest, NamesThatAreNotPlainFolderNamesAreRefused) {
     TempFolder dataHome;
     for (const std::string name : {"", ".", "..", "../Elsewhere", "a/b"}) {
-        EXPECT_THROW(AppDataService(dataHome.Path(), name, std::nullopt), Vantel::ArgumentException) << name;
-        EXPECT_THROW(AppDataService(dataHome.Path(), "Ulzo", name), Vantel::ArgumentException) << name;
+        EXPECT_THROW(AppDataService(dataHome.Path(), name, std::nullopt), Ulzo::Core::ArgumentException) << name;
+        EXPECT_THROW(AppDataService(dataHome.Path(), "Ulzo", name), Ulzo::Core::ArgumentException) << name;
     }
 }

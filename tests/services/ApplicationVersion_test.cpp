@@ -1,11 +1,11 @@
-#include "services/AppServices/ApplicationVersion.h"
+#include "services/ApplicationVersion.h"
 
 #include <gtest/gtest.h>
 
-#include "services/Infrastructure/VersionNumber.h"
+#include "services/VersionNumber.h"
 
-using Vantel::AppServices::Core::ApplicationVersion;
-using Vantel::Infrastructure::VersionNumber;
+using Ulzo::Services::ApplicationVersion;
+using Ulzo::Services::VersionNumber;
 
 TEST(ApplicationVersionTest, TheBuildVersionsBecomeTheShortVersionText) {
     struct Case {

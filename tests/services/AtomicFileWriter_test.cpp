@@ -1,4 +1,4 @@
-#include "services/Infrastructure/AtomicFileWriter.h"
+#include "services/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "DeniedAccess.h"
 #include "ServicesTestSupport.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::FileNamesIn;
 using ServicesTest::ReadFile;
 using ServicesTest::TempFolder;
@@ -36,12 +36,12 @@ fs::filesystem_error Busy(const fs::path& path) {
 TEST(AtomicFileWriterTest, CreatesAndReplacesTheTargetLeavingNoTemporaryFile) {
     TempFolder folder;
     const fs::path target = folder / "data.json";
-    AtomicFileWriter::WriteAsync(target, Writes("first"));
+    AtomicFileWriter::Write(target, Writes("first"));
     EXPECT_EQ(ReadFile(target), "first");
 
     // Larger than the stream buffer, so the content is written in pieces.
     const std::string large(10000, 'x');
-    AtomicFileWriter::WriteAsync(target, Writes(large));
+    AtomicFileWriter::Write(target, Writes(large));
     EXPECT_EQ(ReadFile(target), large);
     EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
 }
@@ -51,7 +51,7 @@ TEST(AtomicFileWriterTest, TheReplacedFileKeepsItsPermissions) {
     const fs::path target = folder / "data.json";
     WriteFile(target, "old");
     ::chmod(target.c_str(), 0640);
-    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    AtomicFileWriter::Write(target, Writes("new"));
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -67,7 +67,7 @@ TEST(AtomicFileWriterTest, AFailingCallbackKeepsTheOldContentAndIsNotRetried) {
         stream << "partial";
         throw std::runtime_error("serialisation failed");
     };
-    EXPECT_THROW(AtomicFileWriter::WriteAsync(target, fails), std::runtime_error);
+    EXPECT_THROW(AtomicFileWriter::Write(target, fails), std::runtime_error);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"});
@@ -77,7 +77,7 @@ TEST(AtomicFileWriterTest, TransientFailuresAreRetriedWithGrowingWaits) {
     TempFolder folder;
     const fs::path target = folder / "data.json";
     int calls = 0;
-    AtomicFileWriter::WriteAsync(target, [&](std::ostream& stream) {
+    AtomicFileWriter::Write(target, [&](std::ostream& stream) {
         if (++calls < 3) throw Busy(target);
         stream << "third time";
     });
@@ -87,7 +87,7 @@ TEST(AtomicFileWriterTest, TransientFailuresAreRetriedWithGrowingWaits) {
     calls = 0;
     const auto start = std::chrono::steady_clock::now();
     try {
-        AtomicFileWriter::WriteAsync(target, [&](std::ostream&) {
+        AtomicFileWriter::Write(target, [&](std::ostream&) {
             ++calls;
             throw Busy(target);
         });
@@ -104,8 +104,7 @@ TEST(AtomicFileWriterTest, TransientFailuresAreRetriedWithGrowingWaits) {
 TEST(AtomicFileWriterTest, AMissingFolderFailsAtOnce) {
     TempFolder folder;
     int calls = 0;
-    EXPECT_THROW(AtomicFileWriter::WriteAsync(folder / "missing" / "data.json",
-                                              [&](std::ostream&) { ++calls; }),
+    EXPECT_THROW(AtomicFileWriter::Write(folder / "missing" / "data.json", [&](std::ostream&) { ++calls; }),
                  fs::filesystem_error);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(fs::is_empty(folder.Path()));
@@ -118,7 +117,7 @@ TEST(AtomicFileWriterTest, AReadOnlyTargetIsRefusedWithoutRetries) {
     const ServicesTest::DeniedAccess readOnly(target, ServicesTest::DeniedAccess::Kind::Writing);
     const auto start = std::chrono::steady_clock::now();
     try {
-        AtomicFileWriter::WriteAsync(target, Writes("new"));
+        AtomicFileWriter::Write(target, Writes("new"));
         FAIL() << "a read-only target must not be replaced";
     } catch (const fs::filesystem_error& error) {
         EXPECT_EQ(error.code(), std::errc::permission_denied);
@@ -168,17 +167,17 @@ TEST(AtomicFileWriterDeathTest, AProcessKilledInTheMiddleOfASaveLeavesTheOldFile
     TempFolder folder;
     const fs::path target = folder / "data.json";
     WriteFile(target, "the whole old content");
-    EXPECT_EXIT(AtomicFileWriter::WriteAsync(target,
-                                             [](std::ostream& stream) {
-                                                 stream << std::string(100000, 'n');
-                                                 stream.flush();
-                                                 ::raise(SIGKILL);
-                                             }),
+    EXPECT_EXIT(AtomicFileWriter::Write(target,
+                                        [](std::ostream& stream) {
+                                            stream << std::string(100000, 'n');
+                                            stream.flush();
+                                            ::raise(SIGKILL);
+                                        }),
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadFile(target), "the whole old content");
     EXPECT_EQ(FileNamesIn(folder.Path()).size(), 2u) << "the killed writer got as far as its temporary file";
 
-    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    AtomicFileWriter::Write(target, Writes("new"));
     EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"data.json"}) << "the next save tidies it away";
 }
 
@@ -200,7 +199,7 @@ TEST(AtomicFileWriterTest, TidyingUpTakesOnlyTheTargetsOwnLeftovers) {
     const int liveHandle = ::open(live.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(liveHandle, LOCK_EX), 0);
 
-    AtomicFileWriter::WriteAsync(target, Writes("new"));
+    AtomicFileWriter::Write(target, Writes("new"));
     ::close(liveHandle);
 
     auto names = FileNamesIn(folder.Path());
@@ -221,7 +220,7 @@ TEST(AtomicFileWriterDeathTest, AFullDiskFailsNamingTheTargetAndKeepsTheOldConte
     const auto writeToAFullDisk = [&] {
         ServicesTest::LimitFileSizeInThisProcess(1000);
         try {
-            AtomicFileWriter::WriteAsync(target, Writes(std::string(100000, 'n')));
+            AtomicFileWriter::Write(target, Writes(std::string(100000, 'n')));
         } catch (const fs::filesystem_error& error) {
             const std::string text = error.what();
             const bool namesTarget = error.path1() == target && text.find(".tmp") == std::string::npos;

@@ -1,4 +1,4 @@
-#include "services/AppServices/BackgroundExecutor.h"
+#include "services/BackgroundExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "LogCapture.h"
 #include "core/Exceptions.h"
 
-using namespace Vantel::AppServices::Core;
+using namespace Ulzo::Services;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(BackgroundExecutorTest, ShutdownWaitsForEveryTaskAndRefusesNewWork) {
     EXPECT_EQ(done.load(), 4);
     EXPECT_EQ(executor.RunningCount(), 0u);
     EXPECT_TRUE(executor.IsShutDown());
-    EXPECT_THROW(executor.Run([] {}), Vantel::InvalidOperationException);
+    EXPECT_THROW(executor.Run([] {}), Ulzo::Core::InvalidOperationException);
 }
 
 TEST(BackgroundExecutorTest, AnErrorNobodyAwaitsIsLogged) {
@@ -65,7 +65,7 @@ TEST(BackgroundExecutorTest, AnErrorNobodyAwaitsIsLogged) {
         BackgroundExecutor executor;
         executor.Run([] { throw std::runtime_error("disk full"); });
     }
-    EXPECT_EQ(capture->Messages(Vantel::Logging::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(capture->Messages(Ulzo::Core::LogLevel::Error).size(), 1u);
     LogCapture::Uninstall();
 }
 
@@ -125,7 +125,7 @@ TEST(BackgroundExecutorTest, HandedOffWorkThatDropsItsFinishEndsWithAnError) {
     executor.Shutdown();
     DeliverCompletions();
     ASSERT_TRUE(seen);
-    EXPECT_THROW(std::rethrow_exception(seen), Vantel::InvalidOperationException);
+    EXPECT_THROW(std::rethrow_exception(seen), Ulzo::Core::InvalidOperationException);
 }
 
 // The completion runs in a future's continuation: what it lets out would be
@@ -139,7 +139,7 @@ TEST(BackgroundExecutorTest, ACompletionThatThrowsIsLogged) {
         executor.Shutdown();
         DeliverCompletions();
     }
-    EXPECT_EQ(capture->Messages(Vantel::Logging::LogLevel::Error),
+    EXPECT_EQ(capture->Messages(Ulzo::Core::LogLevel::Error),
               std::vector<std::string>{"A background task's completion failed."});
     LogCapture::Uninstall();
 }

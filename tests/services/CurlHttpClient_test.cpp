@@ -7,11 +7,11 @@
 #include <chrono>
 
 #include "core/Exceptions.h"
-#include "services/Infrastructure/HttpClient.h"
+#include "services/HttpClient.h"
 
-using Vantel::CancellationSource;
-using Vantel::CancellationToken;
-using namespace Vantel::Infrastructure;
+using Ulzo::Core::CancellationSource;
+using Ulzo::Core::CancellationToken;
+using namespace Ulzo::Services;
 using namespace std::chrono_literals;
 
 namespace {
@@ -54,6 +54,6 @@ TEST(CurlHttpClientTest, CancellationEndsARequestThatGetsNoAnswer) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(client.GetString("https://127.0.0.1:" + std::to_string(server.Port()) + "/latest-version.json",
                                   timeout.Token(), 1024),
-                 Vantel::OperationCanceledException);
+                 Ulzo::Core::OperationCanceledException);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }

@@ -1,11 +1,11 @@
-#include "services/Infrastructure/ExportSettingsService.h"
+#include "services/ExportSettingsService.h"
 
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
 #include "SettingsFileTestSupport.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
@@ -16,7 +16,7 @@ namespace {
 class ExportSettingsServiceTest : public ServicesTest::SettingsFileTest {
 protected:
     // A new service over the same folder: what the next session finds.
-    std::unique_ptr<ExportSettingsService> Restart(Vantel::Logging::Logger logger = {}) {
+    std::unique_ptr<ExportSettingsService> Restart(Ulzo::Core::Logger logger = {}) {
         return std::make_unique<ExportSettingsService>(dataService, executor, logger);
     }
 

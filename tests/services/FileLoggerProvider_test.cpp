@@ -1,4 +1,4 @@
-#include "services/Infrastructure/FileLoggerProvider.h"
+#include "services/FileLoggerProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <stdexcept>
 
 #include "ServicesTestSupport.h"
-#include "services/Infrastructure/AppDataService.h"
-#include "services/Infrastructure/ApplicationLogging.h"
-#include "services/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/AppDataService.h"
+#include "services/ApplicationLogging.h"
+#include "services/LastResortExceptionHandlers.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::ReadFile;
 using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
-using Vantel::Logging::Logger;
-using Vantel::Logging::LogLevel;
+using Ulzo::Core::Logger;
+using Ulzo::Core::LogLevel;
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,7 +120,7 @@ TEST(ApplicationLoggingTest, TheApplicationLogsToUlzoLogInItsProductFolder) {
     ServicesTest::ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.Path().string());
     AppDataService dataService("Ulzo", "VantelData");
     auto provider = ApplicationLogging::Configure(dataService);
-    const Logger logger = Vantel::Logging::GetLogger("Ulzo.Services");
+    const Logger logger = Ulzo::Core::GetLogger("Ulzo.Services");
     logger.LogInformation("below the minimum");
     logger.LogWarning("kept");
 
@@ -134,6 +134,6 @@ TEST(ApplicationLoggingTest, TheApplicationLogsToUlzoLogInItsProductFolder) {
               std::string::npos);
 
     LastResortExceptionHandlers::Detach();
-    Vantel::Logging::LoggerFactory::Instance().ClearProviders();
+    Ulzo::Core::LoggerFactory::Instance().ClearProviders();
     provider->Dispose();
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-using Vantel::Library::InvariantNumber;
+using Ulzo::Library::InvariantNumber;
 
 TEST(InvariantNumberTest, FormatsTheShortestRoundTripTextWithAnExponentOnlyAtTheExtremes) {
     const struct {

@@ -1,4 +1,4 @@
-#include "services/Infrastructure/JsonFileStore.h"
+#include "services/JsonFileStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,16 +10,16 @@
 #include "DeniedAccess.h"
 #include "ServicesTestSupport.h"
 #include "core/Exceptions.h"
-#include "services/Infrastructure/IOException.h"
+#include "services/IOException.h"
 
-using Vantel::CancellationSource;
-using Vantel::CancellationToken;
-using namespace Vantel::Infrastructure;
+using Ulzo::Core::CancellationSource;
+using Ulzo::Core::CancellationToken;
+using namespace Ulzo::Services;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
 using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
-using Vantel::Logging::LogLevel;
+using Ulzo::Core::LogLevel;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,8 +35,8 @@ protected:
 
     TempFolder folder;
     fs::path path = folder / "Names.json";
-    std::pair<Vantel::Logging::Logger, std::shared_ptr<CapturedLog>> log = CapturedLog::Create();
-    Vantel::Logging::Logger& logger = log.first;
+    std::pair<Ulzo::Core::Logger, std::shared_ptr<CapturedLog>> log = CapturedLog::Create();
+    Ulzo::Core::Logger& logger = log.first;
     CapturedLog& captured = *log.second;
 };
 
@@ -45,14 +45,14 @@ protected:
 TEST_F(JsonFileStoreTest, AMissingFileIsNoValueAndNothingIsLogged) {
     auto store = MakeStore();
     EXPECT_FALSE(store.Load());
-    EXPECT_FALSE(store.LoadAsync());
+    EXPECT_FALSE(store.LoadRetrying());
     EXPECT_TRUE(captured.Entries().empty());
 }
 
 TEST_F(JsonFileStoreTest, ASavedValueLoadsBackAndTheFolderIsCreated) {
     path = folder / "sub" / "Names.json";
     auto store = MakeStore();
-    store.SaveAsync({"Alpha", "Beta"});
+    store.Save({"Alpha", "Beta"});
     EXPECT_EQ(ReadFile(path), "[\n  \"Alpha\",\n  \"Beta\"\n]");
     EXPECT_EQ(store.Load(), (Names{"Alpha", "Beta"}));
     WriteFile(path, "null");
@@ -92,7 +92,7 @@ TEST_F(JsonFileStoreTest, AfterAMalformedLoadTheNextSaveBacksTheFileUpFirst) {
     auto store = MakeStore();
     EXPECT_FALSE(store.Load());
 
-    store.SaveAsync({"New"});
+    store.Save({"New"});
     EXPECT_EQ(ReadFile(folder / "Names.json.bak"), "{");
     EXPECT_EQ(store.Load(), Names{"New"});
     EXPECT_EQ(captured.Messages().at(1), "JSON file " + Quoted() + " was unusable when last loaded; backed it up to '" +
@@ -100,7 +100,7 @@ TEST_F(JsonFileStoreTest, AfterAMalformedLoadTheNextSaveBacksTheFileUpFirst) {
 
     // The backup is made once: the next save overwrites without another.
     WriteFile(folder / "Names.json.bak", "kept");
-    store.SaveAsync({"Newer"});
+    store.Save({"Newer"});
     EXPECT_EQ(ReadFile(folder / "Names.json.bak"), "kept");
 }
 
@@ -108,13 +108,13 @@ TEST_F(JsonFileStoreTest, AnEmptyFileOrAFileDeletedSinceIsOverwrittenWithoutBack
     WriteFile(path, "");
     auto store = MakeStore();
     store.Load();
-    store.SaveAsync({"A"});
+    store.Save({"A"});
     EXPECT_FALSE(fs::exists(folder / "Names.json.bak"));
 
     WriteFile(path, "[");
     store.Load();
     fs::remove(path);
-    store.SaveAsync({"B"});
+    store.Save({"B"});
     EXPECT_FALSE(fs::exists(folder / "Names.json.bak"));
     EXPECT_EQ(captured.Entries().size(), 2u) << "only the two load warnings";
 }
@@ -126,7 +126,7 @@ TEST_F(JsonFileStoreTest, AFailingBackupRefusesTheSaveAndKeepsTheFile) {
     store.Load();
     const auto start = std::chrono::steady_clock::now();
     try {
-        store.SaveAsync({"New"});
+        store.Save({"New"});
         FAIL() << "the save must be refused";
     } catch (const IOException& error) {
         const std::string expected = Quoted() + " was not overwritten, because it could not first be backed up to '" +
@@ -152,7 +152,7 @@ TEST_F(JsonFileStoreTest, ABackupCutShortKeepsTheOlderBackupWhole) {
         auto store = MakeStore();
         store.Load();
         try {
-            store.SaveAsync({"New"});
+            store.Save({"New"});
         } catch (const IOException&) {
             ::_exit(0);
         }
@@ -199,7 +199,7 @@ TEST_F(JsonFileStoreTest, AsynchronousLoadsRetryAnUnreadableFileThreeTimes) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     auto store = MakeStore();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(store.LoadAsync());
+    EXPECT_FALSE(store.LoadRetrying());
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_EQ(captured.Messages(), std::vector<std::string>{"JSON file " + Quoted() + " could not be read; treating it as absent"});
     EXPECT_TRUE(store.IsDegraded());
@@ -211,7 +211,7 @@ TEST_F(JsonFileStoreTest, CancellingDuringARetryWaitEndsTheLoadAndKeepsTheState)
     CancellationSource cancellation;
     // Well inside the first wait between attempts, which the token ends.
     cancellation.CancelAfter(std::chrono::milliseconds(50));
-    EXPECT_THROW(store.LoadAsync(cancellation.Token()), Vantel::OperationCanceledException);
+    EXPECT_THROW(store.LoadRetrying(cancellation.Token()), Ulzo::Core::OperationCanceledException);
     EXPECT_FALSE(store.IsDegraded());
     EXPECT_TRUE(captured.Entries().empty());
 }

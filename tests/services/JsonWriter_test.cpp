@@ -1,4 +1,4 @@
-#include "services/Infrastructure/JsonWriter.h"
+#include "services/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/Exceptions.h"
 
-using Vantel::Infrastructure::JsonWriter;
+using Ulzo::Services::JsonWriter;
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(JsonWriterTest, EscapesEverythingOutsidePrintableAsciiAndTheHtmlSensitiveCh
     EXPECT_EQ(Escaped("\xF0\x9F\x8C\x8D"), R"("\uD83C\uDF0D")") << "outside the basic plane: a surrogate pair";
 
     for (const char* broken : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xFF"})
-        EXPECT_THROW(Escaped(broken), Vantel::ArgumentException) << "not UTF-8";
+        EXPECT_THROW(Escaped(broken), Ulzo::Core::ArgumentException) << "not UTF-8";
 }
 
 TEST(JsonWriterTest, IndentsTwoSpacesPerLevelAndWritesCompactlyWithoutWhiteSpace) {
@@ -61,8 +61,8 @@ TEST(JsonWriterTest, IndentsTwoSpacesPerLevelAndWritesCompactlyWithoutWhiteSpace
 
 TEST(JsonWriterTest, RefusesNumbersThatJsonCannotHold) {
     JsonWriter writer;
-    EXPECT_THROW(writer.WriteDouble(NAN), Vantel::ArgumentException);
-    EXPECT_THROW(writer.WriteDouble(-INFINITY), Vantel::ArgumentException);
+    EXPECT_THROW(writer.WriteDouble(NAN), Ulzo::Core::ArgumentException);
+    EXPECT_THROW(writer.WriteDouble(-INFINITY), Ulzo::Core::ArgumentException);
 }
 
 TEST(JsonWriterTest, RewritesAParsedValueInItsOwnMemberOrder) {

@@ -1,15 +1,15 @@
-#include "services/Infrastructure/LastResortExceptionHandlers.h"
+#include "services/LastResortExceptionHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "ServicesTestSupport.h"
-#include "services/Infrastructure/FileLoggerProvider.h"
+#include "services/FileLoggerProvider.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::CapturedLog;
-using Vantel::Logging::LogLevel;
+using Ulzo::Core::LogLevel;
 
 TEST(LastResortExceptionHandlersTest, ReportsGoToTheInstalledLoggerUntilDetached) {
     auto [logger, captured] = CapturedLog::Create("Ulzo.App");
@@ -37,7 +37,7 @@ TEST(LastResortExceptionHandlersDeathTest, AnExceptionEscapingAThreadIsLoggedBef
         {
             FileLoggerProvider provider(logPath, LogLevel::Warning, FileLoggerProvider::DefaultSizeLimit);
             LastResortExceptionHandlers::Install(
-                Vantel::Logging::Logger("Ulzo.App", {provider.CreateSink("Ulzo.App")}, LogLevel::Warning));
+                Ulzo::Core::Logger("Ulzo.App", {provider.CreateSink("Ulzo.App")}, LogLevel::Warning));
             std::thread([] { throw std::runtime_error("escaped"); }).join();
         },
         "");

@@ -7,7 +7,7 @@
 #include "library/EnumItems.h"
 #include "library/Localization.h"
 
-using namespace Vantel::Library;
+using namespace Ulzo::Library;
 
 namespace Sample {
 enum class Unit : int { Hours = 2, Seconds = 0, Days = 3, Minutes = 1, Undescribed = 4 };
@@ -23,7 +23,7 @@ inline std::string_view Description(Unit unit) {
 }  // namespace Sample
 
 template <>
-struct Vantel::Library::Enums::EnumValues<Sample::Unit> {
+struct Ulzo::Library::EnumValues<Sample::Unit> {
     static constexpr std::array Values{Sample::Unit::Hours, Sample::Unit::Seconds, Sample::Unit::Days,
                                        Sample::Unit::Minutes, Sample::Unit::Undescribed};
 };
@@ -58,11 +58,11 @@ TEST(LocalizationTest, TheFirstLetterOfTheShortDatePatternChoosesTheColumn) {
 }
 
 TEST(EnumItemsTest, ItemsFollowTheValuesAndShowTheirDescriptions) {
-    const auto items = Enums::EnumItems::GetItems<Sample::Unit>();
+    const auto items = Ulzo::Library::EnumItems::GetItems<Sample::Unit>();
     std::vector<std::string> names;
     for (const auto& item : items) names.push_back(item.Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Seconds", "Minutes", "Hours", "Days", "4"}));
     EXPECT_EQ(items[2].Value(), Sample::Unit::Hours);
-    EXPECT_EQ(Enums::GetDescription(static_cast<Sample::Unit>(42)), "42");
+    EXPECT_EQ(Ulzo::Library::GetDescription(static_cast<Sample::Unit>(42)), "42");
 }
 

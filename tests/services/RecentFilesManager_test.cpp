@@ -1,4 +1,4 @@
-#include "services/AppServices/RecentFilesManager.h"
+#include "services/RecentFilesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "ServicesTestSupport.h"
 #include "SettledBackground.h"
 
-using namespace Vantel::AppServices::Core;
+using namespace Ulzo::Services;
 using ServicesTest::ReadFile;
 using ServicesTest::TempFolder;
 using ServicesTest::WriteFile;
@@ -33,7 +33,7 @@ protected:
     void Settle() { SettleBackgroundWork(*executor); }
 
     void Add(RecentFilesManager& manager, const std::string& path) {
-        manager.AddOrUpdateAsync(path, nullptr);
+        manager.AddOrUpdate(path, nullptr);
         Settle();
     }
 
@@ -44,13 +44,13 @@ protected:
     }
     Paths Stored() {
         auto reader = Make();
-        reader->LoadAsync(nullptr);
+        reader->Load(nullptr);
         Settle();
         return Listed(*reader);
     }
 
     TempFolder dataHome;
-    Vantel::Infrastructure::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
+    Ulzo::Services::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
     fs::path file = dataHome / "Ulzo" / "RecentFiles.json";
     std::shared_ptr<BackgroundExecutor> executor = std::make_shared<BackgroundExecutor>();
 };
@@ -84,12 +84,12 @@ TEST_F(RecentFilesManagerTest, RemovingRewritesTheFileEvenWhenNothingWasRemoved)
     auto manager = Make();
     Add(*manager, "/w/a");
     Add(*manager, "/w/b");
-    manager->RemoveAsync("/w/a", nullptr);
+    manager->Remove("/w/a", nullptr);
     Settle();
     EXPECT_EQ(Stored(), Paths{"/w/b"});
 
     WriteFile(file, "[]");
-    manager->RemoveAsync("/w/missing", nullptr);
+    manager->Remove("/w/missing", nullptr);
     Settle();
     EXPECT_EQ(Stored(), Paths{"/w/b"});
 }
@@ -99,7 +99,7 @@ TEST_F(RecentFilesManagerTest, EntriesThatAreNoUsablePathAreDroppedOnLoad) {
     WriteFile(file, R"([{"FilePath":"/w/kept"},{"FilePath":""},null,{"FilePath":null},{},{"FilePath":"relative/x.ulzo"},
                        {"FilePath":"/w/also kept","Extra":1}])");
     auto manager = Make();
-    manager->LoadAsync(nullptr);
+    manager->Load(nullptr);
     Settle();
     EXPECT_EQ(Listed(*manager), (Paths{"/w/kept", "/w/also kept"}));
     Add(*manager, "/w/new");
@@ -119,8 +119,8 @@ TEST_F(RecentFilesManagerTest, TheFileIsReadOnAWorkerAndTheListFilledOnlyOnTheOw
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, noteThread);
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved, noteThread);
     std::vector<std::exception_ptr> outcomes;
-    manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
-    manager->LoadAsync([&](std::exception_ptr error) { outcomes.push_back(error); });
+    manager->Load([&](std::exception_ptr error) { outcomes.push_back(error); });
+    manager->Load([&](std::exception_ptr error) { outcomes.push_back(error); });
     ASSERT_TRUE(PollUntil([&] { return executor->RunningCount() == 0; }));
     EXPECT_TRUE(manager->RecentFilePaths().Empty()) << "read, but not yet handed over";
     EXPECT_TRUE(outcomes.empty());
@@ -133,7 +133,7 @@ TEST_F(RecentFilesManagerTest, TheFileIsReadOnAWorkerAndTheListFilledOnlyOnTheOw
     for (const auto& thread : changedOn) EXPECT_EQ(thread, std::this_thread::get_id());
 
     const auto before = changedOn.size();
-    manager->LoadAsync(nullptr);
+    manager->Load(nullptr);
     Settle();
     EXPECT_EQ(changedOn.size(), before) << "the file is read once";
 }
@@ -142,9 +142,9 @@ TEST_F(RecentFilesManagerTest, ChangesMadeBeforeTheLoadEndedKeepTheFilesEntriesA
     fs::create_directories(file.parent_path());
     WriteFile(file, R"([{"FilePath":"/w/a"},{"FilePath":"/w/b"}])");
     auto manager = Make();
-    manager->LoadAsync(nullptr);
-    for (const char* name : {"/w/c", "/w/d", "/w/e", "/w/f"}) manager->AddOrUpdateAsync(name, nullptr);
-    manager->RemoveAsync("/w/a", nullptr);
+    manager->Load(nullptr);
+    for (const char* name : {"/w/c", "/w/d", "/w/e", "/w/f"}) manager->AddOrUpdate(name, nullptr);
+    manager->Remove("/w/a", nullptr);
     Settle();
     const Paths expected{"/w/f", "/w/e", "/w/d", "/w/c", "/w/b"};
     EXPECT_EQ(Listed(*manager), expected);
@@ -153,13 +153,13 @@ TEST_F(RecentFilesManagerTest, ChangesMadeBeforeTheLoadEndedKeepTheFilesEntriesA
 
 TEST_F(RecentFilesManagerTest, AFailedSaveReachesTheCallerOnTheOwningThreadAndTheListKeepsTheChange) {
     auto manager = Make();
-    manager->LoadAsync(nullptr);
+    manager->Load(nullptr);
     Settle();
     fs::create_directories(file);  // nothing can be written in its place
     std::exception_ptr outcome;
     bool told = false;
     std::thread::id toldOn;
-    manager->AddOrUpdateAsync("/w/a", [&](std::exception_ptr error) {
+    manager->AddOrUpdate("/w/a", [&](std::exception_ptr error) {
         outcome = error;
         told = true;
         toldOn = std::this_thread::get_id();
@@ -185,7 +185,7 @@ TEST_F(RecentFilesManagerTest, TheListIsAnItemModelWhoseRowsFollowEveryChange) {
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
-    manager->LoadAsync(nullptr);
+    manager->Load(nullptr);
     Settle();
     EXPECT_EQ(resets.count(), 1) << "the file's list arrives as one reset";
     ASSERT_EQ(model.rowCount(), 2);
@@ -199,7 +199,7 @@ TEST_F(RecentFilesManagerTest, TheListIsAnItemModelWhoseRowsFollowEveryChange) {
     for (const char* name : {"/w/c", "/w/d", "/w/e", "/w/f", "/w/g", "/w/h"}) Add(*manager, name);
     EXPECT_EQ(model.rowCount(), static_cast<int>(RecentFilesManager::MaximumCount));
     EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("/w/h"));
-    manager->RemoveAsync("/w/e", nullptr);
+    manager->Remove("/w/e", nullptr);
     Settle();
     EXPECT_EQ(Listed(*manager), (Paths{"/w/h", "/w/g", "/w/f", "/w/d", "/w/c", "/w/b"}));
     EXPECT_EQ(resets.count(), 1);

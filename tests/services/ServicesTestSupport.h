@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "services/Infrastructure/ExceptionText.h"
 #include "core/Logging.h"
+#include "services/ExceptionText.h"
 
 namespace ServicesTest {
 
@@ -85,23 +85,23 @@ inline void LimitFileSizeInThisProcess(rlim_t bytes) {
 }
 
 // Records what one logger writes, with the error's text.
-class CapturedLog : public Vantel::Logging::ILogSink {
+class CapturedLog : public Ulzo::Core::ILogSink {
 public:
     struct Entry {
-        Vantel::Logging::LogLevel Level;
+        Ulzo::Core::LogLevel Level;
         std::string Message;
         std::string ErrorText;
     };
 
     // A logger that writes every level into a new capture.
-    static std::pair<Vantel::Logging::Logger, std::shared_ptr<CapturedLog>> Create(std::string category = "Test") {
+    static std::pair<Ulzo::Core::Logger, std::shared_ptr<CapturedLog>> Create(std::string category = "Test") {
         auto capture = std::make_shared<CapturedLog>();
-        return {Vantel::Logging::Logger(std::move(category), {capture}, Vantel::Logging::LogLevel::Trace), capture};
+        return {Ulzo::Core::Logger(std::move(category), {capture}, Ulzo::Core::LogLevel::Trace), capture};
     }
 
-    void Log(Vantel::Logging::LogLevel level, const std::string& message, std::exception_ptr error) override {
+    void Log(Ulzo::Core::LogLevel level, const std::string& message, std::exception_ptr error) override {
         std::lock_guard lock(gate_);
-        entries_.push_back({level, message, Vantel::Infrastructure::DescribeException(error)});
+        entries_.push_back({level, message, Ulzo::Services::DescribeException(error)});
     }
 
     std::vector<Entry> Entries() const {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ServicesTestSupport.h"
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/Infrastructure/AppDataService.h"
+#include "services/AppDataService.h"
+#include "services/BackgroundExecutor.h"
 
 namespace ServicesTest {
 
@@ -16,9 +16,9 @@ namespace ServicesTest {
 class SettingsFileTest : public testing::Test {
 protected:
     TempFolder dataHome;
-    Vantel::Infrastructure::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
-    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
-        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
+    Ulzo::Services::AppDataService dataService{dataHome.Path(), "Ulzo", std::string("VantelData")};
+    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor =
+        std::make_shared<Ulzo::Services::BackgroundExecutor>();
 };
 
 }  // namespace ServicesTest

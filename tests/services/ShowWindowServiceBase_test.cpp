@@ -1,10 +1,10 @@
-#include "services/AppServices/ShowWindowServiceBase.h"
+#include "services/ShowWindowServiceBase.h"
 
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 
-using namespace Vantel::AppServices::Core;
+using namespace Ulzo::Services;
 
 namespace {
 
@@ -76,5 +76,5 @@ TEST_F(ShowWindowServiceBaseTest, NoWindowACancelOrAFileWithoutLocalPathGiveNoth
     provider->Picked = {PickedFile{"/x"}};
     EXPECT_FALSE(Open());
     EXPECT_FALSE(Save());
-    EXPECT_THROW(ShowWindowServiceBase(nullptr), Vantel::ArgumentException);
+    EXPECT_THROW(ShowWindowServiceBase(nullptr), Ulzo::Core::ArgumentException);
 }

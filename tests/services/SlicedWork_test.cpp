@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-using Vantel::Library::SlicedWork;
+using Ulzo::Library::SlicedWork;
 
 namespace {
 

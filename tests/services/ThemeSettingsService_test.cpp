@@ -1,12 +1,12 @@
-#include "services/Infrastructure/ThemeSettingsService.h"
+#include "services/ThemeSettingsService.h"
 
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
 #include "SettingsFileTestSupport.h"
-#include "services/Infrastructure/StartupDataGate.h"
+#include "services/StartupDataGate.h"
 
-using namespace Vantel::Infrastructure;
+using namespace Ulzo::Services;
 using ServicesTest::CapturedLog;
 using ServicesTest::ReadFile;
 using ServicesTest::WriteFile;
@@ -56,7 +56,7 @@ TEST_F(ThemeSettingsServiceTest, ASaveWritesOneCompactStringAndBacksUpAMalformed
     ThemeSettingsService service(dataService, executor);
     WriteFile(file, "1");
     service.LoadTheme();
-    service.SaveThemeAsync("Light").wait();
+    service.SaveTheme("Light").wait();
     EXPECT_EQ(ReadFile(file), "\"Light\"");
     EXPECT_EQ(ReadFile(fs::path(file) += ".bak"), "1");
     EXPECT_EQ(service.LoadTheme(), "Light");
@@ -65,8 +65,8 @@ TEST_F(ThemeSettingsServiceTest, ASaveWritesOneCompactStringAndBacksUpAMalformed
 TEST_F(ThemeSettingsServiceTest, TheLastOfManyQuickChoicesIsTheOneOnDisk) {
     ThemeSettingsService service(dataService, executor);
     std::shared_future<void> last;
-    for (int i = 0; i < 50; ++i) last = service.SaveThemeAsync(i % 2 == 0 ? "Light" : "Dark");
-    last = service.SaveThemeAsync("Light");
+    for (int i = 0; i < 50; ++i) last = service.SaveTheme(i % 2 == 0 ? "Light" : "Dark");
+    last = service.SaveTheme("Light");
     last.wait();
     EXPECT_EQ(ReadFile(file), "\"Light\"");
 }
@@ -75,11 +75,11 @@ TEST_F(ThemeSettingsServiceTest, TheLastOfManyQuickChoicesIsTheOneOnDisk) {
 // chosen last is on disk by then, also a choice made after the shutdown.
 TEST_F(ThemeSettingsServiceTest, TheWritesAreTheExecutorsWorkAndTheLastChoiceOutlivesItsShutdown) {
     ThemeSettingsService service(dataService, executor);
-    for (int i = 0; i < 20; ++i) service.SaveThemeAsync(i % 2 == 0 ? "Dark" : "Light");
+    for (int i = 0; i < 20; ++i) service.SaveTheme(i % 2 == 0 ? "Dark" : "Light");
     executor->Shutdown();
     EXPECT_EQ(ReadFile(file), "\"Light\"");
 
-    const auto late = service.SaveThemeAsync("Dark");
+    const auto late = service.SaveTheme("Dark");
     EXPECT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(ReadFile(file), "\"Dark\"");
 }
@@ -88,7 +88,7 @@ TEST_F(ThemeSettingsServiceTest, AFailedSaveIsLoggedAndNeverRaised) {
     auto [logger, captured] = CapturedLog::Create();
     ThemeSettingsService service(dataService, executor, logger);
     fs::create_directory(file);  // a folder where the file should be
-    EXPECT_NO_THROW(service.SaveThemeAsync("Dark").get());
+    EXPECT_NO_THROW(service.SaveTheme("Dark").get());
     EXPECT_EQ(captured->Messages(), std::vector<std::string>{"Theme setting could not be saved"});
     EXPECT_FALSE(captured->Entries().front().ErrorText.empty());
 }

@@ -1,4 +1,4 @@
-#include "services/Infrastructure/UpdateCheckService.h"
+#include "services/UpdateCheckService.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include "ServicesTestSupport.h"
 #include "core/Exceptions.h"
 
-using Vantel::CancellationSource;
-using Vantel::CancellationToken;
-using namespace Vantel::Infrastructure;
+using Ulzo::Core::CancellationSource;
+using Ulzo::Core::CancellationToken;
+using namespace Ulzo::Services;
 using ServicesTest::CapturedLog;
-using Vantel::Logging::LogLevel;
+using Ulzo::Core::LogLevel;
 using namespace std::chrono_literals;
 
 namespace {
@@ -45,7 +45,7 @@ protected:
     }
 
     std::shared_ptr<FakeHttpClient> client = std::make_shared<FakeHttpClient>();
-    std::pair<Vantel::Logging::Logger, std::shared_ptr<CapturedLog>> log = CapturedLog::Create();
+    std::pair<Ulzo::Core::Logger, std::shared_ptr<CapturedLog>> log = CapturedLog::Create();
 };
 
 const std::string FailedMessage = "Update check failed; assuming the installed version is current";
@@ -55,7 +55,7 @@ const std::string FailedMessage = "Update check failed; assuming the installed v
 TEST_F(UpdateCheckServiceTest, AsksTheDownloadSiteAndPointsAtTheDownloadPage) {
     Serve("{}");
     auto service = MakeService();
-    service.CheckForUpdatesAsync();
+    service.CheckForUpdates();
     EXPECT_EQ(client->RequestedUrls,
               std::vector<std::string>{"https://downloads.example.com/ulzo/release/latest-version.json"});
     EXPECT_EQ(service.UpdatePageUrl(), "https://docs.example.com/downloads/ulzo/download-and-install");
@@ -84,7 +84,7 @@ TEST_F(UpdateCheckServiceTest, OnlyANewerVersionIsAnUpdate) {
     for (const auto& item : cases) {
         Serve(item.manifest);
         auto service = MakeService();
-        service.CheckForUpdatesAsync();
+        service.CheckForUpdates();
         EXPECT_EQ(service.IsCurrent(), item.isCurrent) << item.manifest;
         EXPECT_EQ(service.LatestVersion(), item.latest) << item.manifest;
     }
@@ -104,12 +104,12 @@ TEST_F(UpdateCheckServiceTest, FailuresAndUntrustedTextLeaveTheVersionCurrent) {
     for (const auto& body : bodies) {
         Serve(body);
         auto service = MakeService();
-        service.CheckForUpdatesAsync();
+        service.CheckForUpdates();
         EXPECT_TRUE(service.IsCurrent()) << body;
         EXPECT_EQ(service.LatestVersion(), "") << body;
     }
     client->Respond = [](const CancellationToken&) -> std::string { throw HttpRequestException("status 404", 404); };
-    MakeService().CheckForUpdatesAsync();
+    MakeService().CheckForUpdates();
 
     const auto entries = log.second->Entries();
     ASSERT_EQ(entries.size(), std::size(bodies) + 1);
@@ -127,7 +127,7 @@ TEST_F(UpdateCheckServiceTest, ASlowServerIsAbandonedAtTheTimeOut) {
     };
     auto service = MakeService("1.4.2", 200ms);
     const auto start = std::chrono::steady_clock::now();
-    service.CheckForUpdatesAsync();
+    service.CheckForUpdates();
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, 200ms);
     EXPECT_LT(elapsed, 2s);
@@ -145,8 +145,8 @@ TEST(UpdateCheckServiceSettingsTest, BaseAddressesMustBeAbsoluteHttpsEndingInASl
 
     const auto client = std::make_shared<FakeHttpClient>();
     EXPECT_THROW(UpdateCheckService(client, {"http://example.com/", "https://docs.example.com/"}, "ulzo", "1.0.0"),
-                 Vantel::ArgumentException);
-    EXPECT_THROW(UpdateCheckService(client, Sites, "../ulzo", "1.0.0"), Vantel::ArgumentException);
+                 Ulzo::Core::ArgumentException);
+    EXPECT_THROW(UpdateCheckService(client, Sites, "../ulzo", "1.0.0"), Ulzo::Core::ArgumentException);
     EXPECT_NO_THROW(DeploymentSettings::FromBuild().Validate());
 }
 

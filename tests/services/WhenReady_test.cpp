@@ -1,4 +1,4 @@
-#include "services/AppServices/WhenReady.h"
+#include "services/WhenReady.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "LogCapture.h"
 
-using Vantel::AppServices::Core::WhenReady;
-using Vantel::Logging::LogLevel;
+using Ulzo::Core::LogLevel;
+using Ulzo::Services::WhenReady;
 
 namespace {
 

@@ -13,14 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "services/AppServices/ActivityReportingService.h"
+#include "core/Exceptions.h"
+#include "services/ActivityReportingService.h"
 #include "services_qt/ClipboardService.h"
 #include "services_qt/DocumentHandlerService.h"
 #include "services_qt/QtStorageProvider.h"
 #include "services_qt/QtUiDispatcher.h"
-#include "core/Exceptions.h"
 
-using namespace Vantel::AppServices::Core;
+using namespace Ulzo::Services;
+using namespace Ulzo::ServicesQt;
 
 namespace {
 
@@ -67,11 +68,11 @@ TEST(QtUiDispatcherTest, ActivityReportsFromAPoolThreadReachTheViewOnTheUiThread
 TEST(ClipboardServiceTest, PutsPlainTextOnTheClipboardOrDoesNothingWithoutAWindow) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     ClipboardService service([clipboard] { return clipboard; });
-    service.SetTextAsync("Date Time\tSun\r\n2025-01-01\t280°");
+    service.SetText("Date Time\tSun\r\n2025-01-01\t280°");
     EXPECT_EQ(clipboard->text().toStdString(), "Date Time\tSun\r\n2025-01-01\t280°");
 
     ClipboardService noWindow([]() -> QClipboard* { return nullptr; });
-    EXPECT_NO_THROW(noWindow.SetTextAsync("ignored"));
+    EXPECT_NO_THROW(noWindow.SetText("ignored"));
     EXPECT_EQ(clipboard->text().toStdString(), "Date Time\tSun\r\n2025-01-01\t280°");
 }
 
@@ -87,9 +88,9 @@ TEST(DocumentHandlerServiceTest, OpensTheDocumentationAddressThroughTheDesktop) 
     EXPECT_EQ(opened[0].toString().toStdString(), "https://docs.example.com/ulzo");
 
     succeeds = false;
-    EXPECT_THROW(service.OpenDocumentation(), Vantel::InvalidOperationException);
+    EXPECT_THROW(service.OpenDocumentation(), Ulzo::Core::InvalidOperationException);
     for (const char* address : {"http://docs.example.com/ulzo", "file:///etc/passwd", "ulzo", "https:///ulzo"})
-        EXPECT_THROW(DocumentHandlerService(address, [](const QUrl&) { return true; }), Vantel::ArgumentException)
+        EXPECT_THROW(DocumentHandlerService(address, [](const QUrl&) { return true; }), Ulzo::Core::ArgumentException)
             << address;
 
     // A version without documentation opens nothing.
@@ -99,7 +100,7 @@ TEST(DocumentHandlerServiceTest, OpensTheDocumentationAddressThroughTheDesktop) 
         return true;
     });
     EXPECT_FALSE(none.HasDocumentation());
-    EXPECT_THROW(none.OpenDocumentation(), Vantel::InvalidOperationException);
+    EXPECT_THROW(none.OpenDocumentation(), Ulzo::Core::InvalidOperationException);
     EXPECT_TRUE(opened.empty());
 }
 

@@ -9,29 +9,29 @@
 
 // Collects the entries logged while it is installed, for tests that check what
 // the code reports.
-class LogCapture : public Vantel::Logging::ILoggerProvider,
-                   public Vantel::Logging::ILogSink,
+class LogCapture : public Ulzo::Core::ILoggerProvider,
+                   public Ulzo::Core::ILogSink,
                    public std::enable_shared_from_this<LogCapture> {
 public:
     struct Entry {
-        Vantel::Logging::LogLevel Level;
+        Ulzo::Core::LogLevel Level;
         std::string Message;
     };
 
     static std::shared_ptr<LogCapture> Install() {
         auto capture = std::make_shared<LogCapture>();
-        Vantel::Logging::LoggerFactory::Instance().AddProvider(capture);
+        Ulzo::Core::LoggerFactory::Instance().AddProvider(capture);
         return capture;
     }
     ~LogCapture() override = default;
 
     std::shared_ptr<ILogSink> CreateSink(const std::string&) override { return shared_from_this(); }
-    void Log(Vantel::Logging::LogLevel level, const std::string& message, std::exception_ptr) override {
+    void Log(Ulzo::Core::LogLevel level, const std::string& message, std::exception_ptr) override {
         std::lock_guard lock(gate_);
         entries_.push_back({level, message});
     }
 
-    std::vector<std::string> Messages(Vantel::Logging::LogLevel level) {
+    std::vector<std::string> Messages(Ulzo::Core::LogLevel level) {
         std::lock_guard lock(gate_);
         std::vector<std::string> messages;
         for (const auto& entry : entries_) {
@@ -40,7 +40,7 @@ public:
         return messages;
     }
 
-    static void Uninstall() { Vantel::Logging::LoggerFactory::Instance().ClearProviders(); }
+    static void Uninstall() { Ulzo::Core::LoggerFactory::Instance().ClearProviders(); }
 
 private:
     std::mutex gate_;

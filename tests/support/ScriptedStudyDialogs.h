@@ -9,7 +9,7 @@
 
 // A study's dialogs that answer at once: the name entry with `answer`, noting
 // the text each was opened with; the save picker as cancelled.
-class ScriptedStudyDialogs final : public Vantel::AppServices::Core::Interfaces::IStudyDialogService {
+class ScriptedStudyDialogs final : public Ulzo::Presets::IStudyDialogService {
 public:
     QFuture<std::string> ShowNameEntryDialogAsync() override { return ShowNameEntryDialogAsync(""); }
     QFuture<std::string> ShowNameEntryDialogAsync(const std::string& initialText) override {

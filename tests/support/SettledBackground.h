@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "Waiting.h"
-#include "services/AppServices/BackgroundExecutor.h"
-#include "services/AppServices/ManualDispatcher.h"
+#include "services/BackgroundExecutor.h"
+#include "services/ManualDispatcher.h"
 
 // Counts the events a pass over the posted events delivers on the test's
 // thread.
@@ -27,7 +27,7 @@ public:
 // completions start. A completion a worker posts while a pass is delivering
 // waits for the next pass, so the work is settled only after a pass that
 // delivered nothing with no task running.
-inline void SettleBackgroundWork(const Vantel::AppServices::Core::BackgroundExecutor& executor) {
+inline void SettleBackgroundWork(const Ulzo::Services::BackgroundExecutor& executor) {
     DeliveredEventCount delivered;
     QCoreApplication* application = QCoreApplication::instance();
     if (application) application->installEventFilter(&delivered);
@@ -44,10 +44,9 @@ inline void SettleBackgroundWork(const Vantel::AppServices::Core::BackgroundExec
 // and its outcome reaches the code under test when the test settles it, as
 // the event loop would deliver it.
 struct SettledBackground {
-    std::shared_ptr<Vantel::AppServices::Core::BackgroundExecutor> executor =
-        std::make_shared<Vantel::AppServices::Core::BackgroundExecutor>();
-    std::shared_ptr<Vantel::AppServices::Core::ManualDispatcher> dispatcher =
-        std::make_shared<Vantel::AppServices::Core::ManualDispatcher>();
+    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor =
+        std::make_shared<Ulzo::Services::BackgroundExecutor>();
+    std::shared_ptr<Ulzo::Services::ManualDispatcher> dispatcher = std::make_shared<Ulzo::Services::ManualDispatcher>();
 
     // Waits for every task and delivers every outcome and every posted action,
     // including those of tasks the outcomes start.

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Vantel::Infrastructure::TimeZoneLookup;
+using Ulzo::TimeZone::TimeZoneLookup;
 
 struct Place {
     const char* Name;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QMetaType>
+#include <QVariant>
+#include <stdexcept>
+
+namespace Ulzo::Controls {
+
+// Turns a view model's value into what a widget shows and, for two-way
+// bindings, back. An empty QVariant stands for "no value".
+class IValueConverter {
+public:
+    virtual ~IValueConverter() = default;
+    virtual QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                             const QLocale& culture) const = 0;
+    virtual QVariant ConvertBack(const QVariant& value, QMetaType targetType, const QVariant& parameter,
+                                 const QLocale& culture) const = 0;
+};
+
+// A direction the converter does not offer by design.
+class NotSupportedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A direction no binding has needed yet.
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+}  // namespace Ulzo::Controls

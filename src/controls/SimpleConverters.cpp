@@ -1,0 +1,58 @@
+#include <string>
+
+#include "controls/BoolToOpacityConverter.h"
+#include "controls/IsNullToBoolConverter.h"
+#include "controls/LessThanConverter.h"
+#include "library/InvariantNumber.h"
+
+namespace Ulzo::Controls {
+namespace {
+
+// Thousands separators may stand anywhere after a digit of the integer part.
+std::optional<double> ParseInvariantWithThousands(const QString& text) {
+    std::string plain;
+    const std::string utf8 = text.toStdString();
+    bool inIntegerPart = true;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c == '.' || c == 'e' || c == 'E') inIntegerPart = false;
+        if (c == ',' && inIntegerPart && i > 0 && utf8[i - 1] >= '0' && utf8[i - 1] <= '9') continue;
+        if (c == ',' && inIntegerPart && i > 0 && utf8[i - 1] == ',') continue;
+        plain += c;
+    }
+    double value = 0;
+    if (!Library::InvariantNumber::TryParse(plain, value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QVariant BoolToOpacityConverter::Convert(const QVariant& value, QMetaType, const QVariant&, const QLocale&) const {
+    const bool on = value.typeId() == QMetaType::Bool && value.toBool();
+    return on ? 1.0 : 0.0;
+}
+
+QVariant BoolToOpacityConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
+    throw NotImplementedException("BoolToOpacityConverter does not convert back.");
+}
+
+QVariant IsNullToBoolConverter::Convert(const QVariant& value, QMetaType, const QVariant&, const QLocale&) const {
+    return value.isNull();
+}
+
+QVariant IsNullToBoolConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
+    throw NotSupportedException("IsNullToBoolConverter does not convert back.");
+}
+
+QVariant LessThanConverter::Convert(const QVariant& value, QMetaType, const QVariant& parameter,
+                                    const QLocale&) const {
+    if (value.typeId() != QMetaType::Double || parameter.typeId() != QMetaType::QString) return false;
+    const auto limit = ParseInvariantWithThousands(parameter.toString());
+    return limit && value.toDouble() < *limit;
+}
+
+QVariant LessThanConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
+    throw NotImplementedException("LessThanConverter does not convert back.");
+}
+
+}  // namespace Ulzo::Controls

@@ -1,0 +1,61 @@
+#include "TabSelectionLineFade.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "controls/WidgetMarkers.h"
+#include "resources/AppTheme.h"
+
+namespace Ulzo::Resources {
+
+namespace {
+
+constexpr const char* FollowedProperty = "ulzoTabSelectionLineFade";
+
+}  // namespace
+
+void TabSelectionLineFade::Follow(QWidget* widget) {
+    auto* tabs = qobject_cast<QTabWidget*>(widget);
+    if (!tabs || !Ulzo::Controls::HasStyleClass(tabs, QStringLiteral("regularTabControl"))) return;
+    QTabBar* bar = tabs->tabBar();
+    if (bar->property(FollowedProperty).toBool()) return;
+    bar->setProperty(FollowedProperty, true);
+    new TabSelectionLineFade(bar);
+}
+
+TabSelectionLineFade::TabSelectionLineFade(QTabBar* bar)
+    : QObject(bar), bar_(bar), selected_(this, FadeMilliseconds, [bar] { bar->update(); }) {
+    // The tab selected when the bar is first styled shows its line at once.
+    selected_.Show(bar->currentIndex());
+    connect(bar, &QTabBar::currentChanged, this, &TabSelectionLineFade::Select);
+    bar->installEventFilter(this);
+}
+
+void TabSelectionLineFade::Select(int tab) {
+    // A bar not yet shown (tabs being added) has nothing to fade from.
+    if (bar_->isVisible())
+        selected_.HandTo(tab);
+    else
+        selected_.Show(tab);
+}
+
+void TabSelectionLineFade::Paint() {
+    const QColor accent = AppTheme::Instance().Color("SystemAccentColor");
+    QPainter painter(bar_);
+    selected_.ForEachShown([&](int index, double strength) {
+        if (index >= bar_->count()) return;
+        const QRect tab = bar_->tabRect(index);
+        painter.setOpacity(strength);
+        painter.fillRect(QRect(tab.left(), tab.bottom() - LineHeight + 1, tab.width(), LineHeight), accent);
+    });
+}
+
+bool TabSelectionLineFade::eventFilter(QObject*, QEvent* event) {
+    // Before the tabs, which are transparent over it.
+    if (event->type() == QEvent::Paint) Paint();
+    return false;
+}
+
+}  // namespace Ulzo::Resources

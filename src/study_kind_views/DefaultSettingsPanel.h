@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+namespace Ulzo::Controls {
+class Dropdown;
+class MaskedDatePicker;
+class MaskedTimePicker;
+class PositiveIntegerTextBox;
+}  // namespace Ulzo::Controls
+namespace Ulzo::EphemerisEngine {
+class Location;
+}
+namespace Ulzo::AppViewModels {
+class DefaultSettingsViewModel;
+}
+
+namespace Ulzo::StudyKindViews {
+
+// One side of the default-settings editor: a title and the eight defaults of
+// a new study (location, zodiac system, reference plane, start date, start
+// time, end date, interval, time unit), each under a caption in a 100-pixel
+// column. Every control is named after its setting with the side's prefix
+// ("App" or "Ws"). Edits go straight to the side's view model.
+class DefaultSettingsPanel final : public QWidget {
+    Q_OBJECT
+public:
+    DefaultSettingsPanel(const QString& title, const QString& namePrefix, QWidget* parent = nullptr);
+    ~DefaultSettingsPanel() override;
+
+    void setViewModel(AppViewModels::DefaultSettingsViewModel* settings);
+
+    Ulzo::Controls::Dropdown* LocationDropdown = nullptr;
+    Ulzo::Controls::Dropdown* ZodiacDropdown = nullptr;
+    Ulzo::Controls::Dropdown* ReferencePlaneDropdown = nullptr;
+    Ulzo::Controls::MaskedDatePicker* StartDatePicker = nullptr;
+    Ulzo::Controls::MaskedTimePicker* StartTimePicker = nullptr;
+    Ulzo::Controls::MaskedDatePicker* EndDatePicker = nullptr;
+    Ulzo::Controls::PositiveIntegerTextBox* IntervalTextBox = nullptr;
+    Ulzo::Controls::Dropdown* TimeUnitDropdown = nullptr;
+
+private:
+    class LocationItem;
+    void ReadLocations();
+    void ReadSettings();
+
+    AppViewModels::DefaultSettingsViewModel* settings_ = nullptr;
+    QPointer<QObject> bindingScope_;
+    bool readingSettings_ = false;
+    // One item per shared location, so a selection keeps its identity when
+    // the list is read again.
+    std::map<const Ulzo::EphemerisEngine::Location*, std::shared_ptr<LocationItem>> locationItems_;
+};
+
+}  // namespace Ulzo::StudyKindViews

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace Ulzo::StudyViews {
+
+// The form both settings panels share: captions of the "regularLabel" class in
+// a 90-pixel column, editors in the remaining width, every element 10 pixels
+// below the one above. Spacing lives in the elements' own margins, so a hidden
+// row takes no room at all.
+struct SettingsPanelLayout {
+    static constexpr int CaptionWidth = 90;
+    static constexpr int TopMargin = 10;
+
+    static QGridLayout* Create(QWidget* panel);
+    // Adds a caption and an editor; the editor gets the top margin unless it
+    // carries its own. Returns the caption.
+    static QLabel* AddRow(QGridLayout& grid, int row, const QString& caption, QWidget* editor, bool withMargin = true);
+};
+
+}  // namespace Ulzo::StudyViews

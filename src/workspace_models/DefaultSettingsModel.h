@@ -1,0 +1,27 @@
+#pragma once
+
+#include "workspace_models/DefaultSettingsModelBase.h"
+
+namespace Ulzo::WorkspaceModels {
+
+class DefaultSettingsModel : public WorkspaceModels::DefaultSettingsModelBase {
+public:
+    DefaultSettingsModel() = default;
+    DefaultSettingsModel(const DefaultSettingsModel& source) = default;
+    // Keeps the location object as given; the JSON reader builds models this way.
+    DefaultSettingsModel(std::shared_ptr<Ulzo::EphemerisEngine::Location> location,
+                         Ulzo::EphemerisEngine::ZodiacSystem zodiacSystem,
+                         Ulzo::EphemerisEngine::CoordinateOrigin coordinateOrigin,
+                         Ulzo::EphemerisEngine::ReferencePlane referencePlane,
+                         Ulzo::EphemerisEngine::LocalDateTime startDateTime,
+                         Ulzo::EphemerisEngine::LocalDateTime endDateTime)
+        : DefaultSettingsModelBase(std::move(location), zodiacSystem, coordinateOrigin, referencePlane, startDateTime,
+                                   endDateTime) {}
+
+    // Time of day of a study's first record.
+    Ulzo::EphemerisEngine::Ticks StartTime{0};
+    int Interval = 1;
+    Ulzo::EphemerisEngine::TimeUnit TimeUnit = Ulzo::EphemerisEngine::TimeUnit::Days;
+};
+
+}  // namespace Ulzo::WorkspaceModels
