@@ -18,9 +18,9 @@ namespace {
 // hint colours come from the picker, since a sheet's colour would fade the
 // hint to half of it.
 constexpr std::string_view CalendarDatePickerRules = R"(
-Vantel--Controls--Input--CalendarDatePicker QLineEdit#PART_TextBox { background: transparent; border: none;
+Ulzo--Controls--CalendarDatePicker QLineEdit#PART_TextBox { background: transparent; border: none;
         padding: 0px 0px 0px 5px; max-height: 22px; }
-Vantel--Controls--Input--CalendarDatePicker QToolButton#PART_Button { background: transparent; border: none;
+Ulzo--Controls--CalendarDatePicker QToolButton#PART_Button { background: transparent; border: none;
         min-width: 32px; max-width: 32px; max-height: 22px; }
 )";
 
@@ -80,10 +80,10 @@ QLabel[class~="regularLabel"] { color: @TextFillColorPrimary%95; font-size: 11px
 )";
 
 constexpr std::string_view MaskedPickerRules = R"(
-Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox { background: transparent; border: none;
+Ulzo--Controls--MaskedPickerBase QLineEdit#PART_MaskedTextBox { background: transparent; border: none;
         color: @TextFillColorPrimary; padding: 0px 0px 0px 6px; max-height: 22px; }
-Vantel--Controls--Input--MaskedPickerBase QLineEdit#PART_MaskedTextBox:disabled { color: @TextFillColorDisabled; }
-Vantel--Controls--Input--MaskedPickerBase QToolButton#PART_DropDownButton { background: transparent; border: none;
+Ulzo--Controls--MaskedPickerBase QLineEdit#PART_MaskedTextBox:disabled { color: @TextFillColorDisabled; }
+Ulzo--Controls--MaskedPickerBase QToolButton#PART_DropDownButton { background: transparent; border: none;
         min-width: 32px; max-width: 32px; max-height: 22px; }
 )";
 
