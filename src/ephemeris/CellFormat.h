@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ephemeris/StudyEnums.h"
 
@@ -85,5 +86,10 @@ private:
     CellFormat format_;
     char separator_;
 };
+
+// The names the setting pickers show for each form and unit.
+std::string_view Description(AngleForm value);
+std::string_view Description(RightAscensionForm value);
+std::string_view Description(DistanceUnit value);
 
 }  // namespace Ulzo::EphemerisEngine

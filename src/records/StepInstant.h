@@ -20,7 +20,7 @@ struct StepInstant {
     explicit StepInstant(const EphemerisEngine::DateTimeUTC& utc) : Utc(utc), JulianDay(utc.JulianDayNbr()) {}
     StepInstant(const EphemerisEngine::DateTimeUTC& utc, double julianDay,
                 std::optional<EphemerisEngine::LocalDateTime> clock, bool showsOffset = false)
-        : Utc(utc), JulianDay(julianDay), Core::Clock(clock), ShowsOffset(showsOffset) {}
+        : Utc(utc), JulianDay(julianDay), Clock(clock), ShowsOffset(showsOffset) {}
 };
 
 }  // namespace Ulzo::Records

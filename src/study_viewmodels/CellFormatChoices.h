@@ -6,16 +6,8 @@
 #include "ephemeris/CellFormat.h"
 #include "library/EnumExtensions.h"
 
-// The parts of a cell format as setting pickers list them: their members and
-// the names the pickers show.
-namespace Ulzo::StudyViewModels {
-
-std::string_view Description(EphemerisEngine::AngleForm value);
-std::string_view Description(EphemerisEngine::RightAscensionForm value);
-std::string_view Description(EphemerisEngine::DistanceUnit value);
-
-}  // namespace Ulzo::StudyViewModels
-
+// The members of a cell format's parts, in the order the setting pickers list
+// them; their names are the engine's (`Description`).
 namespace Ulzo::Library {
 
 template <>

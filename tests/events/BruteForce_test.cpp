@@ -19,6 +19,7 @@
 namespace Ulzo::Events {
 namespace {
 
+using namespace Testing;
 using Ulzo::EphemerisEngine::BodyPosition;
 using Ulzo::EphemerisEngine::CoordinateOrigin;
 using Ulzo::EphemerisEngine::Location;

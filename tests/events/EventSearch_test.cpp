@@ -19,6 +19,7 @@
 namespace Ulzo::Events {
 namespace {
 
+using namespace Testing;
 using Ulzo::Core::ArgumentException;
 using Ulzo::Core::CancellationSource;
 using Ulzo::Core::OperationCanceledException;

@@ -12,6 +12,7 @@
 namespace Ulzo::Events {
 namespace {
 
+using namespace Testing;
 using Ulzo::EphemerisEngine::ZodiacSystem;
 
 EventQuery IngressQuery(int32_t body, double start, double end) {
