@@ -29,7 +29,7 @@
 
 namespace Ulzo::AppViewModels {
 
-// The main window's data context: the current workspace, the application's
+// The main window's view model: the current workspace, the application's
 // commands with their enabling rules, the theme and the update notice. All
 // members are used on the UI thread. Opening and saving a workspace run on a
 // worker of the background executor, so the window stays responsive; while

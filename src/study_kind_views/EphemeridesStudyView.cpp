@@ -196,7 +196,7 @@ void EphemeridesStudyView::Unbind() {
     BodiesListBox->SetDeselectBodiesCmd(nullptr);
     BodiesListBox->SetClearAllBodiesCmd(nullptr);
     BodiesListBox->SetPresetCommands(nullptr);
-    BodiesListBox->SetPresetItemsSource({});
+    BodiesListBox->SetPresetSource({});
     BodiesListBox->SetModel(nullptr);
     EphemerisDateRangePanel->setViewModel(nullptr);
     BasicEphemerisSettingsPanel->setViewModel(nullptr);

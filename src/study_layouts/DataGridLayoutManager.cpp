@@ -58,8 +58,8 @@ void DataGridLayoutManager::AssignDefaultLayout(IDataGridLayoutHolder& study) {
 void DataGridLayoutManager::SaveLayout(ILayoutGrid& grid, IDataGridLayoutHolder& study) const {
     const auto captured = CaptureLayout(grid);
     auto target = study.DataGridLayout();
-    // The study keeps its layout object, so its subscription to the entries
-    // sees the change and marks the study dirty.
+    // The study keeps its layout object, so its connection to the entries'
+    // change signal sees the change and marks the study dirty.
     if (!target) {
         study.SetDataGridLayout(captured);
         return;

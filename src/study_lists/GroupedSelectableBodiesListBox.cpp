@@ -97,9 +97,9 @@ void GroupedSelectableBodiesListBox::RebuildPresetEntries() {
         presetsMenu_->removeAction(action);
         action->deleteLater();
     }
-    if (!presetItemsSource_) return;
+    if (!presetSource_) return;
     const QIcon chevron = Controls::ChevronGlyph::RightIcon();
-    for (const PresetPtr& preset : presetItemsSource_()) {
+    for (const PresetPtr& preset : presetSource_()) {
         if (!preset) continue;
         QAction* action = presetsMenu_->addAction(PlainMenuText(preset->Name()));
         action->setIcon(preset->IsDefault() ? chevron : QIcon());
@@ -114,9 +114,9 @@ void GroupedSelectableBodiesListBox::RebuildPresetEntries() {
 
 void GroupedSelectableBodiesListBox::OnPresetContextMenuRequested(const QPoint& position) {
     QAction* action = presetsMenu_->actionAt(position);
-    if (!action || !presetItemsSource_ || !presetCommands_) return;
+    if (!action || !presetSource_ || !presetCommands_) return;
     PresetPtr preset;
-    for (const auto& candidate : presetItemsSource_())
+    for (const auto& candidate : presetSource_())
         if (candidate && static_cast<void*>(candidate.get()) == action->data().value<void*>()) preset = candidate;
     if (!preset) return;
 

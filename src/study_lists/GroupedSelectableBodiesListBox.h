@@ -61,8 +61,8 @@ public:
     void SetClearAllBodiesCmd(SelectionCommand* command) { clearAllBodiesCmd_ = command; }
     bool IsLocked() const { return isLocked_; }
     void SetIsLocked(bool isLocked);
-    const PresetsProvider& PresetItemsSource() const { return presetItemsSource_; }
-    void SetPresetItemsSource(PresetsProvider presets) { presetItemsSource_ = std::move(presets); }
+    const PresetsProvider& PresetSource() const { return presetSource_; }
+    void SetPresetSource(PresetsProvider presets) { presetSource_ = std::move(presets); }
     Ulzo::Presets::IPresetCommands* PresetCommands() const { return presetCommands_; }
     void SetPresetCommands(Ulzo::Presets::IPresetCommands* commands) { presetCommands_ = commands; }
 
@@ -98,7 +98,7 @@ private:
     SelectionCommand* deselectBodiesCmd_ = nullptr;
     SelectionCommand* clearAllBodiesCmd_ = nullptr;
     bool isLocked_ = false;
-    PresetsProvider presetItemsSource_;
+    PresetsProvider presetSource_;
     Ulzo::Presets::IPresetCommands* presetCommands_ = nullptr;
 
     std::set<const StudySelection::SelectableBody*> enteringRows_;

@@ -16,7 +16,7 @@ inline void BindBodySelection(GroupedSelectableBodiesListBox& list, StudySelecti
     list.SetDeselectBodiesCmd(&facet.DeselectCmd());
     list.SetClearAllBodiesCmd(&facet.ClearAllCmd());
     list.SetPresetCommands(&facet.PresetCommands());
-    list.SetPresetItemsSource([&facet] {
+    list.SetPresetSource([&facet] {
         const auto presets = facet.Presets();
         return std::vector<GroupedSelectableBodiesListBox::PresetPtr>(presets.begin(), presets.end());
     });

@@ -10,9 +10,8 @@
 namespace Ulzo::StudyViewModels {
 
 // A study on screen: its identity and name, read from and written to the
-// model, and the flags every study has. The second base stays while the
-// window still takes its data context, and the workspace still listens, by
-// name.
+// model, and the flags every study has, each a property with its change
+// signal.
 class StudyViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty WRITE SetIsDirty NOTIFY IsDirtyChanged)

@@ -50,7 +50,7 @@ public:
         dataGridLayoutManager_ = manager;
     }
 
-    // The study; any other data context leaves the view inert.
+    // The study the view shows; a null one leaves the view inert.
     void setViewModel(Ulzo::StudyViewModels::EphemeridesStudyViewModel* study);
     void setViewModel(std::shared_ptr<IRecordColumnsStudy> study);
     IRecordColumnsStudy* viewModel() const { return study_.get(); }

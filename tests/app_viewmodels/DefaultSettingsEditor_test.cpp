@@ -63,9 +63,9 @@ protected:
     }
     int CloseRequests() {
         Editor();
-        if (!closeSubscribed)
+        if (!closeConnected)
             QObject::connect(editor.get(), &DefaultSettingsEditorViewModel::closeRequested, [this] { ++closeRequests; });
-        closeSubscribed = true;
+        closeConnected = true;
         return closeRequests;
     }
     void Close() {
@@ -86,7 +86,7 @@ protected:
     alignas(std::max_align_t) char windowPlace[1] = {};
     QWidget& window = *reinterpret_cast<QWidget*>(windowPlace);
     std::unique_ptr<DefaultSettingsEditorViewModel> editor;
-    bool closeSubscribed = false;
+    bool closeConnected = false;
     int closeRequests = 0;
 };
 
@@ -236,7 +236,7 @@ TEST_F(DefaultSettingsEditorTest, CloseAnswersDecideWhetherTheEditorCloses) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         editor.reset();
-        closeSubscribed = false;
+        closeConnected = false;
         closeRequests = 0;
         dialogs->shown.clear();
         service->failSave = cases[i].failSave;
