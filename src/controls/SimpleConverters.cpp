@@ -1,7 +1,6 @@
 #include <string>
 
 #include "controls/BoolToOpacityConverter.h"
-#include "controls/IsNullToBoolConverter.h"
 #include "controls/LessThanConverter.h"
 #include "library/InvariantNumber.h"
 
@@ -34,14 +33,6 @@ QVariant BoolToOpacityConverter::Convert(const QVariant& value, QMetaType, const
 
 QVariant BoolToOpacityConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
     throw NotImplementedException("BoolToOpacityConverter does not convert back.");
-}
-
-QVariant IsNullToBoolConverter::Convert(const QVariant& value, QMetaType, const QVariant&, const QLocale&) const {
-    return value.isNull();
-}
-
-QVariant IsNullToBoolConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
-    throw NotSupportedException("IsNullToBoolConverter does not convert back.");
 }
 
 QVariant LessThanConverter::Convert(const QVariant& value, QMetaType, const QVariant& parameter,

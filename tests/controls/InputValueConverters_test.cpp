@@ -8,7 +8,6 @@
 #include "controls/AssetPathToImageConverter.h"
 #include "controls/BoolToOpacityConverter.h"
 #include "controls/IntegerValueConverter.h"
-#include "controls/IsNullToBoolConverter.h"
 #include "controls/LessThanConverter.h"
 
 using namespace Ulzo::Controls;
@@ -50,19 +49,13 @@ TEST(LessThanConverterTest, ComparesOnlyADoubleWithANumberInTheParameterText) {
     EXPECT_THROW(ConvertBack(converter, true), NotImplementedException);
 }
 
-TEST(BoolAndNullConvertersTest, OnlyTrueIsOpaqueAndOnlyNoValueIsNull) {
+TEST(BoolToOpacityConverterTest, OnlyTrueIsOpaque) {
     const BoolToOpacityConverter opacity;
     EXPECT_EQ(Convert(opacity, true).toDouble(), 1.0);
     for (const QVariant& value : {QVariant(false), QVariant(), QVariant(QStringLiteral("true")), QVariant(1)}) {
         EXPECT_EQ(Convert(opacity, value).toDouble(), 0.0) << value.typeName();
     }
     EXPECT_THROW(ConvertBack(opacity, 1.0), NotImplementedException);
-
-    const IsNullToBoolConverter isNull;
-    EXPECT_TRUE(Convert(isNull, QVariant()).toBool());
-    EXPECT_FALSE(Convert(isNull, QString()).toBool()) << "an empty text is a value";
-    EXPECT_FALSE(Convert(isNull, 0).toBool());
-    EXPECT_THROW(ConvertBack(isNull, false), NotSupportedException);
 }
 
 TEST(AssetPathToImageConverterTest, OnePathLoadsOnceAndAnUnreadablePathThrows) {
