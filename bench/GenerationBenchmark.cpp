@@ -11,14 +11,11 @@
 #include <map>
 #include <optional>
 
-#include "Greenwich.h"
+#include "DailyCentury.h"
 #include "ProcessFigures.h"
 #include "RatioReporter.h"
-#include "TenBodies.h"
-#include "records/Studies.h"
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
-#include "ephemeris/Compute.h"
 
 using namespace Ulzo::EphemerisEngine;
 using namespace Ulzo::Records;
@@ -27,27 +24,10 @@ namespace {
 
 namespace Flags = Ulzo::EphemerisEngine::Flags;
 
-constexpr int kFirstYear = 1950;
-constexpr int kYears = 100;
+using DailyCentury::kYears;
 
 // Topocentric runs cost more per record; a decade keeps the benchmark short.
 constexpr int kTopocentricYears = 10;
-
-const Location& Greenwich() {
-    static const Location greenwich = GreenwichLocation("Europe/London");
-    return greenwich;
-}
-
-Ulzo::Records::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, TimeScale scale = TimeScale::Local,
-                                           AngleForm angles = AngleForm::DecimalDegrees) {
-    Ulzo::Records::EphemeridesStudy study("Daily", Greenwich(), ZodiacSystem::Tropical, origin,
-                                          ReferencePlane::Ecliptic, MakeLocalDateTime(kFirstYear, 1, 1),
-                                          MakeLocalDateTime(kFirstYear + years, 1, 1));
-    study.Bodies = TenBodies();
-    study.TimeScale = scale;
-    study.CellFormat.Angles = angles;
-    return study;
-}
 
 // One generation; letting go of the records afterwards is not part of it.
 // Timed in process CPU time: both sides run on the one worker while the main
@@ -58,7 +38,7 @@ Ulzo::Records::EphemeridesStudy DailyStudy(CoordinateOrigin origin, int years, T
 double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = CoordinateOrigin::Geocentric,
                          int years = kYears, TimeScale scale = TimeScale::Local,
                          AngleForm angles = AngleForm::DecimalDegrees) {
-    std::optional<Ulzo::Records::EphemeridesStudy> study(DailyStudy(origin, years, scale, angles));
+    std::optional<Ulzo::Records::EphemeridesStudy> study(DailyCentury::Study(origin, years, scale, angles));
     const double start = ProcessSeconds();
     study->GenerateRecords(nullptr, {});
     const double seconds = ProcessSeconds() - start;
@@ -70,20 +50,9 @@ double TimeOneGeneration(std::size_t& records, CoordinateOrigin origin = Coordin
 // The library alone, with its own speeds: for a topocentric study that is
 // what a record cost before the speeds were taken from the positions.
 double TimeOneBareLoop(int32_t flags = Flags::SwissEphemeris | Flags::Speed, int years = kYears) {
-    using Ulzo::EphemerisEngine::Compute;
-    const double first = DateTimeUTC(MakeLocalDateTime(kFirstYear, 1, 1), "Europe/London").JulianDayNbr();
-    const double last = DateTimeUTC(MakeLocalDateTime(kFirstYear + years, 1, 1), "Europe/London").JulianDayNbr();
     const double start = ProcessSeconds();
     SwissEphemerisThreadPool::Run([&] {
-        Compute::swe_set_topo(Greenwich().Longitude, Greenwich().Latitude, Greenwich().HeightInMetres());
-        double values[6];
-        char error[256];
-        for (double jd = first; jd < last; jd += 1) {
-            for (int body = 0; body < 10; ++body) {
-                Compute::swe_calc_ut_ptr(jd, body, flags, values, error);
-                benchmark::DoNotOptimize(values);
-            }
-        }
+        DailyCentury::BareLoop(flags, years, [](const double* values) { benchmark::DoNotOptimize(values); });
     }).get();
     return ProcessSeconds() - start;
 }

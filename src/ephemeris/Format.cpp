@@ -116,7 +116,40 @@ int64_t FifteenSignificantDigits(double magnitude, int& scale) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::array<double, 13> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
+                                                    1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+// The settled units of x, decided in doubles where that is safe, which is
+// nearly always: x × 10^decimals as a double lies within 2^-53 of the exact
+// product, and the 15-digit rounding moves it by at most 5.1e-15 of itself,
+// so when the double is farther than 1e-14 of itself from every half-way
+// point, both round to the same whole number and no tie arises. Values that
+// close to a half (or too large for the margin to stay below one half) are
+// left to the exact path.
+bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
+    const double scaled = x * kDoublePowersOfTen[static_cast<size_t>(decimals)];
+    const double magnitude = std::abs(scaled);
+    if (!(magnitude < 1e15)) return false;
+    const auto whole = static_cast<int64_t>(scaled);              // toward zero
+    const double fraction = std::abs(scaled - static_cast<double>(whole));  // exact below 2^53
+    if (!(std::abs(fraction - 0.5) > magnitude * 1e-14)) return false;
+    units = fraction < 0.5 ? whole : whole + (scaled < 0 ? -1 : 1);
+    return true;
+}
+
+}  // namespace
+
 bool Format::TrySettle(double x, int decimals, Decimal& value) {
+    return TrySettle(x, decimals, value, true);
+}
+
+bool Format::TrySettleExactly(double x, int decimals, Decimal& value) {
+    return TrySettle(x, decimals, value, false);
+}
+
+bool Format::TrySettle(double x, int decimals, Decimal& value, bool quickWhereSafe) {
     value = Decimal{0, decimals};
     // The units must fit 64 bits: up to 9 places for any value below 10^9,
     // up to 12 for the angles and speeds that want them.
@@ -125,6 +158,7 @@ bool Format::TrySettle(double x, int decimals, Decimal& value) {
         return false;
     // Below 10^-(decimals+2) not even 15-digit rounding reaches half a unit.
     if (std::abs(x) < 1.0 / static_cast<double>(kPowersOfTen[static_cast<size_t>(decimals + 2)])) return true;
+    if (quickWhereSafe && TrySettleInDoubles(x, decimals, value.Units)) return true;
     int scale = 0;
     int64_t digits = FifteenSignificantDigits(std::abs(x), scale);
     if (x < 0) digits = -digits;

@@ -36,6 +36,9 @@ struct Format {
     // Fails, leaving value 0, for NaN, infinities, |x| ≥ 1e9, and beyond 9
     // places for a value whose units would outgrow 64 bits (12 at most).
     static bool TrySettle(double x, int decimals, Decimal& value);
+    // The same result reached in integers alone, for every value; TrySettle
+    // takes this path only for values within a hair of a half-way point.
+    static bool TrySettleExactly(double x, int decimals, Decimal& value);
 
     // value − 360 when value ≥ 360: a settled 359.99999996 reads as 0.
     static Decimal WrapAt360(Decimal value);
@@ -53,6 +56,9 @@ struct Format {
     // Degrees and minutes within the sign with a motion mark: 15°Ari30'D.
     static std::string SignPosition(double longitude, MotionState motion, int decimals);
     static void AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals);
+
+private:
+    static bool TrySettle(double x, int decimals, Decimal& value, bool quickWhereSafe);
 };
 
 }  // namespace Ulzo::EphemerisEngine

@@ -47,12 +47,39 @@ bool SolarDisk::Contains(double bodyLongitude, double bodyLatitude, double sunLo
     return d < 90 && std::sin(ToRadians(d)) < SunRadiusAu / sunDistanceAu;
 }
 
+namespace {
+
+// Whether two points are farther apart than `reach` by a bound that needs no
+// trigonometry, for the many bodies far from the Sun; false only means "look
+// closer". The distance's haversine is sin²(Δφ/2) + cos φ1 cos φ2 sin²(Δλ/2),
+// and sin x ≥ x − x³/6 (x in [0, π/2]), cos φ ≥ 1 − φ²/2 and sin x ≤ x bound
+// it from below and the reach's from above; a millionth more is asked for
+// rounding.
+bool IsSurelyFartherThan(double longitude1, double latitude1, double longitude2, double latitude2, double reach) {
+    const auto sineAtLeast = [](double x) { return x * (1 - x * x / 6); };
+    const double phi1 = ToRadians(latitude1);
+    const double phi2 = ToRadians(latitude2);
+    double degrees = std::abs(longitude2 - longitude1);
+    if (degrees >= 360) degrees = std::fmod(degrees, 360.0);  // longitudes outside one turn, rarely
+    const double halfLambda = ToRadians(degrees > 180 ? 360 - degrees : degrees) / 2;
+    const double halfPhi = std::abs(phi2 - phi1) / 2;
+    const double cosines = std::max(0.0, 1 - phi1 * phi1 / 2) * std::max(0.0, 1 - phi2 * phi2 / 2);
+    const double sinPhi = sineAtLeast(halfPhi);
+    const double sinLambda = sineAtLeast(halfLambda);
+    const double haversineAtLeast = sinPhi * sinPhi + cosines * sinLambda * sinLambda;
+    const double halfReach = ToRadians(reach) / 2;
+    return haversineAtLeast > halfReach * halfReach * (1 + 1e-6);
+}
+
+}  // namespace
+
 bool SolarDisk::IsClearOf(double bodyLongitude, double bodyLatitude, double sunLongitude, double sunLatitude,
                           double days) {
     // The Sun moves at most 1.02 degrees a day; 0.2711 is its largest
     // apparent radius, 0.01 a margin.
-    return ZodiacMath::AngularDistance(bodyLongitude, bodyLatitude, sunLongitude, sunLatitude) >
-           std::abs(days) * 1.02 + 0.2711 + 0.01;
+    const double reach = std::abs(days) * 1.02 + 0.2711 + 0.01;
+    if (IsSurelyFartherThan(bodyLongitude, bodyLatitude, sunLongitude, sunLatitude, reach)) return true;
+    return ZodiacMath::AngularDistance(bodyLongitude, bodyLatitude, sunLongitude, sunLatitude) > reach;
 }
 
 double FrameTransforms::EclipticToRightAscension(double longitude, double obliquity) {

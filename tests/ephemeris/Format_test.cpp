@@ -61,6 +61,28 @@ TEST(SolarDisk, TellsWhichBodiesAreTestedAndWhenTheyAreOnTheDisk) {
     EXPECT_FALSE(SolarDisk::IsClearOf(102, 0, 100, 0, 2));
 }
 
+TEST(SolarDisk, IsClearOfAgreesWithTheGreatCircleDistanceEverywhere) {
+    // Points all over the sphere, near the Sun's place and the far side, and
+    // steps from an hour to a year: clear exactly when farther than the Sun
+    // can have come.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> longitude(-30, 390);
+    std::uniform_real_distribution<double> latitude(-90, 90);
+    std::uniform_real_distribution<double> near(-3, 3);
+    std::uniform_real_distribution<double> days(-400, 400);
+    for (int i = 0; i < 300000; ++i) {
+        const double sunLongitude = longitude(random);
+        const double sunLatitude = i % 2 ? near(random) * 1e-3 : latitude(random);
+        const double bodyLongitude = i % 3 ? longitude(random) : sunLongitude + near(random) + (i % 5 ? 0 : 180);
+        const double bodyLatitude = i % 4 ? near(random) * 3 : latitude(random);
+        const double step = i % 7 ? days(random) / 365 : days(random);
+        const double reach = std::abs(step) * 1.02 + 0.2711 + 0.01;
+        ASSERT_EQ(SolarDisk::IsClearOf(bodyLongitude, bodyLatitude, sunLongitude, sunLatitude, step),
+                  ZodiacMath::AngularDistance(bodyLongitude, bodyLatitude, sunLongitude, sunLatitude) > reach)
+            << bodyLongitude << " " << bodyLatitude << " " << sunLongitude << " " << sunLatitude << " " << step;
+    }
+}
+
 TEST(Format, ClassifyMotionTreatsTheThresholdAsStationary) {
     EXPECT_EQ(Format::ClassifyMotion(5e-5), MotionState::Stationary);
     EXPECT_EQ(Format::ClassifyMotion(-5e-5), MotionState::Stationary);
@@ -203,4 +225,60 @@ TEST(Format, TrySettleAgreesWithPrintfRoundingOnRandomValues) {
         ASSERT_TRUE(Format::TrySettle(x, 7, value));
         EXPECT_EQ(value.Units, ReferenceSettle(x, 7)) << std::setprecision(17) << x;
     }
+}
+
+namespace {
+
+// TrySettle's double-precision shortcut against the integer path it stands in
+// for: the same units, or the same refusal, for every value asked.
+void ExpectSettlesAlike(double x, int decimals) {
+    Decimal quick;
+    Decimal exact;
+    const bool quickSettled = Format::TrySettle(x, decimals, quick);
+    ASSERT_EQ(quickSettled, Format::TrySettleExactly(x, decimals, exact)) << std::setprecision(17) << x;
+    ASSERT_EQ(quick, exact) << std::setprecision(17) << x << " to " << decimals << " places";
+}
+
+// x and its neighbours a few representable steps either side.
+void ExpectSettlesAlikeAround(double x, int decimals) {
+    double below = x;
+    double above = x;
+    ExpectSettlesAlike(x, decimals);
+    for (int step = 0; step < 3; ++step) {
+        below = std::nextafter(below, -INFINITY);
+        above = std::nextafter(above, INFINITY);
+        ExpectSettlesAlike(below, decimals);
+        ExpectSettlesAlike(above, decimals);
+    }
+}
+
+}  // namespace
+
+TEST(Format, TrySettleMatchesTheExactPathOverMillionsOfValues) {
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> logMagnitude(-14, 9.2);
+    std::uniform_int_distribution<int> places(0, 12);
+    for (int i = 0; i < 2000000; ++i) {
+        const double x = (i % 2 ? -1 : 1) * std::pow(10.0, logMagnitude(random));
+        ExpectSettlesAlike(x, places(random));
+    }
+    // Half-way between two units, as near as a double gets, where 15-digit
+    // rounding decides the tie; and exact binary ties (odd / 2^(places+1)).
+    std::uniform_int_distribution<int64_t> units(0, 40000000000LL);
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = places(random) % 10;
+        const int64_t whole = units(random) % (decimals < 4 ? 400000000LL : 40000000000LL);
+        ExpectSettlesAlikeAround((static_cast<double>(whole) + 0.5) / std::pow(10.0, decimals), decimals);
+        ExpectSettlesAlikeAround(-std::ldexp(static_cast<double>(2 * whole + 1), -(decimals + 1)), decimals);
+    }
+    // Carries: a unit below each whole degree, and values just short of the
+    // next power of ten, where the digit count changes.
+    for (int degrees = 0; degrees <= 360; ++degrees) {
+        for (int decimals = 0; decimals <= 12; ++decimals) {
+            ExpectSettlesAlikeAround(degrees - 0.5 / std::pow(10.0, decimals), decimals);
+            ExpectSettlesAlikeAround(degrees - 1e-15 * degrees, decimals);
+        }
+    }
+    for (int power = -12; power <= 8; ++power)
+        for (int decimals = 0; decimals <= 12; ++decimals) ExpectSettlesAlikeAround(std::pow(10.0, power), decimals);
 }
