@@ -1,9 +1,7 @@
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 #include "core/Exceptions.h"
+#include "services/CurlLibrary.h"
 #include "services/HttpClient.h"
 
 namespace Ulzo::Services {
@@ -12,18 +10,11 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr int PollMilliseconds = 50;
 
-void InitializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw HttpRequestException("libcurl could not start");
-    });
-}
-
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { CurlLibrary::Get().EasyCleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { CurlLibrary::Get().MultiCleanup(multi); }
 };
 
 struct ResponseBody {
@@ -47,8 +38,10 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
 // runs; removing it first is what libcurl requires before either is freed.
 class Transfer {
 public:
-    Transfer(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) { curl_multi_add_handle(multi_, easy_); }
-    ~Transfer() { curl_multi_remove_handle(multi_, easy_); }
+    Transfer(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
+        CurlLibrary::Get().MultiAddHandle(multi_, easy_);
+    }
+    ~Transfer() { CurlLibrary::Get().MultiRemoveHandle(multi_, easy_); }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -60,17 +53,18 @@ private:
 // Drives the transfer in short polls, so that cancellation ends it within a
 // poll even while the server says nothing.
 CURLcode Perform(CURLM* multi, CURL* easy, const Core::CancellationToken& cancellation) {
+    const CurlLibrary& curl = CurlLibrary::Get();
     Transfer transfer(multi, easy);
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) throw HttpRequestException("libcurl failed");
+        if (curl.MultiPerform(multi, &running) != CURLM_OK) throw HttpRequestException("libcurl failed");
         if (running == 0) break;
         cancellation.ThrowIfCancellationRequested();
-        if (curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr) != CURLM_OK)
+        if (curl.MultiPoll(multi, nullptr, 0, PollMilliseconds, nullptr) != CURLM_OK)
             throw HttpRequestException("libcurl failed");
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl.MultiInfoRead(multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return message->data.result;
     }
     throw HttpRequestException("libcurl reported no result");
@@ -84,35 +78,35 @@ std::string CurlHttpClient::GetString(const std::string& url, const Core::Cancel
                                       std::size_t maxResponseBytes) {
     if (!url.starts_with("https://")) throw HttpRequestException("Only HTTPS addresses are requested: " + url);
     cancellation.ThrowIfCancellationRequested();
-    InitializeCurlOnce();
+    const CurlLibrary& curl = CurlLibrary::Get();
 
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(curl.EasyInit());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl.MultiInit());
     if (!easy || !multi) throw HttpRequestException("libcurl could not start a request");
 
     ResponseBody body;
     body.limit = maxResponseBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, userAgent_.c_str());
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    curl.EasySetopt(handle, CURLOPT_URL, url.c_str());
+    curl.EasySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    curl.EasySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.EasySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.EasySetopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.EasySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.EasySetopt(handle, CURLOPT_USERAGENT, userAgent_.c_str());
+    curl.EasySetopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl.EasySetopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl.EasySetopt(handle, CURLOPT_WRITEDATA, &body);
+    curl.EasySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode result = Perform(multi.get(), handle, cancellation);
     if (body.tooLarge) throw HttpRequestException("The response is larger than " + std::to_string(maxResponseBytes) + " bytes");
     if (result != CURLE_OK)
-        throw HttpRequestException(std::string("The request failed: ") + (*errorText ? errorText : curl_easy_strerror(result)));
+        throw HttpRequestException(std::string("The request failed: ") + (*errorText ? errorText : curl.EasyStrerror(result)));
 
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    curl.EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
         throw HttpRequestException("Response status code does not indicate success: " + std::to_string(status), status);
     return std::move(body.text);
