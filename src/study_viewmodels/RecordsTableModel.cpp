@@ -41,7 +41,7 @@ void RecordsTableModel::ClearRecords() {
     if (records_.empty()) return;
     beginResetModel();
     // Swapped out, so the list's memory goes with the records.
-    std::vector<Record>().swap(records_);
+    std::deque<Record>().swap(records_);
     endResetModel();
     emit ItemsChanged();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -96,7 +97,10 @@ signals:
     void ItemsChanged();
 
 private:
-    std::vector<Record> records_;
+    // In blocks of 64 that never move: a batch taking the rows past a
+    // million does not copy every reference into a buffer twice the size,
+    // and the rows hold their 8 bytes each and little more.
+    std::deque<Record> records_;
     std::vector<RecordColumnDefinition> columns_;
     // The general date pattern, worked out again only when the current
     // culture changes.
