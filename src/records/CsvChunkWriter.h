@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "ChunkWriteBehind.h"
 #include "core/Culture.h"
 #include "records/Record.h"
 #include "records/RecordRowFormatter.h"
@@ -21,12 +23,17 @@ namespace Ulzo::Records {
 // Fields are copied byte by byte straight into the buffer, doubling quotes on
 // the way: a cell is a handful of characters, so one pass with a room check
 // per field costs less than searching for quotes and appending pieces.
+//
+// A full block goes to the stream on a second thread while the next one is
+// filled (two buffers, taking turns); output that fits one block is written
+// by the caller's thread at the end, with no thread started.
 class CsvChunkWriter {
 public:
     static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
 
     explicit CsvChunkWriter(std::ostream& stream)
-        : stream_(stream), capacity_(ChunkSize + ChunkSize / 4), buffer_(new char[capacity_]), end_(buffer_.get()) {}
+        : stream_(stream), capacity_(ChunkSize + ChunkSize / 4), buffer_(new char[capacity_]), end_(buffer_.get()),
+          writeBehind_(stream) {}
     CsvChunkWriter(const CsvChunkWriter&) = delete;
     CsvChunkWriter& operator=(const CsvChunkWriter&) = delete;
 
@@ -110,10 +117,18 @@ public:
 
     // Called between records, so a block never splits one.
     void EndRecord() {
-        if (Used() >= ChunkSize) Flush();
+        if (Used() >= ChunkSize) HandOver();
     }
 
-    void Finish() { Flush(); }
+    void Finish() {
+        if (handedOver_) {
+            HandOver();
+            writeBehind_.Wait();
+        } else {
+            stream_.write(buffer_.get(), static_cast<std::streamsize>(Used()));
+            end_ = buffer_.get();
+        }
+    }
 
 private:
     std::size_t Used() const { return static_cast<std::size_t>(end_ - buffer_.get()); }
@@ -134,8 +149,14 @@ private:
         end_ = buffer_.get() + used;
     }
 
-    void Flush() {
-        stream_.write(buffer_.get(), static_cast<std::streamsize>(Used()));
+    // The filled buffer goes to the writing thread and the one it wrote
+    // before comes back to be filled.
+    void HandOver() {
+        writeBehind_.Write(buffer_.get(), Used());
+        handedOver_ = true;
+        if (!spare_) spare_.reset(new char[spareCapacity_ = capacity_]);
+        std::swap(buffer_, spare_);
+        std::swap(capacity_, spareCapacity_);
         end_ = buffer_.get();
     }
 
@@ -143,6 +164,12 @@ private:
     std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     char* end_;
+    std::unique_ptr<char[]> spare_;
+    std::size_t spareCapacity_ = 0;
+    bool handedOver_ = false;
+    // Declared after the buffers, so it is gone, its last write done,
+    // before they are.
+    ChunkWriteBehind writeBehind_;
     std::string date_;
 };
 

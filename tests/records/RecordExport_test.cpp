@@ -4,6 +4,7 @@
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "RecordsTestSupport.h"
 #include "records/RecordsExporterService.h"
@@ -93,6 +94,55 @@ TEST(RecordsExport, LargeExportsReachTheFileInWholeRecordBlocksOfAboutAMebibyte)
         EXPECT_NE(form.text.find("\"0\"\"1\""), std::string::npos);
         EXPECT_NE(form.text.find("\"Jan 28, 2000 00:00:00\""), std::string::npos);
     }
+}
+
+namespace {
+
+// Takes its time over every block before keeping it, as a slow disk does: a
+// writer that refilled a block still being written would be caught here.
+class SlowBlockRecorder : public std::streambuf {
+public:
+    std::string kept;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kept.append(data, static_cast<size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type ch) override {
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) kept += traits_type::to_char_type(ch);
+        return traits_type::not_eof(ch);
+    }
+};
+
+}  // namespace
+
+// The next block is formatted while the last one is written: what reaches a
+// slow stream is still every row, in order, each once.
+TEST(RecordsExport, BlocksWrittenWhileTheNextIsFormattedArriveWholeAndInOrder) {
+    std::vector<Record> records;
+    std::string expected = "\"Date Time\",\"Sun Longitude\",\"Sun Sign\",\"Sun Latitude\",\"Sun Distance\",\"Sun Speed\"";
+    for (int i = 0; i < 60'000; ++i) {
+        const std::string n = std::to_string(i);
+        records.push_back(MakeRecord({n, n + "a", n + "b", n + "c", n + "d"}));
+        expected += "\r\n\"Jan 01, 2000 00:00:00\",\"" + n + "\",\"" + n + "a\",\"" + n + "b\",\"" + n + "c\",\"" + n +
+                    "d\"";
+    }
+    SlowBlockRecorder recorder;
+    std::ostream stream(&recorder);
+    RecordsExporterService::WriteStudyForm(stream, kSunMetrics, records, ReferencePlane::Ecliptic);
+    ASSERT_GT(expected.size(), size_t{3} << 20) << "several blocks";
+    EXPECT_TRUE(recorder.kept == expected);
+
+    // A record that fails the export after blocks have gone ends it at once,
+    // the block in flight finished first.
+    records.push_back(MakeRecord({"1"}));
+    SlowBlockRecorder failed;
+    std::ostream failing(&failed);
+    EXPECT_ANY_THROW(RecordsExporterService::WriteStudyForm(failing, kSunMetrics, records, ReferencePlane::Ecliptic));
+    EXPECT_FALSE(failed.kept.empty());
+    EXPECT_EQ(failed.kept, expected.substr(0, failed.kept.size()));
 }
 
 // A cell may be longer than the whole buffer (a workspace file can hold any
