@@ -1,5 +1,6 @@
 #include "ephemeris/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -175,10 +176,14 @@ Decimal Format::WrapAt360(Decimal value) {
 }
 
 namespace {
-// The integer part, toward zero, of value × scale, exactly.
+// The integer part, toward zero, of value × scale, exactly. A cell cuts a
+// value settled to more places than it shows: scale then divides the
+// value's unit, and one 64-bit division by their ratio gives the same.
 int64_t ScaledIntegerPart(Decimal value, int64_t scale) {
+    const int64_t unit = kPowersOfTen[static_cast<size_t>(value.Scale)];
+    if (scale > 0 && scale <= unit && unit % scale == 0) return value.Units / (unit / scale);
     const __int128 product = static_cast<__int128>(value.Units) * scale;
-    return static_cast<int64_t>(product / kPowersOfTen[static_cast<size_t>(value.Scale)]);
+    return static_cast<int64_t>(product / unit);
 }
 }  // namespace
 
@@ -197,21 +202,22 @@ std::string Format::TruncatedText(Decimal value, int decimals, char decimalSepar
 void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator) {
     const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
     const int64_t n = ScaledIntegerPart(value, scale);
-    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
-    // Sign, at most 20 integer digits, separator, at most 18 decimals.
+    uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    // Written backwards from the last digit: the decimals, the separator, at
+    // least one integer digit, the sign. Sign, at most 20 integer digits,
+    // separator, at most 18 decimals.
     char text[48];
-    char* end = text;
-    if (n < 0) *end++ = '-';
-    end = std::to_chars(end, std::end(text), magnitude / static_cast<uint64_t>(scale)).ptr;
-    if (decimals > 0) {
-        *end++ = decimalSeparator;
-        // The fraction's digits right-aligned in `decimals` places.
-        uint64_t fraction = magnitude % static_cast<uint64_t>(scale);
-        for (char* digit = end + decimals - 1; digit >= end; --digit, fraction /= 10)
-            *digit = static_cast<char>('0' + fraction % 10);
-        end += decimals;
-    }
-    out.append(text, end);
+    char* const end = std::end(text);
+    char* start = end;
+    for (int place = 0; place < decimals; ++place, magnitude /= 10)
+        *--start = static_cast<char>('0' + magnitude % 10);
+    if (decimals > 0) *--start = decimalSeparator;
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) *--start = '-';
+    out.append(start, static_cast<size_t>(end - start));
 }
 
 std::string_view Format::SignAbbreviation(int index) {
@@ -231,9 +237,10 @@ SignPositionParts Format::GetSignPositionParts(double longitude, int decimals) {
     const int64_t unit = kPowersOfTen[static_cast<size_t>(value.Scale)];
     const int64_t index = value.Units / (30 * unit);
     const int64_t withinSign = value.Units - index * 30 * unit;
-    // floor(withinSign / unit × 3600), exactly
-    const __int128 scaled = static_cast<__int128>(withinSign) * 3600;
-    int64_t seconds = static_cast<int64_t>(scaled / unit);
+    // floor(withinSign / unit × 3600), exactly; below 30 × 3600 × 10^12, it
+    // fits 64 bits.
+    const int64_t scaled = withinSign * 3600;
+    int64_t seconds = scaled / unit;
     if (scaled % unit != 0 && scaled < 0) --seconds;
 
     SignPositionParts parts;
@@ -255,20 +262,27 @@ std::string Format::SignPosition(double longitude, MotionState motion, int decim
 
 void Format::AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals) {
     const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
-    const auto twoDigits = [&out](int value) {
+    // "-dd", a degree sign, the sign's three letters, "mm'", a motion mark:
+    // composed here and appended once.
+    char text[40];
+    char* at = text;
+    const auto twoDigits = [&at](int value) {
         if (value < 0) {
-            out += '-';
+            *at++ = '-';
             value = -value;
         }
-        if (value < 10) out += '0';
-        char digits[12];
-        out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+        if (value < 10) *at++ = '0';
+        at = std::to_chars(at, at + 11, value).ptr;
     };
     twoDigits(parts.Degrees);
-    out += "\xC2\xB0";  // degree sign
-    out += parts.Sign;
+    *at++ = '\xC2';  // degree sign
+    *at++ = '\xB0';
+    at = std::copy(parts.Sign.begin(), parts.Sign.end(), at);
     twoDigits(parts.Minutes);
-    out += motion == MotionState::Direct ? "'D" : motion == MotionState::Retrograde ? "'R" : "'";
+    *at++ = '\'';
+    if (motion == MotionState::Direct) *at++ = 'D';
+    if (motion == MotionState::Retrograde) *at++ = 'R';
+    out.append(text, static_cast<size_t>(at - text));
 }
 
 }  // namespace Ulzo::EphemerisEngine
