@@ -45,8 +45,8 @@ protected:
         before_ = new QLineEdit(&window_);
         picker_ = GetParam().Create(&window_);
         after_ = new QLineEdit(&window_);
-        Stack(window_, {before_, picker_, after_});
-        ShowActive(window_);
+        InputTests::Stack(window_, {before_, picker_, after_});
+        InputTests::ShowActive(window_);
     }
 
     static void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
