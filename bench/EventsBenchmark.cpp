@@ -12,11 +12,10 @@
 #include <future>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "EphemerisBenchmarks.h"
 #include "TenBodies.h"
 #include "ephemeris/Compute.h"
 #include "ephemeris/DateTimeUTC.h"
-#include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "events/EventSearch.h"
 
@@ -85,21 +84,18 @@ BENCHMARK(BareLibraryCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 }  // namespace
 
 int main(int argc, char** argv) {
-    EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::Initialize(kWorkers).get();
-    // One search first, so the anchor knows how many calls to make.
-    lastResult = Ulzo::Events::FindEvents(CenturyQuery());
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double events = static_cast<double>(lastResult.Events.size());
-    std::printf("\nEvents found: %.0f (%zu retrograde spans); positions computed: %lld, %.1f per event\n", events,
-                lastResult.RetrogradeSpans.size(), static_cast<long long>(lastResult.PositionsComputed),
-                static_cast<double>(lastResult.PositionsComputed) / events);
-    if (const auto ratio = reporter.Ratio("FindCenturyOfEvents", "BareLibraryCalls"))
-        std::printf("Search / as many bare library calls: %.2f of the medians\n", *ratio);
-    double load[1];
-    if (::getloadavg(load, 1) == 1) std::printf("Load average at the end: %.1f\n", load[0]);
-    SwissEphemerisThreadPool::Shutdown();
-    return 0;
+    return RunEphemerisBenchmarks(
+        argc, argv, kWorkers,
+        [](const RatioReporter& reporter) {
+            const double events = static_cast<double>(lastResult.Events.size());
+            std::printf("\nEvents found: %.0f (%zu retrograde spans); positions computed: %lld, %.1f per event\n",
+                        events, lastResult.RetrogradeSpans.size(), static_cast<long long>(lastResult.PositionsComputed),
+                        static_cast<double>(lastResult.PositionsComputed) / events);
+            if (const auto ratio = reporter.Ratio("FindCenturyOfEvents", "BareLibraryCalls"))
+                std::printf("Search / as many bare library calls: %.2f of the medians\n", *ratio);
+            double load[1];
+            if (::getloadavg(load, 1) == 1) std::printf("Load average at the end: %.1f\n", load[0]);
+        },
+        // One search first, so the anchor knows how many calls to make.
+        [] { lastResult = Ulzo::Events::FindEvents(CenturyQuery()); });
 }

@@ -12,9 +12,8 @@
 #include <optional>
 
 #include "DailyCentury.h"
+#include "EphemerisBenchmarks.h"
 #include "ProcessFigures.h"
-#include "RatioReporter.h"
-#include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 
 using namespace Ulzo::EphemerisEngine;
@@ -126,23 +125,18 @@ BENCHMARK(BareTopocentricLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->
 }  // namespace
 
 int main(int argc, char** argv) {
-    EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::Initialize(1).get();
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
-        std::printf("\nGeneration / bare library loop: %.2f of the medians, %.2f the median of paired runs\n", *ratio,
-                    pairedRatios[AngleForm::DecimalDegrees]);
-    for (const auto& [form, name] : {std::pair{AngleForm::DegreesMinutesSeconds, "d°m′s″"},
-                                     std::pair{AngleForm::SignDegreesMinutesSeconds, "sign and d°m′s″"}}) {
-        if (pairedRatios.contains(form))
-            std::printf("Generation in %s / bare library loop: %.2f the median of paired runs\n", name,
-                        pairedRatios[form]);
-    }
-    if (const auto ratio = reporter.Ratio("GenerateTopocentricDecade", "BareTopocentricLoop"))
-        std::printf("Topocentric generation / bare library loop with the library's speeds: %.2f of the medians\n",
-                    *ratio);
-    SwissEphemerisThreadPool::Shutdown();
-    return 0;
+    return RunEphemerisBenchmarks(argc, argv, 1, [](const RatioReporter& reporter) {
+        if (const auto ratio = reporter.Ratio("GenerateCentury", "BareLibraryLoop"))
+            std::printf("\nGeneration / bare library loop: %.2f of the medians, %.2f the median of paired runs\n",
+                        *ratio, pairedRatios[AngleForm::DecimalDegrees]);
+        for (const auto& [form, name] : {std::pair{AngleForm::DegreesMinutesSeconds, "d°m′s″"},
+                                         std::pair{AngleForm::SignDegreesMinutesSeconds, "sign and d°m′s″"}}) {
+            if (pairedRatios.contains(form))
+                std::printf("Generation in %s / bare library loop: %.2f the median of paired runs\n", name,
+                            pairedRatios[form]);
+        }
+        if (const auto ratio = reporter.Ratio("GenerateTopocentricDecade", "BareTopocentricLoop"))
+            std::printf("Topocentric generation / bare library loop with the library's speeds: %.2f of the medians\n",
+                        *ratio);
+    });
 }

@@ -10,13 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "EphemerisBenchmarks.h"
 #include "Greenwich.h"
-#include "RatioReporter.h"
 #include "TenBodies.h"
 #include "records/RecordsExporterService.h"
 #include "records/Studies.h"
-#include "ephemeris/EphemerisLifetime.h"
-#include "ephemeris/SwissEphemerisThreadPool.h"
 
 using namespace Ulzo::EphemerisEngine;
 using namespace Ulzo::Records;
@@ -131,15 +129,10 @@ BENCHMARK(RawWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    EphemerisLifetime::Initialize();
-    SwissEphemerisThreadPool::Initialize(1).get();
-    InitializeInterleaved(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto ratio = reporter.Ratio("RawWriteAndSync", "CsvExport"))
-        std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", ExportedBytes() / 1e6,
-                    100.0 * *ratio);
-    std::filesystem::remove_all(BenchFolder());
-    SwissEphemerisThreadPool::Shutdown();
-    return 0;
+    return RunEphemerisBenchmarks(argc, argv, 1, [](const RatioReporter& reporter) {
+        if (const auto ratio = reporter.Ratio("RawWriteAndSync", "CsvExport"))
+            std::printf("\nCSV export of %.1f MB: %.0f%% of the raw write+fsync speed\n", ExportedBytes() / 1e6,
+                        100.0 * *ratio);
+        std::filesystem::remove_all(BenchFolder());
+    });
 }

@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QVariant>
 #include <stdexcept>
+#include <string>
 
 namespace Ulzo::Controls {
 
@@ -28,6 +29,21 @@ public:
 class NotImplementedException : public std::logic_error {
 public:
     using std::logic_error::logic_error;
+};
+
+// A converter that only shows a value: a binding that tries to write one back
+// is told, by the converter's name, that no way back has been needed yet.
+class OneWayConverter : public IValueConverter {
+public:
+    QVariant ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const final {
+        throw NotImplementedException(name_ + " does not convert back.");
+    }
+
+protected:
+    explicit OneWayConverter(std::string name) : name_(std::move(name)) {}
+
+private:
+    std::string name_;
 };
 
 }  // namespace Ulzo::Controls

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "controls/LessThanConverter.h"
+#include "controls/OneWayConverters.h"
 
 namespace Ulzo::Resources {
 

@@ -5,15 +5,9 @@
 #include <memory>
 
 #include "app_viewmodels/DefaultSettingsEditorViewModel.h"
+#include "controls/EntryControlsFwd.h"
 
 class QPushButton;
-
-namespace Ulzo::Controls {
-class Dropdown;
-class MaskedDatePicker;
-class MaskedTimePicker;
-class PositiveIntegerTextBox;
-}  // namespace Ulzo::Controls
 
 namespace Ulzo::StudyKindViews {
 

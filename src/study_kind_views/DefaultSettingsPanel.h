@@ -5,12 +5,8 @@
 #include <map>
 #include <memory>
 
-namespace Ulzo::Controls {
-class Dropdown;
-class MaskedDatePicker;
-class MaskedTimePicker;
-class PositiveIntegerTextBox;
-}  // namespace Ulzo::Controls
+#include "controls/EntryControlsFwd.h"
+
 namespace Ulzo::EphemerisEngine {
 class Location;
 }

@@ -7,7 +7,7 @@
 
 #include "DateTimeColumn.h"
 #include "RecordSelectionBinding.h"
-#include "controls/BoolToOpacityConverter.h"
+#include "controls/OneWayConverters.h"
 #include "controls/RoundedClipFrame.h"
 #include "controls/WidgetMarkers.h"
 #include "library/Localization.h"

@@ -1,7 +1,6 @@
 #include "study_views/AyanamsaSettingsBlock.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,15 +44,12 @@ const QString SiderealOnly = QStringLiteral("Sidereal studies measure their long
 
 }  // namespace
 
-AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) {
+AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : StudySettingsBlock(parent) {
     auto* grid = SettingsPanelLayout::Create(this);
     mode_ = new Controls::Dropdown(this);
     Controls::SetAutomationId(mode_, QStringLiteral("AyanamsaDropdown"));
     // The reference date and value share a row: the column has no room to spare.
     reference_ = new QWidget(this);
-    auto* referenceLayout = new QHBoxLayout(reference_);
-    referenceLayout->setContentsMargins(0, 0, 0, 0);
-    referenceLayout->setSpacing(6);
     referenceDate_ = new Controls::MaskedDatePicker(reference_);
     Controls::SetAutomationId(referenceDate_, QStringLiteral("AyanamsaReferenceDatePicker"));
     referenceDate_->SetShortDateFormat(QString::fromStdString(Library::Localization::ShortDateFormat()));
@@ -63,8 +59,7 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) 
     referenceValue_ = new QLineEdit(reference_);
     referenceValue_->setFixedWidth(ReferenceValueWidth);
     referenceValue_->setPlaceholderText(QStringLiteral("degrees"));
-    referenceLayout->addWidget(referenceDate_, 1);
-    referenceLayout->addWidget(referenceValue_);
+    SettingsPanelLayout::SideBySide(*reference_, referenceDate_, referenceValue_);
     Controls::SetAutomationId(referenceValue_, QStringLiteral("AyanamsaReferenceValueTextBox"));
     Controls::SetStyleClasses(referenceValue_, QStringLiteral("regularTextBox"));
     Controls::SetOwnToolTip(*referenceValue_, QStringLiteral("Degrees at the reference date, from -360 to 360."));
@@ -82,26 +77,20 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) 
 
     connect(mode_, &Controls::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const ModeItem>(mode_->SelectedItem());
-        if (!settings_ || !item) return;
-        Ayanamsa chosen = settings_->AyanamsaAndFormat().Ayanamsa();
+        if (!Settings() || !item) return;
+        Ayanamsa chosen = Settings()->AyanamsaAndFormat().Ayanamsa();
         chosen.Mode = item->Mode();
-        settings_->AyanamsaAndFormat().SetAyanamsa(chosen);
+        Settings()->AyanamsaAndFormat().SetAyanamsa(chosen);
     });
     connect(referenceValue_, &QLineEdit::editingFinished, this, [this] { CommitReferenceValue(); });
 }
 
 AyanamsaSettingsBlock::~AyanamsaSettingsBlock() { setViewModel(nullptr); }
 
-void AyanamsaSettingsBlock::setViewModel(ISettings* settings) {
-    if (settings == settings_) return;
-    delete bindingScope_;
-    referenceDate_->BindDateTime({});
-    settings_ = settings;
-    if (!settings_) return;
+void AyanamsaSettingsBlock::Unbind() { referenceDate_->BindDateTime({}); }
 
-    bindingScope_ = new QObject(this);
-    QObject* scope = bindingScope_;
-    auto* choice = &settings_->AyanamsaAndFormat();
+void AyanamsaSettingsBlock::Bind(ISettings& settings, QObject* scope) {
+    auto* choice = &settings.AyanamsaAndFormat();
     // A date the study already holds keeps its instant; a new one is at noon.
     referenceDate_->BindDateTime({[choice] {
                                       return std::optional<QDateTime>(QDateTime(
@@ -115,17 +104,16 @@ void AyanamsaSettingsBlock::setViewModel(ISettings* settings) {
                                       choice->SetAyanamsa(changed);
                                   }});
     connect(choice, &Ulzo::StudyViewModels::AyanamsaAndFormatSettings::AyanamsaChanged, scope, [this] { ReadStudy(); });
-    connect(&settings_->ZodiacSystemChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
+    connect(&settings.ZodiacSystemChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
             [this] { ReadStudy(); });
-    connect(&settings_->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
-    ReadStudy();
 }
 
 void AyanamsaSettingsBlock::ReadStudy() {
-    if (!settings_) return;
-    const Ayanamsa& ayanamsa = settings_->AyanamsaAndFormat().Ayanamsa();
-    const bool locked = settings_->IsLocked();
-    const bool sidereal = settings_->ZodiacSystemChoice().Value() == EphemerisEngine::ZodiacSystem::Sidereal;
+    ISettings* const settings = Settings();
+    if (!settings) return;
+    const Ayanamsa& ayanamsa = settings->AyanamsaAndFormat().Ayanamsa();
+    const bool locked = settings->IsLocked();
+    const bool sidereal = settings->ZodiacSystemChoice().Value() == EphemerisEngine::ZodiacSystem::Sidereal;
     for (const auto& item : items_)
         if (item->Mode() == ayanamsa.Mode && mode_->SelectedItem() != item) mode_->SetSelectedItem(item);
     mode_->SetText(QString::fromStdString(EphemerisEngine::AyanamsaName(ayanamsa)));
@@ -146,7 +134,8 @@ void AyanamsaSettingsBlock::ReadStudy() {
 }
 
 void AyanamsaSettingsBlock::CommitReferenceValue() {
-    if (!settings_) return;
+    ISettings* const settings = Settings();
+    if (!settings) return;
     QString text = referenceValue_->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool read = false;
@@ -156,10 +145,10 @@ void AyanamsaSettingsBlock::CommitReferenceValue() {
         return;
     }
     Controls::ClearRefusal(*referenceValue_);
-    Ayanamsa changed = settings_->AyanamsaAndFormat().Ayanamsa();
+    Ayanamsa changed = settings->AyanamsaAndFormat().Ayanamsa();
     changed.ReferenceValue = value;
-    settings_->AyanamsaAndFormat().SetAyanamsa(changed);
-    referenceValue_->setText(DegreesText(settings_->AyanamsaAndFormat().Ayanamsa().ReferenceValue));
+    settings->AyanamsaAndFormat().SetAyanamsa(changed);
+    referenceValue_->setText(DegreesText(settings->AyanamsaAndFormat().Ayanamsa().ReferenceValue));
 }
 
 }  // namespace Ulzo::StudyViews

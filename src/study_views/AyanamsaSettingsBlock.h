@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
+#include <vector>
 
-#include "study_viewmodels/IEphemerisStudySettingsViewModel.h"
+#include "study_views/StudySettingsBlock.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,29 +19,27 @@ namespace Ulzo::StudyViews {
 // "User-defined", whose reference date (at 12:00 UT) and value in degrees
 // show in a row below it only while it is chosen. It takes part only in sidereal
 // studies, and locks while the study does. Rows in the settings panels' form.
-class AyanamsaSettingsBlock : public QWidget {
+class AyanamsaSettingsBlock : public StudySettingsBlock {
     Q_OBJECT
 public:
-    using ISettings = Ulzo::StudyViewModels::IEphemerisStudySettingsViewModel;
-
     static constexpr int ReferenceValueWidth = 72;
 
     explicit AyanamsaSettingsBlock(QWidget* parent = nullptr);
     ~AyanamsaSettingsBlock() override;
 
-    void setViewModel(ISettings* settings);
-
     Controls::Dropdown* AyanamsaDropdown() const { return mode_; }
     Controls::MaskedDatePicker* ReferenceDatePicker() const { return referenceDate_; }
     QLineEdit* ReferenceValueTextBox() const { return referenceValue_; }
 
+protected:
+    void Bind(ISettings& settings, QObject* scope) override;
+    void Unbind() override;
+    void ReadStudy() override;
+
 private:
     class ModeItem;
-    void ReadStudy();
     void CommitReferenceValue();
 
-    ISettings* settings_ = nullptr;
-    QPointer<QObject> bindingScope_;
     std::vector<std::shared_ptr<ModeItem>> items_;
     Controls::Dropdown* mode_;
     Controls::MaskedDatePicker* referenceDate_;

@@ -27,19 +27,15 @@ private:
     std::string name_;
 };
 
-CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : QWidget(parent) {
+CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : StudySettingsBlock(parent) {
     auto* grid = SettingsPanelLayout::Create(this);
     // The places share the angles' row: the panel's column has no room to spare.
     auto* anglesRow = new QWidget(this);
-    auto* anglesLayout = new QHBoxLayout(anglesRow);
-    anglesLayout->setContentsMargins(0, 0, 0, 0);
-    anglesLayout->setSpacing(6);
     decimals_ = new Controls::Dropdown(anglesRow);
     Controls::SetAutomationId(decimals_, QStringLiteral("DecimalsDropdown"));
     decimals_->setFixedWidth(DecimalsWidth);
     angles_ = new Controls::Dropdown(anglesRow);
-    anglesLayout->addWidget(angles_, 1);
-    anglesLayout->addWidget(decimals_);
+    SettingsPanelLayout::SideBySide(*anglesRow, angles_, decimals_);
     Controls::SetAutomationId(angles_, QStringLiteral("AngleFormDropdown"));
     rightAscension_ = new Controls::Dropdown(this);
     Controls::SetAutomationId(rightAscension_, QStringLiteral("RightAscensionFormDropdown"));
@@ -66,42 +62,34 @@ CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : QWidget(pare
 
     connect(decimals_, &Controls::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const DecimalsItem>(decimals_->SelectedItem());
-        if (settings_ && item) settings_->AyanamsaAndFormat().SetDecimals(item->Places());
+        if (Settings() && item) Settings()->AyanamsaAndFormat().SetDecimals(item->Places());
     });
 }
 
 CellFormatSettingsBlock::~CellFormatSettingsBlock() { setViewModel(nullptr); }
 
-void CellFormatSettingsBlock::setViewModel(ISettings* settings) {
-    if (settings == settings_) return;
-    delete bindingScope_;
-    settings_ = settings;
-    if (!settings_) return;
-
-    bindingScope_ = new QObject(this);
-    QObject* scope = bindingScope_;
-    auto& format = settings_->AyanamsaAndFormat();
+void CellFormatSettingsBlock::Bind(ISettings& settings, QObject* scope) {
+    auto& format = settings.AyanamsaAndFormat();
     BindEnumChoiceDropdown(*angles_, format.AngleFormChoice(), scope);
     BindEnumChoiceDropdown(*rightAscension_, format.RightAscensionFormChoice(), scope);
     BindEnumChoiceDropdown(*distance_, format.DistanceUnitChoice(), scope);
     connect(&format, &Ulzo::StudyViewModels::AyanamsaAndFormatSettings::CellFormatChanged, scope,
             [this] { ReadStudy(); });
-    connect(&settings_->ReferencePlaneChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
+    connect(&settings.ReferencePlaneChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
             [this] { ReadStudy(); });
-    connect(&settings_->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
-    ReadStudy();
 }
 
 void CellFormatSettingsBlock::ReadStudy() {
-    if (!settings_) return;
-    const auto& format = settings_->AyanamsaAndFormat().CellFormat();
-    const bool locked = settings_->IsLocked();
+    ISettings* const settings = Settings();
+    if (!settings) return;
+    const auto& format = settings->AyanamsaAndFormat().CellFormat();
+    const bool locked = settings->IsLocked();
     const auto& shown = decimalItems_.at(static_cast<size_t>(format.Decimals));
     if (decimals_->SelectedItem() != shown) decimals_->SetSelectedItem(shown);
     decimals_->SetText(QString::fromStdString(shown->Name()));
     for (Controls::Dropdown* field : {decimals_, angles_, rightAscension_, distance_}) field->SetIsLocked(locked);
     // Right ascension is a column of the equatorial plane alone.
-    const bool equatorial = settings_->ReferencePlaneChoice().Value() == EphemerisEngine::ReferencePlane::Equatorial;
+    const bool equatorial = settings->ReferencePlaneChoice().Value() == EphemerisEngine::ReferencePlane::Equatorial;
     rightAscension_->setVisible(equatorial);
     rightAscensionLabel_->setVisible(equatorial);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "study_viewmodels/IEphemerisStudySettingsViewModel.h"
+#include "study_views/StudySettingsBlock.h"
 
 class QLabel;
 
@@ -20,11 +18,9 @@ namespace Ulzo::StudyViews {
 // the distance unit. Each field states the one rule every form follows:
 // values are cut, never rounded. Locks while the study does. Rows in the
 // settings panels' form.
-class CellFormatSettingsBlock : public QWidget {
+class CellFormatSettingsBlock : public StudySettingsBlock {
     Q_OBJECT
 public:
-    using ISettings = Ulzo::StudyViewModels::IEphemerisStudySettingsViewModel;
-
     // What every format field says of the digits it shows.
     static const QString CutRule;
     static constexpr int DecimalsWidth = 92;
@@ -32,19 +28,18 @@ public:
     explicit CellFormatSettingsBlock(QWidget* parent = nullptr);
     ~CellFormatSettingsBlock() override;
 
-    void setViewModel(ISettings* settings);
-
     Controls::Dropdown* DecimalsDropdown() const { return decimals_; }
     Controls::Dropdown* AngleFormDropdown() const { return angles_; }
     Controls::Dropdown* RightAscensionFormDropdown() const { return rightAscension_; }
     Controls::Dropdown* DistanceUnitDropdown() const { return distance_; }
 
+protected:
+    void Bind(ISettings& settings, QObject* scope) override;
+    void ReadStudy() override;
+
 private:
     class DecimalsItem;
-    void ReadStudy();
 
-    ISettings* settings_ = nullptr;
-    QPointer<QObject> bindingScope_;
     std::vector<std::shared_ptr<DecimalsItem>> decimalItems_;
     Controls::Dropdown* decimals_;
     Controls::Dropdown* angles_;

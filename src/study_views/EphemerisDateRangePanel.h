@@ -3,14 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/EntryControlsFwd.h"
 #include "study_viewmodels/IEphemerisStudySettingsViewModel.h"
-
-namespace Ulzo::Controls {
-class Dropdown;
-class MaskedDatePicker;
-class MaskedTimePicker;
-class PositiveIntegerTextBox;
-}  // namespace Ulzo::Controls
 
 namespace Ulzo::StudyViews {
 

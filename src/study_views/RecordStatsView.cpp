@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "controls/BoolToOpacityConverter.h"
+#include "controls/OneWayConverters.h"
 #include "controls/ThemeFollowing.h"
 #include "controls/ThemeResources.h"
 #include "controls/WidgetMarkers.h"

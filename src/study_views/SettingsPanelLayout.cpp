@@ -1,6 +1,7 @@
 #include "study_views/SettingsPanelLayout.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "controls/EntryFrame.h"
@@ -34,6 +35,14 @@ QLabel* SettingsPanelLayout::AddRow(QGridLayout& grid, int row, const QString& c
         grid.addWidget(editor, row, 1);
     }
     return label;
+}
+
+void SettingsPanelLayout::SideBySide(QWidget& row, QWidget* wide, QWidget* narrow) {
+    auto* layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(wide, 1);
+    layout->addWidget(narrow);
 }
 
 }  // namespace Ulzo::StudyViews

@@ -20,6 +20,10 @@ struct SettingsPanelLayout {
     // Adds a caption and an editor; the editor gets the top margin unless it
     // carries its own. Returns the caption.
     static QLabel* AddRow(QGridLayout& grid, int row, const QString& caption, QWidget* editor, bool withMargin = true);
+    // Puts two editors of one row side by side, 6 pixels apart, the first
+    // taking the width the second leaves: for a caption whose column has no
+    // room for a row each.
+    static void SideBySide(QWidget& row, QWidget* wide, QWidget* narrow);
 };
 
 }  // namespace Ulzo::StudyViews

@@ -9,9 +9,7 @@
 #include "services/BackgroundExecutor.h"
 
 using namespace ShellAppTests;
-using Ulzo::EphemerisEngine::Location;
-using Ulzo::EphemerisEngine::TimeUnit;
-using Ulzo::EphemerisEngine::ZodiacSystem;
+using namespace Ulzo::EphemerisEngine;
 using Ulzo::WorkspaceModels::DefaultSettingsModel;
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "InkBounds.h"
 #include "InputTestSupport.h"
@@ -16,19 +15,17 @@
 #include "controls/Popup.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Press;
+using namespace InputTests;
 
 namespace {
 
 class CalendarDatePickerTest : public testing::Test {
 protected:
     CalendarDatePickerTest() {
-        auto* layout = new QVBoxLayout(&window_);
         picker_ = new CalendarDatePicker(&window_);
         other_ = new QPushButton(QStringLiteral("Other"), &window_);
-        layout->addWidget(picker_);
-        layout->addWidget(other_);
-        InputTests::ShowActive(window_);
+        Stack(window_, {picker_, other_});
+        ShowActive(window_);
         Box().setFocus();
     }
 

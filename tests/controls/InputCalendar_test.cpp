@@ -2,13 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QVBoxLayout>
 
 #include "InputTestSupport.h"
 #include "controls/Calendar.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Press;
+using namespace InputTests;
 using Page = Calendar::Page;
 
 namespace {
@@ -16,12 +15,11 @@ namespace {
 class CalendarTest : public testing::Test {
 protected:
     CalendarTest() {
-        auto* layout = new QVBoxLayout(&window_);
         calendar_ = new Calendar(&window_);
-        layout->addWidget(calendar_);
+        Stack(window_, {calendar_});
         calendar_->setSelectedDate(QDate(2024, 3, 14));
         calendar_->setCurrentPage(2024, 3);
-        InputTests::ShowActive(window_);
+        ShowActive(window_);
         calendar_->setFocus();
     }
 

@@ -4,46 +4,33 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "NamedPlace.h"
 #include "controls/Dropdown.h"
 #include "controls/WidgetMarkers.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Drain;
-using InputTests::Press;
-using Ulzo::Controls::HasStyleClass;
+using namespace InputTests;
 
 namespace {
-
-class Place final : public Ulzo::Library::INamedItem {
-public:
-    explicit Place(std::string name) : name_(std::move(name)) {}
-    const std::string& Name() const override { return name_; }
-
-private:
-    std::string name_;
-};
 
 class DropdownTest : public testing::Test {
 protected:
     DropdownTest() {
-        auto* layout = new QVBoxLayout(&window_);
         dropdown_ = new Dropdown(&window_);
         next_ = new QLineEdit(&window_);
-        layout->addWidget(dropdown_);
-        layout->addWidget(next_);
-        for (const char* name : {"Athens", "Berlin", "Cairo"}) items_.push_back(std::make_shared<Place>(name));
+        Stack(window_, {dropdown_, next_});
+        for (const char* name : {"Athens", "Berlin", "Cairo"}) items_.push_back(std::make_shared<NamedPlace>(name));
         dropdown_->SetItems({items_.begin(), items_.end()});
         combo_ = dropdown_->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
         modelTester_ = std::make_unique<QAbstractItemModelTester>(combo_->model(),
                                                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
-        InputTests::ShowActive(window_);
+        ShowActive(window_);
         combo_->setFocus();
     }
     ~DropdownTest() override { combo_->hidePopup(); }
@@ -57,7 +44,7 @@ protected:
     Dropdown* dropdown_ = nullptr;
     QLineEdit* next_ = nullptr;
     QComboBox* combo_ = nullptr;
-    std::vector<std::shared_ptr<Place>> items_;
+    std::vector<std::shared_ptr<NamedPlace>> items_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
 };
 
@@ -185,8 +172,8 @@ TEST_F(DropdownTest, AnEmptyListHighlightsNothingAndItemsSetLaterAreOffered) {
     EXPECT_EQ(Highlight(), -1);
     EXPECT_EQ(dropdown_->SelectedItem(), nullptr);
 
-    const std::vector<Dropdown::NamedItemPtr> places{std::make_shared<Place>("Delhi"),
-                                                     std::make_shared<Place>("Edinburgh")};
+    const std::vector<Dropdown::NamedItemPtr> places{std::make_shared<NamedPlace>("Delhi"),
+                                                     std::make_shared<NamedPlace>("Edinburgh")};
     dropdown_->SetItems(places);
     EXPECT_EQ(combo_->count(), 2);
     EXPECT_EQ(Highlight(), -1);
@@ -206,7 +193,7 @@ TEST_F(DropdownTest, ItemsSetAgainAreShownInOrderAndCloseAnOpenList) {
     using Names = std::vector<std::string>;
     const auto placesNamed = [](const Names& names) {
         std::vector<Dropdown::NamedItemPtr> places;
-        for (const auto& name : names) places.push_back(std::make_shared<Place>(name));
+        for (const auto& name : names) places.push_back(std::make_shared<NamedPlace>(name));
         return places;
     };
     dropdown_->SetItems(placesNamed({"Cusco", "Delhi", "Edinburgh", "Fez"}));

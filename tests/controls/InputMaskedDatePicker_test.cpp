@@ -19,9 +19,7 @@
 #include "objectmodel/RelayCommand.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Drain;
-using InputTests::Press;
-using Ulzo::Controls::HasPseudoClass;
+using namespace InputTests;
 using Ulzo::ObjectModel::RelayCommand;
 
 namespace {
@@ -31,13 +29,11 @@ const QDate March1 = QDate(2024, 3, 1);
 class MaskedDatePickerTest : public testing::Test {
 protected:
     MaskedDatePickerTest() {
-        auto* layout = new QVBoxLayout(&window_);
         picker_ = new MaskedDatePicker(&window_);
         other_ = new QLineEdit(&window_);
-        layout->addWidget(picker_);
-        layout->addWidget(other_);
+        Stack(window_, {picker_, other_});
         picker_->SetShortDateFormat(QStringLiteral("MM/dd/yyyy"));
-        InputTests::ShowActive(window_);
+        ShowActive(window_);
     }
 
     QLineEdit& Box() { return *picker_->MaskedTextBox(); }

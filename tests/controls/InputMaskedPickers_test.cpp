@@ -42,13 +42,10 @@ protected:
 class MaskedPickersTest : public testing::TestWithParam<PickerKind> {
 protected:
     MaskedPickersTest() {
-        auto* layout = new QVBoxLayout(&window_);
         before_ = new QLineEdit(&window_);
         picker_ = GetParam().Create(&window_);
         after_ = new QLineEdit(&window_);
-        layout->addWidget(before_);
-        layout->addWidget(picker_);
-        layout->addWidget(after_);
+        InputTests::Stack(window_, {before_, picker_, after_});
         InputTests::ShowActive(window_);
     }
 

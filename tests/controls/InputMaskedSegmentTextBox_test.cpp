@@ -13,7 +13,7 @@
 #include "controls/MaskedTimeTextBox.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Drain;
+using namespace InputTests;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <cstdlib>
 
 #include "InputTestSupport.h"
@@ -12,17 +11,16 @@
 #include "controls/TimePickerPresenter.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Press;
+using namespace InputTests;
 
 namespace {
 
 class MaskedTimePickerTest : public testing::Test {
 protected:
     MaskedTimePickerTest() {
-        auto* layout = new QVBoxLayout(&window_);
         picker_ = new MaskedTimePicker(&window_);
-        layout->addWidget(picker_);
-        InputTests::ShowActive(window_);
+        Stack(window_, {picker_});
+        ShowActive(window_);
     }
 
     QLineEdit& Box() { return *picker_->MaskedTextBox(); }

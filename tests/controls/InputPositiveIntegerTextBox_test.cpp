@@ -16,8 +16,7 @@
 #include "controls/PositiveIntegerTextBox.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Drain;
-using InputTests::Press;
+using namespace InputTests;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "InputTestSupport.h"
 #include "controls/InputRefusal.h"
@@ -10,8 +9,7 @@
 #include "controls/RefusalNote.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Drain;
-using InputTests::Press;
+using namespace InputTests;
 
 namespace {
 
@@ -20,17 +18,14 @@ namespace {
 class RefusalNoteTest : public testing::Test {
 protected:
     RefusalNoteTest() {
-        auto* layout = new QVBoxLayout(&window_);
         box_ = new PositiveIntegerTextBox(&window_);
         picker_ = new MaskedDatePicker(&window_);
         other_ = new QLineEdit(&window_);
-        layout->addWidget(box_);
-        layout->addWidget(picker_);
-        layout->addWidget(other_);
+        Stack(window_, {box_, picker_, other_});
         picker_->SetShortDateFormat(QStringLiteral("MM/dd/yyyy"));
         picker_->SetDate(QDate(2024, 3, 1));
         box_->SetNumber(3);
-        InputTests::ShowActive(window_);
+        ShowActive(window_);
     }
 
     static bool NoteShows(const QWidget& field, const QString& reason) {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <initializer_list>
 
 #include "core/Culture.h"
 
@@ -30,6 +32,12 @@ inline bool Press(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt
     QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(&target, &event);
     return event.isAccepted();
+}
+
+// Lays the widgets out one below the other in the window, in this order.
+inline void Stack(QWidget& window, std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* widget : widgets) layout->addWidget(widget);
 }
 
 // A top-level window that is shown and active, so focus changes happen.

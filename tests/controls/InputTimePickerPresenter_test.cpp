@@ -8,7 +8,7 @@
 #include "controls/TimePickerPresenter.h"
 
 using namespace Ulzo::Controls;
-using InputTests::Press;
+using namespace InputTests;
 
 namespace {
 

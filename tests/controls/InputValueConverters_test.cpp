@@ -6,9 +6,8 @@
 
 #include "InputTestSupport.h"
 #include "controls/AssetPathToImageConverter.h"
-#include "controls/BoolToOpacityConverter.h"
 #include "controls/IntegerValueConverter.h"
-#include "controls/LessThanConverter.h"
+#include "controls/OneWayConverters.h"
 
 using namespace Ulzo::Controls;
 

@@ -9,7 +9,6 @@
 #include "ephemeris/JsonReadException.h"
 
 using namespace Ulzo::EphemerisEngine;
-using Ulzo::EphemerisEngine::JsonReadException;
 
 TEST(BodyJsonConverterTest, WritesTheFourMembersInOrder) {
     const nlohmann::ordered_json json = GeoEphemerisBodies().GetBody(2);

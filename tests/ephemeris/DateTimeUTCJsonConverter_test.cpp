@@ -10,7 +10,6 @@
 #include "ephemeris/JsonReadException.h"
 
 using namespace Ulzo::EphemerisEngine;
-using Ulzo::EphemerisEngine::JsonReadException;
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "ephemeris/Compute.h"
 
 using namespace Ulzo::EphemerisEngine;
-using Ulzo::EphemerisEngine::Compute;
 
 TEST(DateTimeUTCTest, TextFormCutsSecondsToMilliseconds) {
     const struct {

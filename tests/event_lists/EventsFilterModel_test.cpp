@@ -9,10 +9,7 @@
 #include "EventListFixtures.h"
 
 using namespace EventListFixtures;
-using Ulzo::EventLists::EventColumn;
-using Ulzo::EventLists::EventListSettings;
-using Ulzo::EventLists::EventsFilterModel;
-using Ulzo::EventLists::EventsTableModel;
+using namespace Ulzo::EventLists;
 using Ulzo::Events::EventKind;
 
 namespace {

@@ -10,12 +10,9 @@
 #include "ephemeris/JsonReadException.h"
 #include "events/EventSearch.h"
 
+using namespace Ulzo::Events;
 using Ulzo::EventLists::EventsFromJson;
 using Ulzo::EventLists::EventsToJson;
-using Ulzo::Events::Event;
-using Ulzo::Events::EventQuery;
-using Ulzo::Events::EventResult;
-using Ulzo::Events::RetrogradeSpan;
 using Json = nlohmann::ordered_json;
 
 namespace {

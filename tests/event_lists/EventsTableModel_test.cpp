@@ -11,11 +11,10 @@
 #include "ephemeris/DateTimeExceptions.h"
 
 using namespace EventListFixtures;
+using namespace Ulzo::EventLists;
 using Ulzo::EphemerisEngine::AngleForm;
 using Ulzo::EphemerisEngine::ReferencePlane;
 using Ulzo::EphemerisEngine::RightAscensionForm;
-using Ulzo::EventLists::EventListSettings;
-using Ulzo::EventLists::EventsTableModel;
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include "event_lists/EventsFilterModel.h"
 
 using namespace EventListFixtures;
-using Ulzo::EventLists::EventColumn;
-using Ulzo::EventLists::EventListSettings;
-using Ulzo::EventLists::EventsFilterModel;
-using Ulzo::EventLists::EventsTableModel;
+using namespace Ulzo::EventLists;
 
 namespace {
 
@@ -29,7 +26,7 @@ protected:
 }  // namespace
 
 TEST_F(EventsTextTest, CsvQuotesEveryFieldAndEndsEveryLineInCrLf) {
-    EXPECT_EQ(Ulzo::EventLists::EventsCsv(source),
+    EXPECT_EQ(EventsCsv(source),
               "\"Date Time\",\"Body\",\"Event\",\"Position\",\"Speed\"\r\n"
               "\"Dec 22, 2023 12:27:19\",\"Sun\",\"Enters Capricorn\",\"270.00000\",\"1.01893\"\r\n"
               "\"Jan 01, 2024 07:10:05\",\"Moon - Mars\",\"Square exact\",\"171.23456\",\"12.75000\"\r\n"
@@ -41,17 +38,17 @@ TEST_F(EventsTextTest, BothFollowTheShownOrderAndFilter) {
     EventsFilterModel filter(source);
     filter.SetBodies(std::set<int32_t>{0, 4});
     filter.sort(static_cast<int>(EventColumn::DateTime), Qt::DescendingOrder);
-    EXPECT_EQ(Ulzo::EventLists::EventsTabText(filter),
+    EXPECT_EQ(EventsTabText(filter),
               "Date Time\tBody\tEvent\tPosition\tSpeed\r\n"
               "01/04/2024 23:58:02\tMars\tEnters Capricorn\t270.00000\t0.75340\r\n"
               "01/01/2024 07:10:05\tMoon - Mars\tSquare exact\t171.23456\t12.75000\r\n"
               "12/22/2023 12:27:19\tSun\tEnters Capricorn\t270.00000\t1.01893\r\n");
     filter.SetBodies(std::set<int32_t>{});
-    EXPECT_EQ(Ulzo::EventLists::EventsCsv(filter), "\"Date Time\",\"Body\",\"Event\",\"Position\",\"Speed\"\r\n")
+    EXPECT_EQ(EventsCsv(filter), "\"Date Time\",\"Body\",\"Event\",\"Position\",\"Speed\"\r\n")
         << "an empty list still has its header";
 }
 
 TEST_F(EventsTextTest, RefusesAModelOverNoEvents) {
     QStringListModel other;
-    EXPECT_THROW(Ulzo::EventLists::EventsCsv(other), Ulzo::Core::InvalidOperationException);
+    EXPECT_THROW(EventsCsv(other), Ulzo::Core::InvalidOperationException);
 }

@@ -20,11 +20,7 @@ namespace Ulzo::Events {
 namespace {
 
 using namespace Testing;
-using Ulzo::EphemerisEngine::BodyPosition;
-using Ulzo::EphemerisEngine::CoordinateOrigin;
-using Ulzo::EphemerisEngine::Location;
-using Ulzo::EphemerisEngine::ReferencePlane;
-using Ulzo::EphemerisEngine::ZodiacMath;
+using namespace Ulzo::EphemerisEngine;
 
 std::string Describe(const std::vector<double>& times) {
     std::ostringstream text;

@@ -20,17 +20,8 @@ namespace Ulzo::Events {
 namespace {
 
 using namespace Testing;
-using Ulzo::Core::ArgumentException;
-using Ulzo::Core::CancellationSource;
-using Ulzo::Core::OperationCanceledException;
-using Ulzo::EphemerisEngine::Body;
-using Ulzo::EphemerisEngine::BodyType;
-using Ulzo::EphemerisEngine::CoordinateOrigin;
-using Ulzo::EphemerisEngine::Location;
-using Ulzo::EphemerisEngine::MakeLocalDateTime;
-using Ulzo::EphemerisEngine::ReferencePlane;
-using Ulzo::EphemerisEngine::ZodiacMath;
-using Ulzo::EphemerisEngine::ZodiacSystem;
+using namespace Ulzo::Core;
+using namespace Ulzo::EphemerisEngine;
 
 EventQuery Query(std::vector<int32_t> bodies, double start, double end) {
     EventQuery query;

@@ -5,18 +5,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "NamedPlace.h"
+
 namespace {
 
 using Ulzo::ObjectModel::NamedItemsModel;
-
-class Place final : public Ulzo::Library::INamedItem {
-public:
-    explicit Place(std::string name) : name_(std::move(name)) {}
-    const std::string& Name() const override { return name_; }
-
-private:
-    std::string name_;
-};
 
 class NamedItemsModelTest : public testing::Test {
 protected:
@@ -29,8 +22,8 @@ protected:
 }  // namespace
 
 TEST_F(NamedItemsModelTest, RowsShowTheirItemsNamesAndHidingThemRedrawsOnlyTheText) {
-    const auto delhi = std::make_shared<Place>("Delhi");
-    model.SetItems({delhi, nullptr, std::make_shared<Place>("Lima")});
+    const auto delhi = std::make_shared<NamedPlace>("Delhi");
+    model.SetItems({delhi, nullptr, std::make_shared<NamedPlace>("Lima")});
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(TextAt(0), "Delhi");
     EXPECT_EQ(TextAt(1), "");

@@ -13,8 +13,7 @@
 #include "presets/LocationsSerializationContext.h"
 
 using namespace Ulzo::Presets;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::EphemerisEngine::Location;
 using Names = std::vector<std::string>;
 using LocationList = std::vector<std::shared_ptr<Location>>;

@@ -10,8 +10,7 @@
 #include "services/IOException.h"
 
 using namespace Ulzo::Presets;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::EphemerisEngine::Location;
 using LocationList = std::vector<std::shared_ptr<Location>>;
 using Names = std::vector<std::string>;

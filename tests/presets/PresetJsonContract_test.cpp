@@ -6,10 +6,8 @@
 #include "presets/LocationsSerializationContext.h"
 
 using namespace Ulzo::Presets;
-using namespace Ulzo::Presets;
 using PresetsTest::DataFolders;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::EphemerisEngine::Location;
 using Ulzo::Services::JsonText;
 namespace fs = std::filesystem;

@@ -13,8 +13,7 @@
 #include "services/BackgroundExecutor.h"
 
 using namespace PresetsTest;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::EphemerisEngine::ReferencePlane;
 using Ulzo::EphemerisEngine::ZodiacSystem;
 using Ulzo::Presets::PresetManager;

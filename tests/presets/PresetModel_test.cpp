@@ -13,7 +13,6 @@ using namespace Ulzo::Presets;
 using PresetsTest::Bodies;
 using PresetsTest::Ephemeris;
 using Ulzo::EphemerisEngine::TimeUnit;
-using Ulzo::Presets::PresetIdentity;
 
 TEST(PresetModelTest, IdentityKeysAndDefaultScopesTellPresetsApart) {
     const auto inner0 = Bodies("Inner planets", 0);

@@ -35,6 +35,21 @@ std::vector<std::string> SplitQuotedFields(const std::string& line) {
     return fields;
 }
 
+// The study's export with the descriptive header, as the file would hold it.
+std::string ExportedText(Ulzo::Records::EphemeridesStudy& study) {
+    std::ostringstream csv;
+    Ulzo::Records::RecordsExporterService::WriteStudyForm(
+        csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
+        Ulzo::Records::CsvHeaderLines(Ulzo::Records::DescribeRun(study)));
+    return csv.str();
+}
+
+// The header's fields by name.
+std::map<std::string, std::string> HeaderOf(const std::string& text) {
+    std::map<std::string, std::string> header;
+    for (const auto& [name, value] : Ulzo::Records::ReadCsvHeader(text)) header[name] = value;
+    return header;
+}
 
 }  // namespace
 
@@ -50,15 +65,10 @@ TEST_F(ExportHeaderTest, TheHeaderAloneIsEnoughToComputeTheRowsAgain) {
     study.Ayanamsa = Ayanamsa{1};
     study.GenerateRecords(nullptr, {});
     ASSERT_EQ(study.Records.size(), 10u);
-    std::ostringstream csv;
-    Ulzo::Records::RecordsExporterService::WriteStudyForm(
-        csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
-        Ulzo::Records::CsvHeaderLines(Ulzo::Records::DescribeRun(study)));
 
     // Everything below reads only the exported text.
-    const std::string text = csv.str();
-    std::map<std::string, std::string> header;
-    for (const auto& [name, value] : Ulzo::Records::ReadCsvHeader(text)) header[name] = value;
+    const std::string text = ExportedText(study);
+    std::map<std::string, std::string> header = HeaderOf(text);
     EXPECT_EQ(header["Zodiac"], "Sidereal");
     EXPECT_EQ(header["Ayanamsa"], "Lahiri (mode 1)");
     EXPECT_EQ(header["End"], "2026-01-04T03:00:00 (not included)");
@@ -147,14 +157,8 @@ TEST_F(ExportHeaderTest, TheHeaderNamesTheTimeScaleTheDatesAreReadIn) {
         study.TimeScale = scale;
         study.GenerateRecords(nullptr, {});
         ASSERT_EQ(study.Records.size(), 3u);
-        std::ostringstream csv;
-        Ulzo::Records::RecordsExporterService::WriteStudyForm(
-            csv, study.RecordMetrics(), study.Records, study.ReferencePlane,
-            Ulzo::Records::CsvHeaderLines(Ulzo::Records::DescribeRun(study)));
-
-        const std::string text = csv.str();
-        std::map<std::string, std::string> header;
-        for (const auto& [name, value] : Ulzo::Records::ReadCsvHeader(text)) header[name] = value;
+        const std::string text = ExportedText(study);
+        std::map<std::string, std::string> header = HeaderOf(text);
         EXPECT_FALSE(header["Delta T"].empty());
         const std::string named = header["Time scale"].substr(0, header["Time scale"].find(','));
         ASSERT_TRUE(named == "UT1" || named == "TT") << header["Time scale"];

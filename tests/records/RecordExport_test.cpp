@@ -13,13 +13,6 @@
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Ulzo::Records::ExportColumn;
-using Ulzo::Records::Record;
-using Ulzo::Records::RecordMetric;
-using Ulzo::Records::RecordMetricType;
-using Ulzo::Records::RecordRowFormatter;
-using Ulzo::Records::RecordsExporterService;
-using Ulzo::Records::RecordType;
 
 namespace {
 

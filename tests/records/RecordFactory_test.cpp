@@ -6,8 +6,6 @@
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Ulzo::Records::EphemerisRecordFactory;
-using Ulzo::Records::RecordMetricType;
 
 TEST(EphemerisRecordFactory, FiveColumnsPerBodyNamedForThePlane) {
     EphemerisRecordFactory ecliptic(ReferencePlane::Ecliptic, '.');

@@ -24,8 +24,8 @@ namespace {
 
 class RecordGeneratorTest : public WithWorkerPool {};
 
-Ulzo::Records::EphemeridesStudy SunStudy(LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
-    Ulzo::Records::EphemeridesStudy study("Sun", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+EphemeridesStudy SunStudy(LocalDateTime start, LocalDateTime end, int interval, TimeUnit unit) {
+    EphemeridesStudy study("Sun", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                           ReferencePlane::Ecliptic, start, end);
     study.Bodies = {Sun()};
     study.Interval = interval;
@@ -43,7 +43,7 @@ TEST_F(RecordGeneratorTest, HourlyStepsEndBeforeTheEndWithTheLibrarysValues) {
     EXPECT_EQ(study.Records.back().DateTimeUtc().Hour(), 23);
     EXPECT_EQ(study.Records.back().DateTime(), MakeLocalDateTime(2024, 1, 1, 23));
 
-    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     for (size_t i : {size_t{0}, size_t{13}}) {
         const auto& record = study.Records[i];
         const auto direct = EphemerisTestSupport::DirectCalc(record.DateTimeUtc().JulianDayNbr(), 0, 2 | 256);
@@ -164,7 +164,7 @@ TEST_F(RecordGeneratorTest, AStepThatLeapsPastEveryDateEndsTheRun) {
 TEST_F(RecordGeneratorTest, HeliocentricGeneratorNeedsAHeliocentricCalculator) {
     Ephemeris geocentric = EphemerisFactory::Build(ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                                    ReferencePlane::Ecliptic);
-    Ulzo::Records::HeliocentricEphemerisRecordGenerator generator(geocentric, Utc(), MakeLocalDateTime(2024, 1, 1),
+    HeliocentricEphemerisRecordGenerator generator(geocentric, Utc(), MakeLocalDateTime(2024, 1, 1),
                                                                   MakeLocalDateTime(2024, 1, 2));
     generator.Bodies = {Mercury()};
     try {
@@ -178,7 +178,7 @@ TEST_F(RecordGeneratorTest, HeliocentricGeneratorNeedsAHeliocentricCalculator) {
 }
 
 TEST_F(RecordGeneratorTest, TopocentricRunsSeeTheMoonFromTheLocation) {
-    Ulzo::Records::EphemeridesStudy topo("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+    EphemeridesStudy topo("Moon", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
                                          ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
                                          MakeLocalDateTime(2024, 6, 2));
     topo.Bodies = {Moon()};
@@ -186,7 +186,7 @@ TEST_F(RecordGeneratorTest, TopocentricRunsSeeTheMoonFromTheLocation) {
     ASSERT_EQ(topo.Records.size(), 1u);
     EXPECT_EQ(topo.Records[0].RecordTypeName(), "Topocentric Ephemeris");
     const double jd = topo.Records[0].DateTimeUtc().JulianDayNbr();
-    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     double values[6] = {};
     std::thread([&] {
         Ephemeris::InitializeThread();
@@ -204,7 +204,7 @@ TEST_F(RecordGeneratorTest, ATopocentricMoonSpeedPassesByAGlitchOfTheLibrary) {
     // within 1e-5 of the positions' derivative (19.688482), not the 19.68753
     // that neighbour gave.
     const Location santiago("Santiago", "Etc/UTC", -33.4489, -70.6693, 1870);
-    Ulzo::Records::EphemeridesStudy topo("Moon", santiago, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+    EphemeridesStudy topo("Moon", santiago, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
                                          ReferencePlane::Ecliptic, MakeLocalDateTime(2026, 1, 3, 17, 24, 4),
                                          MakeLocalDateTime(2026, 1, 3, 19));
     topo.Bodies = {Moon()};
@@ -220,7 +220,7 @@ TEST_F(RecordGeneratorTest, ATopocentricMoonSpeedPassesByAGlitchOfTheLibrary) {
 // Such a run used to fill the grid with "NaN" and "00°Ari00'R".
 TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRunInWords) {
     const auto run = [](const Location& place) {
-        Ulzo::Records::EphemeridesStudy topo("Moon", place, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
+        EphemeridesStudy topo("Moon", place, ZodiacSystem::Tropical, CoordinateOrigin::Topocentric,
                                              ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 6, 1),
                                              MakeLocalDateTime(2024, 6, 3));
         topo.Bodies = {Sun(), Moon()};
@@ -257,7 +257,7 @@ TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRun
         }
         Ulzo::EphemerisEngine::Compute::swe_close();
     }).join();
-    Ulzo::Records::EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
+    EphemerisRecordFactory factory(ReferencePlane::Ecliptic);
     EXPECT_THROW(factory.MetricText(std::nan(""), false), Ulzo::Core::InvalidOperationException);
 }
 
@@ -266,7 +266,7 @@ TEST_F(RecordGeneratorTest, APlaceOffTheGlobeOrAValueThatIsNotANumberFailsTheRun
 TEST_F(RecordGeneratorTest, ASiderealRunMeasuresFromTheStudysAyanamsa) {
     auto study = SunStudy(MakeLocalDateTime(2024, 1, 1), MakeLocalDateTime(2024, 1, 3), 1, TimeUnit::Days);
     study.ZodiacSystem = ZodiacSystem::Sidereal;
-    Ulzo::Records::EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
+    EphemerisRecordFactory reference(ReferencePlane::Ecliptic);
     for (const int32_t mode : {1, 0, 27}) {
         study.Ayanamsa = Ulzo::EphemerisEngine::Ayanamsa{mode};
         study.GenerateRecords(nullptr, {});

@@ -6,7 +6,6 @@
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Ulzo::Records::RecordMemoryEstimate;
 
 namespace {
 

@@ -7,8 +7,6 @@
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Ulzo::Records::Record;
-using Ulzo::Records::RecordType;
 
 namespace {
 

@@ -26,8 +26,6 @@
 using namespace Ulzo::Records;
 using namespace Ulzo::Records::Detail;
 using namespace RecordsTestSupport;
-using Ulzo::Records::Record;
-using Ulzo::Records::RecordsExporterService;
 using Ulzo::Records::Detail::PlanStepRanges;
 using Ulzo::Records::Detail::StepRange;
 

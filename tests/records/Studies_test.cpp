@@ -9,7 +9,6 @@
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
-using Ulzo::Records::Record;
 
 namespace {
 

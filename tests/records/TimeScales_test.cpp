@@ -22,8 +22,8 @@ namespace {
 
 class TimeScaleTest : public WithWorkerPool {};
 
-Ulzo::Records::EphemeridesStudy MoonStudy(Location location, LocalDateTime start, LocalDateTime end, TimeUnit unit) {
-    Ulzo::Records::EphemeridesStudy study("Moon", std::move(location), ZodiacSystem::Tropical,
+EphemeridesStudy MoonStudy(Location location, LocalDateTime start, LocalDateTime end, TimeUnit unit) {
+    EphemeridesStudy study("Moon", std::move(location), ZodiacSystem::Tropical,
                                           CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, start, end);
     study.Bodies = {Moon()};
     study.Interval = 1;
@@ -32,8 +32,8 @@ Ulzo::Records::EphemeridesStudy MoonStudy(Location location, LocalDateTime start
     return study;
 }
 
-std::string DateText(const Ulzo::Records::Record& record) {
-    return Ulzo::Records::RecordRowFormatter::FormatRecordDateTime(record, "yyyy-MM-dd HH:mm:ss",
+std::string DateText(const Record& record) {
+    return RecordRowFormatter::FormatRecordDateTime(record, "yyyy-MM-dd HH:mm:ss",
                                                                    Ulzo::Core::Culture::Invariant());
 }
 
@@ -59,12 +59,12 @@ TEST_F(TimeScaleTest, AnHourlyLocalStudyNamesTheOffsetOfTheRepeatedHourOnly) {
                                                "2021-11-07 02:00:00", "2021-11-07 03:00:00"}));
 
     // Every form the rows leave in says the same; the rows it does not touch stay as they were.
-    const std::string csv = Ulzo::Records::RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records,
+    const std::string csv = RecordsExporterService::StudyFormCsv(study.RecordMetrics(), study.Records,
                                                                                 ReferencePlane::Ecliptic);
     EXPECT_NE(csv.find("01:00:00 -04:00\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("01:00:00 -05:00\""), std::string::npos) << csv;
     EXPECT_EQ(csv.find("02:00:00 -"), std::string::npos) << csv;
-    const std::string copied = Ulzo::Records::RecordRowFormatter::ToTabDelimited(
+    const std::string copied = RecordRowFormatter::ToTabDelimited(
         {"DateTime"}, {"Date Time"}, study.Records, Ulzo::Core::Culture::Invariant());
     EXPECT_NE(copied.find("-05:00"), std::string::npos) << copied;
 }
@@ -83,7 +83,7 @@ TEST_F(TimeScaleTest, AMinuteStudyAcrossTheWholeAutumnChangeHasNoTwoEqualDateTex
 // shows exactly that, and the positions are the library's at that clock.
 TEST_F(TimeScaleTest, EachScaleStepsOnItsOwnClockAndComputesThere) {
     const double epoch = 2451544.5;  // 2000-01-01 00:00 on any scale's calendar
-    const Ulzo::Records::EphemerisRecordFactory cells(ReferencePlane::Ecliptic);
+    const EphemerisRecordFactory cells(ReferencePlane::Ecliptic);
     const struct {
         TimeScale Scale;
         std::string Utc;  // the first step's instant in UTC, cut to the millisecond
@@ -125,7 +125,7 @@ TEST_F(TimeScaleTest, MonthlyTerrestrialStepsKeepToTheCalendarAndStopBeforeTheEn
 }
 
 TEST(TimeScaleSetting, OnlyAScaleOtherThanLocalTimeNeedsTheLaterSchema) {
-    Ulzo::Records::EphemeridesStudy study("Moon", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+    EphemeridesStudy study("Moon", Utc(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
                                           ReferencePlane::Ecliptic, MakeLocalDateTime(2000, 1, 1),
                                           MakeLocalDateTime(2000, 1, 2));
     EXPECT_FALSE(study.UsesSettingsBeyondSchema2());

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <set>
 
-#include "controls/LessThanConverter.h"
+#include "controls/OneWayConverters.h"
 #include "resources/ResourceErrors.h"
 
 using namespace Ulzo::Resources;

@@ -20,8 +20,6 @@ namespace {
 
 enum class State { Rest, Hover, Pressed, Disabled };
 
-QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
 bool IsNear(const QColor& actual, const QColor& expected) {
     return std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
                      std::abs(actual.blue() - expected.blue())}) <= 2;

@@ -13,8 +13,6 @@
 using namespace Ulzo::DialogServices;
 using namespace Ulzo::Resources;
 using Ulzo::Controls::ThemeResources;
-using Ulzo::DialogServices::ApplicationResources;
-using Ulzo::DialogServices::AsColor;
 
 using ColorSetsTest = ThemeTest;
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ColourBlend.h"
 #include "ThemeFixture.h"
 #include "resources/ColorSets.h"
 
@@ -18,12 +19,6 @@ using namespace Ulzo::Resources;
 using Ulzo::Controls::DropDownToolbarButton;
 
 namespace {
-
-QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-}
 
 // The pixels of a region that differ from its first pixel: their box, and the
 // one nearest to a colour.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ColourBlend.h"
 #include "InkBounds.h"
 #include "LooksSettle.h"
 #include "SanitizerSlowdown.h"
@@ -244,10 +245,6 @@ void SettleTurn(const QWidget& owner, bool open) {
     const auto* turn = owner.findChild<Ulzo::Controls::ChevronTurn*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(turn, nullptr);
     EXPECT_TRUE(LooksSettle([&] { return turn->Degrees() == (open ? 180.0 : 0.0); }));
-}
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 }  // namespace

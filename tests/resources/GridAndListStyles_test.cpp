@@ -25,12 +25,6 @@ using namespace Ulzo::Resources;
 
 namespace {
 
-QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-}
-
 QStandardItemModel* Rows(QObject* parent, int count, int columns = 1) {
     auto* model = new QStandardItemModel(count, columns, parent);
     model->setHorizontalHeaderLabels(QStringList(columns, QStringLiteral("Head")));

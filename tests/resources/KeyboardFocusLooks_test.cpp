@@ -24,12 +24,6 @@ using namespace Ulzo::Resources;
 
 namespace {
 
-QColor Key(const char* key, ThemeVariant variant) { return ColorSets::Color(key, variant); }
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-}
-
 // The contrast ratio of two opaque colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& color) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ColourBlend.h"
 #include "InkBounds.h"
 #include "LooksSettle.h"
 #include "ThemeFixture.h"
@@ -27,10 +28,6 @@ QAction* AddItem(QMenu& menu, const QString& text, const char* styleClass) {
     QAction* action = menu.addAction(text);
     action->setProperty("class", QString::fromLatin1(styleClass));
     return action;
-}
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 }  // namespace
@@ -350,15 +347,24 @@ TEST_F(MenuAndTabStylesTest, AMenuEntrysIconTakesTheColourOfItsKindInEveryStateO
     }
 }
 
+namespace {
+
+// Two tabs, "First" and "Second", in the regular tab control's look, shown.
+void ShowTwoRegularTabs(QTabWidget& tabs) {
+    Ulzo::Controls::SetStyleClasses(&tabs, QStringLiteral("regularTabControl"));
+    tabs.addTab(new QWidget, QStringLiteral("First"));
+    tabs.addTab(new QWidget, QStringLiteral("Second"));
+    tabs.resize(300, 150);
+    tabs.show();
+}
+
+}  // namespace
+
 TEST_F(MenuAndTabStylesTest, ARegularTabHeaderIs30HighAndTheSelectedOneIsUnderlinedInTheAccent) {
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
         QTabWidget tabs;
-        Ulzo::Controls::SetStyleClasses(&tabs, QStringLiteral("regularTabControl"));
-        tabs.addTab(new QWidget, QStringLiteral("First"));
-        tabs.addTab(new QWidget, QStringLiteral("Second"));
-        tabs.resize(300, 150);
-        tabs.show();
+        ShowTwoRegularTabs(tabs);
         QTabBar* bar = tabs.tabBar();
         EXPECT_EQ(bar->tabRect(0).height(), 30);
         const QImage image = bar->grab().toImage();
@@ -375,11 +381,7 @@ TEST_F(MenuAndTabStylesTest, SelectingATabFadesItsAccentLineInAndTheLeftTabsOut)
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
         QTabWidget tabs;
-        Ulzo::Controls::SetStyleClasses(&tabs, QStringLiteral("regularTabControl"));
-        tabs.addTab(new QWidget, QStringLiteral("First"));
-        tabs.addTab(new QWidget, QStringLiteral("Second"));
-        tabs.resize(300, 150);
-        tabs.show();
+        ShowTwoRegularTabs(tabs);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
         QTabBar* bar = tabs.tabBar();
         const auto line = [bar](int tab) {

@@ -23,12 +23,7 @@
 
 using namespace Ulzo::DialogServices;
 using namespace Ulzo::Resources;
-using Ulzo::Controls::Calendar;
-using Ulzo::Controls::CalendarDatePicker;
-using Ulzo::Controls::MaskedDatePicker;
-using Ulzo::Controls::MaskedPickerBase;
-using Ulzo::Controls::MaskedTimePicker;
-using Ulzo::Controls::TimePickerPresenter;
+using namespace Ulzo::Controls;
 
 namespace {
 

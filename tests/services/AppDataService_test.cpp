@@ -6,8 +6,7 @@
 #include "core/Exceptions.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::ScopedEnvironment;
-using ServicesTest::TempFolder;
+using namespace ServicesTest;
 namespace fs = std::filesystem;
 
 TEST(AppDataServiceTest, FoldersLieUnderXdgDataHomeAndAreCreatedOnlyWhenRead) {

@@ -15,10 +15,7 @@
 #include "ServicesTestSupport.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::FileNamesIn;
-using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,9 +6,7 @@
 #include "SettingsFileTestSupport.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::CapturedLog;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 namespace fs = std::filesystem;
 
 namespace {

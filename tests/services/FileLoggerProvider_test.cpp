@@ -11,9 +11,7 @@
 #include "services/LastResortExceptionHandlers.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::Core::Logger;
 using Ulzo::Core::LogLevel;
 namespace fs = std::filesystem;

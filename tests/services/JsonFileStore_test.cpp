@@ -15,10 +15,7 @@
 using Ulzo::Core::CancellationSource;
 using Ulzo::Core::CancellationToken;
 using namespace Ulzo::Services;
-using ServicesTest::CapturedLog;
-using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 using Ulzo::Core::LogLevel;
 namespace fs = std::filesystem;
 

@@ -11,9 +11,7 @@
 #include "SettledBackground.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::ReadFile;
-using ServicesTest::TempFolder;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,9 +7,7 @@
 #include "services/StartupDataGate.h"
 
 using namespace Ulzo::Services;
-using ServicesTest::CapturedLog;
-using ServicesTest::ReadFile;
-using ServicesTest::WriteFile;
+using namespace ServicesTest;
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,8 +10,7 @@
 #include "study_kind_views/EphemeridesStudyViews.h"
 
 using namespace ViewsTest;
-using Ulzo::StudyKindViews::EphemeridesStudyView;
-using Ulzo::StudyKindViews::StudyViewHost;
+using namespace Ulzo::StudyKindViews;
 using Ulzo::WorkspaceModels::StudyTypeCatalog;
 using Ulzo::WorkspaceViewModels::StudiesListModel;
 

@@ -10,8 +10,6 @@
 #include "FakeLayoutGrid.h"
 
 using namespace Ulzo::StudyLayouts;
-using Ulzo::StudyLayouts::ColumnLayout;
-using Ulzo::StudyLayouts::DataGridLayout;
 
 namespace {
 

@@ -18,13 +18,8 @@ using namespace selection_test;
 using namespace lists_test;
 using Ulzo::EphemerisEngine::Body;
 using Ulzo::Presets::BodyListCategory;
-using Ulzo::StudyLists::BindBodySelection;
-using Ulzo::StudyLists::BodyGroupRowDelegate;
-using Ulzo::StudyLists::GroupedSelectableBodiesListBox;
-using Ulzo::StudySelection::BodySelectionFacet;
-using Ulzo::StudySelection::CheckListModel;
-using Ulzo::StudySelection::GroupedBodiesModel;
-using Ulzo::StudySelection::SelectableBodyGroup;
+using namespace Ulzo::StudyLists;
+using namespace Ulzo::StudySelection;
 
 struct BodiesList : ::testing::Test {
     void SetUp() override { window.Add(list); }

@@ -14,15 +14,10 @@
 namespace {
 
 using namespace lists_test;
-using Ulzo::EphemerisEngine::EphemerisMetric;
-using Ulzo::EphemerisEngine::ReferencePlane;
+using namespace Ulzo::EphemerisEngine;
 using Ulzo::Records::RecordMetricType;
-using Ulzo::StudyLists::BindMetricSelection;
-using Ulzo::StudyLists::SelectableMetricsListBox;
-using Ulzo::StudySelection::CheckListModel;
-using Ulzo::StudySelection::MetricPlaneGate;
-using Ulzo::StudySelection::MetricSelectionFacet;
-using Ulzo::StudySelection::SelectableEphemerisMetric;
+using namespace Ulzo::StudyLists;
+using namespace Ulzo::StudySelection;
 
 struct MetricsList : ::testing::Test {
     void SetUp() override {

@@ -10,8 +10,7 @@ namespace {
 using namespace selection_test;
 using Ulzo::EphemerisEngine::Body;
 using Ulzo::Presets::BodyListCategory;
-using Ulzo::StudySelection::BodySelectionFacet;
-using Ulzo::StudySelection::SelectableBodiesPresetCommandManager;
+using namespace Ulzo::StudySelection;
 
 struct PresetFixture : ::testing::Test {
     void Show(const std::vector<Body>& table) {

@@ -11,14 +11,9 @@
 namespace {
 
 using namespace selection_test;
-using Ulzo::EphemerisEngine::Body;
-using Ulzo::EphemerisEngine::BodyType;
+using namespace Ulzo::EphemerisEngine;
 using Ulzo::Presets::BodyListCategory;
-using Ulzo::StudySelection::BodyGroupCatalog;
-using Ulzo::StudySelection::BodySelectionFacet;
-using Ulzo::StudySelection::SelectableBody;
-using Ulzo::StudySelection::SelectableItemList;
-using Ulzo::StudySelection::SelectableItemsCommandManager;
+using namespace Ulzo::StudySelection;
 
 TEST(BodyGroupCatalog, NamesEveryBodyTypeAndRejectsValuesWithoutHeader) {
     const std::pair<BodyType, std::string> table[] = {

@@ -17,16 +17,9 @@
 namespace {
 
 using namespace selection_test;
-using Ulzo::EphemerisEngine::EphemerisMetric;
-using Ulzo::EphemerisEngine::ReferencePlane;
+using namespace Ulzo::EphemerisEngine;
 using Ulzo::Presets::BodyListCategory;
-using Ulzo::StudySelection::BodySelectionFacet;
-using Ulzo::StudySelection::CheckListModel;
-using Ulzo::StudySelection::GroupedBodiesModel;
-using Ulzo::StudySelection::MetricSelectionFacet;
-using Ulzo::StudySelection::SelectableBody;
-using Ulzo::StudySelection::SelectableBodyGroup;
-using Ulzo::StudySelection::SelectableEphemerisMetric;
+using namespace Ulzo::StudySelection;
 
 std::string RoleName(int role) {
     switch (role) {

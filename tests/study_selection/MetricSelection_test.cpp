@@ -12,10 +12,7 @@ using Ulzo::EphemerisEngine::EphemerisMetric;
 using Ulzo::EphemerisEngine::ReferencePlane;
 using Ulzo::Records::RecordMetric;
 using Ulzo::Records::RecordMetricType;
-using Ulzo::StudySelection::MetricPlaneGate;
-using Ulzo::StudySelection::MetricSelectionFacet;
-using Ulzo::StudySelection::SelectableEphemerisMetric;
-using Ulzo::StudySelection::SelectableItemList;
+using namespace Ulzo::StudySelection;
 
 using Facet = MetricSelectionFacet<SelectableEphemerisMetric, EphemerisMetric>;
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakePresetManager.h"
 #include "Waiting.h"
 #include "services/ManualDispatcher.h"
 #include "study_viewmodels/EphemeridesStudyViewModel.h"
@@ -233,25 +234,7 @@ public:
     ItemList Save(const ItemList& items) override { return items; }
 };
 
-template <class T>
-class FakePresetManager final : public Ulzo::Presets::IPresetManager<T> {
-public:
-    using PresetPtr = std::shared_ptr<T>;
-    Ulzo::Presets::PresetListModel<T> List;
-    std::vector<PresetPtr> Added;
-
-    Ulzo::Presets::PresetListModel<T>& Presets() override { return List; }
-    void AddPreset(PresetPtr preset) override { Added.push_back(preset); }
-    void SetDefaultPreset(const PresetPtr&) override {}
-    void ClearDefaultPreset() override {}
-    void ClearDefaultPreset(std::int32_t) override {}
-    PresetPtr GetDefaultPreset() override { return nullptr; }
-    PresetPtr GetDefaultPreset(std::int32_t) override { return nullptr; }
-    void DeletePreset(const PresetPtr&) override {}
-    void RenamePreset(const std::string&, const PresetPtr&) override {}
-    void ReplacePreset(PresetPtr) override {}
-    void Load() override {}
-};
+using PresetFakes::FakePresetManager;
 
 class FakeExporter final : public Ulzo::Records::IRecordsExporterService {
 public:

@@ -26,7 +26,6 @@ using namespace Ulzo::StudyViews;
 using namespace StudyViewsTest;
 using Ulzo::Records::RecordMetric;
 using Ulzo::Records::RecordMetricType;
-using Ulzo::StudyLayouts::ColumnLayout;
 using Plane = Ulzo::EphemerisEngine::ReferencePlane;
 
 namespace {

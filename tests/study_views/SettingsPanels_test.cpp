@@ -8,6 +8,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "FakePresetManager.h"
 #include "controls/Dropdown.h"
 #include "controls/MaskedDatePicker.h"
 #include "controls/MaskedTimePicker.h"
@@ -27,25 +28,8 @@ using namespace Ulzo::StudyViews;
 using namespace Ulzo::EphemerisEngine;
 using Ulzo::ObjectModel::Command;
 using Ulzo::ObjectModel::RelayCommand;
-using Ulzo::StudyViewModels::EnumChoiceFacet;
 
 namespace {
-
-class NoPresets : public Ulzo::Presets::IPresetManager<Ulzo::Presets::EphemerisPreset> {
-public:
-    Ulzo::Presets::PresetListModel<Ulzo::Presets::EphemerisPreset>& Presets() override { return presets; }
-    void AddPreset(PresetPtr) override {}
-    void SetDefaultPreset(const PresetPtr&) override {}
-    void ClearDefaultPreset() override {}
-    void ClearDefaultPreset(std::int32_t) override {}
-    PresetPtr GetDefaultPreset() override { return nullptr; }
-    PresetPtr GetDefaultPreset(std::int32_t) override { return nullptr; }
-    void DeletePreset(const PresetPtr&) override {}
-    void RenamePreset(const std::string&, const PresetPtr&) override {}
-    void ReplacePreset(PresetPtr) override {}
-    void Load() override {}
-    Ulzo::Presets::PresetListModel<Ulzo::Presets::EphemerisPreset> presets;
-};
 
 class NoPresetCommands : public Ulzo::Presets::IPresetCommands {
 public:
@@ -125,7 +109,7 @@ public:
     LocationCollection locations;
     Ulzo::EphemerisEngine::Location location{"Home Town", "UTC", 1, 2, 0};
     LocationPtr selected;
-    NoPresets presets;
+    PresetFakes::FakePresetManager<Ulzo::Presets::EphemerisPreset> presets;
     NoPresetCommands commands;
     ZodiacSystem zodiac = ZodiacSystem::Tropical;
     CoordinateOrigin origin = CoordinateOrigin::Geocentric;

@@ -6,10 +6,8 @@
 
 using namespace Ulzo::EphemerisEngine;
 using Ulzo::Records::EphemeridesStudy;
-using Ulzo::StudyLayouts::ColumnLayout;
-using Ulzo::StudyLayouts::DataGridLayout;
-using Ulzo::WorkspaceModels::UlzoJsonSerializerContext;
-using Ulzo::WorkspaceModels::WorkspaceDocument;
+using namespace Ulzo::StudyLayouts;
+using namespace Ulzo::WorkspaceModels;
 
 namespace {
 

@@ -13,11 +13,7 @@
 
 using Ulzo::Records::GeneratorStudy;
 using Ulzo::Services::FileChunkReader;
-using Ulzo::WorkspaceModels::LegacyWorkspaceLayout;
-using Ulzo::WorkspaceModels::UlzoJsonSerializerContext;
-using Ulzo::WorkspaceModels::WorkspaceFileProblems;
-using Ulzo::WorkspaceModels::WorkspaceFileReader;
-using Ulzo::WorkspaceModels::WorkspaceRecordCap;
+using namespace Ulzo::WorkspaceModels;
 
 namespace {
 

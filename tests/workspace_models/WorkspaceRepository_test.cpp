@@ -10,10 +10,8 @@
 #include "services/IOException.h"
 #include "workspace_models/UlzoJsonSerializerContext.h"
 
-using Ulzo::StudyLayouts::ColumnLayout;
-using Ulzo::StudyLayouts::DataGridLayout;
-using Ulzo::WorkspaceModels::TryReadSchemaVersion;
-using Ulzo::WorkspaceModels::UlzoJsonSerializerContext;
+using namespace Ulzo::StudyLayouts;
+using namespace Ulzo::WorkspaceModels;
 
 namespace {
 

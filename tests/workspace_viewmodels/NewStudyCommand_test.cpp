@@ -7,9 +7,7 @@
 #include "workspace_viewmodels/StudyViewModelForms.h"
 
 using namespace ShellTest;
-using Ulzo::Presets::BodyListCategory;
-using Ulzo::Presets::EphemerisPreset;
-using Ulzo::Presets::SelectableBodiesPreset;
+using namespace Ulzo::Presets;
 using Ulzo::WorkspaceModels::StudyTypeCatalog;
 
 namespace {

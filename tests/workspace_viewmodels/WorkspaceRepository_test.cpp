@@ -8,9 +8,7 @@
 
 using namespace ShellTest;
 using Ulzo::StudyLayouts::ColumnLayout;
-using Ulzo::WorkspaceViewModels::GeocentricEphemeridesStudyViewModel;
-using Ulzo::WorkspaceViewModels::HeliocentricEphemeridesStudyViewModel;
-using Ulzo::WorkspaceViewModels::WorkspaceRepository;
+using namespace Ulzo::WorkspaceViewModels;
 
 namespace {
 

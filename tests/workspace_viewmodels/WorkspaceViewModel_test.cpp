@@ -14,8 +14,7 @@
 
 using namespace ShellTest;
 using Ulzo::StudyLayouts::ColumnLayout;
-using Ulzo::WorkspaceViewModels::GeocentricEphemeridesStudyViewModel;
-using Ulzo::WorkspaceViewModels::WorkspaceViewModel;
+using namespace Ulzo::WorkspaceViewModels;
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "controls/OneWayConverters.h"
+
 #include <string>
 
-#include "controls/BoolToOpacityConverter.h"
-#include "controls/LessThanConverter.h"
 #include "library/InvariantNumber.h"
 
 namespace Ulzo::Controls {
@@ -31,19 +31,10 @@ QVariant BoolToOpacityConverter::Convert(const QVariant& value, QMetaType, const
     return on ? 1.0 : 0.0;
 }
 
-QVariant BoolToOpacityConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
-    throw NotImplementedException("BoolToOpacityConverter does not convert back.");
-}
-
-QVariant LessThanConverter::Convert(const QVariant& value, QMetaType, const QVariant& parameter,
-                                    const QLocale&) const {
+QVariant LessThanConverter::Convert(const QVariant& value, QMetaType, const QVariant& parameter, const QLocale&) const {
     if (value.typeId() != QMetaType::Double || parameter.typeId() != QMetaType::QString) return false;
     const auto limit = ParseInvariantWithThousands(parameter.toString());
     return limit && value.toDouble() < *limit;
-}
-
-QVariant LessThanConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&, const QLocale&) const {
-    throw NotImplementedException("LessThanConverter does not convert back.");
 }
 
 }  // namespace Ulzo::Controls
