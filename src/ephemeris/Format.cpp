@@ -119,8 +119,7 @@ int64_t FifteenSignificantDigits(double magnitude, int& scale) {
 
 namespace {
 
-constexpr std::array<double, 13> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
-                                                    1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+constexpr std::array<double, 13> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
 // The settled units of x, decided in doubles where that is safe, which is
 // nearly always: x × 10^decimals as a double lies within 2^-53 of the exact
@@ -133,7 +132,7 @@ bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
     const double scaled = x * kDoublePowersOfTen[static_cast<size_t>(decimals)];
     const double magnitude = std::abs(scaled);
     if (!(magnitude < 1e15)) return false;
-    const auto whole = static_cast<int64_t>(scaled);              // toward zero
+    const auto whole = static_cast<int64_t>(scaled);                        // toward zero
     const double fraction = std::abs(scaled - static_cast<double>(whole));  // exact below 2^53
     if (!(std::abs(fraction - 0.5) > magnitude * 1e-14)) return false;
     units = fraction < 0.5 ? whole : whole + (scaled < 0 ? -1 : 1);
@@ -142,13 +141,9 @@ bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
 
 }  // namespace
 
-bool Format::TrySettle(double x, int decimals, Decimal& value) {
-    return TrySettle(x, decimals, value, true);
-}
+bool Format::TrySettle(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, true); }
 
-bool Format::TrySettleExactly(double x, int decimals, Decimal& value) {
-    return TrySettle(x, decimals, value, false);
-}
+bool Format::TrySettleExactly(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, false); }
 
 bool Format::TrySettle(double x, int decimals, Decimal& value, bool quickWhereSafe) {
     value = Decimal{0, decimals};
@@ -209,8 +204,7 @@ void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, 
     char text[48];
     char* const end = std::end(text);
     char* start = end;
-    for (int place = 0; place < decimals; ++place, magnitude /= 10)
-        *--start = static_cast<char>('0' + magnitude % 10);
+    for (int place = 0; place < decimals; ++place, magnitude /= 10) *--start = static_cast<char>('0' + magnitude % 10);
     if (decimals > 0) *--start = decimalSeparator;
     do {
         *--start = static_cast<char>('0' + magnitude % 10);

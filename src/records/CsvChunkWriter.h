@@ -32,7 +32,10 @@ public:
     static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
 
     explicit CsvChunkWriter(std::ostream& stream)
-        : stream_(stream), capacity_(ChunkSize + ChunkSize / 4), buffer_(new char[capacity_]), end_(buffer_.get()),
+        : stream_(stream),
+          capacity_(ChunkSize + ChunkSize / 4),
+          buffer_(new char[capacity_]),
+          end_(buffer_.get()),
           writeBehind_(stream) {}
     CsvChunkWriter(const CsvChunkWriter&) = delete;
     CsvChunkWriter& operator=(const CsvChunkWriter&) = delete;

@@ -103,7 +103,8 @@ std::string CurlHttpClient::GetString(const std::string& url, const Core::Cancel
     const CURLcode result = Perform(multi.get(), handle, cancellation);
     if (body.tooLarge) throw HttpRequestException("The response is larger than " + std::to_string(maxResponseBytes) + " bytes");
     if (result != CURLE_OK)
-        throw HttpRequestException(std::string("The request failed: ") + (*errorText ? errorText : curl.EasyStrerror(result)));
+        throw HttpRequestException(std::string("The request failed: ") +
+                                   (*errorText ? errorText : curl.EasyStrerror(result)));
 
     long status = 0;
     curl.EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include "RecordsTestSupport.h"
-#include "records/RecordsExporterService.h"
-#include "records/RecordRowFormatter.h"
 #include "ephemeris/Ephemeris.h"
+#include "records/RecordRowFormatter.h"
+#include "records/RecordsExporterService.h"
 
 using namespace Ulzo::Records;
 using namespace RecordsTestSupport;
@@ -115,12 +115,13 @@ protected:
 // slow stream is still every row, in order, each once.
 TEST(RecordsExport, BlocksWrittenWhileTheNextIsFormattedArriveWholeAndInOrder) {
     std::vector<Record> records;
-    std::string expected = "\"Date Time\",\"Sun Longitude\",\"Sun Sign\",\"Sun Latitude\",\"Sun Distance\",\"Sun Speed\"";
+    std::string expected =
+        "\"Date Time\",\"Sun Longitude\",\"Sun Sign\",\"Sun Latitude\",\"Sun Distance\",\"Sun Speed\"";
     for (int i = 0; i < 60'000; ++i) {
         const std::string n = std::to_string(i);
         records.push_back(MakeRecord({n, n + "a", n + "b", n + "c", n + "d"}));
-        expected += "\r\n\"Jan 01, 2000 00:00:00\",\"" + n + "\",\"" + n + "a\",\"" + n + "b\",\"" + n + "c\",\"" + n +
-                    "d\"";
+        expected +=
+            "\r\n\"Jan 01, 2000 00:00:00\",\"" + n + "\",\"" + n + "a\",\"" + n + "b\",\"" + n + "c\",\"" + n + "d\"";
     }
     SlowBlockRecorder recorder;
     std::ostream stream(&recorder);
