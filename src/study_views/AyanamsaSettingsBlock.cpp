@@ -11,7 +11,9 @@
 #include "controls/InputRefusal.h"
 #include "controls/MaskedDatePicker.h"
 #include "controls/WidgetMarkers.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/DateBounds.h"
+#include "library/InvariantNumber.h"
 #include "library/Localization.h"
 #include "study_views/SettingsPanelLayout.h"
 
@@ -41,14 +43,33 @@ QDate DateOfJulianDay(double julianDay) {
 
 QString DegreesText(double value) { return QLocale::c().toString(value, 'g', 12); }
 
+// "24°10′55.3″": the value to a tenth of an arcsecond, which the column has room for.
+QString ValueText(double degrees) {
+    std::string text;
+    const EphemerisEngine::CellFormat format{EphemerisEngine::CellFormat::DefaultDecimals,
+                                             EphemerisEngine::AngleForm::DegreesMinutesSeconds};
+    EphemerisEngine::CellText(format, '.').AppendLatitude(text, degrees);
+    return QString::fromStdString(text);
+}
+
 const QString SiderealOnly = QStringLiteral("Sidereal studies measure their longitudes from this ayanamsa.");
 
 }  // namespace
 
-AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) {
-    auto* grid = SettingsPanelLayout::Create(this);
-    mode_ = new Controls::Dropdown(this);
+AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent, int captionWidth) : QWidget(parent) {
+    auto* grid = SettingsPanelLayout::Create(this, captionWidth);
+    // The value at the start shares the choice's row.
+    auto* modeRow = new QWidget(this);
+    auto* modeLayout = new QHBoxLayout(modeRow);
+    modeLayout->setContentsMargins(0, 0, 0, 0);
+    modeLayout->setSpacing(6);
+    mode_ = new Controls::Dropdown(modeRow);
     Controls::SetAutomationId(mode_, QStringLiteral("AyanamsaDropdown"));
+    value_ = new QLabel(modeRow);
+    Controls::SetAutomationId(value_, QStringLiteral("AyanamsaValueLabel"));
+    Controls::SetStyleClasses(value_, QStringLiteral("regularLabel"));
+    modeLayout->addWidget(mode_, 1);
+    modeLayout->addWidget(value_);
     // The reference date and value share a row: the column has no room to spare.
     reference_ = new QWidget(this);
     auto* referenceLayout = new QHBoxLayout(reference_);
@@ -77,7 +98,7 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : QWidget(parent) 
     offered.assign(items_.begin(), items_.end());
     mode_->SetItems(std::move(offered));
 
-    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Ayanamsa"), mode_);
+    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Ayanamsa"), modeRow);
     referenceLabel_ = SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Reference"), reference_);
 
     connect(mode_, &Controls::Dropdown::SelectedItemChanged, this, [this] {
@@ -130,9 +151,11 @@ void AyanamsaSettingsBlock::ReadStudy() {
         if (item->Mode() == ayanamsa.Mode && mode_->SelectedItem() != item) mode_->SetSelectedItem(item);
     mode_->SetText(QString::fromStdString(EphemerisEngine::AyanamsaName(ayanamsa)));
     mode_->SetIsLocked(locked);
-    // Kept in sight in a tropical study, so the choice can be found.
-    mode_->setEnabled(sidereal);
+    // Kept in sight in a tropical study, so the choice can be found; a locked
+    // study shows it locked like its other fields rather than greyed besides.
+    mode_->setEnabled(sidereal || locked);
     mode_->setToolTip(sidereal ? QString() : SiderealOnly + QStringLiteral(" This study is tropical."));
+    ReadValue(sidereal);
 
     const bool own = ayanamsa.IsUserDefined();
     reference_->setVisible(own);
@@ -143,6 +166,16 @@ void AyanamsaSettingsBlock::ReadStudy() {
     if (referenceDate_->DateTime() != date) referenceDate_->SetDateTime(date);
     if (!referenceValue_->hasFocus() && !Controls::IsRefusing(*referenceValue_))
         referenceValue_->setText(DegreesText(ayanamsa.ReferenceValue));
+}
+
+void AyanamsaSettingsBlock::ReadValue(bool sidereal) {
+    // A tropical study measures from no ayanamsa, so it has no value to show.
+    const std::optional<double> degrees = sidereal ? settings_->AyanamsaAtStart() : std::nullopt;
+    value_->setVisible(degrees.has_value());
+    if (!degrees) return;
+    value_->setText(ValueText(*degrees));
+    value_->setToolTip(QStringLiteral("The ayanamsa at the study's start: %1 degrees.")
+                           .arg(QString::fromStdString(Library::InvariantNumber::Format(*degrees))));
 }
 
 void AyanamsaSettingsBlock::CommitReferenceValue() {

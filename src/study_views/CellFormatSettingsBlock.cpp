@@ -27,8 +27,8 @@ private:
     std::string name_;
 };
 
-CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : QWidget(parent) {
-    auto* grid = SettingsPanelLayout::Create(this);
+CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent, int captionWidth) : QWidget(parent) {
+    auto* grid = SettingsPanelLayout::Create(this, captionWidth);
     // The places share the angles' row: the panel's column has no room to spare.
     auto* anglesRow = new QWidget(this);
     auto* anglesLayout = new QHBoxLayout(anglesRow);

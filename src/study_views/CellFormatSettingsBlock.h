@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "study_viewmodels/IEphemerisStudySettingsViewModel.h"
+#include "study_viewmodels/IAyanamsaAndFormatHost.h"
+#include "study_views/SettingsPanelLayout.h"
 
 class QLabel;
 
@@ -23,13 +24,15 @@ namespace Ulzo::StudyViews {
 class CellFormatSettingsBlock : public QWidget {
     Q_OBJECT
 public:
-    using ISettings = Ulzo::StudyViewModels::IEphemerisStudySettingsViewModel;
+    // A study's settings, or the defaults new studies take.
+    using ISettings = Ulzo::StudyViewModels::IAyanamsaAndFormatHost;
 
     // What every format field says of the digits it shows.
     static const QString CutRule;
     static constexpr int DecimalsWidth = 92;
 
-    explicit CellFormatSettingsBlock(QWidget* parent = nullptr);
+    // `captionWidth` matches a panel whose captions are wider than the settings panels'.
+    explicit CellFormatSettingsBlock(QWidget* parent = nullptr, int captionWidth = SettingsPanelLayout::CaptionWidth);
     ~CellFormatSettingsBlock() override;
 
     void setViewModel(ISettings* settings);

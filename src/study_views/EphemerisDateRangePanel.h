@@ -15,6 +15,7 @@ class PositiveIntegerTextBox;
 namespace Ulzo::StudyViews {
 
 class DateRangeClockRows;
+class TimeColumnRows;
 class RunSpanNote;
 
 // Start date, start time, end date, interval and time unit of a study, its
@@ -38,6 +39,7 @@ public:
     Controls::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
     RunSpanNote* SpanNote() const { return spanNote_; }
     DateRangeClockRows& ClockRows() const { return *clockRows_; }
+    TimeColumnRows& TimeColumns() const { return *timeColumns_; }
 
 private:
     void ReadStudy();
@@ -52,6 +54,7 @@ private:
     Controls::Dropdown* timeUnit_;
     RunSpanNote* spanNote_;
     DateRangeClockRows* clockRows_;
+    TimeColumnRows* timeColumns_;
 };
 
 }  // namespace Ulzo::StudyViews
