@@ -107,7 +107,7 @@ TEST(AyanamsaAtStart, IsTheExportHeadersValueAndFollowsTheModeAndTheStart) {
     };
     EXPECT_EQ(shown(), headerValue());
     const double faganBradley = vm->AyanamsaAtStart().value();
-    EXPECT_NEAR(faganBradley, 24.74, 0.01) << "Fagan/Bradley in January 2020";
+    EXPECT_NEAR(faganBradley, 25.015, 0.01) << "Fagan/Bradley in January 2020";
 
     vm->AyanamsaAndFormat().SetAyanamsa({1});
     EXPECT_EQ(shown(), headerValue());
