@@ -44,7 +44,7 @@ ColumnWidths WidthsOf(RecordMetricType type) {
         case RecordMetricType::JulianDay:
             return {120, 150};
         case RecordMetricType::UtcIso:
-            return {150, 180};
+            return {170, 190};
         default:
             return {95, 125};
     }
