@@ -5,6 +5,8 @@
 #include "core/Exceptions.h"
 #include "library/EnumItems.h"
 #include "objectmodel/PropertyChange.h"
+#include "records/AyanamsaAtStart.h"
+#include "records/WallClockSteps.h"
 
 namespace Ulzo::AppViewModels {
 
@@ -49,6 +51,27 @@ DefaultSettingsViewModel::DefaultSettingsViewModel(std::shared_ptr<Model> settin
         working_->TimeUnit = TimeUnit::Days;
     timeUnitChoice_ = std::make_unique<Choice<TimeUnit>>(
         [this] { return working_->TimeUnit; }, [this](TimeUnit v) { working_->TimeUnit = v; }, dirty, allowed);
+    auto& later = working_->BeyondSchema2;
+    timeScaleChoice_ = std::make_unique<Choice<SE::TimeScale>>([&later] { return later.TimeScale; },
+                                                               [&later](auto v) { later.TimeScale = v; }, dirty);
+    ayanamsaAndFormat_ =
+        std::make_unique<Ulzo::StudyViewModels::AyanamsaAndFormatSettings>(later.Ayanamsa, later.CellFormat, dirty);
+    FollowChanges();
+}
+
+// Whoever shows the fields through the host interface hears every change at once.
+void DefaultSettingsViewModel::FollowChanges() {
+    using Self = DefaultSettingsViewModel;
+    for (auto changed : {&Self::SelectedLocationChanged, &Self::StartDateTimeChanged, &Self::EndDateTimeChanged,
+                         &Self::StartTimeChanged, &Self::IntervalChanged, &Self::KeepClockTimeChanged,
+                         &Self::TimeColumnsChanged, &Self::IsDirtyChanged})
+        connect(this, changed, &notifier_, &Ulzo::StudyViewModels::ChangeNotifier::Changed);
+    for (Ulzo::StudyViewModels::EnumChoiceFacetBase* choice :
+         std::initializer_list<Ulzo::StudyViewModels::EnumChoiceFacetBase*>{
+             zodiacSystemChoice_.get(), coordinateOriginChoice_.get(), referencePlaneChoice_.get(),
+             timeUnitChoice_.get(), timeScaleChoice_.get()})
+        connect(choice, &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, &notifier_,
+                &Ulzo::StudyViewModels::ChangeNotifier::Changed);
 }
 
 DefaultSettingsViewModel::~DefaultSettingsViewModel() = default;
@@ -87,6 +110,33 @@ void DefaultSettingsViewModel::SetInterval(int value) {
     if (AssignProperty(this, working_->Interval, value, &DefaultSettingsViewModel::IntervalChanged)) MarkDirty();
 }
 
+void DefaultSettingsViewModel::SetKeepClockTime(bool value) {
+    if (AssignProperty(this, working_->BeyondSchema2.KeepClockTime, value,
+                       &DefaultSettingsViewModel::KeepClockTimeChanged))
+        MarkDirty();
+}
+
+void DefaultSettingsViewModel::SetTimeColumns(const Ulzo::Records::TimeColumns& value) {
+    if (AssignProperty(this, working_->BeyondSchema2.TimeColumns, value, &DefaultSettingsViewModel::TimeColumnsChanged))
+        MarkDirty();
+}
+
+bool DefaultSettingsViewModel::KeepClockTimeApplies() const {
+    return working_->BeyondSchema2.TimeScale == SE::TimeScale::Local &&
+           Ulzo::Records::WallClockSteps::Applies(working_->TimeUnit);
+}
+
+std::optional<double> DefaultSettingsViewModel::AyanamsaAtStart() const {
+    try {
+        const auto first = std::chrono::floor<std::chrono::days>(working_->StartDateTime) + working_->StartTime;
+        const std::string zone = working_->Location ? working_->Location->TimeZoneId : "Etc/UTC";
+        return Ulzo::Records::AyanamsaDegreesAt(working_->BeyondSchema2.Ayanamsa,
+                                                Ulzo::Records::JulianDayUtOf(first, zone));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void DefaultSettingsViewModel::MarkDirty() {
     AssignProperty(this, isDirty_, true, &DefaultSettingsViewModel::IsDirtyChanged);
 }
@@ -111,6 +161,7 @@ void DefaultSettingsViewModel::CopySettings(const Model& source, Model& target) 
     target.ReferencePlane = source.ReferencePlane;
     target.StartDateTime = source.StartDateTime;
     target.EndDateTime = source.EndDateTime;
+    target.BeyondSchema2 = source.BeyondSchema2;
 }
 
 }  // namespace Ulzo::AppViewModels

@@ -10,6 +10,7 @@
 #include "presets/RecordStudyCapabilities.h"
 #include "study_viewmodels/EnumChoiceFacet.h"
 #include "study_viewmodels/EphemerisStudyServices.h"
+#include "study_viewmodels/IAyanamsaAndFormatHost.h"
 #include "workspace_models/DefaultSettingsModel.h"
 
 namespace Ulzo::AppViewModels {
@@ -17,8 +18,10 @@ namespace Ulzo::AppViewModels {
 // One side of the default-settings editor over this application's defaults.
 // Edits go to a working copy, so the model itself changes only on save; the
 // backup copy keeps the model's values from before the last save, so that a
-// failed write can be undone.
-class DefaultSettingsViewModel final : public QObject {
+// failed write can be undone. The settings studies gained after schema 2
+// (time scale, clock, ayanamsa, cell format, time columns) are edited as a
+// study's are, under the same rules.
+class DefaultSettingsViewModel final : public QObject, public Ulzo::StudyViewModels::IAyanamsaAndFormatHost {
     Q_OBJECT
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY IntervalChanged)
     Q_PROPERTY(bool IsDirty READ IsDirty NOTIFY IsDirtyChanged)
@@ -29,6 +32,8 @@ class DefaultSettingsViewModel final : public QObject {
     Q_PROPERTY(Ulzo::EphemerisEngine::LocalDateTime EndDateTime READ EndDateTime WRITE SetEndDateTime NOTIFY
                    EndDateTimeChanged)
     Q_PROPERTY(Ulzo::EphemerisEngine::Ticks StartTime READ StartTime WRITE SetStartTime NOTIFY StartTimeChanged)
+    Q_PROPERTY(bool KeepClockTime READ KeepClockTime WRITE SetKeepClockTime NOTIFY KeepClockTimeChanged)
+    Q_PROPERTY(Ulzo::Records::TimeColumns TimeColumns READ TimeColumns WRITE SetTimeColumns NOTIFY TimeColumnsChanged)
 
 public:
     using Model = Ulzo::WorkspaceModels::DefaultSettingsModel;
@@ -55,6 +60,22 @@ public:
     Choice<Ulzo::EphemerisEngine::CoordinateOrigin>& CoordinateOriginChoice() const { return *coordinateOriginChoice_; }
     Choice<Ulzo::EphemerisEngine::ReferencePlane>& ReferencePlaneChoice() const { return *referencePlaneChoice_; }
     Choice<Ulzo::EphemerisEngine::TimeUnit>& TimeUnitChoice() const { return *timeUnitChoice_; }
+    Choice<Ulzo::EphemerisEngine::TimeScale>& TimeScaleChoice() const { return *timeScaleChoice_; }
+    Choice<Ulzo::EphemerisEngine::ZodiacSystem>& ZodiacSystemChoice() override { return *zodiacSystemChoice_; }
+    Choice<Ulzo::EphemerisEngine::ReferencePlane>& ReferencePlaneChoice() override { return *referencePlaneChoice_; }
+
+    // The defaults are never locked: no run holds them.
+    bool IsLocked() const override { return false; }
+    Ulzo::StudyViewModels::ChangeNotifier& Notifier() override { return notifier_; }
+    Ulzo::StudyViewModels::AyanamsaAndFormatSettings& AyanamsaAndFormat() override { return *ayanamsaAndFormat_; }
+    // At the defaults' start date and time, in their location's zone.
+    std::optional<double> AyanamsaAtStart() const override;
+    bool KeepClockTime() const { return working_->BeyondSchema2.KeepClockTime; }
+    void SetKeepClockTime(bool value);
+    // Local time with steps of a day or longer, as for a study.
+    bool KeepClockTimeApplies() const;
+    Ulzo::Records::TimeColumns TimeColumns() const { return working_->BeyondSchema2.TimeColumns; }
+    void SetTimeColumns(const Ulzo::Records::TimeColumns& value);
 
     Ulzo::EphemerisEngine::LocalDateTime StartDateTime() const { return working_->StartDateTime; }
     void SetStartDateTime(Ulzo::EphemerisEngine::LocalDateTime value);
@@ -81,9 +102,12 @@ signals:
     void EndDateTimeChanged();
     void StartTimeChanged();
     void IntervalChanged();
+    void KeepClockTimeChanged();
+    void TimeColumnsChanged();
     void IsDirtyChanged();
 
 private:
+    void FollowChanges();
     static std::vector<Ulzo::EphemerisEngine::TimeUnit> AllowedTimeUnits(
         const Ulzo::Presets::RecordStudyCapabilities& capabilities);
 
@@ -97,6 +121,9 @@ private:
     std::unique_ptr<Choice<Ulzo::EphemerisEngine::CoordinateOrigin>> coordinateOriginChoice_;
     std::unique_ptr<Choice<Ulzo::EphemerisEngine::ReferencePlane>> referencePlaneChoice_;
     std::unique_ptr<Choice<Ulzo::EphemerisEngine::TimeUnit>> timeUnitChoice_;
+    std::unique_ptr<Choice<Ulzo::EphemerisEngine::TimeScale>> timeScaleChoice_;
+    std::unique_ptr<Ulzo::StudyViewModels::AyanamsaAndFormatSettings> ayanamsaAndFormat_;
+    Ulzo::StudyViewModels::ChangeNotifier notifier_;
 };
 
 }  // namespace Ulzo::AppViewModels

@@ -20,14 +20,16 @@ constexpr int SignSettledDecimals = 7;
 }  // namespace
 
 EphemerisRecordFactory::EphemerisRecordFactory(ReferencePlane referencePlane, std::optional<char> decimalSeparator,
-                                               EphemerisEngine::CellFormat format)
+                                               EphemerisEngine::CellFormat format, TimeColumnCells timeColumns)
     : BaseRecordFactory(referencePlane),
-      cellText_(format, decimalSeparator.value_or(Core::Culture::Current()->DecimalSeparator)) {}
+      cellText_(format, decimalSeparator.value_or(Core::Culture::Current()->DecimalSeparator)),
+      timeColumns_(timeColumns) {}
 
 void EphemerisRecordFactory::SetupMetrics(const std::vector<EphemerisEngine::Body>& bodies) {
     const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
     std::vector<RecordMetric> metrics;
-    metrics.reserve(bodies.size() * CellsPerBody);
+    metrics.reserve(TimeCellCount() + bodies.size() * CellsPerBody);
+    timeColumns_.AppendMetrics(metrics);
     for (const auto& body : bodies) {
         const std::string& name = body.Name();
         metrics.push_back(equatorial ? RecordMetric{name + " Right Asc", RecordMetricType::RightAscension}
@@ -72,6 +74,7 @@ Record EphemerisRecordFactory::BuildRecord(const StepInstant& instant, std::stri
                                            RecordType recordType, const std::vector<BodyPosition>& positions) {
     cellTexts_.clear();
     cellEnds_.clear();
+    if (TimeCellCount() > 0) timeColumns_.AppendCells(instant, cellText_, cellTexts_, cellEnds_);
     for (const auto& position : positions) AddBodyMetricValues(position);
     if (instant.Clock)
         return Record(instant.Utc, *instant.Clock, recordType, cellTexts_, cellEnds_, instant.ShowsOffset);

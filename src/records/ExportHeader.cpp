@@ -15,6 +15,7 @@
 #include "ephemeris/IsoDateTimeText.h"
 #include "ephemeris/StudyEnums.h"
 #include "library/InvariantNumber.h"
+#include "records/AyanamsaAtStart.h"
 #include "records/Studies.h"
 #include "records/WallClockSteps.h"
 #include "services/ApplicationVersion.h"
@@ -59,11 +60,6 @@ std::string EphemerisUsed(const EphemeridesStudy& study) {
            (files.empty() ? "" : "; data files " + files);
 }
 
-double StartJulianDayUt(const EphemeridesStudy& study) {
-    const std::string zone = study.Location ? study.Location->TimeZoneId : "Etc/UTC";
-    return DateTimeUTC(study.FirstInstant(), zone).JulianDayNbr();
-}
-
 std::string DeltaTAtStart(double julianDayUt) {
     Ephemeris::EnsureThreadInitialized();
     char error[EphemerisEngine::Compute::ErrorTextCapacity] = {};
@@ -71,12 +67,6 @@ std::string DeltaTAtStart(double julianDayUt) {
         EphemerisEngine::Compute::swe_deltat_ex(julianDayUt, EphemerisEngine::Flags::SwissEphemeris, error);
     return InvariantNumber::Format(days * 86400.0) +
            " s at the start, from the library's model for the Swiss Ephemeris data";
-}
-
-std::string AyanamsaAtStart(const EphemeridesStudy& study, double julianDayUt) {
-    Ephemeris ephemeris =
-        EphemerisFactory::Build(ZodiacSystem::Sidereal, study.CoordinateOrigin(), study.ReferencePlane, study.Ayanamsa);
-    return InvariantNumber::Format(ephemeris.GetAyanamsa(julianDayUt)) + " degrees at the start";
 }
 
 std::string Frame(const EphemeridesStudy& study) {
@@ -112,6 +102,20 @@ std::string Units(const CellFormat& format, ReferencePlane plane) {
 std::string CutRule(const CellFormat& format) {
     return "each value settled to two places beyond the last one shown and cut there, never rounded (" +
            std::to_string(format.Decimals) + " decimal places)";
+}
+
+// Only the columns the study shows, each with its unit and scale.
+std::string TimeColumnsText(const EphemeridesStudy& study) {
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+    if (study.TimeColumns.DeltaT)
+        add("ΔT (TT − UT) in seconds, " + std::to_string(TimeColumnCells::DeltaTDecimals) + " decimal places");
+    if (study.TimeColumns.JulianDay)
+        add(std::string("Julian day in ") +
+            (study.TimeScale == TimeScale::Tt ? "terrestrial time (TT)" : "universal time (UT)") + ", " +
+            std::to_string(TimeColumnCells::JulianDayDecimals) + " decimal places");
+    if (study.TimeColumns.Utc) add("UTC as ISO 8601 to the second");
+    return text;
 }
 
 std::string TimeScaleText(const EphemeridesStudy& study) {
@@ -156,7 +160,7 @@ ExportHeaderFields DescribeRun(const EphemeridesStudy& study) {
         if (study.Ayanamsa.IsUserDefined())
             add("Ayanamsa reference", InvariantNumber::Format(study.Ayanamsa.ReferenceValue) + " degrees at Julian day " +
                                           InvariantNumber::Format(study.Ayanamsa.ReferenceJulianDayUt) + " UT");
-        add("Ayanamsa value", AyanamsaAtStart(study, startJulianDayUt));
+        add("Ayanamsa value", InvariantNumber::Format(AyanamsaDegreesAtStart(study)) + " degrees at the start");
     }
     add("Reference plane", std::string(Description(study.ReferencePlane)));
     add("Frame", Frame(study));
@@ -164,6 +168,7 @@ ExportHeaderFields DescribeRun(const EphemeridesStudy& study) {
     add("End", IsoSecondsText(study.EndDateTime) + " (not included)");
     add("Step", std::to_string(study.Interval) + " " + std::string(Description(study.TimeUnit)));
     add("Units", Units(study.CellFormat, study.ReferencePlane));
+    if (!study.TimeColumns.IsDefault()) add("Time columns", TimeColumnsText(study));
     add("Values", CutRule(study.CellFormat));
     return fields;
 }

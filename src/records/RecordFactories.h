@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "records/Record.h"
-#include "records/StepInstant.h"
-#include "ephemeris/CellFormat.h"
 #include "ephemeris/Body.h"
 #include "ephemeris/BodyPosition.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/IanaTimeZone.h"
 #include "ephemeris/StudyEnums.h"
+#include "records/Record.h"
+#include "records/StepInstant.h"
+#include "records/TimeColumns.h"
 
 namespace Ulzo::Records {
 
@@ -22,7 +23,15 @@ enum class RecordMetricType : int32_t {
     SignCoordinate = 4,
     Speed = 5,
     Distance = 6,
+    // Columns of the record's instant rather than of a body.
+    DeltaT = 7,
+    JulianDay = 8,
+    UtcIso = 9,
 };
+
+// Whether a column belongs to the record's instant, shown whenever the study
+// has it, rather than to a body's position, shown as the metric choice says.
+inline bool IsInstantColumn(RecordMetricType type) { return type >= RecordMetricType::DeltaT; }
 
 // One column of a study's records.
 struct RecordMetric {
@@ -47,7 +56,7 @@ private:
 };
 
 // Five columns per body: longitude or right ascension, sign, latitude or
-// declination, distance, speed.
+// declination, distance, speed; before them the study's time columns, if any.
 class EphemerisRecordFactory final : public BaseRecordFactory {
 public:
     static constexpr size_t CellsPerBody = 5;
@@ -56,7 +65,8 @@ public:
     // than for every cell.
     explicit EphemerisRecordFactory(EphemerisEngine::ReferencePlane referencePlane,
                                     std::optional<char> decimalSeparator = std::nullopt,
-                                    EphemerisEngine::CellFormat format = {});
+                                    EphemerisEngine::CellFormat format = {},
+                                    TimeColumnCells timeColumns = {{}, EphemerisEngine::TimeScale::Local});
 
     void SetupMetrics(const std::vector<EphemerisEngine::Body>& bodies);
     // `positions` are in the order of the bodies given to SetupMetrics.
@@ -74,6 +84,8 @@ public:
     // separator; the raw value rounded when it cannot be settled. `wrap`
     // turns a settled 360 into 0.
     std::string MetricText(double value, bool wrap) const;
+    // How many cells lead each record before the bodies' cells.
+    std::size_t TimeCellCount() const { return timeColumns_.Columns().Count(); }
 
 private:
     // The body's five cells appended to cellTexts_, each end to cellEnds_.
@@ -81,6 +93,7 @@ private:
     const EphemerisEngine::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
     EphemerisEngine::CellText cellText_;
+    TimeColumnCells timeColumns_;
     std::optional<EphemerisEngine::IanaTimeZone> zone_;
     // Reused for every record, so a record costs no text allocations but its own block.
     std::string cellTexts_;

@@ -349,7 +349,7 @@ void EphemerisRecordGeneratorBase::OnGenerationStarting() {
 }
 
 size_t EphemerisRecordGeneratorBase::CellsPerRecord() const {
-    return Bodies.size() * EphemerisRecordFactory::CellsPerBody;
+    return (RecordFactory ? RecordFactory->TimeCellCount() : 0) + Bodies.size() * EphemerisRecordFactory::CellsPerBody;
 }
 
 std::unique_ptr<StepRecorder> EphemerisRecordGeneratorBase::NewStepRecorder(EphemerisEngine::Ephemeris& calculator) {

@@ -8,6 +8,7 @@
 #include "core/Guid.h"
 #include "core/Logging.h"
 #include "ephemeris/Ephemeris.h"
+#include "records/SettingsBeyondSchema2.h"
 #include "records/StoredSettingsRules.h"
 
 namespace Ulzo::Records {
@@ -83,6 +84,8 @@ std::vector<size_t> GeneratorStudy::DropUnoffered(std::vector<Body>& bodies) con
     bodies = std::move(kept);
     return dropped;
 }
+
+bool RecordGeneratorStudy::UsesSettingsBeyondSchema2() const { return !SettingsBeyondSchema2::Of(*this).IsDefault(); }
 
 LocalDateTime RecordGeneratorStudy::FirstInstant() const {
     return std::chrono::floor<std::chrono::days>(StartDateTime) + StartTime;
@@ -171,8 +174,10 @@ int EphemeridesStudy::DropUnofferedBodies() {
 
     const auto logger = Core::GetLogger("Vantel.RecordGenerators.Studies.EphemeridesStudy");
     constexpr size_t cells = EphemerisRecordFactory::CellsPerBody;
+    // The time columns' cells lead each record and stay.
+    const size_t leading = TimeColumns.Count();
     const bool recordsMatchBodies = std::all_of(Records.begin(), Records.end(), [&](const Record& record) {
-        return record.RecordMetrics().size() == storedBodies * cells;
+        return record.RecordMetrics().size() == leading + storedBodies * cells;
     });
     if (!recordsMatchBodies) {
         // Without the body-by-body layout there is no telling which cells
@@ -185,14 +190,16 @@ int EphemeridesStudy::DropUnofferedBodies() {
     }
     for (Record& record : Records) {
         std::vector<std::string> kept;
-        kept.reserve(Bodies.size() * cells);
+        kept.reserve(leading + Bodies.size() * cells);
         const auto metrics = record.RecordMetrics();
+        for (size_t cell = 0; cell < leading; ++cell) kept.emplace_back(metrics[cell]);
         for (size_t body = 0, next = 0; body < storedBodies; ++body) {
             if (next < dropped.size() && dropped[next] == body) {
                 ++next;
                 continue;
             }
-            for (size_t cell = body * cells; cell < (body + 1) * cells; ++cell) kept.emplace_back(metrics[cell]);
+            for (size_t cell = leading + body * cells; cell < leading + (body + 1) * cells; ++cell)
+                kept.emplace_back(metrics[cell]);
         }
         record = Record(record.DateTimeUtc(), record.DateTime(), record.Type(), record.RecordTypeName(), kept);
     }
@@ -218,6 +225,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     copy->TimeUnit = TimeUnit;
     copy->KeepClockTime = KeepClockTime;
     copy->TimeScale = TimeScale;
+    copy->TimeColumns = TimeColumns;
     copy->Bodies = Bodies;
     copy->Metrics = Metrics;
     return copy;
@@ -238,7 +246,8 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::NewOfKind(
 }
 
 std::shared_ptr<BaseRecordFactory> EphemeridesStudy::CreateRecordFactory(Ephemeris& ephemeris) {
-    auto factory = std::make_shared<EphemerisRecordFactory>(ephemeris.GetReferencePlane(), std::nullopt, CellFormat);
+    auto factory = std::make_shared<EphemerisRecordFactory>(ephemeris.GetReferencePlane(), std::nullopt, CellFormat,
+                                                            TimeColumnCells(TimeColumns, TimeScale));
     factory->SetupMetrics(Bodies);
     return factory;
 }

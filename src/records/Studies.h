@@ -131,11 +131,10 @@ public:
     // What the start, the end, the steps and the Date Time column are read
     // in; the location's civil time unless chosen otherwise.
     EphemerisEngine::TimeScale TimeScale = EphemerisEngine::TimeScale::Local;
+    // The columns of each record's instant shown beside Date Time; none unless chosen.
+    Ulzo::Records::TimeColumns TimeColumns;
 
-    bool UsesSettingsBeyondSchema2() const override {
-        return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime ||
-               TimeScale != EphemerisEngine::TimeScale::Local;
-    }
+    bool UsesSettingsBeyondSchema2() const override;
 
     // The columns of the records; rebuilt on first use for a study read from a
     // file with records.
@@ -178,7 +177,9 @@ public:
     std::vector<EphemerisEngine::EphemerisMetric> Metrics;
 
     std::string DefaultName() const override { return "Ephemeris"; }
-    std::size_t CellsPerRecord() const override { return Bodies.size() * EphemerisRecordFactory::CellsPerBody; }
+    std::size_t CellsPerRecord() const override {
+        return TimeColumns.Count() + Bodies.size() * EphemerisRecordFactory::CellsPerBody;
+    }
     // Also removes the dropped bodies' cells from the stored records, so that
     // the columns and the cells keep lining up.
     int DropUnofferedBodies() override;

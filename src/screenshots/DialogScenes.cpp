@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app_viewmodels/IShowWindowService.h"
+#include "app_viewmodels/MainViewModel.h"
 #include "app_viewmodels/ServiceContainer.h"
 #include "failure_reporting/IShowMessageDialogService.h"
 
@@ -74,6 +75,27 @@ void TakeEditorMenus(ScreenshotCamera& camera, QWidget* editor, const QString& p
     }
 }
 
+// The workspace's defaults with the later choices in sight: a sidereal zodiac
+// with the user's own ayanamsa (its reference row open), terrestrial time,
+// a sexagesimal format and two time columns. Put back after the shot.
+void TakeDefaultSettingsWithLaterChoices(ScreenshotCamera& camera, Ulzo::AppViewModels::ServiceContainer& services,
+                                         Ulzo::AppViewModels::IShowWindowService& windows) {
+    using namespace Ulzo::EphemerisEngine;
+    auto defaults =
+        services.GetRequired<Ulzo::AppViewModels::MainViewModel>()->WorkspaceViewModel()->DefaultSettingsModel();
+    if (!defaults) return;
+    const auto kept = *defaults;
+    defaults->ZodiacSystem = ZodiacSystem::Sidereal;
+    defaults->BeyondSchema2.TimeScale = TimeScale::Tt;
+    defaults->BeyondSchema2.Ayanamsa = {Ayanamsa::UserDefinedMode, 2415020.5, 22.46};
+    defaults->BeyondSchema2.CellFormat = {6, AngleForm::SignDegreesMinutesSeconds};
+    defaults->BeyondSchema2.TimeColumns = {true, true, false};
+    camera.TakeModal([&] { windows.ShowDefaultSettingsEditor(); },
+                     QStringLiteral("default-settings-editor-later-settings"));
+    defaults->ZodiacSystem = kept.ZodiacSystem;
+    defaults->BeyondSchema2 = kept.BeyondSchema2;
+}
+
 }  // namespace
 
 void TakeDialogs(ScreenshotCamera& camera, Ulzo::AppViewModels::ServiceContainer& services, QWidget& mainWindow) {
@@ -84,6 +106,7 @@ void TakeDialogs(ScreenshotCamera& camera, Ulzo::AppViewModels::ServiceContainer
     camera.TakeModal([&] { windows->ShowNameEntryDialogAsync("Inner planets, daily"); },
                      QStringLiteral("name-entry-rename"));
     camera.TakeModal([&] { windows->ShowDefaultSettingsEditor(); }, QStringLiteral("default-settings-editor"));
+    TakeDefaultSettingsWithLaterChoices(camera, services, *windows);
     camera.TakeModal([&] { windows->ShowLocationsEditor(); }, QStringLiteral("locations-editor"),
                      [&](QWidget* editor) { TakeEditorMenus(camera, editor, QStringLiteral("locations-editor")); });
 }

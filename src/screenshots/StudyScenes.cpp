@@ -125,6 +125,8 @@ std::vector<StudyShot> CreateStudies(Ulzo::AppViewModels::MainViewModel& main) {
             for (const auto& metric : study->Metrics().Items()) metric->SetIsSelected(true);
         else
             ChooseSiderealAndSexagesimal(*study, QString::fromLatin1(kind) == QLatin1String("topocentric"));
+        // The heliocentric study shows every column of the instant beside Date Time.
+        if (QString::fromLatin1(kind) == QLatin1String("heliocentric")) study->SetTimeColumns({true, true, true});
         studies.push_back({QString::fromLatin1(kind), study});
     }
     return studies;

@@ -30,7 +30,7 @@ public:
     using ViewModel = AppViewModels::DefaultSettingsEditorViewModel;
 
     static constexpr int WindowWidth = 700;
-    static constexpr int MinimumWindowHeight = 372;
+    static constexpr int MinimumWindowHeight = 662;
 
     explicit DefaultSettingsEditorView(QWidget* owner = nullptr);
     ~DefaultSettingsEditorView() override;

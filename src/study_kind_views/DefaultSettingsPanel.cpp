@@ -1,5 +1,6 @@
 #include "DefaultSettingsPanel.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,8 +15,12 @@
 #include "dialog_services/ThemeColor.h"
 #include "library/Localization.h"
 #include "objectmodel/ModelChanges.h"
+#include "study_views/AyanamsaSettingsBlock.h"
+#include "study_views/CellFormatSettingsBlock.h"
+#include "study_views/DateRangeClockRows.h"
 #include "study_views/EnumChoiceDropdownBinding.h"
 #include "study_views/LocalDateTimeConversions.h"
+#include "study_views/TimeColumnRows.h"
 
 namespace Ulzo::StudyKindViews {
 
@@ -100,6 +105,18 @@ DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& 
     addRow(QStringLiteral("Interval"), IntervalTextBox, QStringLiteral("IntervalTextBox"));
     TimeUnitDropdown = new Dropdown(this);
     addRow(QStringLiteral("Time Unit"), TimeUnitDropdown, QStringLiteral("TimeUnitDropdown"));
+    TimeScaleDropdown = new Dropdown(this);
+    addRow(QStringLiteral("Time Scale"), TimeScaleDropdown, QStringLiteral("TimeScaleDropdown"));
+    KeepClockTimeBox = new QCheckBox(QStringLiteral("Keep the clock time"), this);
+    SetAutomationId(KeepClockTimeBox, namePrefix + QStringLiteral("KeepClockTimeCheckBox"));
+    KeepClockTimeBox->setContentsMargins(0, RowGap, 0, 0);
+    grid->addWidget(KeepClockTimeBox, row++, 1);
+    // The study panel's own blocks, their captions in this panel's column.
+    AyanamsaSettings = new Ulzo::StudyViews::AyanamsaSettingsBlock(this, CaptionWidth);
+    grid->addWidget(AyanamsaSettings, row++, 0, 1, 2);
+    CellFormatSettings = new Ulzo::StudyViews::CellFormatSettingsBlock(this, CaptionWidth);
+    grid->addWidget(CellFormatSettings, row++, 0, 1, 2);
+    TimeColumns = new Ulzo::StudyViews::TimeColumnRows(*grid, row, *this, namePrefix);
 }
 
 DefaultSettingsPanel::~DefaultSettingsPanel() { setViewModel(nullptr); }
@@ -111,6 +128,8 @@ void DefaultSettingsPanel::setViewModel(AppViewModels::DefaultSettingsViewModel*
     StartTimePicker->BindSelectedTime({});
     EndDatePicker->BindDateTime({});
     IntervalTextBox->BindNumber({});
+    AyanamsaSettings->setViewModel(settings);
+    CellFormatSettings->setViewModel(settings);
     settings_ = settings;
     if (!settings_) return;
 
@@ -128,6 +147,10 @@ void DefaultSettingsPanel::setViewModel(AppViewModels::DefaultSettingsViewModel*
     Ulzo::StudyViews::BindEnumChoiceDropdown(*ZodiacDropdown, side->ZodiacSystemChoice(), scope);
     Ulzo::StudyViews::BindEnumChoiceDropdown(*ReferencePlaneDropdown, side->ReferencePlaneChoice(), scope);
     Ulzo::StudyViews::BindEnumChoiceDropdown(*TimeUnitDropdown, side->TimeUnitChoice(), scope);
+    Ulzo::StudyViews::BindEnumChoiceDropdown(*TimeScaleDropdown, side->TimeScaleChoice(), scope);
+    connect(KeepClockTimeBox, &QCheckBox::toggled, scope, [side](bool checked) { side->SetKeepClockTime(checked); });
+    TimeColumns->Bind([side] { return side->TimeColumns(); },
+                      [side](const Ulzo::Records::TimeColumns& columns) { side->SetTimeColumns(columns); }, scope);
     // No value from a picker or the box leaves the setting as it is.
     // The settings hold a date and a separate start time: the pickers edit the date only.
     StartDatePicker->BindDateTime({[side] { return AtMidnight(Convert::ToDate(side->StartDateTime())); },
@@ -148,10 +171,7 @@ void DefaultSettingsPanel::setViewModel(AppViewModels::DefaultSettingsViewModel*
                                  [side](const std::optional<int>& number) {
                                      if (number) side->SetInterval(*number);
                                  }});
-    using Side = AppViewModels::DefaultSettingsViewModel;
-    for (auto changed : {&Side::SelectedLocationChanged, &Side::StartDateTimeChanged, &Side::EndDateTimeChanged,
-                         &Side::StartTimeChanged, &Side::IntervalChanged, &Side::IsDirtyChanged})
-        connect(side, changed, scope, [this] { ReadSettings(); });
+    connect(&side->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadSettings(); });
     ReadSettings();
 }
 
@@ -187,6 +207,13 @@ void DefaultSettingsPanel::ReadSettings() {
     const auto startTime = Convert::ToTime(settings_->StartTime());
     if (StartTimePicker->SelectedTime() != startTime) StartTimePicker->SetSelectedTime(startTime);
     if (IntervalTextBox->Number() != settings_->Interval()) IntervalTextBox->SetNumber(settings_->Interval());
+    const bool keepClockApplies = settings_->KeepClockTimeApplies();
+    KeepClockTimeBox->setEnabled(keepClockApplies);
+    KeepClockTimeBox->setToolTip(keepClockApplies ? Ulzo::StudyViews::DateRangeClockRows::KeepClockTimeApplies
+                                                  : Ulzo::StudyViews::DateRangeClockRows::KeepClockTimeDoesNotApply);
+    if (KeepClockTimeBox->isChecked() != settings_->KeepClockTime())
+        KeepClockTimeBox->setChecked(settings_->KeepClockTime());
+    TimeColumns->Read(settings_->TimeColumns(), false);
 }
 
 }  // namespace Ulzo::StudyKindViews

@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "library/SlicedWork.h"
+#include "records/AyanamsaAtStart.h"
 #include "records/WallClockSteps.h"
 #include "study_viewmodels/StudyClockText.h"
 
@@ -217,6 +218,8 @@ void EphemeridesStudyViewModel::SetTimeScale(EphemerisEngine::TimeScale value) {
     if (!ObjectModel::AssignProperty(this, study_->TimeScale, value, &EphemeridesStudyViewModel::TimeScaleChanged))
         return;
     if (settings_) settings_->RefreshTimeScale();
+    // The Julian day column's header names the scale.
+    if (study_->TimeColumns.JulianDay) emit RecordColumnsChanged();
     MarkDirty();
 }
 
@@ -226,9 +229,26 @@ void EphemeridesStudyViewModel::SetKeepClockTime(bool value) {
         MarkDirty();
 }
 
+void EphemeridesStudyViewModel::SetTimeColumns(const Ulzo::Records::TimeColumns& value) {
+    if (!ObjectModel::AssignProperty(this, study_->TimeColumns, value, &EphemeridesStudyViewModel::TimeColumnsChanged))
+        return;
+    emit RecordColumnsChanged();
+    MarkDirty();
+}
+
 bool EphemeridesStudyViewModel::KeepClockTimeApplies() const {
     return study_->TimeScale == EphemerisEngine::TimeScale::Local &&
            Ulzo::Records::WallClockSteps::Applies(study_->TimeUnit);
+}
+
+std::optional<double> EphemeridesStudyViewModel::AyanamsaAtStart() const {
+    try {
+        return Ulzo::Records::AyanamsaDegreesAtStart(*study_);
+    } catch (const std::exception&) {
+        // A start the zone cannot place, or a date the library refuses: the
+        // panel shows no value rather than a wrong one.
+        return std::nullopt;
+    }
 }
 
 std::string EphemeridesStudyViewModel::ClockText() const {
@@ -340,34 +360,25 @@ void EphemeridesStudyViewModel::ConnectOwnSignals() {
          {&Self::LocationChanged, &Self::SelectedLocationChanged, &Self::ZodiacSystemChanged,
           &Self::CoordinateOriginChanged, &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
           &Self::EndDateTimeChanged, &Self::StartTimeChanged, &Self::IntervalChanged, &Self::TimeUnitChanged,
-          &Self::TimeScaleChanged, &Self::KeepClockTimeChanged})
+          &Self::TimeScaleChanged, &Self::KeepClockTimeChanged, &Self::TimeColumnsChanged})
         connect(this, setting, this, &Self::RefreshRunRule);
     // The Date Time column's tooltip names the clock its times are read on.
     for (const Signal clock : {&Self::LocationChanged, &Self::StartDateTimeChanged, &Self::TimeScaleChanged})
         connect(this, clock, this, [this] { records_.SetDateTimeToolTip(QString::fromStdString(ClockText())); });
     records_.SetDateTimeToolTip(QString::fromStdString(ClockText()));
-    for (const Signal changed : std::initializer_list<Signal>{&Self::NameChanged,
-                                                              &Self::IsDirtyChanged,
-                                                              &Self::IsLockedChanged,
-                                                              &Self::IsParametersDefinedChanged,
-                                                              &Self::LocationChanged,
-                                                              &Self::SelectedLocationChanged,
-                                                              &Self::ZodiacSystemChanged,
-                                                              &Self::CoordinateOriginChanged,
-                                                              &Self::ReferencePlaneChanged,
-                                                              &Self::StartDateTimeChanged,
-                                                              &Self::EndDateTimeChanged,
-                                                              &Self::StartTimeChanged,
-                                                              &Self::IntervalChanged,
-                                                              &Self::TimeUnitChanged,
-                                                              &Self::TimeScaleChanged,
-                                                              &Self::KeepClockTimeChanged,
-                                                              &Self::IsRunningChanged,
-                                                              &Self::IsRunCompleteChanged,
-                                                              &Self::PercentCompleteChanged,
-                                                              &Self::RunBlockChanged,
-                                                              &Self::SelectedRecordChanged,
-                                                              &Self::RecordCountChanged})
+    for (const Signal changed :
+         std::initializer_list<Signal>{&Self::NameChanged,           &Self::IsDirtyChanged,
+                                       &Self::IsLockedChanged,       &Self::IsParametersDefinedChanged,
+                                       &Self::LocationChanged,       &Self::SelectedLocationChanged,
+                                       &Self::ZodiacSystemChanged,   &Self::CoordinateOriginChanged,
+                                       &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged,
+                                       &Self::EndDateTimeChanged,    &Self::StartTimeChanged,
+                                       &Self::IntervalChanged,       &Self::TimeUnitChanged,
+                                       &Self::TimeScaleChanged,      &Self::KeepClockTimeChanged,
+                                       &Self::TimeColumnsChanged,    &Self::IsRunningChanged,
+                                       &Self::IsRunCompleteChanged,  &Self::PercentCompleteChanged,
+                                       &Self::RunBlockChanged,       &Self::SelectedRecordChanged,
+                                       &Self::RecordCountChanged})
         connect(this, changed, &notifier_, &ChangeNotifier::Changed);
 }
 

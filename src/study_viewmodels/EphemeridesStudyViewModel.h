@@ -59,6 +59,8 @@ class EphemeridesStudyViewModel : public StudyViewModel,
     Q_PROPERTY(Ulzo::EphemerisEngine::TimeUnit TimeUnit READ TimeUnit WRITE SetTimeUnit NOTIFY TimeUnitChanged)
     Q_PROPERTY(Ulzo::EphemerisEngine::TimeScale TimeScale READ TimeScale WRITE SetTimeScale NOTIFY TimeScaleChanged)
     Q_PROPERTY(bool KeepClockTime READ KeepClockTime WRITE SetKeepClockTime NOTIFY KeepClockTimeChanged)
+    Q_PROPERTY(
+        Ulzo::Records::TimeColumns TimeColumns READ TimeColumnsValue WRITE SetTimeColumns NOTIFY TimeColumnsChanged)
     Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
     Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
     Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
@@ -118,7 +120,12 @@ public:
     bool KeepClockTime() const override { return study_->KeepClockTime; }
     void SetKeepClockTime(bool value) override;
     bool KeepClockTimeApplies() const override;
+    const Ulzo::Records::TimeColumns* TimeColumns() const override { return &study_->TimeColumns; }
+    Ulzo::Records::TimeColumns TimeColumnsValue() const { return study_->TimeColumns; }
+    // The grid's columns follow, as they do a change of bodies.
+    void SetTimeColumns(const Ulzo::Records::TimeColumns& value) override;
     std::string ClockText() const override;
+    std::optional<double> AyanamsaAtStart() const override;
 
     EnumChoiceFacet<EphemerisEngine::ZodiacSystem>& ZodiacSystemChoice() override {
         return settings_->ZodiacSystemChoice();
@@ -246,6 +253,7 @@ signals:
     void TimeUnitChanged();
     void TimeScaleChanged();
     void KeepClockTimeChanged();
+    void TimeColumnsChanged();
     void IsRunningChanged();
     void IsRunCompleteChanged();
     void PercentCompleteChanged();

@@ -9,9 +9,8 @@
 #include "presets/IPresetCommands.h"
 #include "presets/IPresetManager.h"
 #include "presets/ReferenceListModel.h"
-#include "study_viewmodels/AyanamsaAndFormatSettings.h"
-#include "study_viewmodels/ChangeNotifier.h"
-#include "study_viewmodels/EnumChoiceFacet.h"
+#include "records/TimeColumns.h"
+#include "study_viewmodels/IAyanamsaAndFormatHost.h"
 #include "study_viewmodels/PlannedRecordCount.h"
 #include "study_viewmodels/RunBlock.h"
 
@@ -19,22 +18,19 @@ namespace Ulzo::StudyViewModels {
 
 // What the settings and date-range panels of a study read and write.
 // Changes are raised through Notifier().
-class IEphemerisStudySettingsViewModel {
+class IEphemerisStudySettingsViewModel : public IAyanamsaAndFormatHost {
 public:
     using LocationPtr = std::shared_ptr<EphemerisEngine::Location>;
     using LocationCollection = Ulzo::Presets::ReferenceListModel<EphemerisEngine::Location>;
 
     virtual ~IEphemerisStudySettingsViewModel() = default;
-    virtual bool IsLocked() const = 0;
     virtual LocationCollection& Locations() = 0;
     virtual const EphemerisEngine::Location& Location() const = 0;
     virtual const LocationPtr& SelectedLocation() const = 0;
     virtual void SetSelectedLocation(LocationPtr value) = 0;
     virtual Ulzo::Presets::IPresetManager<Ulzo::Presets::EphemerisPreset>& EphemerisPresetManager() = 0;
     virtual Ulzo::Presets::IPresetCommands& EphemerisPresetCommands() = 0;
-    virtual EnumChoiceFacet<EphemerisEngine::ZodiacSystem>& ZodiacSystemChoice() = 0;
     virtual EnumChoiceFacet<EphemerisEngine::CoordinateOrigin>& CoordinateOriginChoice() = 0;
-    virtual EnumChoiceFacet<EphemerisEngine::ReferencePlane>& ReferencePlaneChoice() = 0;
     virtual EphemerisEngine::LocalDateTime StartDateTime() const = 0;
     virtual void SetStartDateTime(EphemerisEngine::LocalDateTime value) = 0;
     virtual EphemerisEngine::Ticks StartTime() const = 0;
@@ -54,11 +50,12 @@ public:
     virtual bool KeepClockTime() const { return false; }
     virtual void SetKeepClockTime(bool) {}
     virtual bool KeepClockTimeApplies() const { return false; }
+    // The columns of each record's instant (ΔT, Julian day, UTC) shown beside
+    // Date Time; a settings model without them (null) offers none.
+    virtual const Ulzo::Records::TimeColumns* TimeColumns() const { return nullptr; }
+    virtual void SetTimeColumns(const Ulzo::Records::TimeColumns&) {}
     // The setting that keeps the study from running and why; raised as RunBlockChanged.
     virtual std::optional<RunBlock> CurrentRunBlock() const { return std::nullopt; }
-    virtual ChangeNotifier& Notifier() = 0;
-    // The ayanamsa and the cell format, with their own change signals.
-    virtual AyanamsaAndFormatSettings& AyanamsaAndFormat() = 0;
     virtual const PlannedRecordCount& PlannedRecords() const = 0;
 };
 

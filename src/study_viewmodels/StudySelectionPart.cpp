@@ -55,6 +55,8 @@ void StudySelectionPart::Dispose() {
 }
 
 bool StudySelectionPart::IsMetricTypeSelected(RecordMetricType type) const {
+    // A column of the instant is there only while the study has it on.
+    if (Ulzo::Records::IsInstantColumn(type)) return true;
     const EphemerisMetric metric = ToEphemerisMetric(type);
     for (const auto& row : metrics_->Items())
         if (row->Metric() == metric && row->IsSelected()) return true;
@@ -62,6 +64,7 @@ bool StudySelectionPart::IsMetricTypeSelected(RecordMetricType type) const {
 }
 
 bool StudySelectionPart::IsMetricTypeChosen(RecordMetricType type) const {
+    if (Ulzo::Records::IsInstantColumn(type)) return true;
     const EphemerisMetric metric = ToEphemerisMetric(type);
     for (const auto& row : metrics_->Items())
         if (row->Metric() == metric && KeptSelection(*row)) return true;
@@ -86,6 +89,10 @@ EphemerisMetric StudySelectionPart::ToEphemerisMetric(RecordMetricType type) {
             return EphemerisMetric::Speed;
         case RecordMetricType::Distance:
             return EphemerisMetric::Distance;
+        case RecordMetricType::DeltaT:
+        case RecordMetricType::JulianDay:
+        case RecordMetricType::UtcIso:
+            break;
     }
     throw EphemerisEngine::ArgumentOutOfRangeException(
         "The record metric type is not a body-position metric. (Parameter 'type')\nActual value was " +

@@ -1,6 +1,7 @@
 #include "study_views/AyanamsaSettingsBlock.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -10,7 +11,9 @@
 #include "controls/InputRefusal.h"
 #include "controls/MaskedDatePicker.h"
 #include "controls/WidgetMarkers.h"
+#include "ephemeris/CellFormat.h"
 #include "ephemeris/DateBounds.h"
+#include "library/InvariantNumber.h"
 #include "library/Localization.h"
 #include "study_views/SettingsPanelLayout.h"
 
@@ -40,14 +43,29 @@ QDate DateOfJulianDay(double julianDay) {
 
 QString DegreesText(double value) { return QLocale::c().toString(value, 'g', 12); }
 
+// "24°10′55.3″": the value to a tenth of an arcsecond, which the column has room for.
+QString ValueText(double degrees) {
+    std::string text;
+    const EphemerisEngine::CellFormat format{EphemerisEngine::CellFormat::DefaultDecimals,
+                                             EphemerisEngine::AngleForm::DegreesMinutesSeconds};
+    EphemerisEngine::CellText(format, '.').AppendLatitude(text, degrees);
+    return QString::fromStdString(text);
+}
+
 const QString SiderealOnly = QStringLiteral("Sidereal studies measure their longitudes from this ayanamsa.");
 
 }  // namespace
 
-AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : StudySettingsBlock(parent) {
-    auto* grid = SettingsPanelLayout::Create(this);
-    mode_ = new Controls::Dropdown(this);
+AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent, int captionWidth) : QWidget(parent) {
+    auto* grid = SettingsPanelLayout::Create(this, captionWidth);
+    // The value at the start shares the choice's row.
+    auto* modeRow = new QWidget(this);
+    mode_ = new Controls::Dropdown(modeRow);
     Controls::SetAutomationId(mode_, QStringLiteral("AyanamsaDropdown"));
+    value_ = new QLabel(modeRow);
+    Controls::SetAutomationId(value_, QStringLiteral("AyanamsaValueLabel"));
+    Controls::SetStyleClasses(value_, QStringLiteral("regularLabel"));
+    SettingsPanelLayout::SideBySide(*modeRow, mode_, value_);
     // The reference date and value share a row: the column has no room to spare.
     reference_ = new QWidget(this);
     referenceDate_ = new Controls::MaskedDatePicker(reference_);
@@ -72,25 +90,31 @@ AyanamsaSettingsBlock::AyanamsaSettingsBlock(QWidget* parent) : StudySettingsBlo
     offered.assign(items_.begin(), items_.end());
     mode_->SetItems(std::move(offered));
 
-    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Ayanamsa"), mode_);
+    SettingsPanelLayout::AddRow(*grid, 0, QStringLiteral("Ayanamsa"), modeRow);
     referenceLabel_ = SettingsPanelLayout::AddRow(*grid, 1, QStringLiteral("Reference"), reference_);
 
     connect(mode_, &Controls::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const ModeItem>(mode_->SelectedItem());
-        if (!Settings() || !item) return;
-        Ayanamsa chosen = Settings()->AyanamsaAndFormat().Ayanamsa();
+        if (!settings_ || !item) return;
+        Ayanamsa chosen = settings_->AyanamsaAndFormat().Ayanamsa();
         chosen.Mode = item->Mode();
-        Settings()->AyanamsaAndFormat().SetAyanamsa(chosen);
+        settings_->AyanamsaAndFormat().SetAyanamsa(chosen);
     });
     connect(referenceValue_, &QLineEdit::editingFinished, this, [this] { CommitReferenceValue(); });
 }
 
 AyanamsaSettingsBlock::~AyanamsaSettingsBlock() { setViewModel(nullptr); }
 
-void AyanamsaSettingsBlock::Unbind() { referenceDate_->BindDateTime({}); }
+void AyanamsaSettingsBlock::setViewModel(ISettings* settings) {
+    if (settings == settings_) return;
+    delete bindingScope_;
+    referenceDate_->BindDateTime({});
+    settings_ = settings;
+    if (!settings_) return;
 
-void AyanamsaSettingsBlock::Bind(ISettings& settings, QObject* scope) {
-    auto* choice = &settings.AyanamsaAndFormat();
+    bindingScope_ = new QObject(this);
+    QObject* scope = bindingScope_;
+    auto* choice = &settings_->AyanamsaAndFormat();
     // A date the study already holds keeps its instant; a new one is at noon.
     referenceDate_->BindDateTime({[choice] {
                                       return std::optional<QDateTime>(QDateTime(
@@ -104,23 +128,26 @@ void AyanamsaSettingsBlock::Bind(ISettings& settings, QObject* scope) {
                                       choice->SetAyanamsa(changed);
                                   }});
     connect(choice, &Ulzo::StudyViewModels::AyanamsaAndFormatSettings::AyanamsaChanged, scope, [this] { ReadStudy(); });
-    connect(&settings.ZodiacSystemChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
+    connect(&settings_->ZodiacSystemChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
             [this] { ReadStudy(); });
+    connect(&settings_->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
+    ReadStudy();
 }
 
 void AyanamsaSettingsBlock::ReadStudy() {
-    ISettings* const settings = Settings();
-    if (!settings) return;
-    const Ayanamsa& ayanamsa = settings->AyanamsaAndFormat().Ayanamsa();
-    const bool locked = settings->IsLocked();
-    const bool sidereal = settings->ZodiacSystemChoice().Value() == EphemerisEngine::ZodiacSystem::Sidereal;
+    if (!settings_) return;
+    const Ayanamsa& ayanamsa = settings_->AyanamsaAndFormat().Ayanamsa();
+    const bool locked = settings_->IsLocked();
+    const bool sidereal = settings_->ZodiacSystemChoice().Value() == EphemerisEngine::ZodiacSystem::Sidereal;
     for (const auto& item : items_)
         if (item->Mode() == ayanamsa.Mode && mode_->SelectedItem() != item) mode_->SetSelectedItem(item);
     mode_->SetText(QString::fromStdString(EphemerisEngine::AyanamsaName(ayanamsa)));
     mode_->SetIsLocked(locked);
-    // Kept in sight in a tropical study, so the choice can be found.
-    mode_->setEnabled(sidereal);
+    // Kept in sight in a tropical study, so the choice can be found; a locked
+    // study shows it locked like its other fields rather than greyed besides.
+    mode_->setEnabled(sidereal || locked);
     mode_->setToolTip(sidereal ? QString() : SiderealOnly + QStringLiteral(" This study is tropical."));
+    ReadValue(sidereal);
 
     const bool own = ayanamsa.IsUserDefined();
     reference_->setVisible(own);
@@ -133,9 +160,18 @@ void AyanamsaSettingsBlock::ReadStudy() {
         referenceValue_->setText(DegreesText(ayanamsa.ReferenceValue));
 }
 
+void AyanamsaSettingsBlock::ReadValue(bool sidereal) {
+    // A tropical study measures from no ayanamsa, so it has no value to show.
+    const std::optional<double> degrees = sidereal ? settings_->AyanamsaAtStart() : std::nullopt;
+    value_->setVisible(degrees.has_value());
+    if (!degrees) return;
+    value_->setText(ValueText(*degrees));
+    value_->setToolTip(QStringLiteral("The ayanamsa at the study's start: %1 degrees.")
+                           .arg(QString::fromStdString(Library::InvariantNumber::Format(*degrees))));
+}
+
 void AyanamsaSettingsBlock::CommitReferenceValue() {
-    ISettings* const settings = Settings();
-    if (!settings) return;
+    if (!settings_) return;
     QString text = referenceValue_->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool read = false;
@@ -145,10 +181,10 @@ void AyanamsaSettingsBlock::CommitReferenceValue() {
         return;
     }
     Controls::ClearRefusal(*referenceValue_);
-    Ayanamsa changed = settings->AyanamsaAndFormat().Ayanamsa();
+    Ayanamsa changed = settings_->AyanamsaAndFormat().Ayanamsa();
     changed.ReferenceValue = value;
-    settings->AyanamsaAndFormat().SetAyanamsa(changed);
-    referenceValue_->setText(DegreesText(settings->AyanamsaAndFormat().Ayanamsa().ReferenceValue));
+    settings_->AyanamsaAndFormat().SetAyanamsa(changed);
+    referenceValue_->setText(DegreesText(settings_->AyanamsaAndFormat().Ayanamsa().ReferenceValue));
 }
 
 }  // namespace Ulzo::StudyViews

@@ -27,8 +27,8 @@ private:
     std::string name_;
 };
 
-CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : StudySettingsBlock(parent) {
-    auto* grid = SettingsPanelLayout::Create(this);
+CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent, int captionWidth) : QWidget(parent) {
+    auto* grid = SettingsPanelLayout::Create(this, captionWidth);
     // The places share the angles' row: the panel's column has no room to spare.
     auto* anglesRow = new QWidget(this);
     decimals_ = new Controls::Dropdown(anglesRow);
@@ -62,34 +62,42 @@ CellFormatSettingsBlock::CellFormatSettingsBlock(QWidget* parent) : StudySetting
 
     connect(decimals_, &Controls::Dropdown::SelectedItemChanged, this, [this] {
         auto item = std::dynamic_pointer_cast<const DecimalsItem>(decimals_->SelectedItem());
-        if (Settings() && item) Settings()->AyanamsaAndFormat().SetDecimals(item->Places());
+        if (settings_ && item) settings_->AyanamsaAndFormat().SetDecimals(item->Places());
     });
 }
 
 CellFormatSettingsBlock::~CellFormatSettingsBlock() { setViewModel(nullptr); }
 
-void CellFormatSettingsBlock::Bind(ISettings& settings, QObject* scope) {
-    auto& format = settings.AyanamsaAndFormat();
+void CellFormatSettingsBlock::setViewModel(ISettings* settings) {
+    if (settings == settings_) return;
+    delete bindingScope_;
+    settings_ = settings;
+    if (!settings_) return;
+
+    bindingScope_ = new QObject(this);
+    QObject* scope = bindingScope_;
+    auto& format = settings_->AyanamsaAndFormat();
     BindEnumChoiceDropdown(*angles_, format.AngleFormChoice(), scope);
     BindEnumChoiceDropdown(*rightAscension_, format.RightAscensionFormChoice(), scope);
     BindEnumChoiceDropdown(*distance_, format.DistanceUnitChoice(), scope);
     connect(&format, &Ulzo::StudyViewModels::AyanamsaAndFormatSettings::CellFormatChanged, scope,
             [this] { ReadStudy(); });
-    connect(&settings.ReferencePlaneChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
+    connect(&settings_->ReferencePlaneChoice(), &Ulzo::StudyViewModels::EnumChoiceFacetBase::ValueChanged, scope,
             [this] { ReadStudy(); });
+    connect(&settings_->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
+    ReadStudy();
 }
 
 void CellFormatSettingsBlock::ReadStudy() {
-    ISettings* const settings = Settings();
-    if (!settings) return;
-    const auto& format = settings->AyanamsaAndFormat().CellFormat();
-    const bool locked = settings->IsLocked();
+    if (!settings_) return;
+    const auto& format = settings_->AyanamsaAndFormat().CellFormat();
+    const bool locked = settings_->IsLocked();
     const auto& shown = decimalItems_.at(static_cast<size_t>(format.Decimals));
     if (decimals_->SelectedItem() != shown) decimals_->SetSelectedItem(shown);
     decimals_->SetText(QString::fromStdString(shown->Name()));
     for (Controls::Dropdown* field : {decimals_, angles_, rightAscension_, distance_}) field->SetIsLocked(locked);
     // Right ascension is a column of the equatorial plane alone.
-    const bool equatorial = settings->ReferencePlaneChoice().Value() == EphemerisEngine::ReferencePlane::Equatorial;
+    const bool equatorial = settings_->ReferencePlaneChoice().Value() == EphemerisEngine::ReferencePlane::Equatorial;
     rightAscension_->setVisible(equatorial);
     rightAscensionLabel_->setVisible(equatorial);
 }

@@ -11,15 +11,11 @@
 
 namespace Ulzo::StudyViews {
 
-namespace {
-
-const QString KeepClockTimeApplies = QStringLiteral(
+const QString DateRangeClockRows::KeepClockTimeApplies = QStringLiteral(
     "Days, months and years stay at the start's clock time when the zone's offset changes (00:00 stays 00:00); "
     "otherwise every step is the same length of universal time.");
-const QString KeepClockTimeDoesNotApply =
+const QString DateRangeClockRows::KeepClockTimeDoesNotApply =
     QStringLiteral("Applies to local time with steps of a day or longer; shorter steps stay evenly spaced.");
-
-}  // namespace
 
 DateRangeClockRows::DateRangeClockRows(QGridLayout& grid, int firstRow, QWidget& panel) : QObject(&panel) {
     timeScale_ = new Controls::Dropdown(&panel);

@@ -23,6 +23,10 @@ class DateRangeClockRows final : public QObject {
 public:
     using ISettings = Ulzo::StudyViewModels::IEphemerisStudySettingsViewModel;
 
+    // What the keep-clock-time box says, where it applies and where not.
+    static const QString KeepClockTimeApplies;
+    static const QString KeepClockTimeDoesNotApply;
+
     // Adds the rows from `firstRow` on.
     DateRangeClockRows(QGridLayout& grid, int firstRow, QWidget& panel);
 

@@ -15,6 +15,7 @@
 #include "study_views/LocalDateTimeConversions.h"
 #include "study_views/RunSpanNote.h"
 #include "study_views/SettingsPanelLayout.h"
+#include "study_views/TimeColumnRows.h"
 
 namespace Ulzo::StudyViews {
 
@@ -53,6 +54,7 @@ EphemerisDateRangePanel::EphemerisDateRangePanel(QWidget* parent) : QWidget(pare
     spanNote_ = new RunSpanNote(this);
     grid->addWidget(spanNote_, 99, 0, 1, 2);
     clockRows_ = new DateRangeClockRows(*grid, 5, *this);
+    timeColumns_ = new TimeColumnRows(*grid, 8, *this);
 }
 
 EphemerisDateRangePanel::~EphemerisDateRangePanel() { setViewModel(nullptr); }
@@ -90,6 +92,9 @@ void EphemerisDateRangePanel::setViewModel(ISettings* settings) {
                            }});
     BindEnumChoiceDropdown(*timeUnit_, settings_->TimeUnitChoice(), scope);
     clockRows_->Bind(*settings_, scope);
+    if (settings_->TimeColumns())
+        timeColumns_->Bind([study] { return *study->TimeColumns(); },
+                           [study](const Records::TimeColumns& columns) { study->SetTimeColumns(columns); }, scope);
     connect(&settings_->Notifier(), &Ulzo::StudyViewModels::ChangeNotifier::Changed, scope, [this] { ReadStudy(); });
     ReadStudy();
 }
@@ -103,6 +108,8 @@ void EphemerisDateRangePanel::ReadStudy() {
     interval_->setEnabled(!locked);
     timeUnit_->SetIsLocked(locked);
     clockRows_->Read(*settings_, locked);
+    const auto* timeColumns = settings_->TimeColumns();
+    timeColumns_->Read(timeColumns ? *timeColumns : Records::TimeColumns{}, locked || !timeColumns);
     // Values the study changed itself (a preset, a default) reach the editors.
     const auto start = Convert::ToDateTime(settings_->StartDateTime());
     if (startDate_->DateTime() != start) startDate_->SetDateTime(start);

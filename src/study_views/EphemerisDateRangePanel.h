@@ -9,6 +9,7 @@
 namespace Ulzo::StudyViews {
 
 class DateRangeClockRows;
+class TimeColumnRows;
 class RunSpanNote;
 
 // Start date, start time, end date, interval and time unit of a study, its
@@ -32,6 +33,7 @@ public:
     Controls::Dropdown* TimeUnitDropdown() const { return timeUnit_; }
     RunSpanNote* SpanNote() const { return spanNote_; }
     DateRangeClockRows& ClockRows() const { return *clockRows_; }
+    TimeColumnRows& TimeColumns() const { return *timeColumns_; }
 
 private:
     void ReadStudy();
@@ -46,6 +48,7 @@ private:
     Controls::Dropdown* timeUnit_;
     RunSpanNote* spanNote_;
     DateRangeClockRows* clockRows_;
+    TimeColumnRows* timeColumns_;
 };
 
 }  // namespace Ulzo::StudyViews

@@ -28,17 +28,40 @@ constexpr const char* ManagerLoggerCategory = "Vantel.Controls.SwissEph.Services
 // A press becomes a drag once the pointer has left this distance behind.
 constexpr double DragThreshold = 4.0;
 
+struct ColumnWidths {
+    int Min;
+    int Max;
+};
+
+// What a column's widest cell needs: a sign position and ΔT are short, a
+// Julian day and an ISO instant long.
+ColumnWidths WidthsOf(RecordMetricType type) {
+    switch (type) {
+        case RecordMetricType::SignCoordinate:
+            return {80, 100};
+        case RecordMetricType::DeltaT:
+            return {80, 110};
+        case RecordMetricType::JulianDay:
+            return {120, 150};
+        case RecordMetricType::UtcIso:
+            return {170, 190};
+        default:
+            return {95, 125};
+    }
+}
+
 // The grid column of each metric of a study's record spec, in spec order.
 std::vector<Ulzo::StudyViewModels::RecordColumnDefinition> MetricColumns(const std::vector<RecordMetric>& spec) {
     std::vector<Ulzo::StudyViewModels::RecordColumnDefinition> columns;
     columns.reserve(spec.size());
     for (std::size_t i = 0; i < spec.size(); ++i) {
         const bool isSign = spec[i].Type == RecordMetricType::SignCoordinate;
+        const ColumnWidths widths = WidthsOf(spec[i].Type);
         Ulzo::StudyViewModels::RecordColumnDefinition& column = columns.emplace_back();
         column.Identifier = RecordColumnIds::Compose(static_cast<int>(i));
         column.Header = QString::fromStdString(spec[i].Header);
-        column.MinWidth = isSign ? 80 : 95;
-        column.MaxWidth = isSign ? 100 : 125;
+        column.MinWidth = widths.Min;
+        column.MaxWidth = widths.Max;
         column.CellClass = isSign ? QStringLiteral("regularCell") : QStringLiteral("cellAlignRight");
     }
     return columns;

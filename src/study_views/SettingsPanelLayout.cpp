@@ -9,11 +9,11 @@
 
 namespace Ulzo::StudyViews {
 
-QGridLayout* SettingsPanelLayout::Create(QWidget* panel) {
+QGridLayout* SettingsPanelLayout::Create(QWidget* panel, int captionWidth) {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->setColumnMinimumWidth(0, CaptionWidth);
+    grid->setColumnMinimumWidth(0, captionWidth);
     grid->setColumnStretch(1, 1);
     return grid;
 }
@@ -23,7 +23,7 @@ QLabel* SettingsPanelLayout::AddRow(QGridLayout& grid, int row, const QString& c
     auto* label = new QLabel(caption, grid.parentWidget());
     Controls::SetStyleClasses(label, QStringLiteral("regularLabel"));
     label->setContentsMargins(0, TopMargin, 0, 0);
-    label->setFixedWidth(CaptionWidth);
+    label->setFixedWidth(grid.columnMinimumWidth(0));
     grid.addWidget(label, row, 0);
     // Entry controls keep their own height, so the gap above them is the
     // row's, not a margin inside the control; the caption carries that

@@ -16,9 +16,10 @@ struct SettingsPanelLayout {
     static constexpr int CaptionWidth = 90;
     static constexpr int TopMargin = 10;
 
-    static QGridLayout* Create(QWidget* panel);
-    // Adds a caption and an editor; the editor gets the top margin unless it
-    // carries its own. Returns the caption.
+    // `captionWidth` for a panel whose own captions are wider.
+    static QGridLayout* Create(QWidget* panel, int captionWidth = CaptionWidth);
+    // Adds a caption as wide as the grid's caption column and an editor; the
+    // editor gets the top margin unless it carries its own. Returns the caption.
     static QLabel* AddRow(QGridLayout& grid, int row, const QString& caption, QWidget* editor, bool withMargin = true);
     // Puts two editors of one row side by side, 6 pixels apart, the first
     // taking the width the second leaves: for a caption whose column has no

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/SettingsBeyondSchema2.h"
 #include "workspace_models/DefaultSettingsModelBase.h"
 
 namespace Ulzo::WorkspaceModels {
@@ -22,6 +23,12 @@ public:
     Ulzo::EphemerisEngine::Ticks StartTime{0};
     int Interval = 1;
     Ulzo::EphemerisEngine::TimeUnit TimeUnit = Ulzo::EphemerisEngine::TimeUnit::Days;
+    // The time scale, clock, ayanamsa, cell format and time columns a new
+    // study takes; as studies had them before they existed unless chosen.
+    Ulzo::Records::SettingsBeyondSchema2 BeyondSchema2;
+
+    // Whether a workspace file of schema 2 has no place for them.
+    bool UsesSettingsBeyondSchema2() const { return !BeyondSchema2.IsDefault(); }
 };
 
 }  // namespace Ulzo::WorkspaceModels

@@ -83,6 +83,7 @@ std::shared_ptr<StudyTypeDescriptor::RecordGeneratorStudy> StudyTypeDescriptor::
     study->StartTime = defaults.StartTime;
     study->Interval = defaults.Interval;
     study->TimeUnit = defaults.TimeUnit;
+    defaults.BeyondSchema2.ApplyTo(*study);
     return study;
 }
 

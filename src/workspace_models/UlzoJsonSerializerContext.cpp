@@ -10,12 +10,14 @@
 #include "ephemeris/DateTimeUTCJsonConverter.h"
 #include "ephemeris/StrictJson.h"
 #include "presets/LocationsSerializationContext.h"
+#include "records/SettingsBeyondSchema2.h"
 #include "records/StoredSettingsRules.h"
 #include "services/IOException.h"
 #include "workspace_models/AyanamsaJson.h"
 #include "workspace_models/CellFormatJson.h"
 #include "workspace_models/JsonValueForms.h"
 #include "workspace_models/StudyTypePolymorphism.h"
+#include "workspace_models/TimeColumnsJson.h"
 #include "workspace_models/WorkspaceFileProblems.h"
 
 namespace Ulzo::WorkspaceModels {
@@ -24,6 +26,7 @@ using Json = UlzoJsonSerializerContext::Json;
 using Ulzo::Presets::LocationJson;
 using Ulzo::Records::EphemeridesStudy;
 using Ulzo::Records::RecordType;
+using Ulzo::Records::SettingsBeyondSchema2;
 using Ulzo::Services::JsonException;
 using Ulzo::Services::JsonWriter;
 using Ulzo::StudyLayouts::ColumnLayout;
@@ -72,6 +75,24 @@ Enum ReadCode(const Json* value, std::string_view member, Enum absent) {
     return value ? static_cast<Enum>(ReadInt32(*value, member)) : absent;
 }
 
+// A member of the settings studies and default settings share beyond
+// schema 2, read into `settings`; false for any other member.
+bool ReadBeyondSchema2Member(std::string_view member, const Json& item, SettingsBeyondSchema2& settings) {
+    if (member == "KeepClockTime")
+        settings.KeepClockTime = ReadBoolean(item, member);
+    else if (member == "TimeScale")
+        settings.TimeScale = static_cast<TimeScale>(ReadInt32(item, member));
+    else if (member == AyanamsaJson::Member)
+        settings.Ayanamsa = AyanamsaJson::Read(item);
+    else if (member == CellFormatJson::Member)
+        settings.CellFormat = CellFormatJson::Read(item);
+    else if (member == TimeColumnsJson::Member)
+        settings.TimeColumns = TimeColumnsJson::Read(item);
+    else
+        return false;
+    return true;
+}
+
 LocalDateTime ReadDateTime(const Json* value, std::string_view member) {
     if (!value) return MakeLocalDateTime(1, 1, 1);
     return JsonValueForms::ParseDateTime(RequireString(*value, member), member);
@@ -85,6 +106,25 @@ std::shared_ptr<Location> ReadLocation(const Json& value) {
 void WriteCode(JsonWriter& writer, std::string_view member, auto code) {
     writer.WritePropertyName(member);
     writer.WriteInteger(static_cast<int32_t>(code));
+}
+
+// The clock settings among them, where a study writes them: only those
+// that differ from what studies had before they existed.
+void WriteClockSettings(JsonWriter& writer, const SettingsBeyondSchema2& settings) {
+    if (settings.KeepClockTime) {
+        writer.WritePropertyName("KeepClockTime");
+        writer.WriteBoolean(true);
+    }
+    if (settings.TimeScale != TimeScale::Local) WriteCode(writer, "TimeScale", settings.TimeScale);
+    if (TimeColumnsJson::IsWritten(settings.TimeColumns)) TimeColumnsJson::Write(writer, settings.TimeColumns);
+}
+
+// All of them that differ from the defaults, so default settings without
+// any are stored as before.
+void WriteBeyondSchema2(JsonWriter& writer, const SettingsBeyondSchema2& settings) {
+    WriteClockSettings(writer, settings);
+    if (AyanamsaJson::IsWritten(settings.Ayanamsa)) AyanamsaJson::Write(writer, settings.Ayanamsa);
+    if (CellFormatJson::IsWritten(settings.CellFormat)) CellFormatJson::Write(writer, settings.CellFormat);
 }
 
 void WriteText(JsonWriter& writer, std::string_view member, std::string_view text) {
@@ -183,6 +223,7 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const DefaultSettingsM
     WriteText(writer, "EndDateTime", JsonValueForms::FormatDateTime(settings->EndDateTime));
     WriteCode(writer, "Interval", settings->Interval);
     WriteCode(writer, "TimeUnit", settings->TimeUnit);
+    WriteBeyondSchema2(writer, settings->BeyondSchema2);
     writer.EndObject();
 }
 
@@ -201,6 +242,9 @@ std::shared_ptr<DefaultSettingsModel> UlzoJsonSerializerContext::ReadDefaultSett
         settings->StartTime = JsonValueForms::ParseTimeSpan(RequireString(*startTime, "StartTime"), "StartTime");
     if (const Json* interval = Find(value, "Interval")) settings->Interval = ReadInt32(*interval, "Interval");
     settings->TimeUnit = ReadCode(Find(value, "TimeUnit"), "TimeUnit", settings->TimeUnit);
+    for (const auto& [member, item] : value.items()) ReadBeyondSchema2Member(member, item, settings->BeyondSchema2);
+    // Whichever file they come from, they are held to a study's rules.
+    settings->BeyondSchema2.Validate("The default settings have");
     return settings;
 }
 
@@ -361,12 +405,8 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     WriteText(writer, "StartTime", JsonValueForms::FormatTimeSpan(ephemerides->StartTime));
     WriteCode(writer, "Interval", ephemerides->Interval);
     WriteCode(writer, "TimeUnit", ephemerides->TimeUnit);
-    // Written only when set: a study without it is stored as before it existed.
-    if (ephemerides->KeepClockTime) {
-        writer.WritePropertyName("KeepClockTime");
-        writer.WriteBoolean(true);
-    }
-    if (ephemerides->TimeScale != TimeScale::Local) WriteCode(writer, "TimeScale", ephemerides->TimeScale);
+    // Written only when set: a study without them is stored as before they existed.
+    WriteClockSettings(writer, SettingsBeyondSchema2::Of(*ephemerides));
     writer.WritePropertyName("Location");
     if (ephemerides->Location) LocationJson::Write(writer, *ephemerides->Location);
     else writer.WriteNull();
@@ -415,6 +455,7 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
                               ReadDateTime(Find(value, "StartDateTime"), "StartDateTime"),
                               ReadDateTime(Find(value, "EndDateTime"), "EndDateTime"));
 
+    SettingsBeyondSchema2 beyondSchema2;
     for (const auto& [member, item] : value.items()) {
         if (member == "Bodies") {
             study->Bodies = ReadArray<Body>(item, member, [](const Json& body) { return BodyJsonConverter::Read(body); });
@@ -427,14 +468,7 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->Interval = ReadInt32(item, member);
         } else if (member == "TimeUnit") {
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
-        } else if (member == "KeepClockTime") {
-            study->KeepClockTime = ReadBoolean(item, member);
-        } else if (member == "TimeScale") {
-            study->TimeScale = static_cast<TimeScale>(ReadInt32(item, member));
-        } else if (member == AyanamsaJson::Member) {
-            study->Ayanamsa = AyanamsaJson::Read(item);
-        } else if (member == CellFormatJson::Member) {
-            study->CellFormat = CellFormatJson::Read(item);
+        } else if (ReadBeyondSchema2Member(member, item, beyondSchema2)) {
         } else if (member == "Records" && separateRecords && separateRecords->ReadApart) {
             if (separateRecords->Error) std::rethrow_exception(separateRecords->Error);
             study->Records = std::move(separateRecords->Records);
@@ -444,6 +478,7 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
             study->SetId(JsonValueForms::ParseGuid(RequireString(item, member), member));
         }
     }
+    beyondSchema2.ApplyTo(*study);
     study->OnDeserialized();
     return study;
 }

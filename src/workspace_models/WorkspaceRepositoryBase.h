@@ -70,7 +70,7 @@ public:
     // earlier versions know, so that those versions still open it; a study
     // with a later setting (an ayanamsa other than the default) raises it to
     // SupportedSchemaVersion, which earlier versions refuse in words rather
-    // than open without the setting.
+    // than open without the setting; so do default settings that hold one.
     static constexpr int PlainSchemaVersion = 2;
     // Saving over a file of the older layout keeps the old file beside it
     // under this suffix, for the earlier versions that cannot read the new one.
@@ -255,6 +255,8 @@ protected:
         document.SchemaVersion = PlainSchemaVersion;
         document.Workspace = WorkspaceModelOf(workspace);
         document.DefaultSettings = DefaultSettingsOf(workspace);
+        if (document.DefaultSettings && document.DefaultSettings->UsesSettingsBeyondSchema2())
+            document.SchemaVersion = SupportedSchemaVersion;
         const auto studyViewModels = StudyViewModelsOf(workspace);
         document.Studies.reserve(studyViewModels.size());
         for (const auto& studyViewModel : studyViewModels) {

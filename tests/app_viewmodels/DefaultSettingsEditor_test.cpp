@@ -125,6 +125,32 @@ TEST_F(DefaultSettingsEditorTest, EditsAnnounceTheirPropertyAndTheEditorFollowsT
     EXPECT_FALSE(Editor().IsDirty());
 }
 
+// The settings studies gained later are edited as a study's are, refused
+// where a study's would be, and reach the workspace's defaults on save.
+TEST_F(DefaultSettingsEditorTest, TheLaterSettingsFollowAStudysRulesAndAreSavedWithTheRest) {
+    auto& side = Editor().WorkspaceSettings();
+    EXPECT_TRUE(workspace->DefaultSettingsModel()->BeyondSchema2.IsDefault()) << "today's behaviour";
+    side.TimeUnitChoice().SetValue(Ulzo::EphemerisEngine::TimeUnit::Days);
+    EXPECT_TRUE(side.KeepClockTimeApplies()) << "local time, daily steps";
+    side.SetKeepClockTime(true);
+    side.TimeScaleChoice().SetValue(Ulzo::EphemerisEngine::TimeScale::Ut1);
+    EXPECT_FALSE(side.KeepClockTimeApplies()) << "UT1 has no zone";
+    side.AyanamsaAndFormat().SetAyanamsa({1});
+    side.AyanamsaAndFormat().SetAyanamsa({9999});
+    side.AyanamsaAndFormat().SetDecimals(3);
+    side.SetTimeColumns({true, true, false});
+    EXPECT_TRUE(side.IsDirty());
+    Editor().SaveCommand().Execute(OwnerOf(window));
+
+    const auto& saved = workspace->DefaultSettingsModel()->BeyondSchema2;
+    EXPECT_TRUE(saved.KeepClockTime);
+    EXPECT_EQ(saved.TimeScale, Ulzo::EphemerisEngine::TimeScale::Ut1);
+    EXPECT_EQ(saved.Ayanamsa.Mode, 1) << "an unknown mode is refused";
+    EXPECT_EQ(saved.CellFormat.Decimals, 3);
+    EXPECT_EQ(saved.TimeColumns, (Ulzo::Records::TimeColumns{true, true, false}));
+    EXPECT_TRUE(workspace->DefaultSettingsModel()->UsesSettingsBeyondSchema2());
+}
+
 TEST_F(DefaultSettingsEditorTest, ChangingAValueBackStillLeavesTheSideDirty) {
     auto& side = Editor().WorkspaceSettings();
     side.SetInterval(4);

@@ -68,23 +68,36 @@ TEST(EphemeridesStudy, ChangingOriginRebuildsTheBodiesOnlyAcrossTheSun) {
 }
 
 TEST(EphemeridesStudy, DroppedBodiesTakeTheirCellsWithThem) {
-    auto study = NewStudy();
-    study.Bodies = {Sun(), Body(9999, "Gone", "Gon", BodyType::Planet, false), Moon()};
-    study.Records = {RecordWith({"s0", "s1", "s2", "s3", "s4", "g0", "g1", "g2", "g3", "g4", "m0", "m1", "m2", "m3",
-                                 "m4"})};
-    auto capture = LogCapture::Install();
-    study.OnDeserialized();
-    LogCapture::Uninstall();
+    using Cells = std::vector<std::string>;
+    const Cells bodyCells{"s0", "s1", "s2", "s3", "s4", "g0", "g1", "g2", "g3", "g4", "m0", "m1", "m2", "m3", "m4"};
+    const Cells keptBodyCells{"s0", "s1", "s2", "s3", "s4", "m0", "m1", "m2", "m3", "m4"};
+    // The time columns' cells lead the record and stay whatever bodies go.
+    const struct {
+        Ulzo::Records::TimeColumns Columns;
+        Cells Leading;
+    } cases[]{{{}, {}}, {{true, false, true}, {"63.8", "2000-01-01T05:00:00Z"}}};
+    for (const auto& c : cases) {
+        auto study = NewStudy();
+        study.TimeColumns = c.Columns;
+        study.Bodies = {Sun(), Body(9999, "Gone", "Gon", BodyType::Planet, false), Moon()};
+        Cells stored = c.Leading;
+        stored.insert(stored.end(), bodyCells.begin(), bodyCells.end());
+        study.Records = {RecordWith(stored)};
+        auto capture = LogCapture::Install();
+        study.OnDeserialized();
+        LogCapture::Uninstall();
 
-    ASSERT_EQ(study.Bodies.size(), 2u);
-    EXPECT_EQ(study.Bodies[0].Nbr(), 0);
-    EXPECT_EQ(study.Bodies[1].Nbr(), 1);
-    EXPECT_EQ(study.Records[0].RecordMetrics(),
-              (std::vector<std::string>{"s0", "s1", "s2", "s3", "s4", "m0", "m1", "m2", "m3", "m4"}));
-    EXPECT_EQ(capture->Messages(Ulzo::Core::LogLevel::Warning).size(), 1u);
-    // The columns rebuilt for the stored records line up with their cells.
-    EXPECT_EQ(study.RecordMetrics().size(), 10u);
-    EXPECT_EQ(study.RecordMetrics()[5].Header, "Moon Longitude");
+        ASSERT_EQ(study.Bodies.size(), 2u);
+        EXPECT_EQ(study.Bodies[0].Nbr(), 0);
+        EXPECT_EQ(study.Bodies[1].Nbr(), 1);
+        Cells kept = c.Leading;
+        kept.insert(kept.end(), keptBodyCells.begin(), keptBodyCells.end());
+        EXPECT_EQ(study.Records[0].RecordMetrics(), kept);
+        EXPECT_EQ(capture->Messages(Ulzo::Core::LogLevel::Warning).size(), 1u);
+        // The columns rebuilt for the stored records line up with their cells.
+        EXPECT_EQ(study.RecordMetrics().size(), kept.size());
+        EXPECT_EQ(study.RecordMetrics()[c.Leading.size() + 5].Header, "Moon Longitude");
+    }
 }
 
 TEST(EphemeridesStudy, RecordsThatDoNotMatchTheirBodiesAreDropped) {

@@ -3,6 +3,9 @@
 #include <QSignalSpy>
 
 #include "StudyViewModelTestSupport.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "library/InvariantNumber.h"
+#include "records/ExportHeader.h"
 
 using namespace StudyTest;
 
@@ -84,4 +87,53 @@ TEST(PlannedRecordCount, FollowsTheTimeScale) {
     EXPECT_EQ(planned.Count(), 23);
     vm->SetTimeScale(SE::TimeScale::Utc);
     EXPECT_EQ(planned.Count(), 24);
+}
+
+// Beside the choice the panel shows the value the export header states, at
+// the study's start, following the mode and the start.
+TEST(AyanamsaAtStart, IsTheExportHeadersValueAndFollowsTheModeAndTheStart) {
+    // The application points its UI thread at the data files as it starts.
+    ASSERT_TRUE(Ulzo::EphemerisEngine::EphemerisLifetime::Initialize().IsComplete);
+    Harness h;
+    auto vm = h.Make();
+    h.study->ZodiacSystem = SE::ZodiacSystem::Sidereal;
+    const auto headerValue = [&] {
+        for (const auto& [name, value] : Ulzo::Records::DescribeRun(*h.study))
+            if (name == "Ayanamsa value") return value;
+        return std::string();
+    };
+    const auto shown = [&] {
+        return Ulzo::Library::InvariantNumber::Format(vm->AyanamsaAtStart().value()) + " degrees at the start";
+    };
+    EXPECT_EQ(shown(), headerValue());
+    const double faganBradley = vm->AyanamsaAtStart().value();
+    EXPECT_NEAR(faganBradley, 25.015, 0.01) << "Fagan/Bradley in January 2020";
+
+    vm->AyanamsaAndFormat().SetAyanamsa({1});
+    EXPECT_EQ(shown(), headerValue());
+    EXPECT_NEAR(vm->AyanamsaAtStart().value(), faganBradley - 0.88, 0.01) << "Lahiri reads about 0.88° less";
+    const double lahiri = vm->AyanamsaAtStart().value();
+    vm->SetStartDateTime(SE::MakeLocalDateTime(2120, 1, 1));
+    EXPECT_NEAR(vm->AyanamsaAtStart().value() - lahiri, 100 * 50.3 / 3600, 0.01) << "precession, 50.3″ a year";
+}
+
+// The time columns are the study's setting, and their columns follow it as
+// a change of bodies does; the grid asks of them as of any column.
+TEST(TimeColumnsSetting, WritesTheStudyRebuildsTheColumnsAndTheyAreAlwaysShown) {
+    Harness h;
+    auto vm = h.Make();
+    QSignalSpy columnsChanged(vm.get(), &VM::EphemeridesStudyViewModel::RecordColumnsChanged);
+    vm->SetTimeColumns({false, true, false});
+    vm->SetTimeColumns({false, true, false});
+    EXPECT_EQ(h.study->TimeColumns, (Ulzo::Records::TimeColumns{false, true, false}));
+    EXPECT_EQ(columnsChanged.count(), 1);
+    EXPECT_TRUE(vm->IsDirty());
+    vm->SetTimeScale(SE::TimeScale::Tt);
+    EXPECT_EQ(columnsChanged.count(), 2) << "the Julian day's header names the scale";
+    EXPECT_EQ(h.study->BuildRecordMetricSpec().front().Header, "Julian Day (TT)");
+    for (const auto type : {Ulzo::Records::RecordMetricType::DeltaT, Ulzo::Records::RecordMetricType::JulianDay,
+                            Ulzo::Records::RecordMetricType::UtcIso}) {
+        EXPECT_TRUE(vm->IsMetricTypeChosen(type));
+        EXPECT_TRUE(vm->IsMetricTypeSelected(type));
+    }
 }

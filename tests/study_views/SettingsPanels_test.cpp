@@ -22,6 +22,7 @@
 #include "study_views/EphemerisDateRangePanel.h"
 #include "study_views/LocalDateTimeConversions.h"
 #include "study_views/RunSpanNote.h"
+#include "study_views/TimeColumnRows.h"
 
 using namespace Ulzo::StudyViewModels;
 using namespace Ulzo::StudyViews;
@@ -94,6 +95,12 @@ public:
         emit notifier.Changed();
     }
     bool KeepClockTimeApplies() const override { return scale == TimeScale::Local; }
+    const Ulzo::Records::TimeColumns* TimeColumns() const override { return &timeColumns; }
+    void SetTimeColumns(const Ulzo::Records::TimeColumns& value) override {
+        timeColumns = value;
+        emit notifier.Changed();
+    }
+    std::optional<double> AyanamsaAtStart() const override { return ayanamsaAtStart; }
     Ulzo::StudyViewModels::ChangeNotifier& Notifier() override { return notifier; }
     std::optional<Ulzo::StudyViewModels::RunBlock> CurrentRunBlock() const override { return block; }
     Ulzo::StudyViewModels::AyanamsaAndFormatSettings& AyanamsaAndFormat() override { return ayanamsaAndFormat; }
@@ -117,6 +124,8 @@ public:
     TimeUnit unit = TimeUnit::Days;
     TimeScale scale = TimeScale::Local;
     bool keepClockTime = false;
+    Ulzo::Records::TimeColumns timeColumns;
+    std::optional<double> ayanamsaAtStart = 24.0 + 44.0 / 60 + 30.25 / 3600;
     LocalDateTime start = LocalDateTimeConversions::FromDate(QDate(2024, 1, 1));
     LocalDateTime end = LocalDateTimeConversions::FromDate(QDate(2024, 2, 1));
     Ticks startTime{};
@@ -346,6 +355,44 @@ TEST(BasicEphemerisSettingsPanel, OffersTheLibrarysAyanamsasByNameForSiderealStu
     panel.setViewModel(nullptr);
 }
 
+// The value at the start follows the mode and the start; a tropical study
+// has none to show.
+TEST(BasicEphemerisSettingsPanel, TheAyanamsasValueAtTheStartShowsBesideTheChoiceInSiderealStudies) {
+    FakeSettings settings;
+    BasicEphemerisSettingsPanel panel;
+    panel.setViewModel(&settings);
+    auto* value = panel.AyanamsaSettings()->ValueLabel();
+    EXPECT_FALSE(value->isVisibleTo(&panel));
+    settings.ZodiacSystemChoice().SetValue(ZodiacSystem::Sidereal);
+    EXPECT_TRUE(value->isVisibleTo(&panel));
+    EXPECT_EQ(value->text(), QStringLiteral("24°44′30.2″"));
+    EXPECT_TRUE(value->toolTip().contains(QStringLiteral("24.7417361"))) << value->toolTip().toStdString();
+
+    settings.ayanamsaAtStart = 23.5;
+    settings.SetStartDateTime(settings.start + std::chrono::days(1));
+    EXPECT_EQ(value->text(), QStringLiteral("23°30′00.0″"));
+    settings.ayanamsaAtStart.reset();  // a start the library cannot take
+    settings.AyanamsaAndFormat().SetAyanamsa({1});
+    EXPECT_FALSE(value->isVisibleTo(&panel));
+    panel.setViewModel(nullptr);
+}
+
+// A locked study's fields all read as locked; the tropical study's ayanamsa
+// must not also turn grey as a disabled field does.
+TEST(BasicEphemerisSettingsPanel, ALockedTropicalStudyShowsItsAyanamsaLockedLikeTheOtherFields) {
+    FakeSettings settings;
+    BasicEphemerisSettingsPanel panel;
+    panel.setViewModel(&settings);
+    auto& modes = *panel.AyanamsaSettings()->AyanamsaDropdown();
+    EXPECT_FALSE(modes.isEnabled()) << "unlocked, a tropical study offers no ayanamsa";
+    settings.Lock(true);
+    EXPECT_TRUE(modes.IsLocked());
+    EXPECT_EQ(modes.isEnabled(), panel.ZodiacDropdown()->isEnabled());
+    settings.Lock(false);
+    EXPECT_FALSE(modes.isEnabled());
+    panel.setViewModel(nullptr);
+}
+
 TEST(BasicEphemerisSettingsPanel, FormatChoicesWriteTheStudysCellFormatAndStateTheCutRule) {
     FakeSettings settings;
     BasicEphemerisSettingsPanel panel;
@@ -415,5 +462,23 @@ TEST(EphemerisDateRangePanel, TheClockRowsChooseTheScaleNameTheClockAndKeepTheCl
     EXPECT_FALSE(rows.KeepClockTimeBox()->isEnabled()) << "UTC has no offset to change";
     settings.Lock(true);
     EXPECT_TRUE(rows.TimeScaleDropdown()->IsLocked());
+    panel.setViewModel(nullptr);
+}
+
+TEST(EphemerisDateRangePanel, TheTimeColumnBoxesWriteTheStudysColumnsAndLockWithIt) {
+    FakeSettings settings;
+    EphemerisDateRangePanel panel;
+    panel.setViewModel(&settings);
+    auto& rows = panel.TimeColumns();
+    rows.JulianDayBox()->click();
+    EXPECT_EQ(settings.timeColumns, (Ulzo::Records::TimeColumns{false, true, false}));
+    rows.UtcBox()->click();
+    rows.JulianDayBox()->click();
+    EXPECT_EQ(settings.timeColumns, (Ulzo::Records::TimeColumns{false, false, true}));
+    settings.SetTimeColumns({true, false, false});
+    EXPECT_TRUE(rows.DeltaTBox()->isChecked());
+    EXPECT_FALSE(rows.UtcBox()->isChecked());
+    settings.Lock(true);
+    EXPECT_FALSE(rows.DeltaTBox()->isEnabled());
     panel.setViewModel(nullptr);
 }

@@ -47,6 +47,10 @@ TEST(StudyTypeCatalogTest, ANewModelTakesTheDefaultsWithItsOwnLocationAndTheKind
     defaults.StartTime = std::chrono::hours(3);
     defaults.Interval = 10;
     defaults.TimeUnit = TimeUnit::Minutes;
+    defaults.BeyondSchema2.TimeScale = TimeScale::Tt;
+    defaults.BeyondSchema2.Ayanamsa = {1};
+    defaults.BeyondSchema2.CellFormat.Decimals = 2;
+    defaults.BeyondSchema2.TimeColumns.DeltaT = true;
 
     const auto study = StudyTypeCatalog::HeliocentricEphemerides().CreateModel(defaults);
     ASSERT_NE(dynamic_cast<HeliocentricEphemeridesStudy*>(study.get()), nullptr);
@@ -59,6 +63,7 @@ TEST(StudyTypeCatalogTest, ANewModelTakesTheDefaultsWithItsOwnLocationAndTheKind
     EXPECT_EQ(study->StartTime, std::chrono::hours(3));
     EXPECT_EQ(study->Interval, 10);
     EXPECT_EQ(study->TimeUnit, TimeUnit::Minutes);
+    EXPECT_EQ(Ulzo::Records::SettingsBeyondSchema2::Of(*study), defaults.BeyondSchema2);
     study->Location->Name = "Changed";
     EXPECT_EQ(defaults.Location->Name, "New York, NY");
 

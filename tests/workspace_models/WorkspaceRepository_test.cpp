@@ -195,6 +195,78 @@ TEST_F(WorkspaceRepositoryTest, OnlyASettingEarlierVersionsLackRaisesTheSchemaAn
     EXPECT_EQ(read.TimeScale, TimeScale::Tt);
 }
 
+TEST_F(WorkspaceRepositoryTest, AStudysTimeColumnsRaiseTheSchemaAndReadBackWithTheirCells) {
+    auto workspace = repository_.NewWorkspace();
+    auto model = MakeGeocentricStudy();
+    model->TimeColumns = {true, false, true};
+    model->Records = {Ulzo::Records::Record(Ulzo::EphemerisEngine::DateTimeUTC(2000, 1, 1, 5, 0, 0.0),
+                                            "America/New_York", Ulzo::Records::RecordType::GeocentricEphemeris,
+                                            std::vector<std::string>(2 + 5 * model->Bodies.size(), "1.0"))};
+    workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
+    const auto path = FileAt("columns.ulzo");
+    repository_.SaveWorkspaceAs(path, *workspace);
+
+    const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+    EXPECT_EQ(written["SchemaVersion"], 3);
+    EXPECT_EQ(written["Studies"][0]["TimeColumns"].dump(), R"({"DeltaT":true,"JulianDay":false,"Utc":true})");
+    FakeWorkspaceRepository other;
+    const auto opened = other.OpenWorkspace(path);
+    const auto& read = dynamic_cast<Ulzo::Records::EphemeridesStudy&>(*opened->Studies[0]->Study);
+    EXPECT_EQ(read.TimeColumns, model->TimeColumns);
+    ASSERT_EQ(read.Records.size(), 1u) << "the stored cells still match the columns";
+    EXPECT_EQ(read.Records[0].RecordMetrics().size(), 2 + 5 * model->Bodies.size());
+}
+
+// The defaults a new study takes hold the later settings too: the workspace
+// file rises to schema 3 for them alone, and a workspace of today reads with
+// none of them.
+TEST_F(WorkspaceRepositoryTest, DefaultSettingsWithALaterSettingRaiseTheSchemaAndReadBack) {
+    using namespace Ulzo::EphemerisEngine;
+    auto workspace = repository_.NewWorkspace();
+    const auto plainPath = FileAt("plain.ulzo");
+    repository_.SaveWorkspaceAs(plainPath, *workspace);
+    const auto plain = UlzoJsonSerializerContext::Parse(TempFolder::Read(plainPath));
+    EXPECT_EQ(plain["SchemaVersion"], 2);
+    EXPECT_EQ(plain["DefaultSettings"].size(), 9u) << "no member is added for settings left as they were";
+    EXPECT_TRUE(repository_.OpenWorkspace(plainPath)->DefaultSettings->BeyondSchema2.IsDefault());
+
+    Ulzo::Records::SettingsBeyondSchema2 later;
+    later.TimeScale = TimeScale::Ut1;
+    later.KeepClockTime = true;
+    later.Ayanamsa = Ayanamsa{Ayanamsa::UserDefinedMode, 2451545.0, 23.5};
+    later.CellFormat = {3, AngleForm::SignDegreesMinutesSeconds};
+    later.TimeColumns = {false, true, false};
+    workspace->DefaultSettings->BeyondSchema2 = later;
+    const auto path = FileAt("defaults.ulzo");
+    repository_.SaveWorkspaceAs(path, *workspace);
+    const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+    EXPECT_EQ(written["SchemaVersion"], 3);
+    FakeWorkspaceRepository other;
+    EXPECT_EQ(other.OpenWorkspace(path)->DefaultSettings->BeyondSchema2, later);
+}
+
+TEST_F(WorkspaceRepositoryTest, StoredDefaultsAreHeldToAStudysRules) {
+    const struct {
+        const char* Defaults;
+        const char* Named;  // what the refusal names
+    } cases[]{
+        {R"({"TimeScale": 9})", "The default settings have TimeScale 9"},
+        {R"({"Ayanamsa": {"Mode": 9999}})", "The default settings have"},
+        {R"({"CellFormat": {"Decimals": 11}})", "The default settings have"},
+        {R"({"TimeColumns": {"Utc": 1}})", "\"Utc\""},
+    };
+    for (const auto& c : cases) {
+        const auto path =
+            WriteFile("bad.ulzo", std::string(R"({"SchemaVersion": 3, "DefaultSettings": )") + c.Defaults + "}");
+        try {
+            repository_.OpenWorkspace(path);
+            ADD_FAILURE() << c.Defaults << " was taken";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Named), std::string::npos) << error.what();
+        }
+    }
+}
+
 // A save is prepared on the UI thread and written on a worker: what it
 // writes is the workspace as it stood when prepared, whatever changes
 // meanwhile, and taking it copies no record.
