@@ -13,6 +13,8 @@ constexpr double DegreesPerHour = 15;
 // How many records are read between two looks at the token.
 constexpr std::size_t CancelCheckEvery = 4096;
 
+}  // namespace
+
 std::size_t CellOf(ChartMetric metric) {
     switch (metric) {
         case ChartMetric::Longitude:
@@ -26,8 +28,6 @@ std::size_t CellOf(ChartMetric metric) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::size_t ChartData::Bytes() const {
     std::size_t bytes = Times.Bytes();

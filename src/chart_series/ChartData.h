@@ -16,6 +16,9 @@ namespace Ulzo::ChartSeries {
 // in this order, the sign column between the first two.
 enum class ChartMetric { Longitude, Latitude, Distance, Speed };
 
+// Which of a body's cells holds the metric.
+std::size_t CellOf(ChartMetric metric);
+
 // Longitude and right ascension go round the circle: they take a modulus.
 inline bool TakesModulus(ChartMetric metric) { return metric == ChartMetric::Longitude; }
 

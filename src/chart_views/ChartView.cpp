@@ -169,6 +169,7 @@ void ChartView::SetStudy(std::shared_ptr<const ChartStudy> study) {
     study_ = std::move(study);
     ApplyMetricNames();
     RecordsChanged();
+    if (isVisible()) Rebuild();
 }
 
 void ChartView::ApplyMetricNames() {
@@ -211,7 +212,6 @@ void ChartView::RecordsChanged() {
     building_ = false;
     Canvas->SetData(nullptr);
     FillLegend();
-    if (isVisible()) Rebuild();
 }
 
 void ChartView::Rebuild() {

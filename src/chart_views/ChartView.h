@@ -49,8 +49,8 @@ public:
 
     // The study the chart shows (none: an empty chart); its records are read anew.
     void SetStudy(std::shared_ptr<const ChartStudy> study);
-    // The records changed: the series are read again when next shown, and let
-    // go of now.
+    // The records changed: the series are let go of now, and read again when
+    // the study is set again or the chart is next shown.
     void RecordsChanged();
     void SetReadout(ChartCanvas::Readout readout) { Canvas->SetReadout(std::move(readout)); }
     // The study's events, marked on their bodies' lines.

@@ -59,6 +59,8 @@ class EphemeridesStudyViewModel : public StudyViewModel,
     Q_PROPERTY(Ulzo::EphemerisEngine::TimeUnit TimeUnit READ TimeUnit WRITE SetTimeUnit NOTIFY TimeUnitChanged)
     Q_PROPERTY(Ulzo::EphemerisEngine::TimeScale TimeScale READ TimeScale WRITE SetTimeScale NOTIFY TimeScaleChanged)
     Q_PROPERTY(bool KeepClockTime READ KeepClockTime WRITE SetKeepClockTime NOTIFY KeepClockTimeChanged)
+    Q_PROPERTY(std::vector<double> ChartReferenceLines READ ChartReferenceLines WRITE SetChartReferenceLines NOTIFY
+                   ChartReferenceLinesChanged)
     Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
     Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
     Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
@@ -118,6 +120,11 @@ public:
     bool KeepClockTime() const override { return study_->KeepClockTime; }
     void SetKeepClockTime(bool value) override;
     bool KeepClockTimeApplies() const override;
+    // Degrees the Chart tab draws across its longitudes; saved with the study.
+    const std::vector<double>& ChartReferenceLines() const { return study_->ChartReferenceLines; }
+    void SetChartReferenceLines(std::vector<double> value);
+    // The study's bodies, in the order of their cells.
+    const std::vector<EphemerisEngine::Body>& StudyBodies() const { return study_->Bodies; }
     std::string ClockText() const override;
 
     EnumChoiceFacet<EphemerisEngine::ZodiacSystem>& ZodiacSystemChoice() override {
@@ -246,6 +253,7 @@ signals:
     void TimeUnitChanged();
     void TimeScaleChanged();
     void KeepClockTimeChanged();
+    void ChartReferenceLinesChanged();
     void IsRunningChanged();
     void IsRunCompleteChanged();
     void PercentCompleteChanged();
