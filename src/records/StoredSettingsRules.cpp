@@ -72,6 +72,14 @@ void StoredSettingsRules::CheckCellFormat(const std::string& holder, const Ephem
     CheckDefined(holder, "Distance", format.Distance);
 }
 
+void StoredSettingsRules::CheckReferenceLines(const std::string& holder, const std::vector<double>& lines) {
+    for (const double line : lines) {
+        if (!std::isfinite(line) || line < 0 || line >= 360)
+            Refuse(holder, "ChartReferenceLines", Library::InvariantNumber::Format(line),
+                   "a number of degrees from 0 up to 360");
+    }
+}
+
 void StoredSettingsRules::RefuseUnknown(const std::string& holder, std::string_view member, int32_t value) {
     throw Core::InvalidDataException(holder + " " + std::string(member) + " " + std::to_string(value) +
                                      ", which this version does not recognise. "

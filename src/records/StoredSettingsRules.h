@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ephemeris/Ayanamsa.h"
 #include "ephemeris/CellFormat.h"
@@ -27,6 +28,8 @@ struct StoredSettingsRules {
     static void CheckAyanamsa(const std::string& holder, const EphemerisEngine::Ayanamsa& ayanamsa);
     // 0 to 10 places and forms this version knows.
     static void CheckCellFormat(const std::string& holder, const EphemerisEngine::CellFormat& format);
+    // Degrees from 0 up to 360, as the Chart tab's entry takes them.
+    static void CheckReferenceLines(const std::string& holder, const std::vector<double>& lines);
     // A value this version knows; a newer one may have stored others.
     template <class Enum>
     static void CheckDefined(const std::string& holder, std::string_view member, Enum value) {

@@ -165,6 +165,7 @@ EphemeridesStudy::EphemeridesStudy(std::string name, std::optional<EphemerisEngi
 void EphemeridesStudy::ValidateStoredSettings() {
     RecordGeneratorStudy::ValidateStoredSettings();
     for (const EphemerisMetric metric : Metrics) StoredSettingsRules::CheckDefined(Holder(*this), "Metrics", metric);
+    StoredSettingsRules::CheckReferenceLines(Holder(*this), ChartReferenceLines);
 }
 
 int EphemeridesStudy::DropUnofferedBodies() {
@@ -220,6 +221,7 @@ std::shared_ptr<EphemeridesStudy> EphemeridesStudy::CopyWithoutRecords() const {
     copy->SetId(Id());
     copy->Ayanamsa = Ayanamsa;
     copy->CellFormat = CellFormat;
+    copy->ChartReferenceLines = ChartReferenceLines;
     copy->StartTime = StartTime;
     copy->Interval = Interval;
     copy->TimeUnit = TimeUnit;

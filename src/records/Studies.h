@@ -175,6 +175,12 @@ public:
 
     std::vector<EphemerisEngine::Body> Bodies;
     std::vector<EphemerisEngine::EphemerisMetric> Metrics;
+    // Degrees the Chart tab draws across its longitudes, such as natal positions.
+    std::vector<double> ChartReferenceLines;
+
+    bool UsesSettingsBeyondSchema2() const override {
+        return RecordGeneratorStudy::UsesSettingsBeyondSchema2() || !ChartReferenceLines.empty();
+    }
 
     std::string DefaultName() const override { return "Ephemeris"; }
     std::size_t CellsPerRecord() const override {

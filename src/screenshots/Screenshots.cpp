@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../app/Program.h"
+#include "ChartScenes.h"
 #include "DialogScenes.h"
 #include "ScreenshotCamera.h"
 #include "StudyScenes.h"
@@ -105,6 +106,15 @@ int main(int argc, char** argv) {
             Ulzo::Screenshots::TakeRecordsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
             Ulzo::Screenshots::TakeMainWindowMenus(camera, window);
             Ulzo::Screenshots::TakeDialogs(camera, *services, window);
+        }
+        // Last, so that no other shot lists the extra study.
+        const auto century = Ulzo::Screenshots::CreateCenturyStudy(*main);
+        if (!century) camera.Fail(QStringLiteral("The century study did not finish generating"));
+        for (const bool dark : Themes) {
+            if (!century) break;
+            main->SetIsDarkTheme(dark);
+            camera.SetTheme(ThemeName(dark));
+            Ulzo::Screenshots::TakeChart(camera, window, *main, century);
         }
         main->SetIsDarkTheme(true);
         main->WorkspaceViewModel()->ResetIsDirty();

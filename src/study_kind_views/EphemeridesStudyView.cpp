@@ -3,9 +3,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ChartTabBinding.h"
 #include "DateTimeColumn.h"
+#include "chart_views/ChartView.h"
 #include "RecordSelectionBinding.h"
 #include "controls/OneWayConverters.h"
 #include "controls/RoundedClipFrame.h"
@@ -117,7 +120,10 @@ QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
     auto* rows = BareGrid(column);
     rows->setRowStretch(0, 1);
 
-    RecordsGridClipContentControl = new Ulzo::Controls::RoundedClipFrame(column);
+    ResultsTabs = new QTabWidget(column);
+    SetAutomationId(ResultsTabs, QStringLiteral("ResultsTabs"));
+    ResultsTabs->setDocumentMode(true);
+    RecordsGridClipContentControl = new Ulzo::Controls::RoundedClipFrame(ResultsTabs);
     SetAutomationId(RecordsGridClipContentControl, QStringLiteral("RecordsGridClipContentControl"));
     SetStyleClasses(RecordsGridClipContentControl, QStringLiteral("roundedGridClip"));
     auto* clip = new QVBoxLayout(RecordsGridClipContentControl);
@@ -128,7 +134,11 @@ QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
     DateTimeColumn::AddTo(*RecordsDataGrid, Ulzo::Library::Localization::LongDateTimeFormat());
     RecordsDataGrid->SetDataGridLayoutManager(DataGridLayoutManager());
     clip->addWidget(RecordsDataGrid);
-    rows->addWidget(RecordsGridClipContentControl, 0, 0);
+    ResultsTabs->addTab(RecordsGridClipContentControl, QStringLiteral("Records"));
+    Chart = new Ulzo::ChartViews::ChartView(Services().Executor, ResultsTabs);
+    SetAutomationId(Chart, QStringLiteral("Chart"));
+    ResultsTabs->addTab(Chart, QStringLiteral("Chart"));
+    rows->addWidget(ResultsTabs, 0, 0);
 
     RecordStats = new RecordStatsView(column);
     SetAutomationId(RecordStats, names.RecordStats);
@@ -168,6 +178,7 @@ void EphemeridesStudyView::Bind() {
     RecordsDataGrid->SetCopyEventDateCmd(&study->CopyRecordDateCmd());
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
+    chartBinding_ = new ChartTabBinding(*Chart, *study, this);
     StudyExecutionButtonBar->setViewModel(study);
     connect(study, &StudyViewModel::NameChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsLockedChanged, this, &EphemeridesStudyView::ReadStudy);
@@ -183,6 +194,8 @@ void EphemeridesStudyView::Unbind() {
     disconnect(study_, nullptr, this, nullptr);
     delete selection_;
     selection_ = nullptr;
+    delete chartBinding_;
+    chartBinding_ = nullptr;
     StudyExecutionButtonBar->setViewModel(nullptr);
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);

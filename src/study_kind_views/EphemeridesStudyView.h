@@ -8,6 +8,11 @@
 #include "study_views/GeneratorStudyViewBase.h"
 
 class QLineEdit;
+class QTabWidget;
+
+namespace Ulzo::ChartViews {
+class ChartView;
+}
 
 namespace Ulzo::StudyViews {
 class BasicEphemerisSettingsPanel;
@@ -28,6 +33,7 @@ class EphemeridesStudyViewModel;
 
 namespace Ulzo::StudyKindViews {
 
+class ChartTabBinding;
 class RecordSelectionBinding;
 
 // The screen of one ephemerides study: a settings column of fixed width on the
@@ -62,8 +68,11 @@ public:
     Ulzo::StudyViews::EphemerisDateRangePanel* EphemerisDateRangePanel = nullptr;
     Ulzo::StudyLists::GroupedSelectableBodiesListBox* BodiesListBox = nullptr;
     Ulzo::StudyLists::SelectableMetricsListBox* MetricsListBox = nullptr;
+    // "Records" first, then "Chart".
+    QTabWidget* ResultsTabs = nullptr;
     QWidget* RecordsGridClipContentControl = nullptr;
     Ulzo::StudyViews::RecordsDataGrid* RecordsDataGrid = nullptr;
+    Ulzo::ChartViews::ChartView* Chart = nullptr;
     Ulzo::StudyViews::RecordStatsView* RecordStats = nullptr;
     Ulzo::StudyViews::StudyExecutionButtonBar* StudyExecutionButtonBar = nullptr;
 
@@ -88,6 +97,7 @@ private:
 
     StudyViewModel* study_ = nullptr;
     RecordSelectionBinding* selection_ = nullptr;
+    ChartTabBinding* chartBinding_ = nullptr;
     bool gridInitialized_ = false;
     std::shared_ptr<const Ulzo::Controls::IValueConverter> boolToOpacityConverter_;
 };

@@ -236,6 +236,12 @@ void EphemeridesStudyViewModel::SetTimeColumns(const Ulzo::Records::TimeColumns&
     MarkDirty();
 }
 
+void EphemeridesStudyViewModel::SetChartReferenceLines(std::vector<double> value) {
+    if (ObjectModel::AssignProperty(this, study_->ChartReferenceLines, std::move(value),
+                                    &EphemeridesStudyViewModel::ChartReferenceLinesChanged))
+        MarkDirty();
+}
+
 bool EphemeridesStudyViewModel::KeepClockTimeApplies() const {
     return study_->TimeScale == EphemerisEngine::TimeScale::Local &&
            Ulzo::Records::WallClockSteps::Applies(study_->TimeUnit);

@@ -61,6 +61,8 @@ class EphemeridesStudyViewModel : public StudyViewModel,
     Q_PROPERTY(bool KeepClockTime READ KeepClockTime WRITE SetKeepClockTime NOTIFY KeepClockTimeChanged)
     Q_PROPERTY(
         Ulzo::Records::TimeColumns TimeColumns READ TimeColumnsValue WRITE SetTimeColumns NOTIFY TimeColumnsChanged)
+    Q_PROPERTY(std::vector<double> ChartReferenceLines READ ChartReferenceLines WRITE SetChartReferenceLines NOTIFY
+                   ChartReferenceLinesChanged)
     Q_PROPERTY(bool IsRunning READ IsRunning WRITE SetIsRunning NOTIFY IsRunningChanged)
     Q_PROPERTY(bool IsRunComplete READ IsRunComplete WRITE SetIsRunComplete NOTIFY IsRunCompleteChanged)
     Q_PROPERTY(int PercentComplete READ PercentComplete WRITE SetPercentComplete NOTIFY PercentCompleteChanged)
@@ -124,6 +126,11 @@ public:
     Ulzo::Records::TimeColumns TimeColumnsValue() const { return study_->TimeColumns; }
     // The grid's columns follow, as they do a change of bodies.
     void SetTimeColumns(const Ulzo::Records::TimeColumns& value) override;
+    // Degrees the Chart tab draws across its longitudes; saved with the study.
+    const std::vector<double>& ChartReferenceLines() const { return study_->ChartReferenceLines; }
+    void SetChartReferenceLines(std::vector<double> value);
+    // The study's bodies, in the order of their cells.
+    const std::vector<EphemerisEngine::Body>& StudyBodies() const { return study_->Bodies; }
     std::string ClockText() const override;
     std::optional<double> AyanamsaAtStart() const override;
 
@@ -254,6 +261,7 @@ signals:
     void TimeScaleChanged();
     void KeepClockTimeChanged();
     void TimeColumnsChanged();
+    void ChartReferenceLinesChanged();
     void IsRunningChanged();
     void IsRunCompleteChanged();
     void PercentCompleteChanged();

@@ -415,6 +415,13 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     WriteCode(writer, "CoordinateOrigin", ephemerides->CoordinateOrigin());
     WriteCode(writer, "ReferencePlane", ephemerides->ReferencePlane);
     if (CellFormatJson::IsWritten(ephemerides->CellFormat)) CellFormatJson::Write(writer, ephemerides->CellFormat);
+    // Written only when there are some: a study without is stored as before they existed.
+    if (!ephemerides->ChartReferenceLines.empty()) {
+        writer.WritePropertyName("ChartReferenceLines");
+        writer.StartArray();
+        for (const double line : ephemerides->ChartReferenceLines) writer.WriteDouble(line);
+        writer.EndArray();
+    }
     WriteText(writer, "StartDateTime", JsonValueForms::FormatDateTime(ephemerides->StartDateTime));
     WriteText(writer, "EndDateTime", JsonValueForms::FormatDateTime(ephemerides->EndDateTime));
     writer.WritePropertyName("Records");
@@ -469,6 +476,12 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
         } else if (member == "TimeUnit") {
             study->TimeUnit = static_cast<TimeUnit>(ReadInt32(item, member));
         } else if (ReadBeyondSchema2Member(member, item, beyondSchema2)) {
+        } else if (member == "ChartReferenceLines") {
+            study->ChartReferenceLines = ReadArray<double>(item, member, [&member](const Json& line) {
+                if (!line.is_number())
+                    throw JsonException("The JSON value of \"" + std::string(member) + "\" holds an item that is not a number.");
+                return line.get<double>();
+            });
         } else if (member == "Records" && separateRecords && separateRecords->ReadApart) {
             if (separateRecords->Error) std::rethrow_exception(separateRecords->Error);
             study->Records = std::move(separateRecords->Records);

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
 #include "ViewsHarness.h"
 #include "controls/WidgetMarkers.h"
+#include "chart_views/ChartView.h"
 #include "study_kind_views/DateTimeCellDelegate.h"
 #include "study_kind_views/EphemeridesStudyViews.h"
 #include "study_lists/GroupedSelectableBodiesListBox.h"
@@ -274,4 +276,35 @@ TEST_F(StudyViewsTest, WithoutAViewModelTheViewStaysAtItsDefaults) {
     EXPECT_NE(view.FindResource(QStringLiteral("BoolToOpacityConverter")), nullptr);
     EXPECT_EQ(view.FindResource(QStringLiteral("BoolToOpacityConverter")),
               view.FindResource(QStringLiteral("BoolToOpacityConverter")));
+}
+
+// The Chart tab stands after the records' and reads the study's records
+// once they stop arriving, lets go of them with the records, and keeps its
+// reference lines in the study.
+TEST_F(StudyViewsTest, TheChartTabFollowsTheRecordsAndKeepsTheReferenceLinesInTheStudy) {
+    auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
+    auto view = ShowViewOf(study);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->ResultsTabs->count(), 2);
+    EXPECT_EQ(view->ResultsTabs->tabText(0), QStringLiteral("Records"));
+    EXPECT_EQ(view->ResultsTabs->tabText(1), QStringLiteral("Chart"));
+    auto& chart = *view->Chart;
+    view->ResultsTabs->setCurrentWidget(&chart);
+
+    for (int i = 0; i < 3; ++i) study->Records().Add(ScriptedStudy::MakeRecord(i));
+    EXPECT_FALSE(chart.Canvas->Scene().Data) << "the old series go at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.Canvas->Scene().Data != nullptr; }));
+    EXPECT_EQ(chart.Canvas->Scene().Data->Times.Size(), 3U);
+    study->Records().ClearRecords();
+    EXPECT_FALSE(chart.Canvas->Scene().Data);
+
+    study->SetIsDirty(false);
+    chart.ReferenceLinesBox->setText(QStringLiteral("12.5; 300"));
+    emit chart.ReferenceLinesBox->editingFinished();
+    EXPECT_EQ(study->ChartReferenceLines(), (std::vector<double>{12.5, 300}));
+    EXPECT_TRUE(study->IsDirty());
+    study->SetChartReferenceLines({7});
+    EXPECT_EQ(chart.ReferenceLines(), std::vector<double>{7});
+    EXPECT_EQ(chart.ReferenceLinesBox->text(), QStringLiteral("7"));
+    study->Dispose();
 }

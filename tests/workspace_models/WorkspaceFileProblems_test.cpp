@@ -142,6 +142,13 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
          study + "TimeScale 4, which this version does not recognise. The file may have been saved by a newer version."},
         {place + R"(, "Ayanamsa": {"Mode": 255, "ReferenceValue": "23"})",
          "The JSON value of \"ReferenceValue\" is not a number."},
+        {place + R"(, "ChartReferenceLines": [15.5, 360])",
+         study + "ChartReferenceLines 360, which is not a number of degrees from 0 up to 360."},
+        {place + R"(, "ChartReferenceLines": [-0.5])",
+         study + "ChartReferenceLines -0.5, which is not a number of degrees from 0 up to 360."},
+        {place + R"(, "ChartReferenceLines": ["15"])",
+         "The JSON value of \"ChartReferenceLines\" holds an item that is not a number."},
+        {place + R"(, "ChartReferenceLines": 15)", "The JSON value of \"ChartReferenceLines\" is not an array."},
     };
     for (const auto& c : ayanamsas) {
         EXPECT_EQ(OpenError(schemaTwo(c.Members)), Opening((folder_.Path() / "Moon.ulzo").string()) + c.Problem)

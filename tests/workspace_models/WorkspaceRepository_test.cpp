@@ -267,6 +267,26 @@ TEST_F(WorkspaceRepositoryTest, StoredDefaultsAreHeldToAStudysRules) {
     }
 }
 
+// A study's chart reference lines are written only when it has some, which
+// then raises the file to schema 3; they read back as they were.
+TEST_F(WorkspaceRepositoryTest, ChartReferenceLinesRaiseTheSchemaAndReadBack) {
+    for (const std::vector<double>& lines : {std::vector<double>{}, std::vector<double>{15.5, 0, 359.999}}) {
+        auto workspace = repository_.NewWorkspace();
+        auto model = MakeGeocentricStudy();
+        model->ChartReferenceLines = lines;
+        workspace->Studies.push_back(std::make_shared<FakeStudyViewModel>(model));
+        const auto path = FileAt("lines.ulzo");
+        repository_.SaveWorkspaceAs(path, *workspace);
+        const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
+        EXPECT_EQ(written["SchemaVersion"], lines.empty() ? 2 : 3);
+        EXPECT_EQ(written["Studies"][0].contains("ChartReferenceLines"), !lines.empty());
+        if (!lines.empty()) EXPECT_EQ(written["Studies"][0]["ChartReferenceLines"].dump(), "[15.5,0,359.999]");
+        FakeWorkspaceRepository other;
+        const auto opened = other.OpenWorkspace(path);
+        EXPECT_EQ(dynamic_cast<Ulzo::Records::EphemeridesStudy&>(*opened->Studies[0]->Study).ChartReferenceLines, lines);
+    }
+}
+
 // A save is prepared on the UI thread and written on a worker: what it
 // writes is the workspace as it stood when prepared, whatever changes
 // meanwhile, and taking it copies no record.

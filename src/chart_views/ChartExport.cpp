@@ -1,0 +1,89 @@
+#include "chart_views/ChartExport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "chart_views/ChartPainter.h"
+#include "services/IOException.h"
+
+namespace Ulzo::ChartViews {
+
+namespace {
+
+void Refuse(const QString& path) {
+    throw Services::IOException("The chart could not be written to '" + path.toStdString() +
+                                "'. Check that the folder exists and that you may write there.");
+}
+
+// Draws the scene filling the device; false when the device would not paint.
+bool Draw(QPaintDevice& device, const ChartScene& scene, QSize size) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    PaintChart(painter, area, scene, ReducedChart::Reduce(scene, PlotColumns(area)));
+    return painter.end();
+}
+
+}  // namespace
+
+void ExportChart(const ChartScene& scene, QSize size, ChartFileFormat format, const QString& path) {
+    size = size.expandedTo(QSize(200, 120));
+    switch (format) {
+        case ChartFileFormat::Png: {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            if (!Draw(image, scene, size) || !image.save(path, "PNG")) Refuse(path);
+            return;
+        }
+        case ChartFileFormat::Svg: {
+            // The generator says nothing when it cannot open its file.
+            if (QFile probe(path); !probe.open(QIODevice::WriteOnly)) Refuse(path);
+            QSvgGenerator svg;
+            svg.setFileName(path);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(QStringLiteral("Chart"));
+            if (!Draw(svg, scene, size)) Refuse(path);
+            return;
+        }
+        case ChartFileFormat::Pdf: {
+            if (QFile probe(path); !probe.open(QIODevice::WriteOnly)) Refuse(path);
+            QPdfWriter pdf(path);
+            // A pixel of the chart is a point of the page.
+            pdf.setResolution(72);
+            pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+            if (!Draw(pdf, scene, size)) Refuse(path);
+            return;
+        }
+    }
+}
+
+QString FileFilterOf(ChartFileFormat format) {
+    switch (format) {
+        case ChartFileFormat::Png:
+            return QStringLiteral("PNG Image (*.png)");
+        case ChartFileFormat::Svg:
+            return QStringLiteral("SVG Drawing (*.svg)");
+        case ChartFileFormat::Pdf:
+            return QStringLiteral("PDF Document (*.pdf)");
+    }
+    return {};
+}
+
+QString SuffixOf(ChartFileFormat format) {
+    switch (format) {
+        case ChartFileFormat::Png:
+            return QStringLiteral("png");
+        case ChartFileFormat::Svg:
+            return QStringLiteral("svg");
+        case ChartFileFormat::Pdf:
+            return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+}  // namespace Ulzo::ChartViews

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "chart_series/ChartData.h"
+#include "chart_views/ChartCanvas.h"
+#include "chart_views/ChartExport.h"
+#include "core/Cancellation.h"
+#include "events/Event.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace Ulzo::Services {
+class BackgroundExecutor;
+}
+
+namespace Ulzo::ChartViews {
+
+// What a study's chart reads: its bodies, how its cells read, and its
+// records, copied (shared references) each time the chart needs them.
+struct ChartStudy {
+    ChartSeries::ChartSource Source;
+    std::vector<std::int32_t> BodyNumbers;
+    // On the equator's plane: right ascension and declination.
+    bool Equatorial = false;
+    std::function<std::vector<Records::Record>()> Records;
+};
+
+// The Chart tab of a study: a bar (metric, modulus, reference lines, whole
+// range, export), the legend, whose buttons hide and show a body, and the
+// plot. Its series are built from the records on the background executor
+// the first time it is shown, and again when the records or the metric
+// change while it is shown; they go with the records.
+class ChartView final : public QWidget {
+    Q_OBJECT
+public:
+    // Without an executor the series are built in place (tests, tools).
+    explicit ChartView(std::shared_ptr<Services::BackgroundExecutor> executor, QWidget* parent = nullptr);
+    ~ChartView() override;
+
+    // The study the chart shows (none: an empty chart); its records are read anew.
+    void SetStudy(std::shared_ptr<const ChartStudy> study);
+    // The records changed: the series are let go of now, and read again when
+    // the study is set again or the chart is next shown.
+    void RecordsChanged();
+    void SetReadout(ChartCanvas::Readout readout) { Canvas->SetReadout(std::move(readout)); }
+    // The study's events, marked on their bodies' lines.
+    void SetEvents(std::vector<Events::Event> events);
+    // The study's reference lines, in degrees.
+    void SetReferenceLines(const std::vector<double>& lines);
+    const std::vector<double>& ReferenceLines() const { return referenceLines_; }
+
+    ChartSeries::ChartMetric Metric() const;
+    void SetMetric(ChartSeries::ChartMetric metric);
+    // Picks a modulus by its place among ModulusChoices(), the harmonic's number with it.
+    void SetModulusChoice(int index, int harmonic = 2);
+    // Whether the series of the present records and metric are in place.
+    bool IsBuilt() const { return built_; }
+    // Writes the chart as shown, at the export size chosen, or at `size`.
+    void Export(ChartFileFormat format, const QString& path, std::optional<QSize> size = std::nullopt);
+
+    QComboBox* MetricBox = nullptr;
+    QComboBox* ModulusBox = nullptr;
+    QSpinBox* HarmonicBox = nullptr;
+    QLineEdit* ReferenceLinesBox = nullptr;
+    QPushButton* WholeRangeButton = nullptr;
+    QComboBox* ExportSizeBox = nullptr;
+    QToolButton* ExportButton = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QWidget* Legend = nullptr;
+    ChartCanvas* Canvas = nullptr;
+
+signals:
+    // The user entered other reference lines.
+    void ReferenceLinesEdited(const std::vector<double>& lines);
+    // The series of the present records are in place (or none are to be had).
+    void Built();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* BuildBar();
+    void Rebuild();
+    void TakeData(std::shared_ptr<ChartSeries::ChartData> data);
+    void PlaceEvents();
+    void ApplyModulus();
+    void ApplyMetricNames();
+    void FillLegend();
+    void ReadReferenceLines();
+    void ChooseExportFile(ChartFileFormat format);
+    void ShowStatus(const QString& text, bool problem);
+
+    std::shared_ptr<Services::BackgroundExecutor> executor_;
+    std::shared_ptr<const ChartStudy> study_;
+    std::vector<Events::Event> events_;
+    std::vector<double> referenceLines_;
+    Core::CancellationSource cancel_;
+    bool built_ = false;
+    bool building_ = false;
+    QHBoxLayout* legendRow_ = nullptr;
+};
+
+}  // namespace Ulzo::ChartViews
