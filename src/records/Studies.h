@@ -131,6 +131,9 @@ public:
     // What the start, the end, the steps and the Date Time column are read
     // in; the location's civil time unless chosen otherwise.
     EphemerisEngine::TimeScale TimeScale = EphemerisEngine::TimeScale::Local;
+    // When set, a run hands its records to it range by range, in order, as
+    // they are made, and its end gets none (see InOrderRanges).
+    RangeSink StreamedRanges;
 
     bool UsesSettingsBeyondSchema2() const override {
         return GeneratorStudy::UsesSettingsBeyondSchema2() || KeepClockTime ||
