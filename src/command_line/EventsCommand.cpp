@@ -86,11 +86,7 @@ int EventsCommand(const QStringList& arguments) {
     CommandParser parser(QStringLiteral("events"), QStringLiteral("WORKSPACE [options]"),
                          QStringLiteral("Finds the events of the studies of a workspace file (their bodies, frame "
                                         "and dates) and writes them as the events list exports and copies them."));
-    parser.Parser().addPositionalArgument(QStringLiteral("WORKSPACE"), QStringLiteral("A .ulzo workspace file."));
-    parser.Add(QStringLiteral("study"),
-               QStringLiteral("Searches the study of that name; may be given more than "
-                              "once (all studies by default)."),
-               QStringLiteral("NAME"));
+    AddWorkspaceArguments(parser, QStringLiteral("Searches"));
     parser.Add(QStringLiteral("events"),
                QStringLiteral("The events to find, separated by commas: stations, shadows, ingresses, aspects, "
                               "lunar-phases, declination-zero, out-of-bounds (by default stations, ingresses, "

@@ -24,11 +24,7 @@ int RunCommand(const QStringList& arguments) {
     CommandParser parser(QStringLiteral("run"), QStringLiteral("WORKSPACE [options]"),
                          QStringLiteral("Runs the studies of a workspace file and writes their records as the "
                                         "window exports and copies them."));
-    parser.Parser().addPositionalArgument(QStringLiteral("WORKSPACE"), QStringLiteral("A .ulzo workspace file."));
-    parser.Add(QStringLiteral("study"),
-               QStringLiteral("Runs the study of that name; may be given more than once "
-                              "(all studies by default)."),
-               QStringLiteral("NAME"));
+    AddWorkspaceArguments(parser, QStringLiteral("Runs"));
     parser.AddOutputOptions(true);
     parser.Add(QStringLiteral("save"),
                QStringLiteral("Writes the records into the workspace file, as the window's Save does."));

@@ -7,6 +7,13 @@
 
 namespace Ulzo::CommandLine {
 
+void AddWorkspaceArguments(CommandParser& parser, const QString& verb) {
+    parser.Parser().addPositionalArgument(QStringLiteral("WORKSPACE"), QStringLiteral("A .ulzo workspace file."));
+    parser.Add(QStringLiteral("study"),
+               verb + QStringLiteral(" the study of that name; may be given more than once (all studies by default)."),
+               QStringLiteral("NAME"));
+}
+
 std::shared_ptr<HeadlessWorkspace> ReadWorkspaceFile(WorkspaceFile& file, const QString& path) {
     try {
         return file.Read(path.toStdString());

@@ -10,6 +10,10 @@ namespace Ulzo::CommandLine {
 
 class CommandParser;
 
+// The workspace file as the one positional argument, and --study; `verb`
+// says what is done with a study ("Runs").
+void AddWorkspaceArguments(CommandParser& parser, const QString& verb);
+
 // The workspace file named on the command line, read as the window opens
 // it; a fault is a CommandLineError naming the file.
 std::shared_ptr<HeadlessWorkspace> ReadWorkspaceFile(WorkspaceFile& file, const QString& path);
