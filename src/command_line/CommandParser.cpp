@@ -34,7 +34,7 @@ void CommandParser::AddOutputOptions(bool withMarkdown) {
 bool CommandParser::Parse(const QStringList& arguments) {
     // The program's name first, as QCommandLineParser expects.
     if (!parser_.parse(QStringList{QStringLiteral("ulzo")} + arguments)) Fail(parser_.errorText());
-    if (parser_.isSet(QStringLiteral("help"))) {
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"))) {
         QString text = parser_.helpText();
         // The first line, "Usage: ulzo [options] ...", names the command too.
         text.replace(0, text.indexOf(QLatin1Char('\n')),
