@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "application_window/UlzoApplication.h"
+#include "command_line/CommandLine.h"
 
 std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -19,6 +20,8 @@ std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
 }
 
 int Program::Main(int argc, char** argv) {
+    // Decided before any application object: a subcommand needs no display.
+    if (Ulzo::CommandLine::TakesCommandLine(argc, argv)) return Ulzo::CommandLine::Main(argc, argv);
     auto application = BuildApp(argc, argv);
     Ulzo::Composition::App::Options options;
     options.Arguments = std::vector<std::string>(argv + 1, argv + argc);

@@ -20,13 +20,15 @@ bool EarlierJulianDay(const Record& a, const Record& b) {
 }  // namespace
 
 RangedRun::RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, Core::CancellationToken token,
-                     RunEnd end)
+                     RunEnd end, RangeSink inOrder)
     : totalSteps_(totalSteps),
       progress_(std::move(progress)),
       token_(std::move(token)),
       parts_(rangeCount),
       outstanding_(rangeCount),
-      end_(std::move(end)) {}
+      end_(std::move(end)),
+      inOrder_(std::move(inOrder)),
+      waiting_(rangeCount, false) {}
 
 void RangedRun::StepDone() {
     if (!progress_ || totalSteps_ <= 0) return;
@@ -42,6 +44,7 @@ void RangedRun::StepDone() {
 }
 
 void RangedRun::Complete(size_t range, std::vector<Record> records) {
+    if (inOrder_) return Deliver(range, std::move(records));
     std::unique_lock lock(gate_);
     if (!firstError_) parts_[range] = std::move(records);
     FinishOne(lock);
@@ -61,7 +64,51 @@ void RangedRun::Fail(std::exception_ptr error) {
     for (auto& part : parts_)
         if (!part.empty()) discarded_.push_back(std::move(part));
     parts_.clear();
+    // Ranges done but still waiting their turn are over too; this failure
+    // itself still counts, so none of them can be the last.
+    for (size_t i = handedOn_; i < waiting_.size(); ++i) {
+        if (!waiting_[i]) continue;
+        waiting_[i] = false;
+        --outstanding_;
+    }
     FinishOne(lock);
+}
+
+void RangedRun::Deliver(size_t range, std::vector<Record> records) {
+    std::unique_lock lock(gate_);
+    if (firstError_) {
+        if (!records.empty()) discarded_.push_back(std::move(records));
+        return FinishOne(lock);
+    }
+    parts_[range] = std::move(records);
+    waiting_[range] = true;
+    if (handingOn_) return;
+    handingOn_ = true;
+    while (!firstError_ && handedOn_ < waiting_.size() && waiting_[handedOn_]) {
+        std::vector<Record> part = std::move(parts_[handedOn_]);
+        waiting_[handedOn_] = false;
+        ++handedOn_;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            inOrder_(std::move(part));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        if (error) {
+            handingOn_ = false;
+            lock.unlock();
+            return Fail(error);
+        }
+        // The last range handed on ends the run, which leaves the gate open.
+        if (outstanding_ == 1) {
+            handingOn_ = false;
+            return FinishOne(lock);
+        }
+        FinishOne(lock);
+    }
+    handingOn_ = false;
 }
 
 void RangedRun::FinishOne(std::unique_lock<std::mutex>& lock) {

@@ -18,7 +18,10 @@ namespace Ulzo::Records::Detail {
 // throws when handed the records is called once more with that error.
 class RangedRun {
 public:
-    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, Core::CancellationToken token, RunEnd end);
+    // With `inOrder`, each range's records go to it as soon as every range
+    // before it has gone, and the end gets none.
+    RangedRun(size_t rangeCount, int64_t totalSteps, ProgressSink progress, Core::CancellationToken token, RunEnd end,
+              RangeSink inOrder = {});
 
     int64_t TotalSteps() const { return totalSteps_; }
 
@@ -40,6 +43,9 @@ public:
 
 private:
     void FinishOne(std::unique_lock<std::mutex>& lock);
+    // Hands on every waiting range whose turn has come; one worker at a time
+    // does, the others only leave their range waiting.
+    void Deliver(size_t range, std::vector<Record> records);
     void ReportEnd(std::vector<Record> records, std::exception_ptr error);
     std::vector<Record> Merged();
 
@@ -59,6 +65,12 @@ private:
     size_t outstanding_;
     std::exception_ptr firstError_;
     RunEnd end_;
+    const RangeSink inOrder_;
+    // Which ranges wait to be handed on, the first not handed on yet, and
+    // whether a worker is handing them on now.
+    std::vector<bool> waiting_;
+    size_t handedOn_ = 0;
+    bool handingOn_ = false;
 };
 
 }  // namespace Ulzo::Records::Detail

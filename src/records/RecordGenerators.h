@@ -35,6 +35,10 @@ using ProgressSink = std::function<void(int percent)>;
 // run's last range; should it throw when handed the records, it is called
 // once more with that error.
 using RunEnd = std::function<void(std::vector<Ulzo::Records::Record> records, std::exception_ptr error)>;
+// Receives a run's records range by range, in the order of their steps, as
+// soon as a range and every range before it are done; one call at a time, on
+// whichever worker finished the range. Throwing fails the run.
+using RangeSink = std::function<void(std::vector<Ulzo::Records::Record> records)>;
 
 class RecordGeneratorBase {
 public:
@@ -95,6 +99,12 @@ public:
     // location's zone whatever its offset does (00:00 stays 00:00); shorter
     // steps, and every step without this, are fixed in universal time.
     bool KeepsClockTime = false;
+
+    // When set, the records go to it range by range as they are made, and the
+    // run's end gets none: a writer then holds a few ranges at a time, never
+    // the whole run. Such a run is cut into ranges of StreamedStepsPerRange.
+    RangeSink InOrderRanges;
+    static constexpr int64_t StreamedStepsPerRange = 8192;
 
     // The most records one run may make: what about 8 GB hold at some 600
     // bytes for a record of ten bodies (the grid shares the records); more

@@ -109,44 +109,6 @@ void WriteStudyFormAs(std::ostream& stream, const std::vector<RecordMetric>& rec
     out.Finish();
 }
 
-template <class Fields>
-void WriteGridFormAs(std::ostream& stream, const std::vector<ExportColumn>& columns, const std::vector<Record>& records,
-                     std::string_view preamble) {
-    const CsvDates dates;
-    const std::vector<GridField> fields = PlanGridFields(columns);
-    CsvChunkWriter out(stream);
-    out.Raw(preamble);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (i) out.Raw(Fields::Separator);
-        out.Quoted(columns[i].Header);
-    }
-    out.Raw("\r\n");
-    for (const Record& record : records) {
-        const auto cells = record.RecordMetrics();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i) out.Raw(Fields::Separator);
-            switch (fields[i].Kind) {
-                case GridField::DateTime:
-                    out.QuotedDateTime(record, dates.Pattern, dates.Invariant);
-                    break;
-                case GridField::TypeName:
-                    out.Quoted(record.RecordTypeName());
-                    break;
-                case GridField::Cell:
-                    Fields::Cell(out,
-                                 fields[i].CellIndex < cells.size() ? cells[fields[i].CellIndex] : std::string_view());
-                    break;
-                case GridField::Empty:
-                    out.Quoted({});
-                    break;
-            }
-        }
-        out.Raw("\r\n");
-        out.EndRecord();
-    }
-    out.Finish();
-}
-
 }  // namespace
 
 void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vector<RecordMetric>& recordMetrics,
@@ -159,13 +121,84 @@ void RecordsExporterService::WriteStudyForm(std::ostream& stream, const std::vec
         WriteStudyFormAs<CommaFields>(stream, recordMetrics, records, referencePlane, preamble);
 }
 
+class GridCsvStream::Rows {
+public:
+    virtual ~Rows() = default;
+    virtual void Write(const std::vector<Record>& records) = 0;
+    virtual void Finish() = 0;
+};
+
+namespace {
+
+template <class Fields>
+class GridFormRows final : public GridCsvStream::Rows {
+public:
+    GridFormRows(std::ostream& stream, const std::vector<ExportColumn>& columns, std::string_view preamble)
+        : out_(stream), fields_(PlanGridFields(columns)) {
+        out_.Raw(preamble);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i) out_.Raw(Fields::Separator);
+            out_.Quoted(columns[i].Header);
+        }
+        out_.Raw("\r\n");
+    }
+
+    void Write(const std::vector<Record>& records) override {
+        for (const Record& record : records) {
+            const auto cells = record.RecordMetrics();
+            for (size_t i = 0; i < fields_.size(); ++i) {
+                if (i) out_.Raw(Fields::Separator);
+                switch (fields_[i].Kind) {
+                    case GridField::DateTime:
+                        out_.QuotedDateTime(record, dates_.Pattern, dates_.Invariant);
+                        break;
+                    case GridField::TypeName:
+                        out_.Quoted(record.RecordTypeName());
+                        break;
+                    case GridField::Cell:
+                        Fields::Cell(out_, fields_[i].CellIndex < cells.size() ? cells[fields_[i].CellIndex]
+                                                                               : std::string_view());
+                        break;
+                    case GridField::Empty:
+                        out_.Quoted({});
+                        break;
+                }
+            }
+            out_.Raw("\r\n");
+            out_.EndRecord();
+        }
+    }
+
+    void Finish() override { out_.Finish(); }
+
+private:
+    const CsvDates dates_;
+    CsvChunkWriter out_;
+    const std::vector<GridField> fields_;
+};
+
+}  // namespace
+
+GridCsvStream::GridCsvStream(std::ostream& stream, std::vector<ExportColumn> columns, std::string_view preamble,
+                             CsvDialect dialect) {
+    if (dialect == CsvDialect::SemicolonDecimalComma)
+        rows_ = std::make_unique<GridFormRows<SemicolonDecimalCommaFields>>(stream, columns, preamble);
+    else
+        rows_ = std::make_unique<GridFormRows<CommaFields>>(stream, columns, preamble);
+}
+
+GridCsvStream::~GridCsvStream() = default;
+
+void GridCsvStream::Write(const std::vector<Record>& records) { rows_->Write(records); }
+
+void GridCsvStream::Finish() { rows_->Finish(); }
+
 void RecordsExporterService::WriteGridForm(std::ostream& stream, const std::vector<ExportColumn>& columns,
                                            const std::vector<Record>& records, std::string_view preamble,
                                            CsvDialect dialect) {
-    if (dialect == CsvDialect::SemicolonDecimalComma)
-        WriteGridFormAs<SemicolonDecimalCommaFields>(stream, columns, records, preamble);
-    else
-        WriteGridFormAs<CommaFields>(stream, columns, records, preamble);
+    GridCsvStream csv(stream, columns, preamble, dialect);
+    csv.Write(records);
+    csv.Finish();
 }
 
 std::string RecordsExporterService::StudyFormCsv(const std::vector<RecordMetric>& recordMetrics,

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "records/RecordFactories.h"
 #include "records/Record.h"
+#include "records/RecordFactories.h"
 
 namespace Ulzo::Records {
 
@@ -21,6 +22,28 @@ struct ExportColumn {
     std::string Id;
     std::string Header;
     int DisplayIndex = 0;
+};
+
+// The CSV of chosen grid columns (as ExportToCsv writes them) for records
+// that arrive in portions: the header goes out at once, each portion's rows
+// as it comes, so a run need not be held whole. The bytes are those of one
+// export of all the portions' records.
+class GridCsvStream {
+public:
+    GridCsvStream(std::ostream& stream, std::vector<ExportColumn> columns, std::string_view preamble = {},
+                  CsvDialect dialect = CsvDialect::Comma);
+    ~GridCsvStream();
+    GridCsvStream(const GridCsvStream&) = delete;
+    GridCsvStream& operator=(const GridCsvStream&) = delete;
+
+    void Write(const std::vector<Ulzo::Records::Record>& records);
+    // Hands the last rows to the stream.
+    void Finish();
+
+    class Rows;
+
+private:
+    std::unique_ptr<Rows> rows_;
 };
 
 class IRecordsExporterService {

@@ -257,11 +257,14 @@ void SteppingRecordGeneratorBase::Generate(int interval, TimeUnit unit, Progress
     const Detail::RunSteps runSteps = StepsOfRun(unit);
     const int64_t steps = StepsBefore(endJulianDay_, runSteps, interval, unit, 2 * allowed);
     OnGenerationStarting();
+    int64_t exactStepsPerRange = stepsPerRangeForTesting.load();
+    if (exactStepsPerRange <= 0 && InOrderRanges) exactStepsPerRange = StreamedStepsPerRange;
     const std::vector<Detail::StepRange> ranges =
         Detail::PlanStepRanges(steps, EphemerisEngine::SwissEphemerisThreadPool::WorkerCount(), MinStepsPerRange,
-                               RangesPerWorker, stepsPerRangeForTesting.load());
+                               RangesPerWorker, exactStepsPerRange);
 
-    auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token, std::move(end));
+    auto run = std::make_shared<Detail::RangedRun>(ranges.size(), steps, std::move(progress), token, std::move(end),
+                                                   InOrderRanges);
     std::vector<EphemerisEngine::SwissEphemerisThreadPool::WorkItem> items;
     items.reserve(ranges.size());
     for (size_t i = 0; i < ranges.size(); ++i) {

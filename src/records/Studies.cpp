@@ -294,6 +294,7 @@ void EphemeridesStudy::StartGenerator(std::shared_ptr<Ephemeris> ephemeris, Loca
                                       Core::CancellationToken token, RunEnd end) {
     std::shared_ptr<EphemerisRecordGeneratorBase> generator = NewGenerator(*ephemeris, firstInstant);
     generator->RecordFactory = std::dynamic_pointer_cast<EphemerisRecordFactory>(factory);
+    generator->InOrderRanges = StreamedRanges;
     // The run's end owns what the ranges use until they are all done.
     generator->Generate(Interval, TimeUnit, std::move(progress), std::move(token),
                         [generator, ephemeris, end = std::move(end)](std::vector<Record> records,

@@ -133,6 +133,9 @@ public:
     EphemerisEngine::TimeScale TimeScale = EphemerisEngine::TimeScale::Local;
     // The columns of each record's instant shown beside Date Time; none unless chosen.
     Ulzo::Records::TimeColumns TimeColumns;
+    // When set, a run hands its records to it range by range, in order, as
+    // they are made, and its end gets none (see InOrderRanges).
+    RangeSink StreamedRanges;
 
     bool UsesSettingsBeyondSchema2() const override;
 

@@ -143,6 +143,61 @@ TEST_F(SplitRunTest, SplitRunsGiveTheSameRecordsAndCsvAsOneItem) {
     }
 }
 
+// A streamed run hands its ranges over one at a time, in order, before its
+// end, which gets no records: together they are the whole run's records.
+TEST_F(SplitRunTest, StreamedRangesArriveInOrderBeforeTheEndAndMakeTheWholeRun) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, NewYork(), {Sun(), Moon(), Mercury()},
+                           MakeLocalDateTime(2024, 3, 9), MakeLocalDateTime(2024, 3, 14), 1, TimeUnit::Hours);
+    const RunOutput whole = RunWith(study, StepsPerRange::OneItem);
+    for (const int64_t stepsPerRange : {int64_t{5}, int64_t{13}, StepsPerRange::OneItem}) {
+        SCOPED_TRACE(stepsPerRange);
+        std::vector<Record> streamed;
+        std::atomic<int> inside{0};
+        int calls = 0;
+        study.StreamedRanges = [&](std::vector<Record> records) {
+            EXPECT_EQ(++inside, 1) << "one range at a time";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++calls;
+            streamed.insert(streamed.end(), records.begin(), records.end());
+            --inside;
+        };
+        const RunOutput kept = RunWith(study, stepsPerRange);
+        study.StreamedRanges = {};
+        EXPECT_TRUE(kept.julianDays.empty());
+        EXPECT_EQ(calls, stepsPerRange == StepsPerRange::OneItem
+                             ? 1
+                             : static_cast<int>((whole.julianDays.size() + stepsPerRange - 1) / stepsPerRange));
+        EXPECT_EQ(RecordsExporterService::StudyFormCsv(study.RecordMetrics(), streamed, study.ReferencePlane),
+                  whole.csv);
+    }
+}
+
+// A range its taker refuses fails the run with that error; the ranges
+// waiting behind it are dropped and the run still ends, once.
+TEST_F(SplitRunTest, AStreamedRangeThatCannotBeTakenFailsTheRun) {
+    auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun(), Moon()}, MakeLocalDateTime(2024, 1, 1),
+                           MakeLocalDateTime(2024, 3, 1), 1, TimeUnit::Hours);
+    StepsPerRange split(50);
+    std::atomic<int> calls{0};
+    study.StreamedRanges = [&](std::vector<Record>) {
+        if (++calls == 3) throw std::runtime_error("the disk is full");
+    };
+    std::atomic<int> ends{0};
+    std::promise<std::exception_ptr> ended;
+    study.StartGenerating(nullptr, {}, [&](Ulzo::Records::GeneratorStudy::GeneratedRecords, std::exception_ptr error) {
+        if (++ends == 1) ended.set_value(error);
+    });
+    auto end = ended.get_future();
+    ASSERT_EQ(end.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the run never ended";
+    const std::exception_ptr error = end.get();
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), std::runtime_error);
+    EXPECT_EQ(SwissEphemerisThreadPool::Run([] { return 1; }).get(), 1);
+    EXPECT_EQ(calls.load(), 3);
+    EXPECT_EQ(ends.load(), 1);
+    study.StreamedRanges = {};
+}
+
 TEST_F(SplitRunTest, ProgressRisesInWholePercentsToWhereOneItemEnds) {
     auto study = MakeStudy(CoordinateOrigin::Geocentric, Utc(), {Sun()}, MakeLocalDateTime(2024, 1, 1),
                            MakeLocalDateTime(2024, 1, 1) + std::chrono::hours(1000), 1, TimeUnit::Hours);

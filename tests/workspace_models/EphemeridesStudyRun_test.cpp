@@ -32,6 +32,40 @@ TEST_F(EphemeridesStudyRunTest, EachKindRunsItsOwnGenerator) {
     EXPECT_EQ(TypeOfFirstRecord<HeliocentricEphemeridesStudy>(), RecordType::HeliocentricEphemeris);
 }
 
+// A kind's run reads its dates in the study's time scale and keeps the
+// clock time when asked, as a study of no kind does: each kind used to run
+// its generator on the location's civil time whatever was chosen.
+TEST_F(EphemeridesStudyRunTest, EachKindRunsOnTheStudysTimeScaleAndClock) {
+    struct Case {
+        TimeScale Scale;
+        bool KeepClockTime;
+    };
+    for (const Case c : {Case{TimeScale::Utc, false}, Case{TimeScale::Tt, false}, Case{TimeScale::Local, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Scale));
+        const auto configure = [&](Ulzo::Records::EphemeridesStudy& study) {
+            study.Bodies = {Sun()};
+            study.TimeScale = c.Scale;
+            study.KeepClockTime = c.KeepClockTime;
+            study.TimeUnit = TimeUnit::Months;
+            study.GenerateRecords(nullptr, {});
+        };
+        GeocentricEphemeridesStudy kind("Run", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                        ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 1, 1),
+                                        MakeLocalDateTime(2024, 5, 1));
+        Ulzo::Records::EphemeridesStudy plain("Run", NewYork(), ZodiacSystem::Tropical, CoordinateOrigin::Geocentric,
+                                              ReferencePlane::Ecliptic, MakeLocalDateTime(2024, 1, 1),
+                                              MakeLocalDateTime(2024, 5, 1));
+        configure(kind);
+        configure(plain);
+        ASSERT_EQ(kind.Records.size(), 4u);
+        ASSERT_EQ(plain.Records.size(), kind.Records.size());
+        for (size_t i = 0; i < kind.Records.size(); ++i) {
+            EXPECT_EQ(kind.Records[i].DateTimeUtc(), plain.Records[i].DateTimeUtc());
+            EXPECT_EQ(kind.Records[i].DateTime(), plain.Records[i].DateTime());
+        }
+    }
+}
+
 // Starting a run returns while every worker is still busy, and the worker
 // that ends the run hands over its records: no thread waits for the run.
 TEST_F(EphemeridesStudyRunTest, ARunStartsWithoutWaitingAndEndsOnAPoolWorker) {
