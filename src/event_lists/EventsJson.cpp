@@ -106,6 +106,25 @@ private:
     std::string name_;
 };
 
+EventChoices ReadChoices(const Members& members) {
+    EventChoices choices;
+    choices.Stations = members.Bool("Stations");
+    choices.Shadows = members.Bool("Shadows");
+    choices.Ingresses = members.Bool("Ingresses");
+    choices.Aspects = members.Bool("Aspects");
+    choices.LunarPhases = members.Bool("LunarPhases");
+    choices.DeclinationZero = members.Bool("DeclinationZero");
+    choices.OutOfBounds = members.Bool("OutOfBounds");
+    choices.AspectAngles.clear();
+    for (const Json& angle : members.Array("AspectAngles")) {
+        if (!angle.is_number())
+            throw JsonReadException("The JSON value " + angle.dump() + " of \"AspectAngles\" is not a number.");
+        choices.AspectAngles.push_back(angle.get<double>());
+    }
+    choices.Orb = members.Number("Orb");
+    return choices;
+}
+
 Json ObserverToJson(const Location& observer) {
     return Json{{"Name", observer.Name},
                 {"TimeZoneId", observer.TimeZoneId},
@@ -136,15 +155,7 @@ Json QueryToJson(const EventQuery& query) {
     json["Plane"] = PlaneNames.Of(query.Plane);
     json["Start"] = query.StartJulianDayUt;
     json["End"] = query.EndJulianDayUt;
-    json["Stations"] = query.Stations;
-    json["Shadows"] = query.Shadows;
-    json["Ingresses"] = query.Ingresses;
-    json["Aspects"] = query.Aspects;
-    json["LunarPhases"] = query.LunarPhases;
-    json["DeclinationZero"] = query.DeclinationZero;
-    json["OutOfBounds"] = query.OutOfBounds;
-    json["AspectAngles"] = query.AspectAngles;
-    json["Orb"] = query.Orb;
+    json.update(ChoicesToJson(ChoicesOf(query)));
     return json;
 }
 
@@ -164,20 +175,10 @@ EventQuery QueryFromJson(const Json& value) {
     query.Plane = members.Enum("Plane", PlaneNames);
     query.StartJulianDayUt = members.Number("Start");
     query.EndJulianDayUt = members.Number("End");
-    query.Stations = members.Bool("Stations");
-    query.Shadows = members.Bool("Shadows");
-    query.Ingresses = members.Bool("Ingresses");
-    query.Aspects = members.Bool("Aspects");
-    query.LunarPhases = members.Bool("LunarPhases");
-    query.DeclinationZero = members.Bool("DeclinationZero");
-    query.OutOfBounds = members.Bool("OutOfBounds");
-    query.AspectAngles.clear();
-    for (const Json& angle : members.Array("AspectAngles")) {
-        if (!angle.is_number())
-            throw JsonReadException("The JSON value " + angle.dump() + " of \"AspectAngles\" is not a number.");
-        query.AspectAngles.push_back(angle.get<double>());
-    }
-    query.Orb = members.Number("Orb");
+    const EventChoices choices = ReadChoices(members);
+    query = WithChoices(std::move(query), choices);
+    // As searched: a heliocentric query may hold the choice of lunar phases.
+    query.LunarPhases = choices.LunarPhases;
     try {
         Events::Validate(query);
     } catch (const Ulzo::Core::ArgumentException& refused) {
@@ -303,6 +304,31 @@ Json EventsToJson(const EventQuery& query, const EventResult& result) {
     Json spans = Json::array();
     for (const RetrogradeSpan& span : result.RetrogradeSpans) spans.push_back(SpanToJson(span));
     return Json{{"Query", QueryToJson(query)}, {"Events", std::move(events)}, {"RetrogradeSpans", std::move(spans)}};
+}
+
+Json ChoicesToJson(const EventChoices& choices) {
+    return Json{{"Stations", choices.Stations},
+                {"Shadows", choices.Shadows},
+                {"Ingresses", choices.Ingresses},
+                {"Aspects", choices.Aspects},
+                {"LunarPhases", choices.LunarPhases},
+                {"DeclinationZero", choices.DeclinationZero},
+                {"OutOfBounds", choices.OutOfBounds},
+                {"AspectAngles", choices.AspectAngles},
+                {"Orb", choices.Orb}};
+}
+
+EventChoices ChoicesFromJson(const Json& value) {
+    EventChoices choices = ReadChoices(Members(value, "EventSettings"));
+    // The search's own rules: the same angles and orb a query may hold.
+    Events::EventQuery probe = WithChoices(Events::EventQuery{}, choices);
+    probe.EndJulianDayUt = 1;
+    try {
+        Events::Validate(probe);
+    } catch (const Ulzo::Core::ArgumentException& refused) {
+        throw JsonReadException("The \"EventSettings\" cannot be searched: " + std::string(refused.what()));
+    }
+    return choices;
 }
 
 StoredEvents EventsFromJson(const Json& value) {

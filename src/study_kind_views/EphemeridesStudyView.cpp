@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "DateTimeColumn.h"
@@ -17,6 +18,7 @@
 #include "study_views/EphemerisDateRangePanel.h"
 #include "study_views/RecordStatsView.h"
 #include "study_views/RecordsDataGrid.h"
+#include "study_views/StudyEventsPanel.h"
 #include "study_views/StudyExecutionButtonBar.h"
 
 namespace Ulzo::StudyKindViews {
@@ -61,7 +63,7 @@ void EphemeridesStudyView::InitializeComponent(const Names& names) {
     outer->setColumnMinimumWidth(1, ColumnGap);
     outer->setColumnStretch(2, 1);
     outer->addWidget(BuildSettingsColumn(), 0, 0);
-    outer->addWidget(BuildResultsColumn(names), 0, 2);
+    outer->addWidget(BuildResultsTabs(names), 0, 2);
 }
 
 QWidget* EphemeridesStudyView::BuildSettingsColumn() {
@@ -112,8 +114,19 @@ QWidget* EphemeridesStudyView::BuildSettingsColumn() {
     return column;
 }
 
-QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
-    auto* column = new QWidget(this);
+QWidget* EphemeridesStudyView::BuildResultsTabs(const Names& names) {
+    ResultsTabs = new QTabWidget(this);
+    SetAutomationId(ResultsTabs, QStringLiteral("ResultsTabs"));
+    SetStyleClasses(ResultsTabs, QStringLiteral("regularTabControl"));
+    ResultsTabs->setDocumentMode(true);
+    ResultsTabs->addTab(BuildRecordsTab(names), QStringLiteral("Records"));
+    EventsPanel = new StudyEventsPanel(ResultsTabs);
+    ResultsTabs->addTab(EventsPanel, QStringLiteral("Events"));
+    return ResultsTabs;
+}
+
+QWidget* EphemeridesStudyView::BuildRecordsTab(const Names& names) {
+    auto* column = new QWidget(ResultsTabs);
     auto* rows = BareGrid(column);
     rows->setRowStretch(0, 1);
 
@@ -169,6 +182,7 @@ void EphemeridesStudyView::Bind() {
     RecordsDataGrid->SetCopyEventDateTimeCmd(&study->CopyRecordDateTimeCmd());
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
     StudyExecutionButtonBar->setViewModel(study);
+    EventsPanel->setViewModel(&study->Events());
     connect(study, &StudyViewModel::NameChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsLockedChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsRunCompleteChanged, this, &EphemeridesStudyView::ReadStudy);
@@ -184,6 +198,7 @@ void EphemeridesStudyView::Unbind() {
     delete selection_;
     selection_ = nullptr;
     StudyExecutionButtonBar->setViewModel(nullptr);
+    EventsPanel->setViewModel(nullptr);
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
     RecordsDataGrid->SetLayoutHolder(nullptr);
