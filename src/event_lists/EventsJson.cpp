@@ -1,5 +1,6 @@
 #include "event_lists/EventsJson.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "ephemeris/JsonReadException.h"
 #include "ephemeris/StrictJson.h"
+#include "library/InvariantNumber.h"
 
 namespace Ulzo::EventLists {
 
@@ -320,14 +322,16 @@ Json ChoicesToJson(const EventChoices& choices) {
 
 EventChoices ChoicesFromJson(const Json& value) {
     EventChoices choices = ReadChoices(Members(value, "EventSettings"));
-    // The search's own rules: the same angles and orb a query may hold.
-    Events::EventQuery probe = WithChoices(Events::EventQuery{}, choices);
-    probe.EndJulianDayUt = 1;
-    try {
-        Events::Validate(probe);
-    } catch (const Ulzo::Core::ArgumentException& refused) {
-        throw JsonReadException("The \"EventSettings\" cannot be searched: " + std::string(refused.what()));
+    using Ulzo::Library::InvariantNumber;
+    for (const double angle : choices.AspectAngles) {
+        if (std::find(std::begin(Events::AvailableAspectAngles), std::end(Events::AvailableAspectAngles), angle) ==
+            std::end(Events::AvailableAspectAngles))
+            throw JsonReadException("AspectAngles " + InvariantNumber::Format(angle) +
+                                    ", which is not one of 0, 30, 45, 60, 72, 90, 120, 135, 144, 150 and 180.");
     }
+    if (!(choices.Orb >= 0 && choices.Orb <= 15))
+        throw JsonReadException("Orb " + InvariantNumber::Format(choices.Orb) +
+                                ", which is not an orb from 0 to 15 degrees.");
     return choices;
 }
 

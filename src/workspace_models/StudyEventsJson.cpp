@@ -29,7 +29,7 @@ std::optional<SavedStudyEvents> StudyEventsJson::Read(const Json& study, const s
             readValue();
         } catch (const std::exception& refused) {
             throw Core::InvalidDataException("The study '" + studyName + "' has \"" + std::string(member) +
-                                             "\" that cannot be read. " + refused.what());
+                                             "\" that cannot be read: " + refused.what());
         }
     };
     if (settings != study.end()) read(SettingsMember, [&] { saved.Choices = EventLists::ChoicesFromJson(*settings); });
