@@ -29,9 +29,9 @@ bool SameFrame(const EventQuery& a, const EventQuery& b) {
         return !x || (x->Latitude == y->Latitude && x->Longitude == y->Longitude && x->Height == y->Height &&
                       x->TimeZoneId == y->TimeZoneId);
     };
-    return a.Bodies == b.Bodies && a.Origin == b.Origin && sameObserver(a.Observer, b.Observer) && a.Zodiac == b.Zodiac &&
-           a.Ayanamsa == b.Ayanamsa && a.Plane == b.Plane && a.StartJulianDayUt == b.StartJulianDayUt &&
-           a.EndJulianDayUt == b.EndJulianDayUt;
+    return a.Bodies == b.Bodies && a.Origin == b.Origin && sameObserver(a.Observer, b.Observer) &&
+           a.Zodiac == b.Zodiac && a.Ayanamsa == b.Ayanamsa && a.Plane == b.Plane &&
+           a.StartJulianDayUt == b.StartJulianDayUt && a.EndJulianDayUt == b.EndJulianDayUt;
 }
 
 }  // namespace Ulzo::EventLists

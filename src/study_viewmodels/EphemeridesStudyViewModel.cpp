@@ -348,12 +348,12 @@ void EphemeridesStudyViewModel::ConnectOwnSignals() {
         connect(this, clock, this, [this] { records_.SetDateTimeToolTip(QString::fromStdString(ClockText())); });
     records_.SetDateTimeToolTip(QString::fromStdString(ClockText()));
     // Events found in a frame the study has left go; the list follows its clock and format.
-    for (const Signal setting :
-         {&Self::LocationChanged, &Self::ZodiacSystemChanged, &Self::CoordinateOriginChanged,
-          &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged, &Self::EndDateTimeChanged, &Self::StartTimeChanged,
-          &Self::TimeScaleChanged, &Self::RecordColumnsChanged})
+    for (const Signal setting : {&Self::LocationChanged, &Self::ZodiacSystemChanged, &Self::CoordinateOriginChanged,
+                                 &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged, &Self::EndDateTimeChanged,
+                                 &Self::StartTimeChanged, &Self::TimeScaleChanged, &Self::RecordColumnsChanged})
         connect(this, setting, events_.get(), &StudyEventsViewModel::FollowStudySettings);
-    for (const auto setting : {&AyanamsaAndFormatSettings::AyanamsaChanged, &AyanamsaAndFormatSettings::CellFormatChanged})
+    for (const auto setting :
+         {&AyanamsaAndFormatSettings::AyanamsaChanged, &AyanamsaAndFormatSettings::CellFormatChanged})
         connect(&settings_->AyanamsaAndFormat(), setting, events_.get(), &StudyEventsViewModel::FollowStudySettings);
     for (const Signal changed : std::initializer_list<Signal>{&Self::NameChanged,
                                                               &Self::IsDirtyChanged,

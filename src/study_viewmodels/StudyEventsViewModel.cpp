@@ -79,7 +79,8 @@ StudyEventsViewModel::StudyEventsViewModel(EphemeridesStudyViewModel& study)
                                              [this](const Rows& rows) { return !rows.empty() && !isFinding_; });
     using Self = EphemeridesStudyViewModel;
     using Signal = void (Self::*)();
-    for (const Signal changed : std::initializer_list<Signal>{&Self::IsParametersDefinedChanged, &Self::IsRunningChanged, &Self::IsWorkspaceLockedChanged})
+    for (const Signal changed : std::initializer_list<Signal>{&Self::IsParametersDefinedChanged,
+                                                              &Self::IsRunningChanged, &Self::IsWorkspaceLockedChanged})
         connect(&study_, changed, this, [this] { findCmd_->NotifyCanExecuteChanged(); });
     connect(&study_, &Self::IsWorkspaceLockedChanged, this, [this] { exportCmd_->NotifyCanExecuteChanged(); });
 }
@@ -156,12 +157,12 @@ void StudyEventsViewModel::Find(Completion done) {
             [query = search->Query, progress, token = search->Token,
              result = search->Result](Ulzo::Services::BackgroundExecutor::Finish finish) {
                 token.ThrowIfCancellationRequested();
-                Events::StartEventSearch(query, progress, token,
-                                         [result, finish = std::move(finish)](Events::EventResult found,
-                                                                              std::exception_ptr error) {
-                                             *result = std::move(found);
-                                             finish(error);
-                                         });
+                Events::StartEventSearch(
+                    query, progress, token,
+                    [result, finish = std::move(finish)](Events::EventResult found, std::exception_ptr error) {
+                        *result = std::move(found);
+                        finish(error);
+                    });
             },
             [this, search](std::exception_ptr error) {
                 if (error) return EndFind(search, error);
@@ -242,8 +243,10 @@ void StudyEventsViewModel::Report(const char* operation, std::exception_ptr erro
 
 void StudyEventsViewModel::ShowFound(std::shared_ptr<const StoredEvents> found) {
     found_ = std::move(found);
-    if (found_) table_->SetEvents(found_->Result.Events);
-    else table_->Clear();
+    if (found_)
+        table_->SetEvents(found_->Result.Events);
+    else
+        table_->Clear();
     exportCmd_->NotifyCanExecuteChanged();
 }
 
@@ -252,8 +255,9 @@ void StudyEventsViewModel::Restore(const EventLists::SavedStudyEvents& saved) {
     if (!saved.Found) return ShowFound(nullptr);
     bool fits = false;
     try {
-        fits = EventLists::SameFrame(saved.Found->Query, EventLists::WithChoices(Events::QueryForStudy(study_.Model()),
-                                                                                 EventLists::ChoicesOf(saved.Found->Query)));
+        fits = EventLists::SameFrame(
+            saved.Found->Query,
+            EventLists::WithChoices(Events::QueryForStudy(study_.Model()), EventLists::ChoicesOf(saved.Found->Query)));
     } catch (const std::exception&) {
         // A study without a location cannot have found them.
     }
@@ -321,7 +325,8 @@ void StudyEventsViewModel::Copy(const Rows& rows) {
         std::vector<Events::Event> events;
         events.reserve(rows.size());
         for (const int row : rows) {
-            if (row >= 0 && static_cast<std::size_t>(row) < all.size()) events.push_back(all[static_cast<std::size_t>(row)]);
+            if (row >= 0 && static_cast<std::size_t>(row) < all.size())
+                events.push_back(all[static_cast<std::size_t>(row)]);
         }
         study_.Services().ClipboardService()->SetText(
             EventLists::EventsTabText(table_->Cells(), events, *Core::Culture::Current()));

@@ -70,8 +70,9 @@ EventChoicesRow::EventChoicesRow(QWidget* parent) : QWidget(parent) {
     Orb->setSingleStep(0.5);
     Orb->setDecimals(1);
     Orb->setSuffix(QString(QChar(0x00B0)));
-    Orb->setToolTip(QStringLiteral("Degrees either side of exact; from 0.1 the list also says where each aspect "
-                                   "enters and leaves its orb"));
+    Orb->setToolTip(
+        QStringLiteral("Degrees either side of exact; from 0.1 the list also says where each aspect "
+                       "enters and leaves its orb"));
     orbCaption->setBuddy(Orb);
     aspects->addWidget(orbCaption);
     aspects->addWidget(Orb);
@@ -128,8 +129,8 @@ void EventChoicesRow::Show(const EventLists::EventChoices& choices) {
     set(Aspects, choices.Aspects);
     for (std::size_t i = 0; i < Angles.size(); ++i) {
         const double angle = Events::AvailableAspectAngles[i];
-        set(Angles[i], std::find(choices.AspectAngles.begin(), choices.AspectAngles.end(), angle) !=
-                           choices.AspectAngles.end());
+        set(Angles[i],
+            std::find(choices.AspectAngles.begin(), choices.AspectAngles.end(), angle) != choices.AspectAngles.end());
     }
     const QSignalBlocker orbBlocker(Orb);
     Orb->setValue(choices.Orb);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "event_lists/StudyEventsHolder.h"
 #include "services/JsonWriter.h"
@@ -23,7 +22,7 @@ struct StudyEventsJson {
     // None for a study object with neither member. Throws
     // InvalidDataException naming the study, the member and what is wrong.
     static std::optional<EventLists::SavedStudyEvents> Read(const nlohmann::ordered_json& study,
-                                                           const std::string& studyName);
+                                                            const std::string& studyName);
 };
 
 }  // namespace Ulzo::WorkspaceModels

@@ -471,7 +471,8 @@ void UlzoJsonSerializerContext::WriteDocument(const WorkspaceDocument& document,
     writer.WritePropertyName("Studies");
     writer.StartArray();
     for (const auto& study : document.Studies) {
-        if (study) Write(writer, *study, true, document.EventsOf(study.get()));
+        if (study)
+            Write(writer, *study, true, document.EventsOf(study.get()));
         else writer.WriteNull();
     }
     writer.EndArray();
@@ -508,7 +509,8 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
 void UlzoJsonSerializerContext::AddStudyElement(WorkspaceDocument& document, const Json& value,
                                                 SeparateRecords* records) {
     auto study = ReadStudyElement(value, records);
-    if (auto events = StudyEventsJson::Read(value, study->Name())) document.StudyEvents[study.get()] = std::move(*events);
+    if (auto events = StudyEventsJson::Read(value, study->Name()))
+        document.StudyEvents[study.get()] = std::move(*events);
     document.Studies.push_back(std::move(study));
 }
 

@@ -67,9 +67,8 @@ TEST(StudyEvents, FindShowsTheStudysEventsWithItsProgress) {
     const auto& found = events.Found()->Result.Events;
     EXPECT_EQ(events.Table().rowCount(), static_cast<int>(found.size()));
     // January 2020: the Sun enters Aquarius on the 20th, the Moon is full on the 10th.
-    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const auto& e) {
-        return e.Kind == EventKind::Ingress && e.Body == 0 && e.Sign == 10;
-    }));
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                            [](const auto& e) { return e.Kind == EventKind::Ingress && e.Body == 0 && e.Sign == 10; }));
     EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const auto& e) {
         return e.Kind == EventKind::LunarPhase && e.Phase == Ulzo::Events::LunarPhase::Full;
     }));
@@ -165,8 +164,9 @@ TEST(StudyEvents, CopyAndExportWriteTheListAsShown) {
     events.CopyCmd().Execute({2, 0});
     const auto& all = events.Table().Events();
     ASSERT_EQ(h.clipboard->Texts.size(), 1u);
-    EXPECT_EQ(h.clipboard->Texts[0], Ulzo::EventLists::EventsTabText(events.Table().Cells(), std::vector{all[2], all[0]},
-                                                                     *Ulzo::Core::Culture::Current()));
+    EXPECT_EQ(h.clipboard->Texts[0],
+              Ulzo::EventLists::EventsTabText(events.Table().Cells(), std::vector{all[2], all[0]},
+                                              *Ulzo::Core::Culture::Current()));
     EXPECT_FALSE(events.CopyCmd().CanExecute({}));
 
     // Export writes the filtered, sorted list.
@@ -220,8 +220,8 @@ TEST(StudyEvents, ACenturyOfTenBodiesReachesTheListWithoutStallingTheWindow) {
     Harness h;
     auto turns = std::make_shared<TurnDispatcher>();
     h.services = std::make_shared<VM::ViewModelServices>(
-        h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisPresets,
-        h.bodyPresets, Ulzo::Presets::RecordStudyCapabilities{}, nullptr, h.reporter, turns, h.executor);
+        h.dialogs, h.studyDialogs, h.activity, h.exporter, h.clipboard, h.locations, h.ephemerisPresets, h.bodyPresets,
+        Ulzo::Presets::RecordStudyCapabilities{}, nullptr, h.reporter, turns, h.executor);
     WithBodies(*h.study, 10);
     h.study->StartDateTime = SE::MakeLocalDateTime(1950, 1, 1);
     h.study->EndDateTime = SE::MakeLocalDateTime(2050, 1, 1);

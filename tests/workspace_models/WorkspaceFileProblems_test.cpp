@@ -167,8 +167,9 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
          events + "Orb 40, which is not an orb from 0 to 15 degrees."},
         {place + R"(, "EventSettings": {)" + choices + R"("AspectAngles": [90]})",
          events + "The member \"Orb\" of \"EventSettings\" is missing."},
-        {place + R"(, "Events": {)" + query + R"(, "Events": [{"JulianDay": 2458850, "Kind": "Eclipse", "Body": 0}], )"
-                                              R"("RetrogradeSpans": []})",
+        {place + R"(, "Events": {)" + query +
+             R"(, "Events": [{"JulianDay": 2458850, "Kind": "Eclipse", "Body": 0}], )"
+             R"("RetrogradeSpans": []})",
          study + "\"Events\" that cannot be read: The JSON value \"Eclipse\" of \"Kind\" is not one of its names."},
     };
     for (const auto& c : eventCases) {

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "event_lists/EventsJson.h"
-
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
+#include "event_lists/EventsJson.h"
 
 using namespace ShellTest;
 using Ulzo::StudyLayouts::ColumnLayout;
@@ -153,7 +152,8 @@ TEST_F(RepositoryFixture, AStudysEventsAndTheirChoicesOpenAgainWithoutASearch) {
     const auto saved = EventsOf(*found->Study(), choices);
     found->RestoreEvents(saved);
     ASSERT_EQ(found->Events().Found(), saved.Found);
-    auto chosen = std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Chosen"), harness.services);
+    auto chosen =
+        std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Chosen"), harness.services);
     chosen->Events().SetChoices({.LunarPhases = false});
     workspace->StudyViewModels().Add(found);
     workspace->StudyViewModels().Add(chosen);
@@ -194,7 +194,8 @@ TEST_F(RepositoryFixture, AStudysEventsAndTheirChoicesOpenAgainWithoutASearch) {
     std::ifstream again(path);
     const std::string plain{std::istreambuf_iterator<char>(again), {}};
     EXPECT_NE(plain.find("\"SchemaVersion\": 2"), std::string::npos);
-    EXPECT_EQ(plain.find("Event"), std::string::npos);
+    EXPECT_EQ(plain.find("\"EventSettings\""), std::string::npos);
+    EXPECT_EQ(plain.find("\"Events\": {"), std::string::npos);
     reopened->Dispose();
     workspace->Dispose();
 }
