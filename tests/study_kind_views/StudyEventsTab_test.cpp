@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "event_lists/EventsText.h"
 #include "study_kind_views/EphemeridesStudyViews.h"
 #include "study_views/EventChoicesRow.h"
+#include "study_views/RecordsDataGrid.h"
 #include "study_views/StudyEventsPanel.h"
 #include "workspace_models/StudyTypeCatalog.h"
 
