@@ -53,6 +53,7 @@ public:
     std::string SpeedText(const Events::Event& event) const;
     // Every column but the date, which each use writes in its own pattern.
     std::string Text(const Events::Event& event, EventColumn column) const;
+    const EventListSettings& Settings() const { return settings_; }
 
 private:
     EventListSettings settings_;

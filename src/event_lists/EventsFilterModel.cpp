@@ -52,7 +52,9 @@ const std::vector<EventsFilterModel::SortKeys>& EventsFilterModel::KeysOf(EventC
     const std::vector<Event>& events = source_.Events();
     if (keysColumn_ != static_cast<int>(column)) keys_.clear();
     keysColumn_ = static_cast<int>(column);
-    keys_.reserve(events.size());
+    // As the source's own list: rows arriving in slices would otherwise move
+    // every key once per slice.
+    keys_.reserve(events.capacity());
     for (size_t row = keys_.size(); row < events.size(); ++row)
         keys_.push_back({SortKey(events[row], column), events[row].JulianDayUt});
     return keys_;

@@ -1,5 +1,6 @@
 #include "event_lists/EventsJson.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "ephemeris/JsonReadException.h"
 #include "ephemeris/StrictJson.h"
+#include "library/InvariantNumber.h"
 
 namespace Ulzo::EventLists {
 
@@ -106,6 +108,25 @@ private:
     std::string name_;
 };
 
+EventChoices ReadChoices(const Members& members) {
+    EventChoices choices;
+    choices.Stations = members.Bool("Stations");
+    choices.Shadows = members.Bool("Shadows");
+    choices.Ingresses = members.Bool("Ingresses");
+    choices.Aspects = members.Bool("Aspects");
+    choices.LunarPhases = members.Bool("LunarPhases");
+    choices.DeclinationZero = members.Bool("DeclinationZero");
+    choices.OutOfBounds = members.Bool("OutOfBounds");
+    choices.AspectAngles.clear();
+    for (const Json& angle : members.Array("AspectAngles")) {
+        if (!angle.is_number())
+            throw JsonReadException("The JSON value " + angle.dump() + " of \"AspectAngles\" is not a number.");
+        choices.AspectAngles.push_back(angle.get<double>());
+    }
+    choices.Orb = members.Number("Orb");
+    return choices;
+}
+
 Json ObserverToJson(const Location& observer) {
     return Json{{"Name", observer.Name},
                 {"TimeZoneId", observer.TimeZoneId},
@@ -136,15 +157,7 @@ Json QueryToJson(const EventQuery& query) {
     json["Plane"] = PlaneNames.Of(query.Plane);
     json["Start"] = query.StartJulianDayUt;
     json["End"] = query.EndJulianDayUt;
-    json["Stations"] = query.Stations;
-    json["Shadows"] = query.Shadows;
-    json["Ingresses"] = query.Ingresses;
-    json["Aspects"] = query.Aspects;
-    json["LunarPhases"] = query.LunarPhases;
-    json["DeclinationZero"] = query.DeclinationZero;
-    json["OutOfBounds"] = query.OutOfBounds;
-    json["AspectAngles"] = query.AspectAngles;
-    json["Orb"] = query.Orb;
+    json.update(ChoicesToJson(ChoicesOf(query)));
     return json;
 }
 
@@ -164,20 +177,10 @@ EventQuery QueryFromJson(const Json& value) {
     query.Plane = members.Enum("Plane", PlaneNames);
     query.StartJulianDayUt = members.Number("Start");
     query.EndJulianDayUt = members.Number("End");
-    query.Stations = members.Bool("Stations");
-    query.Shadows = members.Bool("Shadows");
-    query.Ingresses = members.Bool("Ingresses");
-    query.Aspects = members.Bool("Aspects");
-    query.LunarPhases = members.Bool("LunarPhases");
-    query.DeclinationZero = members.Bool("DeclinationZero");
-    query.OutOfBounds = members.Bool("OutOfBounds");
-    query.AspectAngles.clear();
-    for (const Json& angle : members.Array("AspectAngles")) {
-        if (!angle.is_number())
-            throw JsonReadException("The JSON value " + angle.dump() + " of \"AspectAngles\" is not a number.");
-        query.AspectAngles.push_back(angle.get<double>());
-    }
-    query.Orb = members.Number("Orb");
+    const EventChoices choices = ReadChoices(members);
+    query = WithChoices(std::move(query), choices);
+    // As searched: a heliocentric query may hold the choice of lunar phases.
+    query.LunarPhases = choices.LunarPhases;
     try {
         Events::Validate(query);
     } catch (const Ulzo::Core::ArgumentException& refused) {
@@ -303,6 +306,33 @@ Json EventsToJson(const EventQuery& query, const EventResult& result) {
     Json spans = Json::array();
     for (const RetrogradeSpan& span : result.RetrogradeSpans) spans.push_back(SpanToJson(span));
     return Json{{"Query", QueryToJson(query)}, {"Events", std::move(events)}, {"RetrogradeSpans", std::move(spans)}};
+}
+
+Json ChoicesToJson(const EventChoices& choices) {
+    return Json{{"Stations", choices.Stations},
+                {"Shadows", choices.Shadows},
+                {"Ingresses", choices.Ingresses},
+                {"Aspects", choices.Aspects},
+                {"LunarPhases", choices.LunarPhases},
+                {"DeclinationZero", choices.DeclinationZero},
+                {"OutOfBounds", choices.OutOfBounds},
+                {"AspectAngles", choices.AspectAngles},
+                {"Orb", choices.Orb}};
+}
+
+EventChoices ChoicesFromJson(const Json& value) {
+    EventChoices choices = ReadChoices(Members(value, "EventSettings"));
+    using Ulzo::Library::InvariantNumber;
+    for (const double angle : choices.AspectAngles) {
+        if (std::find(std::begin(Events::AvailableAspectAngles), std::end(Events::AvailableAspectAngles), angle) ==
+            std::end(Events::AvailableAspectAngles))
+            throw JsonReadException("AspectAngles " + InvariantNumber::Format(angle) +
+                                    ", which is not one of 0, 30, 45, 60, 72, 90, 120, 135, 144, 150 and 180.");
+    }
+    if (!(choices.Orb >= 0 && choices.Orb <= 15))
+        throw JsonReadException("Orb " + InvariantNumber::Format(choices.Orb) +
+                                ", which is not an orb from 0 to 15 degrees.");
+    return choices;
 }
 
 StoredEvents EventsFromJson(const Json& value) {

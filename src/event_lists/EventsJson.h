@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "event_lists/EventChoices.h"
 #include "events/Event.h"
 #include "events/EventQuery.h"
 
@@ -20,5 +21,10 @@ nlohmann::ordered_json EventsToJson(const Events::EventQuery& query, const Event
 // enumeration holds or a query the search would refuse throws
 // JsonReadException with a plain message naming the member.
 StoredEvents EventsFromJson(const nlohmann::ordered_json& value);
+
+// The choices of a study's Events tab, members named as in a query.
+nlohmann::ordered_json ChoicesToJson(const EventChoices& choices);
+// Reads as strictly, and refuses angles and orbs the search does not offer.
+EventChoices ChoicesFromJson(const nlohmann::ordered_json& value);
 
 }  // namespace Ulzo::EventLists

@@ -42,6 +42,9 @@ public:
     void AppendEvents(std::span<const Events::Event> events);
     // A reset to no rows.
     void Clear();
+    // Room for this many rows, so that a list arriving in batches is not
+    // copied again as it grows; announces nothing.
+    void Reserve(std::size_t rows) { events_.reserve(rows); }
 
     const std::vector<Events::Event>& Events() const { return events_; }
     const EventCells& Cells() const { return *cells_; }

@@ -6,6 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "ephemeris/DateTimeUTC.h"
+#include "records/ScaleSteps.h"
 #include "records/Studies.h"
 
 namespace Ulzo::Events {
@@ -18,6 +19,14 @@ namespace {
 bool IsAvailableAngle(double angle) {
     return std::find(std::begin(AvailableAspectAngles), std::end(AvailableAspectAngles), angle) !=
            std::end(AvailableAspectAngles);
+}
+
+// Universal time of a reading of the study's clock: the location's zone,
+// civil UTC, or the calendar of a uniform scale.
+double UniversalDayOf(LocalDateTime clock, const Location& location, TimeScale scale) {
+    using Ulzo::Records::ScaleSteps;
+    if (ScaleSteps::Applies(scale)) return ScaleSteps::UniversalDayOf(ScaleSteps::JulianDayOf(clock), scale);
+    return DateTimeUTC(clock, scale == TimeScale::Utc ? std::string("Etc/UTC") : location.TimeZoneId).JulianDayNbr();
 }
 
 }  // namespace
@@ -51,8 +60,8 @@ EventQuery QueryForStudy(const Ulzo::Records::EphemeridesStudy& study) {
     query.Zodiac = study.ZodiacSystem;
     query.Ayanamsa = study.Ayanamsa;
     query.Plane = study.ReferencePlane;
-    query.StartJulianDayUt = DateTimeUTC(study.FirstInstant(), location.TimeZoneId).JulianDayNbr();
-    query.EndJulianDayUt = DateTimeUTC(study.EndDateTime, location.TimeZoneId).JulianDayNbr();
+    query.StartJulianDayUt = UniversalDayOf(study.FirstInstant(), location, study.TimeScale);
+    query.EndJulianDayUt = UniversalDayOf(study.EndDateTime, location, study.TimeScale);
     // Lunar phases need the Sun, which a heliocentric study does not see.
     query.LunarPhases = query.Origin != CoordinateOrigin::Heliocentric;
     return query;

@@ -52,7 +52,8 @@ struct EventQuery {
 void Validate(const EventQuery& query);
 
 // A query over a study's bodies, frame and dates (its first instant to its
-// end, read in its location's zone), with the default choice of events.
+// end, read on the study's time scale: its location's zone unless it chose
+// another), with the default choice of events.
 // Throws InvalidOperationException when the study has no location.
 EventQuery QueryForStudy(const Ulzo::Records::EphemeridesStudy& study);
 

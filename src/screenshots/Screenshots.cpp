@@ -12,6 +12,7 @@
 #include "../app/Program.h"
 #include "ChartScenes.h"
 #include "DialogScenes.h"
+#include "EventsScenes.h"
 #include "ScreenshotCamera.h"
 #include "StudyScenes.h"
 #include "app_viewmodels/MainViewModel.h"
@@ -99,10 +100,13 @@ int main(int argc, char** argv) {
         }
         if (!Ulzo::Screenshots::GenerateStudies(studies))
             camera.Fail(QStringLiteral("A study did not finish generating"));
+        if (!studies.empty() && !Ulzo::Screenshots::FindStudyEvents(studies.back()))
+            camera.Fail(QStringLiteral("The study's events were not found"));
         for (const bool dark : Themes) {
             main->SetIsDarkTheme(dark);
             camera.SetTheme(ThemeName(dark));
             Ulzo::Screenshots::TakeStudies(camera, window, *main, studies, QStringLiteral("after-run"));
+            if (!studies.empty()) Ulzo::Screenshots::TakeStudyEvents(camera, window, *main, studies.back());
             Ulzo::Screenshots::TakeRecordsPopups(camera, window, studies.empty() ? QString() : studies.back().Kind);
             Ulzo::Screenshots::TakeMainWindowMenus(camera, window);
             Ulzo::Screenshots::TakeDialogs(camera, *services, window);

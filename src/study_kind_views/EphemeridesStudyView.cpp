@@ -20,6 +20,7 @@
 #include "study_views/EphemerisDateRangePanel.h"
 #include "study_views/RecordStatsView.h"
 #include "study_views/RecordsDataGrid.h"
+#include "study_views/StudyEventsPanel.h"
 #include "study_views/StudyExecutionButtonBar.h"
 
 namespace Ulzo::StudyKindViews {
@@ -64,7 +65,7 @@ void EphemeridesStudyView::InitializeComponent(const Names& names) {
     outer->setColumnMinimumWidth(1, ColumnGap);
     outer->setColumnStretch(2, 1);
     outer->addWidget(BuildSettingsColumn(), 0, 0);
-    outer->addWidget(BuildResultsColumn(names), 0, 2);
+    outer->addWidget(BuildResultsTabs(names), 0, 2);
 }
 
 QWidget* EphemeridesStudyView::BuildSettingsColumn() {
@@ -115,15 +116,26 @@ QWidget* EphemeridesStudyView::BuildSettingsColumn() {
     return column;
 }
 
-QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
-    auto* column = new QWidget(this);
+QWidget* EphemeridesStudyView::BuildResultsTabs(const Names& names) {
+    ResultsTabs = new QTabWidget(this);
+    SetAutomationId(ResultsTabs, QStringLiteral("ResultsTabs"));
+    SetStyleClasses(ResultsTabs, QStringLiteral("regularTabControl"));
+    ResultsTabs->setDocumentMode(true);
+    ResultsTabs->addTab(BuildRecordsTab(names), QStringLiteral("Records"));
+    EventsPanel = new StudyEventsPanel(ResultsTabs);
+    ResultsTabs->addTab(EventsPanel, QStringLiteral("Events"));
+    Chart = new Ulzo::ChartViews::ChartView(Services().Executor, ResultsTabs);
+    SetAutomationId(Chart, QStringLiteral("Chart"));
+    ResultsTabs->addTab(Chart, QStringLiteral("Chart"));
+    return ResultsTabs;
+}
+
+QWidget* EphemeridesStudyView::BuildRecordsTab(const Names& names) {
+    auto* column = new QWidget(ResultsTabs);
     auto* rows = BareGrid(column);
     rows->setRowStretch(0, 1);
 
-    ResultsTabs = new QTabWidget(column);
-    SetAutomationId(ResultsTabs, QStringLiteral("ResultsTabs"));
-    ResultsTabs->setDocumentMode(true);
-    RecordsGridClipContentControl = new Ulzo::Controls::RoundedClipFrame(ResultsTabs);
+    RecordsGridClipContentControl = new Ulzo::Controls::RoundedClipFrame(column);
     SetAutomationId(RecordsGridClipContentControl, QStringLiteral("RecordsGridClipContentControl"));
     SetStyleClasses(RecordsGridClipContentControl, QStringLiteral("roundedGridClip"));
     auto* clip = new QVBoxLayout(RecordsGridClipContentControl);
@@ -134,11 +146,7 @@ QWidget* EphemeridesStudyView::BuildResultsColumn(const Names& names) {
     DateTimeColumn::AddTo(*RecordsDataGrid, Ulzo::Library::Localization::LongDateTimeFormat());
     RecordsDataGrid->SetDataGridLayoutManager(DataGridLayoutManager());
     clip->addWidget(RecordsDataGrid);
-    ResultsTabs->addTab(RecordsGridClipContentControl, QStringLiteral("Records"));
-    Chart = new Ulzo::ChartViews::ChartView(Services().Executor, ResultsTabs);
-    SetAutomationId(Chart, QStringLiteral("Chart"));
-    ResultsTabs->addTab(Chart, QStringLiteral("Chart"));
-    rows->addWidget(ResultsTabs, 0, 0);
+    rows->addWidget(RecordsGridClipContentControl, 0, 0);
 
     RecordStats = new RecordStatsView(column);
     SetAutomationId(RecordStats, names.RecordStats);
@@ -180,6 +188,7 @@ void EphemeridesStudyView::Bind() {
     selection_ = new RecordSelectionBinding(*RecordsDataGrid, *study);
     chartBinding_ = new ChartTabBinding(*Chart, *study, this);
     StudyExecutionButtonBar->setViewModel(study);
+    EventsPanel->setViewModel(&study->Events());
     connect(study, &StudyViewModel::NameChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsLockedChanged, this, &EphemeridesStudyView::ReadStudy);
     connect(study, &StudyViewModel::IsRunCompleteChanged, this, &EphemeridesStudyView::ReadStudy);
@@ -197,6 +206,7 @@ void EphemeridesStudyView::Unbind() {
     delete chartBinding_;
     chartBinding_ = nullptr;
     StudyExecutionButtonBar->setViewModel(nullptr);
+    EventsPanel->setViewModel(nullptr);
     RecordsDataGrid->SetCopyEventDateCmd(nullptr);
     RecordsDataGrid->SetCopyEventDateTimeCmd(nullptr);
     RecordsDataGrid->SetLayoutHolder(nullptr);

@@ -20,6 +20,7 @@ class EphemerisDateRangePanel;
 class RecordStatsView;
 class RecordsDataGrid;
 class StudyExecutionButtonBar;
+class StudyEventsPanel;
 }  // namespace Ulzo::StudyViews
 
 namespace Ulzo::StudyLists {
@@ -37,8 +38,9 @@ class ChartTabBinding;
 class RecordSelectionBinding;
 
 // The screen of one ephemerides study: a settings column of fixed width on the
-// left (name, basic settings, date range, bodies and metrics), and the records
-// grid with its statistics and the execution bar taking the rest. The three
+// left (name, basic settings, date range, bodies and metrics), and tabs taking
+// the rest: "Records", the records grid with its statistics and the execution
+// bar, first; then "Events", the study's events. The three
 // study kinds share it and differ only in their names and default layout.
 //
 // Without a view model every element stays at its default. The records grid
@@ -68,13 +70,14 @@ public:
     Ulzo::StudyViews::EphemerisDateRangePanel* EphemerisDateRangePanel = nullptr;
     Ulzo::StudyLists::GroupedSelectableBodiesListBox* BodiesListBox = nullptr;
     Ulzo::StudyLists::SelectableMetricsListBox* MetricsListBox = nullptr;
-    // "Records" first, then "Chart".
-    QTabWidget* ResultsTabs = nullptr;
     QWidget* RecordsGridClipContentControl = nullptr;
     Ulzo::StudyViews::RecordsDataGrid* RecordsDataGrid = nullptr;
     Ulzo::ChartViews::ChartView* Chart = nullptr;
     Ulzo::StudyViews::RecordStatsView* RecordStats = nullptr;
     Ulzo::StudyViews::StudyExecutionButtonBar* StudyExecutionButtonBar = nullptr;
+    // "Records" first, then "Events" and "Chart".
+    QTabWidget* ResultsTabs = nullptr;
+    Ulzo::StudyViews::StudyEventsPanel* EventsPanel = nullptr;
 
     // The view's own resources; the converter is built on the first lookup.
     // Null for a key the view does not declare.
@@ -89,7 +92,8 @@ protected:
 private:
     void InitializeComponent(const Names& names);
     QWidget* BuildSettingsColumn();
-    QWidget* BuildResultsColumn(const Names& names);
+    QWidget* BuildResultsTabs(const Names& names);
+    QWidget* BuildRecordsTab(const Names& names);
     void Bind();
     void Unbind();
     void ReadStudy();

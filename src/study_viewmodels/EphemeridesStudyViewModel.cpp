@@ -77,6 +77,7 @@ EphemeridesStudyViewModel::EphemeridesStudyViewModel(
     }
 
     selection_ = std::make_unique<StudySelectionPart>(*this, *services);
+    events_ = std::make_unique<StudyEventsViewModel>(*this);
     // For construction, when nobody listens yet.
     runBlock_ = RunBlocked();
     InitializeIsParametersDefined(!runBlock_);
@@ -372,6 +373,14 @@ void EphemeridesStudyViewModel::ConnectOwnSignals() {
     for (const Signal clock : {&Self::LocationChanged, &Self::StartDateTimeChanged, &Self::TimeScaleChanged})
         connect(this, clock, this, [this] { records_.SetDateTimeToolTip(QString::fromStdString(ClockText())); });
     records_.SetDateTimeToolTip(QString::fromStdString(ClockText()));
+    // Events found in a frame the study has left go; the list follows its clock and format.
+    for (const Signal setting : {&Self::LocationChanged, &Self::ZodiacSystemChanged, &Self::CoordinateOriginChanged,
+                                 &Self::ReferencePlaneChanged, &Self::StartDateTimeChanged, &Self::EndDateTimeChanged,
+                                 &Self::StartTimeChanged, &Self::TimeScaleChanged, &Self::RecordColumnsChanged})
+        connect(this, setting, events_.get(), &StudyEventsViewModel::FollowStudySettings);
+    for (const auto setting :
+         {&AyanamsaAndFormatSettings::AyanamsaChanged, &AyanamsaAndFormatSettings::CellFormatChanged})
+        connect(&settings_->AyanamsaAndFormat(), setting, events_.get(), &StudyEventsViewModel::FollowStudySettings);
     for (const Signal changed :
          std::initializer_list<Signal>{&Self::NameChanged,           &Self::IsDirtyChanged,
                                        &Self::IsLockedChanged,       &Self::IsParametersDefinedChanged,
@@ -446,6 +455,7 @@ void EphemeridesStudyViewModel::Dispose() {
     disconnect(this, &EphemeridesStudyViewModel::GenerationStarted, nullptr, nullptr);
     disconnect(this, &EphemeridesStudyViewModel::GenerationStopped, nullptr, nullptr);
     run_->Abandon();
+    events_->Abandon();
     delete columnLayoutsScope_;
     columnLayoutsScope_ = nullptr;
     disposed_ = true;

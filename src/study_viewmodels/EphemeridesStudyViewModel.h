@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Cancellation.h"
+#include "event_lists/StudyEventsHolder.h"
 #include "objectmodel/AsyncRelayCommand.h"
 #include "objectmodel/RelayCommand.h"
 #include "records/Record.h"
@@ -19,6 +20,7 @@
 #include "study_viewmodels/IStudyResultsViewModel.h"
 #include "study_viewmodels/RecordsTableModel.h"
 #include "study_viewmodels/RunBlock.h"
+#include "study_viewmodels/StudyEventsViewModel.h"
 #include "study_viewmodels/StudyExportPart.h"
 #include "study_viewmodels/StudyRunPart.h"
 #include "study_viewmodels/StudySelectionPart.h"
@@ -39,7 +41,8 @@ namespace Ulzo::StudyViewModels {
 class EphemeridesStudyViewModel : public StudyViewModel,
                                   public Ulzo::StudyViewModels::IStudyResultsViewModel,
                                   public IEphemerisStudySettingsViewModel,
-                                  public Ulzo::StudyLayouts::IDataGridLayoutHolder {
+                                  public Ulzo::StudyLayouts::IDataGridLayoutHolder,
+                                  public Ulzo::EventLists::IStudyEventsHolder {
     Q_OBJECT
     Q_PROPERTY(Ulzo::EphemerisEngine::Location Location READ Location NOTIFY LocationChanged)
     Q_PROPERTY(
@@ -224,6 +227,12 @@ public:
     LayoutPtr DataGridLayout() const override { return dataGridLayout_; }
     void SetDataGridLayout(LayoutPtr value) override;
 
+    // ---- events ------------------------------------------------------------------
+    // The Events tab: its choices, search, list and commands.
+    StudyEventsViewModel& Events() { return *events_; }
+    EventLists::SavedStudyEvents SavedEvents() const override { return events_->Saved(); }
+    void RestoreEvents(const EventLists::SavedStudyEvents& saved) override { events_->Restore(saved); }
+
     // ---- commands --------------------------------------------------------------
     ObjectModel::AsyncRelayCommand& GenerateCmd() override { return *generateCmd_; }
     ObjectModel::RelayCommand& CancelGenerationCmd() override { return *cancelGenerationCmd_; }
@@ -285,6 +294,7 @@ private:
     friend class StudySelectionPart;
     friend class StudyRunPart;
     friend class StudyExportPart;
+    friend class StudyEventsViewModel;
 
     // Works out again whether the study can run, and why not.
     void RefreshRunRule();
@@ -336,6 +346,7 @@ private:
     std::unique_ptr<StudySelectionPart> selection_;
     std::unique_ptr<StudyRunPart> run_;
     std::unique_ptr<StudyExportPart> export_;
+    std::unique_ptr<StudyEventsViewModel> events_;
     std::unique_ptr<ObjectModel::AsyncRelayCommand> generateCmd_;
     std::unique_ptr<ObjectModel::RelayCommand> cancelGenerationCmd_;
     std::unique_ptr<ExportCommand> exportToCsvCmd_;

@@ -16,6 +16,7 @@
 #include "workspace_models/AyanamsaJson.h"
 #include "workspace_models/CellFormatJson.h"
 #include "workspace_models/JsonValueForms.h"
+#include "workspace_models/StudyEventsJson.h"
 #include "workspace_models/StudyTypePolymorphism.h"
 #include "workspace_models/TimeColumnsJson.h"
 #include "workspace_models/WorkspaceFileProblems.h"
@@ -382,7 +383,8 @@ std::shared_ptr<UlzoJsonSerializerContext::DataGridLayout> UlzoJsonSerializerCon
 
 // ---- Studies ----
 
-void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bool withDiscriminator) {
+void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bool withDiscriminator,
+                                      const EventLists::SavedStudyEvents* events) {
     const auto* kind = StudyTypePolymorphism::FindByModelType(std::type_index(typeid(study)));
     const auto* ephemerides = dynamic_cast<const EphemeridesStudy*>(&study);
     if (!kind || !ephemerides)
@@ -428,6 +430,7 @@ void UlzoJsonSerializerContext::Write(JsonWriter& writer, const Study& study, bo
     writer.StartArray();
     for (const Record& record : ephemerides->Records) Write(writer, record);
     writer.EndArray();
+    if (events) StudyEventsJson::Write(writer, *events);
     WriteText(writer, "Id", study.Id());
     WriteText(writer, "Name", study.Name());
     writer.EndObject();
@@ -516,7 +519,8 @@ void UlzoJsonSerializerContext::WriteDocument(const WorkspaceDocument& document,
     writer.WritePropertyName("Studies");
     writer.StartArray();
     for (const auto& study : document.Studies) {
-        if (study) Write(writer, *study);
+        if (study)
+            Write(writer, *study, true, document.EventsOf(study.get()));
         else writer.WriteNull();
     }
     writer.EndArray();
@@ -550,6 +554,14 @@ std::shared_ptr<UlzoJsonSerializerContext::Study> UlzoJsonSerializerContext::Rea
     return ReadStudy(value, records);
 }
 
+void UlzoJsonSerializerContext::AddStudyElement(WorkspaceDocument& document, const Json& value,
+                                                SeparateRecords* records) {
+    auto study = ReadStudyElement(value, records);
+    if (auto events = StudyEventsJson::Read(value, study->Name()))
+        document.StudyEvents[study.get()] = std::move(*events);
+    document.Studies.push_back(std::move(study));
+}
+
 void UlzoJsonSerializerContext::ReadDocumentMember(WorkspaceDocument& document, std::string_view member,
                                                    const Json& item) {
     if (member == "SchemaVersion") {
@@ -563,7 +575,7 @@ void UlzoJsonSerializerContext::ReadDocumentMember(WorkspaceDocument& document, 
         RequireArray(item, member);
         document.Studies.clear();
         document.Studies.reserve(item.size());
-        for (const Json& study : item) document.Studies.push_back(ReadStudyElement(study));
+        for (const Json& study : item) AddStudyElement(document, study);
     } else if (member == "StudyLayouts") {
         RequireObject(item, "\"StudyLayouts\"");
         StudyLayoutMap layouts;

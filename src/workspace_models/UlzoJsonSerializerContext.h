@@ -75,8 +75,10 @@ public:
     // A study of a registered class: "$type" first (unless the caller's
     // member already names the class), then "Bodies", "Metrics", "StartTime",
     // "Interval", "TimeUnit", "Location", "ZodiacSystem", "CoordinateOrigin",
-    // "ReferencePlane", "StartDateTime", "EndDateTime", "Records", "Id", "Name".
-    static void Write(Ulzo::Services::JsonWriter& writer, const Study& study, bool withDiscriminator = true);
+    // "ReferencePlane", "StartDateTime", "EndDateTime", "Records", then what
+    // it keeps of its Events tab when it keeps any (StudyEventsJson), "Id", "Name".
+    static void Write(Ulzo::Services::JsonWriter& writer, const Study& study, bool withDiscriminator = true,
+                      const EventLists::SavedStudyEvents* events = nullptr);
     // A study's records read apart from its other members, as a file is read
     // piece by piece. An error in them is kept and raised where "Records"
     // stands among the members, as if they had been read in place.
@@ -95,6 +97,8 @@ public:
                                                   SeparateRecords* records = nullptr);
     // An element of the file's "Studies": a study, never null.
     static std::shared_ptr<Study> ReadStudyElement(const Json& value, SeparateRecords* records = nullptr);
+    // Reads an element of "Studies" into the document, with its events.
+    static void AddStudyElement(WorkspaceDocument& document, const Json& value, SeparateRecords* records = nullptr);
 
     // The workspace file: "SchemaVersion", "Workspace", "DefaultSettings",
     // "Studies", "StudyLayouts", indented.

@@ -35,7 +35,12 @@ WorkspaceDocument Snapshot(const WorkspaceDocument& live) {
             snapshot.DefaultSettings->Location = std::make_shared<Ulzo::EphemerisEngine::Location>(*location);
     }
     snapshot.Studies.reserve(live.Studies.size());
-    for (const auto& study : live.Studies) snapshot.Studies.push_back(study ? SnapshotOf(*study) : nullptr);
+    for (const auto& study : live.Studies) {
+        snapshot.Studies.push_back(study ? SnapshotOf(*study) : nullptr);
+        // Shared: what a study keeps of its events is never changed, only replaced.
+        if (const auto* events = live.EventsOf(study.get()))
+            snapshot.StudyEvents[snapshot.Studies.back().get()] = *events;
+    }
     for (const auto& [id, layout] : live.StudyLayouts.Entries())
         snapshot.StudyLayouts.Set(id, layout ? layout->CopyEntries() : nullptr);
     return snapshot;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "event_lists/StudyEventsHolder.h"
 #include "study_layouts/DataGridLayout.h"
 #include "workspace_models/Workspace.h"
 
@@ -52,6 +54,13 @@ public:
     std::shared_ptr<TSettings> DefaultSettings;
     std::vector<std::shared_ptr<TStudy>> Studies;
     StudyLayoutMap StudyLayouts;
+    // What a study keeps of its Events tab, by the study; none for most.
+    std::unordered_map<const TStudy*, EventLists::SavedStudyEvents> StudyEvents;
+
+    const EventLists::SavedStudyEvents* EventsOf(const TStudy* study) const {
+        const auto found = StudyEvents.find(study);
+        return found == StudyEvents.end() ? nullptr : &found->second;
+    }
 };
 
 }  // namespace Ulzo::WorkspaceModels

@@ -82,7 +82,7 @@ public:
         std::string member;
         while (reader_.NextMember(member)) {
             if (member == "Studies" && reader_.PeekValue() == Kind::Array)
-                document->Studies = Studies();
+                ReadStudies(*document);
             else
                 UlzoJsonSerializerContext::ReadDocumentMember(*document, member, reader_.ReadJson());
         }
@@ -117,15 +117,15 @@ private:
         return value;
     }
 
-    std::vector<std::shared_ptr<UlzoJsonSerializerContext::Study>> Studies() {
-        std::vector<std::shared_ptr<UlzoJsonSerializerContext::Study>> studies;
+    void ReadStudies(WorkspaceDocument& document) {
+        document.Studies.clear();
+        document.StudyEvents.clear();
         reader_.EnterArray();
         while (reader_.NextElement()) {
             SeparateRecords records;
             const Json study = StudyMembers(records);
-            studies.push_back(UlzoJsonSerializerContext::ReadStudyElement(study, &records));
+            UlzoJsonSerializerContext::AddStudyElement(document, study, &records);
         }
-        return studies;
     }
 
     // An element of the older layout's "StudyViewModels": the member named

@@ -13,6 +13,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Guid.h"
+#include "event_lists/StudyEventsHolder.h"
 #include "services/AtomicFileWriter.h"
 #include "services/FileChunkReader.h"
 #include "services/FileSystem.h"
@@ -200,6 +201,11 @@ protected:
         return dynamic_cast<Ulzo::StudyLayouts::IDataGridLayoutHolder*>(&studyViewModel);
     }
 
+    // What the view model keeps of its Events tab, when it has one.
+    virtual EventLists::IStudyEventsHolder* EventsHolderOf(TStudyViewModel& studyViewModel) const {
+        return dynamic_cast<EventLists::IStudyEventsHolder*>(&studyViewModel);
+    }
+
     using BuildStep = std::function<std::shared_ptr<TWorkspace>()>;
 
     BuildStep ReadVersionedWorkspace(Ulzo::Services::FileChunkReader& file, int version) {
@@ -236,6 +242,9 @@ protected:
             const auto layout = document.StudyLayouts.Find(study->Id());
             const bool reassigned = ReassignIdIfAlreadyClaimed(*study, claimedIds);
             auto studyViewModel = CreateStudyViewModel(study);
+            if (const auto* events = document.EventsOf(study.get())) {
+                if (auto* holder = EventsHolderOf(*studyViewModel)) holder->RestoreEvents(*events);
+            }
             if (layout) {
                 // A study that gave up a shared id must not share the first
                 // one's layout object either.
@@ -266,6 +275,13 @@ protected:
                     document.StudyLayouts.Set(study->Id(), std::move(layout));
             }
             if (study->UsesSettingsBeyondSchema2()) document.SchemaVersion = SupportedSchemaVersion;
+            // Events and their choices are saved only in the later schema.
+            if (auto* holder = EventsHolderOf(*studyViewModel)) {
+                if (auto saved = holder->SavedEvents(); !saved.IsEmpty()) {
+                    document.StudyEvents[study.get()] = std::move(saved);
+                    document.SchemaVersion = SupportedSchemaVersion;
+                }
+            }
             document.Studies.push_back(std::move(study));
         }
         return document;

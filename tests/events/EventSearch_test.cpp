@@ -293,5 +293,29 @@ TEST(EventSearchTest, AStudysQueryTakesItsBodiesFrameAndDatesInUniversalTime) {
     EXPECT_NEAR(query.EndJulianDayUt, JulianDay(2000, 7, 1) - 2.0 / 24, 1e-9);
 }
 
+// A study read on another clock than its zone's searches the dates of that clock.
+TEST(EventSearchTest, AStudysQueryReadsItsDatesOnTheStudysTimeScale) {
+    using Ulzo::Records::EphemeridesStudy;
+    EphemeridesStudy study("Events", Location("Zurich", "Europe/Zurich", 47.38, 8.54, 1345), ZodiacSystem::Tropical,
+                           CoordinateOrigin::Geocentric, ReferencePlane::Ecliptic, MakeLocalDateTime(2000, 1, 1),
+                           MakeLocalDateTime(2000, 7, 1));
+    study.Bodies = {Body(0, "Sun", "Su", BodyType::Planet, false)};
+    const struct {
+        TimeScale Scale;
+        double Start, End;
+    } cases[]{
+        {TimeScale::Utc, JulianDay(2000, 1, 1), JulianDay(2000, 7, 1)},
+        {TimeScale::Ut1, JulianDay(2000, 1, 1), JulianDay(2000, 7, 1)},
+        // Terrestrial time runs about 64 s ahead of universal time in 2000.
+        {TimeScale::Tt, JulianDay(2000, 1, 1) - 63.8 / 86400, JulianDay(2000, 7, 1) - 63.9 / 86400},
+    };
+    for (const auto& c : cases) {
+        study.TimeScale = c.Scale;
+        const EventQuery query = QueryForStudy(study);
+        EXPECT_NEAR(query.StartJulianDayUt, c.Start, 1.0 / 86400) << static_cast<int>(c.Scale);
+        EXPECT_NEAR(query.EndJulianDayUt, c.End, 1.0 / 86400) << static_cast<int>(c.Scale);
+    }
+}
+
 }  // namespace
 }  // namespace Ulzo::Events

@@ -155,6 +155,35 @@ TEST_F(WorkspaceFileProblemsTest, ValuesTheWindowWouldRefuseAreRefusedByStudyFie
             << c.Members;
     }
 
+    // What a study keeps of its Events tab is read as strictly.
+    const std::string events = study + "\"EventSettings\" that cannot be read: ";
+    const std::string query = R"("Query": {"Bodies": [0], "Origin": "Geocentric", "Zodiac": "Tropical", )"
+                              R"("Ayanamsa": {"Mode": 0, "ReferenceJulianDay": 0, "ReferenceValue": 0}, )"
+                              R"("Plane": "Ecliptic", "Start": 2458849.5, "End": 2458880.5, "Stations": true, )"
+                              R"("Shadows": false, "Ingresses": true, "Aspects": true, "LunarPhases": true, )"
+                              R"("DeclinationZero": false, "OutOfBounds": false, "AspectAngles": [0], "Orb": 0})";
+    const std::string choices = R"("Stations": true, "Shadows": false, "Ingresses": true, "Aspects": true, )"
+                                R"("LunarPhases": true, "DeclinationZero": false, "OutOfBounds": false, )";
+    const struct {
+        std::string Members;
+        std::string Problem;
+    } eventCases[]{
+        {place + R"(, "EventSettings": {)" + choices + R"("AspectAngles": [0, 33], "Orb": 0})",
+         events + "AspectAngles 33, which is not one of 0, 30, 45, 60, 72, 90, 120, 135, 144, 150 and 180."},
+        {place + R"(, "EventSettings": {)" + choices + R"("AspectAngles": [90], "Orb": 40})",
+         events + "Orb 40, which is not an orb from 0 to 15 degrees."},
+        {place + R"(, "EventSettings": {)" + choices + R"("AspectAngles": [90]})",
+         events + "The member \"Orb\" of \"EventSettings\" is missing."},
+        {place + R"(, "Events": {)" + query +
+             R"(, "Events": [{"JulianDay": 2458850, "Kind": "Eclipse", "Body": 0}], )"
+             R"("RetrogradeSpans": []})",
+         study + "\"Events\" that cannot be read: The JSON value \"Eclipse\" of \"Kind\" is not one of its names."},
+    };
+    for (const auto& c : eventCases) {
+        EXPECT_EQ(OpenError(schemaTwo(c.Members)), Opening((folder_.Path() / "Moon.ulzo").string()) + c.Problem)
+            << c.Members;
+    }
+
     // The workspace's default settings are held to the same values.
     EXPECT_EQ(OpenError(R"({"SchemaVersion": 2, "DefaultSettings": {"Location": {"Latitude": -91}}})"),
               Opening((folder_.Path() / "Moon.ulzo").string()) +

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ShellTestSupport.h"
 #include "StudyFixtures.h"
 #include "TempFolder.h"
+#include "event_lists/EventsJson.h"
 
 using namespace ShellTest;
 using Ulzo::StudyLayouts::ColumnLayout;
@@ -107,5 +111,89 @@ TEST_F(RepositoryFixture, ALegacyFileBecomesStudiesOfItsKindsWithRepairedSetting
     EXPECT_EQ(earth->DataGridLayout()->ColumnLayouts().Count(), 0u);
     EXPECT_EQ(sun->Id(), "0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01");
     EXPECT_NE(earth->Id(), sun->Id());
+    workspace->Dispose();
+}
+
+namespace {
+
+// Events as a search of the study would have found them, with the study's own query.
+Ulzo::EventLists::SavedStudyEvents EventsOf(const Ulzo::Records::EphemeridesStudy& study,
+                                            const Ulzo::EventLists::EventChoices& choices) {
+    using namespace Ulzo::Events;
+    auto found = std::make_shared<Ulzo::EventLists::StoredEvents>();
+    found->Query = Ulzo::EventLists::WithChoices(QueryForStudy(study), choices);
+    Event ingress;
+    ingress.JulianDayUt = found->Query.StartJulianDayUt + 0.25;
+    ingress.Kind = EventKind::Ingress;
+    ingress.Body = 4;
+    ingress.Sign = 10;
+    ingress.Position = 300;
+    ingress.Speed = 0.71234;
+    Event aspect = ingress;
+    aspect.JulianDayUt += 0.5;
+    aspect.Kind = EventKind::Aspect;
+    aspect.OtherBody = 0;
+    aspect.Angle = 144;
+    aspect.Moment = AspectMoment::Enter;
+    aspect.Separation = 141.5;
+    found->Result.Events = {ingress, aspect};
+    found->Result.RetrogradeSpans = {{4, 2460000.5, 2460070.25, 12.5, 0.25, 2459980.75, std::nullopt}};
+    return {choices, found};
+}
+
+}  // namespace
+
+TEST_F(RepositoryFixture, AStudysEventsAndTheirChoicesOpenAgainWithoutASearch) {
+    const Ulzo::EventLists::EventChoices choices{.Shadows = true, .AspectAngles = {90, 144}, .Orb = 2.5};
+    auto workspace = repository.NewWorkspace();
+    auto found = std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Found"), harness.services);
+    const auto saved = EventsOf(*found->Study(), choices);
+    found->RestoreEvents(saved);
+    ASSERT_EQ(found->Events().Found(), saved.Found);
+    auto chosen =
+        std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Chosen"), harness.services);
+    chosen->Events().SetChoices({.LunarPhases = false});
+    workspace->StudyViewModels().Add(found);
+    workspace->StudyViewModels().Add(chosen);
+
+    const auto path = PathOf("Events.ulzo");
+    repository.SaveWorkspaceAs(path, *workspace);
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find("\"SchemaVersion\": 3"), std::string::npos);
+    const auto occurrences = [&text](const std::string& member) {
+        std::size_t count = 0;
+        for (auto at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) ++count;
+        return count;
+    };
+    // Both studies keep their choices; only the first found events.
+    EXPECT_EQ(occurrences("\"EventSettings\": {"), 2u);
+    EXPECT_EQ(occurrences("\"Events\": {"), 1u);
+
+    auto reopened = repository.OpenWorkspace(path);
+    ASSERT_EQ(reopened->StudyViewModels().Count(), 2u);
+    auto a = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(reopened->StudyViewModels()[0]);
+    auto b = std::dynamic_pointer_cast<GeocentricEphemeridesStudyViewModel>(reopened->StudyViewModels()[1]);
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a->Events().Found(), nullptr);
+    EXPECT_EQ(Ulzo::EventLists::EventsToJson(a->Events().Found()->Query, a->Events().Found()->Result),
+              Ulzo::EventLists::EventsToJson(saved.Found->Query, saved.Found->Result));
+    EXPECT_EQ(a->Events().Choices(), choices);
+    EXPECT_EQ(a->Events().Table().rowCount(), 2);
+    EXPECT_EQ(a->Events().Summary(), "2 events, 1 retrograde span");
+    EXPECT_EQ(b->Events().Found(), nullptr);
+    EXPECT_EQ(b->Events().Choices(), Ulzo::EventLists::EventChoices{.LunarPhases = false});
+    EXPECT_FALSE(reopened->IsDirty());
+
+    // Saved again without them, the file is what it was before there were events.
+    a->RestoreEvents({});
+    b->Events().SetChoices({});
+    repository.SaveWorkspaceAs(path, *reopened);
+    std::ifstream again(path);
+    const std::string plain{std::istreambuf_iterator<char>(again), {}};
+    EXPECT_NE(plain.find("\"SchemaVersion\": 2"), std::string::npos);
+    EXPECT_EQ(plain.find("\"EventSettings\""), std::string::npos);
+    EXPECT_EQ(plain.find("\"Events\": {"), std::string::npos);
+    reopened->Dispose();
     workspace->Dispose();
 }

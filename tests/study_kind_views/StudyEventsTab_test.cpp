@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "ViewsHarness.h"
+#include "Waiting.h"
+#include "ephemeris/EphemerisLifetime.h"
+#include "ephemeris/SwissEphemerisThreadPool.h"
+#include "event_lists/EventsText.h"
+#include "study_kind_views/EphemeridesStudyViews.h"
+#include "study_views/EventChoicesRow.h"
+#include "study_views/RecordsDataGrid.h"
+#include "study_views/StudyEventsPanel.h"
+#include "workspace_models/StudyTypeCatalog.h"
+
+using namespace ViewsTest;
+using Ulzo::EphemerisEngine::SwissEphemerisThreadPool;
+using Ulzo::Events::EventKind;
+using Ulzo::StudyKindViews::EphemeridesStudyView;
+using Ulzo::StudyViews::StudyEventsPanel;
+using Ulzo::WorkspaceModels::StudyTypeCatalog;
+
+namespace {
+
+// A geocentric study of the Sun and Moon over January 2020, shown with its
+// Events tab open, searching for real on four workers.
+class StudyEventsTabTest : public testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("SE_EPHE_PATH");
+        ASSERT_TRUE(Ulzo::EphemerisEngine::EphemerisLifetime::Initialize().IsComplete);
+        SwissEphemerisThreadPool::Initialize(4).get();
+        Ulzo::StudyKindViews::RegisterStudyViewTypes();
+        const auto* kind = &StudyTypeCatalog::GeocentricEphemerides();
+        study = harness.MakeStudy(*kind);
+        study->SetStartDateTime(SE::MakeLocalDateTime(2020, 1, 1));
+        study->SetEndDateTime(SE::MakeLocalDateTime(2020, 2, 1));
+        study->Bodies().Items()[1]->SetIsSelected(true);
+        view.reset(qobject_cast<EphemeridesStudyView*>(kind->CreateView(harness.Views())));
+        ASSERT_NE(view, nullptr);
+        view->setViewModel(study.get());
+        view->resize(1200, 700);
+        view->show();
+        view->ResultsTabs->setCurrentWidget(view->EventsPanel);
+        panel = view->EventsPanel;
+    }
+    void TearDown() override {
+        view.reset();
+        study.reset();
+        SwissEphemerisThreadPool::Shutdown();
+    }
+
+    bool Find() {
+        QTest::mouseClick(panel->FindButton, Qt::LeftButton);
+        return PollUntil([&] {
+            QCoreApplication::processEvents();
+            harness.dispatcher->RunPending();
+            return !study->Events().FindCmd().IsRunning();
+        });
+    }
+
+    QString Cell(int row, int column) const { return panel->List->model()->index(row, column).data().toString(); }
+
+    ViewsHarness harness;
+    std::shared_ptr<VM::EphemeridesStudyViewModel> study;
+    std::unique_ptr<EphemeridesStudyView> view;
+    StudyEventsPanel* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StudyEventsTabTest, RecordsComeFirstAndEventsBesideThem) {
+    ASSERT_EQ(view->ResultsTabs->count(), 2);
+    EXPECT_EQ(view->ResultsTabs->tabText(0), "Records");
+    EXPECT_EQ(view->ResultsTabs->tabText(1), "Events");
+    EXPECT_TRUE(view->ResultsTabs->widget(0)->isAncestorOf(view->RecordsDataGrid));
+}
+
+TEST_F(StudyEventsTabTest, FindFillsTheListAndTheChoicesReachTheStudy) {
+    EXPECT_FALSE(panel->CancelButton->isVisible());
+    panel->Choices->Aspects->setChecked(false);
+    EXPECT_FALSE(study->Events().Choices().Aspects);
+    EXPECT_FALSE(panel->Choices->Angles[0]->isEnabled());
+
+    ASSERT_TRUE(Find());
+
+    const auto& found = study->Events().Found()->Result.Events;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(panel->List->model()->rowCount(), static_cast<int>(found.size()));
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const auto& e) { return e.Kind == EventKind::Aspect; }));
+    EXPECT_EQ(panel->Summary->text().toStdString(), study->Events().Summary());
+    EXPECT_FALSE(panel->CancelButton->isVisible());
+    EXPECT_TRUE(panel->FindButton->isEnabled());
+    EXPECT_TRUE(panel->ExportButton->isEnabled());
+    EXPECT_FALSE(panel->CopyButton->isEnabled());
+}
+
+TEST_F(StudyEventsTabTest, TheListSortsByAnyColumnAndFiltersByBodyAndKind) {
+    ASSERT_TRUE(Find());
+    const int all = panel->List->model()->rowCount();
+
+    // Sorted by position, descending: the first row holds the largest degrees.
+    panel->List->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
+    const auto positionOf = [&](int row) {
+        return panel->List->model()->index(row, 3).data(Ulzo::EventLists::EventsTableModel::SortRole).toDouble();
+    };
+    for (int row = 1; row < all; ++row) ASSERT_GE(positionOf(row - 1), positionOf(row)) << row;
+
+    panel->KindFilter->setCurrentIndex(panel->KindFilter->findText("Lunar phases"));
+    const int phases = panel->List->model()->rowCount();
+    EXPECT_GE(phases, 4);
+    EXPECT_LT(phases, all);
+    for (int row = 0; row < phases; ++row) EXPECT_EQ(Cell(row, 1), "Moon - Sun") << row;
+
+    panel->KindFilter->setCurrentIndex(0);
+    panel->BodyFilter->setCurrentIndex(panel->BodyFilter->findText("Sun"));
+    for (int row = 0; row < panel->List->model()->rowCount(); ++row) EXPECT_TRUE(Cell(row, 1).contains("Sun")) << row;
+    panel->BodyFilter->setCurrentIndex(0);
+    EXPECT_EQ(panel->List->model()->rowCount(), all);
+}
+
+TEST_F(StudyEventsTabTest, CopyPutsTheSelectedRowsOnTheClipboardInTheOrderShown) {
+    ASSERT_TRUE(Find());
+    panel->List->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    panel->List->selectionModel()->select(panel->List->model()->index(2, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    panel->List->selectionModel()->select(panel->List->model()->index(0, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(panel->CopyButton->isEnabled());
+
+    QTest::mouseClick(panel->CopyButton, Qt::LeftButton);
+
+    ASSERT_EQ(harness.clipboard->Texts.size(), 1u);
+    const auto& table = study->Events().Table();
+    const auto rows = panel->SelectedRows();
+    ASSERT_EQ(rows.size(), 2u);
+    // Shown latest first, so copied latest first.
+    EXPECT_GT(table.Events()[static_cast<std::size_t>(rows[0])].JulianDayUt,
+              table.Events()[static_cast<std::size_t>(rows[1])].JulianDayUt);
+    EXPECT_EQ(harness.clipboard->Texts[0],
+              Ulzo::EventLists::EventsTabText(table.Cells(),
+                                              std::vector{table.Events()[static_cast<std::size_t>(rows[0])],
+                                                          table.Events()[static_cast<std::size_t>(rows[1])]},
+                                              *Ulzo::Core::Culture::Current()));
+}
