@@ -10,13 +10,16 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app_viewmodels/MainViewModel.h"
 #include "application_window/ActivityRing.h"
 #include "application_window/ExportOptionActions.h"
 #include "application_window/GlyphIcon.h"
+#include "application_window/MainWindowLayout.h"
 #include "application_window/MainWindowStyle.h"
 #include "application_window/WindowCommandBindings.h"
 #include "controls/StatusIndicator.h"
@@ -127,8 +130,24 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::PlatformHasSystemMenuBar() { return QGuiApplication::platformName() == QLatin1String("cocoa"); }
 
+void MainWindow::RememberLayoutIn(std::shared_ptr<Ulzo::Services::IWindowLayoutService> memory) {
+    layoutMemory_ = std::move(memory);
+    const auto stored = layoutMemory_ ? layoutMemory_->Stored() : std::nullopt;
+    if (!stored) return;
+    if (FitsOnScreens(*stored, AvailableScreenAreas())) {
+        setGeometry(stored->X, stored->Y, stored->Width, stored->Height);
+        if (stored->Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+        placed_ = true;
+    }
+    if (FitsSplitter(stored->SplitterSizes, studiesSplitter_->count()))
+        rememberedSplitterSizes_ = QList<int>(stored->SplitterSizes.begin(), stored->SplitterSizes.end());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Given before the splitter has its width, the sizes would be scaled to
+    // the width it had then.
+    if (!rememberedSplitterSizes_.isEmpty()) studiesSplitter_->setSizes(std::exchange(rememberedSplitterSizes_, {}));
     if (placed_) return;
     placed_ = true;
     Ulzo::DialogServices::PlaceWindow(this, Ulzo::DialogServices::WindowStartupLocation::CenterScreen);
@@ -191,6 +210,7 @@ void MainWindow::Window_OnClosing() {
 
 void MainWindow::CloseAfterViewModelRequest() {
     closeApproved_ = true;
+    if (layoutMemory_) layoutMemory_->Remember(CaptureLayout(*this, *studiesSplitter_));
     close();
 }
 

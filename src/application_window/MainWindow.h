@@ -11,6 +11,7 @@
 #include "controls/ListBoxKeyboardReorder.h"
 #include "core/Logging.h"
 #include "dialog_services/PathIcon.h"
+#include "services/WindowLayoutService.h"
 #include "study_views/StudyViewServices.h"
 #include "workspace_viewmodels/StudiesListModel.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QPushButton;
+class QSplitter;
 
 namespace Ulzo::Controls {
 class StatusIndicator;
@@ -96,6 +98,12 @@ public:
     // Closes for good once the view model has agreed.
     void CloseAfterViewModelRequest();
 
+    // Before the first show: takes the place, size, state and splitter of the
+    // last session from `memory` where they still fit the screens, and hands
+    // it this session's when the window closes.
+    void RememberLayoutIn(std::shared_ptr<Ulzo::Services::IWindowLayoutService> memory);
+    QSplitter* StudiesSplitter() const { return studiesSplitter_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -143,6 +151,9 @@ private:
     // The context of the connections to the bound workspace, replaced on rebinding.
     std::unique_ptr<QObject> workspaceScope_;
     std::optional<Ulzo::Core::Logger> logger_;
+    std::shared_ptr<Ulzo::Services::IWindowLayoutService> layoutMemory_;
+    // Set once the window has been laid out at its first show.
+    QList<int> rememberedSplitterSizes_;
 
     QMenuBar* menuBar_ = nullptr;
     QPointer<QMenuBar> nativeMenuBar_;
@@ -152,6 +163,7 @@ private:
     Ulzo::Controls::StatusIndicator* runningLamp_ = nullptr;
     Ulzo::Controls::StatusIndicator* savedLamp_ = nullptr;
     Ulzo::Controls::ThemeSwitch* themeSwitch_ = nullptr;
+    QSplitter* studiesSplitter_ = nullptr;
     QListView* studiesListBox_ = nullptr;
     // The bound workspace's studies, which the list shows.
     WorkspaceViewModels::StudiesListModel* studiesModel_ = nullptr;

@@ -52,6 +52,7 @@ QWidget* MainWindow::BuildStudiesArea(const Ulzo::StudyViews::StudyViewServices&
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ListColumnWidth, MinimumWidth});
+    studiesSplitter_ = splitter;
     return splitter;
 }
 

@@ -4,6 +4,7 @@
 #include "application_window/MainWindow.h"
 #include "resources/AppTheme.h"
 #include "resources/ApplicationIcon.h"
+#include "services/WindowLayoutService.h"
 #include "study_kind_views/DefaultSettingsEditorView.h"
 
 namespace Ulzo::ApplicationWindow {
@@ -17,6 +18,7 @@ UlzoApplication::UlzoApplication(Composition::App::Options options, ServicesHook
         const auto& services = app_->ServiceProvider();
         window_ = std::make_unique<MainWindow>(services->GetRequired<AppViewModels::MainViewModel>(),
                                                *services->GetRequired<Ulzo::StudyViews::StudyViewServices>());
+        window_->RememberLayoutIn(services->GetRequired<Ulzo::Services::IWindowLayoutService>());
         return window_.get();
     };
     if (!options.EditorWindowFactory) options.EditorWindowFactory = StudyKindViews::CreateDefaultSettingsEditorWindow;

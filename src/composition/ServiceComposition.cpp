@@ -38,6 +38,7 @@
 #include "services/StartupDataGate.h"
 #include "services/ThemeSettingsService.h"
 #include "services/UpdateCheckService.h"
+#include "services/WindowLayoutService.h"
 #include "services_qt/ClipboardService.h"
 #include "services_qt/DocumentHandlerService.h"
 #include "services_qt/QtStorageProvider.h"
@@ -87,6 +88,15 @@ std::shared_ptr<Ulzo::Dialogs::BasicAboutDialogViewModel> NewAboutDialogViewMode
 template <class T>
 std::shared_ptr<T> Get(ServiceContainer& c) {
     return c.GetRequired<T>();
+}
+
+// A service that keeps a file in the data folders and writes it on the executor.
+template <class Interface, class Service>
+void AddFileService(ServiceContainer& c, const char* loggerCategory) {
+    c.AddSingleton<Interface>([loggerCategory](ServiceContainer& c) {
+        return std::make_shared<Service>(*Get<IAppDataService>(c), Get<Ulzo::Services::BackgroundExecutor>(c),
+                                         Core::GetLogger(loggerCategory));
+    });
 }
 
 // A container is held by the services that resolve from it later; they keep
@@ -170,21 +180,14 @@ void AddReferenceData(ServiceContainer& c) {
     });
     c.AddSingleton<Ulzo::Presets::ILocationsExchangeService>(
         [](ServiceContainer&) { return std::make_shared<Ulzo::Presets::LocationsExchangeService>(); });
-    c.AddSingleton<Ulzo::Services::IRecentFilesManager>([](ServiceContainer& c) {
-        return std::make_shared<Ulzo::Services::RecentFilesManager>(
-            *Get<IAppDataService>(c), Get<Ulzo::Services::BackgroundExecutor>(c),
-            Core::GetLogger("Vantel.AppServices.Core.RecentFilesManager"));
-    });
-    c.AddSingleton<Ulzo::Services::IThemeSettingsService>([](ServiceContainer& c) {
-        return std::make_shared<Ulzo::Services::ThemeSettingsService>(
-            *Get<IAppDataService>(c), Get<Ulzo::Services::BackgroundExecutor>(c),
-            Core::GetLogger("Vantel.Infrastructure.ThemeSettingsService"));
-    });
-    c.AddSingleton<Ulzo::Services::IExportSettingsService>([](ServiceContainer& c) {
-        return std::make_shared<Ulzo::Services::ExportSettingsService>(
-            *Get<IAppDataService>(c), Get<Ulzo::Services::BackgroundExecutor>(c),
-            Core::GetLogger("Vantel.Infrastructure.ExportSettingsService"));
-    });
+    AddFileService<Ulzo::Services::IRecentFilesManager, Ulzo::Services::RecentFilesManager>(
+        c, "Vantel.AppServices.Core.RecentFilesManager");
+    AddFileService<Ulzo::Services::IThemeSettingsService, Ulzo::Services::ThemeSettingsService>(
+        c, "Vantel.Infrastructure.ThemeSettingsService");
+    AddFileService<Ulzo::Services::IExportSettingsService, Ulzo::Services::ExportSettingsService>(
+        c, "Vantel.Infrastructure.ExportSettingsService");
+    AddFileService<Ulzo::Services::IWindowLayoutService, Ulzo::Services::WindowLayoutService>(
+        c, "Vantel.Infrastructure.WindowLayoutService");
     c.AddSingleton<WorkspaceModels::IDefaultSettingsService>([](ServiceContainer& c) {
         return std::make_shared<WorkspaceModels::DefaultSettingsService>(*Get<IAppDataService>(c));
     });
@@ -222,9 +225,10 @@ void AddStudyServices(ServiceContainer& c, const CompositionOptions& options) {
             Get<WorkspaceModels::IDefaultSettingsService>(c), Get<ViewModelServices>(c));
     });
     c.AddSingleton<Ulzo::Services::IDocumentHandlerService>([](ServiceContainer&) {
-        return std::make_shared<ServicesQt::DocumentHandlerService>(
+        return std::make_shared<ServicesQt::DocumentHandlerService>(ServicesQt::DocumentHandlerService::ForDeployment(
             Ulzo::Services::DeploymentSettings::FromBuild().DocumentationAddress(
-                Ulzo::Services::ProductIdentity::ProductSlug));
+                Ulzo::Services::ProductIdentity::ProductSlug),
+            QCoreApplication::applicationDirPath().toStdString()));
     });
     c.AddSingleton<Ulzo::Services::IUiDispatcher>(
         [](ServiceContainer&) { return std::make_shared<ServicesQt::QtUiDispatcher>(); });

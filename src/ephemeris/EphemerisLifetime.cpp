@@ -20,7 +20,15 @@ std::filesystem::path EphemerisLifetime::ExecutableDirectory() {
 }
 
 std::filesystem::path EphemerisLifetime::GetEphemeridesPath(const std::optional<std::filesystem::path>& baseDirectory) {
-    return (baseDirectory ? *baseDirectory : ExecutableDirectory()) / "Ephemerides";
+    const auto directory = baseDirectory ? *baseDirectory : ExecutableDirectory();
+    const auto besideExecutable = directory / "Ephemerides";
+    std::error_code error;
+    if (std::filesystem::is_directory(besideExecutable, error)) return besideExecutable;
+    // An installed executable lives in bin/ and its data in share/ulzo/.
+    const auto installed = (directory / ".." / "share" / "ulzo" / "Ephemerides").lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    // Neither is there: the data check names the folder beside the executable.
+    return besideExecutable;
 }
 
 EphemerisDataCheck EphemerisLifetime::Initialize(const std::optional<std::filesystem::path>& baseDirectory) {

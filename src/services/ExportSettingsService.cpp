@@ -1,7 +1,5 @@
 #include "services/ExportSettingsService.h"
 
-#include "core/Exceptions.h"
-
 namespace Ulzo::Services {
 
 namespace {
@@ -32,17 +30,12 @@ JsonTypeInfo<ExportSettings> SettingsJson() {
 
 ExportSettingsService::ExportSettingsService(IAppDataService& dataService, std::shared_ptr<BackgroundExecutor> executor,
                                              Core::Logger logger)
-    : logger_(logger),
-      store_(dataService.ProductFolder() / FileName, SettingsJson(), logger, MaxFileBytes),
-      executor_(std::move(executor)) {
-    if (!executor_) throw Core::ArgumentException("executor");
+    : store_(dataService.ProductFolder() / FileName, SettingsJson(), logger, MaxFileBytes),
+      writer_(store_, std::move(executor), logger, "Export settings could not be saved") {
     current_ = store_.Load().value_or(ExportSettings{});
 }
 
-ExportSettingsService::~ExportSettingsService() {
-    std::unique_lock lock(gate_);
-    idle_.wait(lock, [this] { return !writing_; });
-}
+ExportSettingsService::~ExportSettingsService() = default;
 
 ExportSettings ExportSettingsService::Current() const {
     std::lock_guard lock(gate_);
@@ -53,33 +46,8 @@ void ExportSettingsService::Set(const ExportSettings& settings) {
     {
         std::lock_guard lock(gate_);
         current_ = settings;
-        unsaved_ = true;
-        // The save under way writes this choice too once it is done.
-        if (writing_) return;
-        writing_ = true;
     }
-    executor_->RunOrHere([this] { WriteLatest(); });
-}
-
-void ExportSettingsService::WriteLatest() {
-    for (;;) {
-        ExportSettings settings;
-        {
-            std::lock_guard lock(gate_);
-            if (!unsaved_) {
-                writing_ = false;
-                idle_.notify_all();
-                return;
-            }
-            settings = current_;
-            unsaved_ = false;
-        }
-        try {
-            store_.Save(settings);
-        } catch (...) {
-            logger_.Log(Core::LogLevel::Warning, std::current_exception(), "Export settings could not be saved");
-        }
-    }
+    writer_.Write(settings);
 }
 
 }  // namespace Ulzo::Services

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -8,6 +7,7 @@
 #include "services/AppDataService.h"
 #include "services/BackgroundExecutor.h"
 #include "services/JsonFileStore.h"
+#include "services/LatestValueWriter.h"
 
 namespace Ulzo::Services {
 
@@ -51,17 +51,11 @@ public:
     void Set(const ExportSettings& settings) override;
 
 private:
-    void WriteLatest();
-
-    Core::Logger logger_;
     JsonFileStore<ExportSettings> store_;
-    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor_;
-
     mutable std::mutex gate_;
-    std::condition_variable idle_;
     ExportSettings current_;
-    bool unsaved_ = false;
-    bool writing_ = false;
+    // Last, so that it ends first, waiting for its write.
+    LatestValueWriter<ExportSettings> writer_;
 };
 
 }  // namespace Ulzo::Services

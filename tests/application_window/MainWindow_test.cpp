@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <fstream>
 
@@ -484,4 +485,48 @@ TEST_F(MainWindowTest, TheStudiesListsHeaderIs26OverItsLineAndARowsIconAndNameSt
     ASSERT_LT(x, inked.size()) << "the name is drawn";
     // The icon's box is 14 wide; the name's first letter has a bearing of about a pixel.
     EXPECT_NEAR(static_cast<int>(x - iconLeft) - 14, 8, 1.5);
+}
+
+// The offscreen screen is 800 by 600: the window, at least 1200 wide, hangs
+// over its right edge but keeps its title band on it.
+TEST_F(MainWindowTest, ASecondStartTakesThePlaceSizeAndSplitterTheLastOneClosedWith) {
+    const QRect place(30, 40, 1300, 700);
+    Start();
+    Window().setGeometry(place);
+    Window().StudiesSplitter()->setSizes({320, 900});
+    QApplication::processEvents();
+    const QList<int> splitter = Window().StudiesSplitter()->sizes();
+    ASSERT_EQ(splitter.front(), 320);
+    Window().close();
+    ASSERT_TRUE(WaitUntil([&] { return !Window().isVisible(); }));
+    ulzo.reset();  // the layout is on disk once the services have ended
+
+    Start();
+    EXPECT_EQ(Window().geometry(), place);
+    EXPECT_EQ(Window().StudiesSplitter()->sizes(), splitter);
+}
+
+TEST_F(MainWindowTest, AStoredLayoutThatFitsNoScreenOrIsNotOneGivesTheDefaultPlace) {
+    Start();
+    const QRect defaultPlace = Window().geometry();
+    const QList<int> defaultSplitter = Window().StudiesSplitter()->sizes();
+    ulzo.reset();
+
+    const auto file = folder / "AppData" / "Ulzo" / "WindowLayout.json";
+    const std::string layouts[] = {
+        R"({"X": 5000, "Y": 5000, "Width": 1300, "Height": 700, "Maximized": false, "SplitterSizes": [320, 900]})",
+        R"({"X": 30, "Y": -200, "Width": 1300, "Height": 700, "Maximized": false, "SplitterSizes": [320, 900]})",
+        R"({"X": 30, "Y": 40, "Width": -1300, "Height": 0, "Maximized": false, "SplitterSizes": [0, -4, 7]})",
+        R"({"X": 30, "Y": 40, "Width": 1300, "Height": "tall", "Maximized": false, "SplitterSizes": [320, 900]})",
+        "\x01\x02 not a layout",
+    };
+    for (const auto& layout : layouts) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::trunc) << layout;
+        Start();
+        EXPECT_EQ(Window().geometry(), defaultPlace) << layout;
+        if (layout.find("320") == std::string::npos)
+            EXPECT_EQ(Window().StudiesSplitter()->sizes(), defaultSplitter) << layout;
+        ulzo.reset();
+    }
 }

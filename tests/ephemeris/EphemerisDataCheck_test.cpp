@@ -80,3 +80,32 @@ TEST(EphemerisLifetime, ADataFolderWithNonAsciiCharactersIsRead) {
     std::filesystem::remove_all(folder);
     EXPECT_TRUE(returnedFlags & 2) << "the library fell back to its built-in ephemeris";
 }
+
+// The build tree keeps the data beside the executable; an installed copy keeps
+// it in share/ulzo beside bin/; with neither, the folder named is the first.
+TEST(EphemerisLifetime, FindsTheDataBesideTheExecutableOrInTheInstalledLayout) {
+    namespace fs = std::filesystem;
+    const auto root = fs::temp_directory_path() / "ulzo-ephemerides-lookup";
+    fs::remove_all(root);
+    const auto bin = root / "bin";
+    const auto installed = root / "share" / "ulzo" / "Ephemerides";
+    struct Case {
+        const char* name;
+        bool besideExecutable;
+        bool inInstalledLayout;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"neither", false, false, bin / "Ephemerides"},
+        {"installed only", false, true, installed},
+        {"beside the executable first", true, true, bin / "Ephemerides"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(bin);
+        if (c.besideExecutable) fs::create_directories(bin / "Ephemerides");
+        if (c.inInstalledLayout) fs::create_directories(installed);
+        EXPECT_EQ(EphemerisLifetime::GetEphemeridesPath(bin), c.expected) << c.name;
+    }
+    fs::remove_all(root);
+}

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -102,6 +104,55 @@ TEST(DocumentHandlerServiceTest, OpensTheDocumentationAddressThroughTheDesktop) 
     EXPECT_FALSE(none.HasDocumentation());
     EXPECT_THROW(none.OpenDocumentation(), Ulzo::Core::InvalidOperationException);
     EXPECT_TRUE(opened.empty());
+}
+
+// Without a documentation site, Help > Documentation opens the manual that
+// came with the executable: the installed layout's, else the build tree's.
+TEST(DocumentHandlerServiceTest, WithoutASiteOpensTheManualInstalledWithTheExecutable) {
+    namespace fs = std::filesystem;
+    const auto root = fs::temp_directory_path() / "ulzo-manual-lookup";
+    const auto bin = root / "bin";
+    const auto installed = root / "share" / "doc" / "ulzo" / "manual" / "index.html";
+    const auto besideBuild = bin / "manual" / "index.html";
+    const auto fileUrl = [](const fs::path& page) {
+        return QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
+    };
+    const auto write = [](const fs::path& page) {
+        fs::create_directories(page.parent_path());
+        std::ofstream(page) << "<html></html>";
+    };
+    struct Case {
+        const char* name;
+        std::string site;
+        std::vector<fs::path> pages;
+        std::string opened;  // empty: no documentation
+    };
+    const std::vector<Case> cases = {
+        {"a site wins", "https://docs.example.com/ulzo", {installed}, "https://docs.example.com/ulzo"},
+        {"installed layout", "", {installed, besideBuild}, fileUrl(installed)},
+        {"build tree", "", {besideBuild}, fileUrl(besideBuild)},
+        {"neither", "", {}, ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(bin);
+        for (const auto& page : c.pages) write(page);
+        std::vector<QUrl> opened;
+        auto service = DocumentHandlerService::ForDeployment(c.site, bin, [&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
+        EXPECT_EQ(service.HasDocumentation(), !c.opened.empty()) << c.name;
+        if (c.opened.empty()) {
+            EXPECT_THROW(service.OpenDocumentation(), Ulzo::Core::InvalidOperationException) << c.name;
+            EXPECT_TRUE(opened.empty()) << c.name;
+            continue;
+        }
+        service.OpenDocumentation();
+        ASSERT_EQ(opened.size(), 1u) << c.name;
+        EXPECT_EQ(opened[0].toString().toStdString(), c.opened) << c.name;
+    }
+    fs::remove_all(root);
 }
 
 TEST(QtStorageProviderTest, FileTypesBecomeNameFilters) {
