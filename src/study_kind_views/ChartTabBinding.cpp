@@ -4,6 +4,7 @@
 
 #include "chart_views/ChartView.h"
 #include "study_viewmodels/EphemeridesStudyViewModel.h"
+#include "study_viewmodels/StudyEventsViewModel.h"
 
 namespace Ulzo::StudyKindViews {
 
@@ -69,6 +70,13 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
             [this] { chart_.SetReferenceLines(study_.ChartReferenceLines()); });
     connect(&chart, &ChartViews::ChartView::ReferenceLinesEdited, this,
             [this](const std::vector<double>& lines) { study_.SetChartReferenceLines(lines); });
+    // The chart marks the events the Events tab last found, and none once they go.
+    auto& events = study.Events();
+    const auto showEvents = [this, &events] {
+        chart_.SetEvents(events.Found() ? events.Found()->Result.Events : std::vector<Events::Event>{});
+    };
+    connect(&events, &StudyViewModels::StudyEventsViewModel::FoundChanged, this, showEvents);
+    showEvents();
     ReadRecords();
 }
 
@@ -76,6 +84,7 @@ ChartTabBinding::~ChartTabBinding() {
     chart_.SetReadout({});
     chart_.SetStudy(nullptr);
     chart_.SetReferenceLines({});
+    chart_.SetEvents({});
 }
 
 void ChartTabBinding::RecordsArriving() {

@@ -215,6 +215,7 @@ void StudyEventsViewModel::EndFind(const std::shared_ptr<Search>& search, std::e
             if (found_ && static_cast<std::size_t>(table_->rowCount()) != found_->Result.Events.size()) {
                 found_.reset();
                 table_->Clear();
+                emit FoundChanged();
             }
             SetSummary(found_ ? FoundText(*found_) : std::string("Search canceled"));
         } else if (error) {
@@ -223,6 +224,7 @@ void StudyEventsViewModel::EndFind(const std::shared_ptr<Search>& search, std::e
             Report(FindOperation, error);
         } else {
             SetSummary(FoundText(*found_));
+            emit FoundChanged();
             study_.MarkDirty();
             exportCmd_->NotifyCanExecuteChanged();
         }
@@ -248,6 +250,7 @@ void StudyEventsViewModel::ShowFound(std::shared_ptr<const StoredEvents> found) 
     else
         table_->Clear();
     exportCmd_->NotifyCanExecuteChanged();
+    emit FoundChanged();
 }
 
 void StudyEventsViewModel::Restore(const EventLists::SavedStudyEvents& saved) {

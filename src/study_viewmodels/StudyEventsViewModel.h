@@ -80,6 +80,8 @@ signals:
     void IsFindingChanged();
     void PercentCompleteChanged();
     void SummaryChanged();
+    // Found() holds other events, or none: raised once a list is whole.
+    void FoundChanged();
 
 private:
     struct Search;

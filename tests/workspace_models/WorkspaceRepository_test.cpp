@@ -280,7 +280,9 @@ TEST_F(WorkspaceRepositoryTest, ChartReferenceLinesRaiseTheSchemaAndReadBack) {
         const auto written = UlzoJsonSerializerContext::Parse(TempFolder::Read(path));
         EXPECT_EQ(written["SchemaVersion"], lines.empty() ? 2 : 3);
         EXPECT_EQ(written["Studies"][0].contains("ChartReferenceLines"), !lines.empty());
-        if (!lines.empty()) EXPECT_EQ(written["Studies"][0]["ChartReferenceLines"].dump(), "[15.5,0,359.999]");
+        if (!lines.empty()) {
+            EXPECT_EQ(written["Studies"][0]["ChartReferenceLines"].dump(), "[15.5,0,359.999]");
+        }
         FakeWorkspaceRepository other;
         const auto opened = other.OpenWorkspace(path);
         EXPECT_EQ(dynamic_cast<Ulzo::Records::EphemeridesStudy&>(*opened->Studies[0]->Study).ChartReferenceLines, lines);
