@@ -525,8 +525,9 @@ TEST_F(MainWindowTest, AStoredLayoutThatFitsNoScreenOrIsNotOneGivesTheDefaultPla
         std::ofstream(file, std::ios::trunc) << layout;
         Start();
         EXPECT_EQ(Window().geometry(), defaultPlace) << layout;
-        if (layout.find("320") == std::string::npos)
+        if (layout.find("320") == std::string::npos) {
             EXPECT_EQ(Window().StudiesSplitter()->sizes(), defaultSplitter) << layout;
+        }
         ulzo.reset();
     }
 }

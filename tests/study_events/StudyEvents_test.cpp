@@ -148,7 +148,9 @@ TEST(StudyEvents, EventsGoWhenTheStudyLeavesTheirFrameAndStayOtherwise) {
 
         EXPECT_EQ(vm->Events().Found() != nullptr, c.stays) << c.name;
         EXPECT_EQ(vm->Events().Table().rowCount(), c.stays ? rows : 0) << c.name;
-        if (!c.stays) EXPECT_NE(vm->Events().Summary().find("settings changed"), std::string::npos) << c.name;
+        if (!c.stays) {
+            EXPECT_NE(vm->Events().Summary().find("settings changed"), std::string::npos) << c.name;
+        }
     }
 }
 
