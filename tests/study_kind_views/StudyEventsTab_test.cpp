@@ -79,7 +79,7 @@ protected:
 }  // namespace
 
 TEST_F(StudyEventsTabTest, RecordsComeFirstAndEventsBesideThem) {
-    ASSERT_EQ(view->ResultsTabs->count(), 2);
+    ASSERT_EQ(view->ResultsTabs->count(), 3);
     EXPECT_EQ(view->ResultsTabs->tabText(0), "Records");
     EXPECT_EQ(view->ResultsTabs->tabText(1), "Events");
     EXPECT_TRUE(view->ResultsTabs->widget(0)->isAncestorOf(view->RecordsDataGrid));

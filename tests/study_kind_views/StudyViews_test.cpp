@@ -278,16 +278,16 @@ TEST_F(StudyViewsTest, WithoutAViewModelTheViewStaysAtItsDefaults) {
               view.FindResource(QStringLiteral("BoolToOpacityConverter")));
 }
 
-// The Chart tab stands after the records' and reads the study's records
+// The Chart tab stands after the records' and the events' and reads the study's records
 // once they stop arriving, lets go of them with the records, and keeps its
 // reference lines in the study.
 TEST_F(StudyViewsTest, TheChartTabFollowsTheRecordsAndKeepsTheReferenceLinesInTheStudy) {
     auto study = harness.MakeStudy(StudyTypeCatalog::GeocentricEphemerides());
     auto view = ShowViewOf(study);
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->ResultsTabs->count(), 2);
+    ASSERT_EQ(view->ResultsTabs->count(), 3);
     EXPECT_EQ(view->ResultsTabs->tabText(0), QStringLiteral("Records"));
-    EXPECT_EQ(view->ResultsTabs->tabText(1), QStringLiteral("Chart"));
+    EXPECT_EQ(view->ResultsTabs->tabText(2), QStringLiteral("Chart"));
     auto& chart = *view->Chart;
     view->ResultsTabs->setCurrentWidget(&chart);
 
