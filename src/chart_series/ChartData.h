@@ -48,6 +48,8 @@ struct ChartSource {
     // The longitude column shows a right ascension in hours, which a chart
     // plots in degrees so that its modulus applies.
     bool LongitudeInHours = false;
+    // The study's time columns (ΔT, Julian day, UTC) stand before the bodies.
+    std::size_t FirstBodyCell = 0;
 };
 
 // Reads the metric of every body from the records' texts: work for a

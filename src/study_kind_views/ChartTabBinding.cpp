@@ -24,6 +24,7 @@ std::shared_ptr<const ChartStudy> ChartStudyOf(EphemeridesStudyViewModel& study)
     chart->Source.LongitudeInHours =
         chart->Equatorial && model.CellFormat.RightAscension != EphemerisEngine::RightAscensionForm::Degrees;
     chart->Source.CellsPerBody = Ulzo::Records::EphemerisRecordFactory::CellsPerBody;
+    chart->Source.FirstBodyCell = study.TimeColumns()->Count();
     for (const auto& body : study.StudyBodies()) {
         chart->Source.BodyNames.push_back(body.Name());
         chart->BodyNumbers.push_back(body.Nbr());
@@ -49,7 +50,7 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
     connect(&rows, &QAbstractItemModel::modelReset, this, &ChartTabBinding::RecordsArriving);
     connect(&rows, &QAbstractItemModel::rowsInserted, this, &ChartTabBinding::RecordsArriving);
     connect(&rows, &QAbstractItemModel::rowsRemoved, this, &ChartTabBinding::RecordsArriving);
-    chart.SetReadout([&rows, &chart](std::size_t record) {
+    chart.SetReadout([&rows, &chart, &study](std::size_t record) {
         QStringList lines;
         const auto& data = chart.Canvas->Scene().Data;
         if (record >= rows.Count() || !data) return lines;
@@ -58,7 +59,8 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
         const auto cells = row.RecordMetrics();
         const std::size_t cell = ChartSeries::CellOf(data->Metric);
         for (std::size_t b = 0; b < data->Bodies.size(); ++b) {
-            const std::size_t at = b * Ulzo::Records::EphemerisRecordFactory::CellsPerBody + cell;
+            const std::size_t at = study.TimeColumns()->Count() +
+                                   b * Ulzo::Records::EphemerisRecordFactory::CellsPerBody + cell;
             const auto text = at < cells.size() ? cells[at] : std::string_view();
             lines << QString::fromStdString(data->Bodies[b].Name) + QStringLiteral("  ") +
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -88,6 +88,15 @@ TEST(ChartData, ReadsEachBodysMetricAndMotionFromTheRecords) {
     // A right ascension in hours is plotted in degrees.
     EXPECT_EQ(BuildChartData(records, {{"Sun", "Jupiter"}, 5, true}, ChartMetric::Longitude).Bodies[0].Values[0],
               157.5F);
+    // A study's time columns stand before its bodies' cells.
+    std::vector<Records::Record> timed;
+    for (const auto& record : records) {
+        std::vector<std::string> cells = {"63.8", "2451545.0"};
+        for (const auto& cell : record.RecordMetrics()) cells.emplace_back(cell);
+        timed.push_back(Testing::DayRecord(static_cast<int>(timed.size()), cells));
+    }
+    EXPECT_EQ(BuildChartData(timed, {{"Sun", "Jupiter"}, 5, false, 2}, ChartMetric::Speed).Bodies[1].Values,
+              (std::vector<float>{-0.1F, 0.05F}));
 }
 
 // A float per value and a float per instant shared by the bodies; a lone
