@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPropertyAnimation>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -239,14 +240,20 @@ TEST(StatusIndicatorTest, WithTheFadingClassOpacityChangesFadeLinearlyAndWithout
     indicator.SetOpacity(1.0);
     EXPECT_EQ(indicator.DisplayedOpacity(), 1.0);
 
-    // Linear: what shows follows the time gone by (within a frame or two).
+    // Linear: what shows follows the fade's own time gone by. A loaded
+    // machine delays the fade's frames, so the wall clock only bounds it.
     SetStyleClasses(&indicator, StatusIndicator::FadingClass);
     QElapsedTimer clock;
     clock.start();
     indicator.SetOpacity(0.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() <= 0.5; }, AfterTransition));
-    const double gone = std::min(1.0, static_cast<double>(clock.elapsed()) / StatusIndicator::FadeMilliseconds);
-    EXPECT_NEAR(indicator.DisplayedOpacity(), 1.0 - gone, 0.12);
+    const auto* fade = indicator.findChild<QPropertyAnimation*>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->duration(), StatusIndicator::FadeMilliseconds);
+    constexpr int FrameMilliseconds = 20;  // the animation clock ticks by frames
+    EXPECT_LE(fade->currentTime(), clock.elapsed() + FrameMilliseconds);
+    EXPECT_NEAR(indicator.DisplayedOpacity(), 1.0 - double(fade->currentTime()) / StatusIndicator::FadeMilliseconds,
+                0.02);
     EXPECT_TRUE(QTest::qWaitFor([&] { return indicator.DisplayedOpacity() == 0.0; }, AfterTransition));
 
     // Hiding does not go through the opacity: it is at once, class or not.
