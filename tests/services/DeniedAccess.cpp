@@ -24,9 +24,27 @@ bool Refuses(const char* path, bool reads, bool writes) {
     return denied && path && (deniesWriting.load() ? writes : reads) && std::strcmp(path, denied) == 0;
 }
 
+using AccessFunction = int (*)(const char*, int);
+using OpenFunction = int (*)(const char*, int, ...);
+
+std::atomic<AccessFunction> nextAccess{nullptr};
+std::atomic<OpenFunction> nextOpen{nullptr};
+
 template <class Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+Function Next(std::atomic<Function>& slot, const char* name) {
+    Function found = slot.load();
+    if (!found) {
+        found = reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+        slot = found;
+    }
+    return found;
+}
+
+// Looked up as the program loads: a sanitizer opens files while it writes a
+// report, and a dlsym then, inside its own allocator's lock, brings it down.
+__attribute__((constructor)) void FindTheNextDefinitions() {
+    Next(nextAccess, "access");
+    Next(nextOpen, "open");
 }
 
 }  // namespace
@@ -36,8 +54,7 @@ extern "C" int access(const char* path, int mode) noexcept {
         errno = EACCES;
         return -1;
     }
-    static const auto next = Next<int (*)(const char*, int)>("access");
-    return next(path, mode);
+    return Next(nextAccess, "access")(path, mode);
 }
 
 extern "C" int open(const char* path, int flags, ...) {
@@ -53,8 +70,7 @@ extern "C" int open(const char* path, int flags, ...) {
         errno = EACCES;
         return -1;
     }
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
-    return next(path, flags, mode);
+    return Next(nextOpen, "open")(path, flags, mode);
 }
 
 namespace ServicesTest {
