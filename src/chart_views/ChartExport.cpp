@@ -15,6 +15,24 @@ namespace Ulzo::ChartViews {
 
 namespace {
 
+// What the save dialog offers for a format, and the file ending it writes.
+struct FormatNames {
+    QString Filter;
+    QString Suffix;
+};
+
+FormatNames NamesOf(ChartFileFormat format) {
+    switch (format) {
+        case ChartFileFormat::Png:
+            return {QStringLiteral("PNG Image (*.png)"), QStringLiteral("png")};
+        case ChartFileFormat::Svg:
+            return {QStringLiteral("SVG Drawing (*.svg)"), QStringLiteral("svg")};
+        case ChartFileFormat::Pdf:
+            return {QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf")};
+    }
+    return {};
+}
+
 void Refuse(const QString& path) {
     throw Services::IOException("The chart could not be written to '" + path.toStdString() +
                                 "'. Check that the folder exists and that you may write there.");
@@ -62,28 +80,8 @@ void ExportChart(const ChartScene& scene, QSize size, ChartFileFormat format, co
     }
 }
 
-QString FileFilterOf(ChartFileFormat format) {
-    switch (format) {
-        case ChartFileFormat::Png:
-            return QStringLiteral("PNG Image (*.png)");
-        case ChartFileFormat::Svg:
-            return QStringLiteral("SVG Drawing (*.svg)");
-        case ChartFileFormat::Pdf:
-            return QStringLiteral("PDF Document (*.pdf)");
-    }
-    return {};
-}
+QString FileFilterOf(ChartFileFormat format) { return NamesOf(format).Filter; }
 
-QString SuffixOf(ChartFileFormat format) {
-    switch (format) {
-        case ChartFileFormat::Png:
-            return QStringLiteral("png");
-        case ChartFileFormat::Svg:
-            return QStringLiteral("svg");
-        case ChartFileFormat::Pdf:
-            return QStringLiteral("pdf");
-    }
-    return {};
-}
+QString SuffixOf(ChartFileFormat format) { return NamesOf(format).Suffix; }
 
 }  // namespace Ulzo::ChartViews

@@ -4,6 +4,24 @@
 
 namespace Ulzo::CommandLine {
 
+namespace {
+
+// The value read when it lies within the bounds; otherwise the fault naming
+// the kind of number the option takes.
+template <class T>
+T InRange(const CommandParser& parser, const QString& name, bool ok, T value, T lowest, T highest,
+          const QString& kind) {
+    if (!ok || !(value >= lowest && value <= highest))
+        parser.Fail(QStringLiteral("--%1 takes %2 from %3 to %4, not \"%5\"")
+                        .arg(name, kind)
+                        .arg(lowest)
+                        .arg(highest)
+                        .arg(parser.Value(name)));
+    return value;
+}
+
+}  // namespace
+
 CommandParser::CommandParser(QString command, const QString& synopsis, const QString& description)
     : command_(std::move(command)) {
     parser_.setApplicationDescription(description);
@@ -60,25 +78,13 @@ QString CommandParser::SinglePositional(const QString& what) const {
 double CommandParser::Number(const QString& name, double lowest, double highest) const {
     bool ok = false;
     const double value = Value(name).trimmed().toDouble(&ok);
-    if (!ok || !(value >= lowest && value <= highest))
-        Fail(QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
-                 .arg(name)
-                 .arg(lowest)
-                 .arg(highest)
-                 .arg(Value(name)));
-    return value;
+    return InRange(*this, name, ok, value, lowest, highest, QStringLiteral("a number"));
 }
 
 int CommandParser::Whole(const QString& name, int lowest, int highest) const {
     bool ok = false;
     const int value = Value(name).trimmed().toInt(&ok);
-    if (!ok || value < lowest || value > highest)
-        Fail(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"")
-                 .arg(name)
-                 .arg(lowest)
-                 .arg(highest)
-                 .arg(Value(name)));
-    return value;
+    return InRange(*this, name, ok, value, lowest, highest, QStringLiteral("a whole number"));
 }
 
 QStringList CommandParser::List(const QString& name) const {

@@ -10,6 +10,13 @@ void ResourceDictionary::AddThemed(ThemeVariant variant, std::string key, Resour
     themed_[variant].insert_or_assign(std::move(key), std::move(value));
 }
 
+std::shared_ptr<const ResourceDictionary> ResourceDictionary::OfGeometries(
+    std::initializer_list<std::pair<std::string, std::string>> geometries) {
+    auto dictionary = std::make_shared<ResourceDictionary>();
+    for (const auto& [key, pathData] : geometries) dictionary->AddGeometry(key, pathData);
+    return dictionary;
+}
+
 void ResourceDictionary::AddGeometry(std::string key, std::string pathData) {
     Add(std::move(key), std::make_shared<const StreamGeometry>(std::move(pathData)));
 }

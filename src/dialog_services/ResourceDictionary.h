@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +27,10 @@ using ResourceValue = std::variant<std::shared_ptr<const StreamGeometry>, QColor
 // last merged first.
 class ResourceDictionary {
 public:
+    // A dictionary of these shapes alone, by key.
+    static std::shared_ptr<const ResourceDictionary> OfGeometries(
+        std::initializer_list<std::pair<std::string, std::string>> geometries);
+
     void Add(std::string key, ResourceValue value);
     void AddThemed(ThemeVariant variant, std::string key, ResourceValue value);
     void AddGeometry(std::string key, std::string pathData);

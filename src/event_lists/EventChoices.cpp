@@ -5,21 +5,11 @@ namespace Ulzo::EventLists {
 using Events::EventQuery;
 using Ulzo::EphemerisEngine::CoordinateOrigin;
 
-EventChoices ChoicesOf(const EventQuery& query) {
-    return EventChoices{query.Stations,        query.Shadows,     query.Ingresses,    query.Aspects, query.LunarPhases,
-                        query.DeclinationZero, query.OutOfBounds, query.AspectAngles, query.Orb};
-}
+EventChoices ChoicesOf(const EventQuery& query) { return static_cast<const EventChoices&>(query); }
 
 EventQuery WithChoices(EventQuery query, const EventChoices& choices) {
-    query.Stations = choices.Stations;
-    query.Shadows = choices.Shadows;
-    query.Ingresses = choices.Ingresses;
-    query.Aspects = choices.Aspects;
+    static_cast<EventChoices&>(query) = choices;
     query.LunarPhases = choices.LunarPhases && query.Origin != CoordinateOrigin::Heliocentric;
-    query.DeclinationZero = choices.DeclinationZero;
-    query.OutOfBounds = choices.OutOfBounds;
-    query.AspectAngles = choices.AspectAngles;
-    query.Orb = choices.Orb;
     return query;
 }
 

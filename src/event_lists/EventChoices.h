@@ -1,28 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "events/EventQuery.h"
 
 namespace Ulzo::EventLists {
 
-// Which events a study looks for: what the user picks on its Events tab. The
-// frame (bodies, observer, zodiac, plane, dates) is the study's own.
-struct EventChoices {
-    bool Stations = true;
-    bool Shadows = false;
-    bool Ingresses = true;
-    bool Aspects = true;
-    bool LunarPhases = true;
-    bool DeclinationZero = false;
-    bool OutOfBounds = false;
-    // A subset of Events::AvailableAspectAngles, ascending.
-    std::vector<double> AspectAngles = {0, 60, 90, 120, 180};
-    double Orb = 0;
-
-    bool operator==(const EventChoices&) const = default;
-    bool IsDefault() const { return *this == EventChoices{}; }
-};
+// Which events a study looks for; the frame (bodies, observer, zodiac, plane,
+// dates) is the study's own.
+using EventChoices = Events::EventKinds;
 
 // The choices a query was searched with.
 EventChoices ChoicesOf(const Events::EventQuery& query);

@@ -2,17 +2,7 @@
 
 #include <memory>
 
-#include "ScreenshotCamera.h"
-
-namespace Ulzo::StudyViewModels {
-class EphemeridesStudyViewModel;
-}
-namespace Ulzo::AppViewModels {
-class MainViewModel;
-}
-namespace Ulzo::ApplicationWindow {
-class MainWindow;
-}
+#include "SceneSubjects.h"
 
 namespace Ulzo::Screenshots {
 

@@ -6,17 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScreenshotCamera.h"
-
-namespace Ulzo::StudyViewModels {
-class EphemeridesStudyViewModel;
-}
-namespace Ulzo::AppViewModels {
-class MainViewModel;
-}
-namespace Ulzo::ApplicationWindow {
-class MainWindow;
-}
+#include "SceneSubjects.h"
 
 namespace Ulzo::Screenshots {
 

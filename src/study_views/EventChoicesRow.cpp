@@ -23,6 +23,30 @@ QHBoxLayout* Row(QVBoxLayout* rows) {
     return row;
 }
 
+// The kinds on the first row, each a box bound to one choice.
+struct Kind {
+    QCheckBox* EventChoicesRow::* Box;
+    bool EventLists::EventChoices::* Choice;
+    QString Text;
+    QString Name;
+    QString Tip;
+};
+
+const Kind Kinds[] = {
+    {&EventChoicesRow::Stations, &EventLists::EventChoices::Stations, QStringLiteral("Stations"),
+     QStringLiteral("StationsCheckBox"), QStringLiteral("Where a body turns retrograde or direct, and its retrograde spans")},
+    {&EventChoicesRow::Shadows, &EventLists::EventChoices::Shadows, QStringLiteral("Shadows"),
+     QStringLiteral("ShadowsCheckBox"), QStringLiteral("The pre- and post-shadow dates of each retrograde span")},
+    {&EventChoicesRow::Ingresses, &EventLists::EventChoices::Ingresses, QStringLiteral("Ingresses"),
+     QStringLiteral("IngressesCheckBox"), QStringLiteral("Where a body enters a sign")},
+    {&EventChoicesRow::DeclinationZero, &EventLists::EventChoices::DeclinationZero, QStringLiteral("Declination 0"),
+     QStringLiteral("DeclinationZeroCheckBox"), QStringLiteral("Where a body crosses the celestial equator")},
+    {&EventChoicesRow::OutOfBounds, &EventLists::EventChoices::OutOfBounds, QStringLiteral("Out of bounds"),
+     QStringLiteral("OutOfBoundsCheckBox"), QStringLiteral("Where a body's declination passes the Sun's greatest")},
+    {&EventChoicesRow::LunarPhases, &EventLists::EventChoices::LunarPhases, QStringLiteral("Lunar phases"),
+     QStringLiteral("LunarPhasesCheckBox"), QStringLiteral("New Moon, first quarter, Full Moon and last quarter")},
+};
+
 }  // namespace
 
 EventChoicesRow::EventChoicesRow(QWidget* parent) : QWidget(parent) {
@@ -32,20 +56,10 @@ EventChoicesRow::EventChoicesRow(QWidget* parent) : QWidget(parent) {
     rows->setSpacing(4);
 
     auto* kinds = Row(rows);
-    Stations = AddCheckBox(QStringLiteral("Stations"), QStringLiteral("StationsCheckBox"),
-                           QStringLiteral("Where a body turns retrograde or direct, and its retrograde spans"));
-    Shadows = AddCheckBox(QStringLiteral("Shadows"), QStringLiteral("ShadowsCheckBox"),
-                          QStringLiteral("The pre- and post-shadow dates of each retrograde span"));
-    Ingresses = AddCheckBox(QStringLiteral("Ingresses"), QStringLiteral("IngressesCheckBox"),
-                            QStringLiteral("Where a body enters a sign"));
-    DeclinationZero = AddCheckBox(QStringLiteral("Declination 0"), QStringLiteral("DeclinationZeroCheckBox"),
-                                  QStringLiteral("Where a body crosses the celestial equator"));
-    OutOfBounds = AddCheckBox(QStringLiteral("Out of bounds"), QStringLiteral("OutOfBoundsCheckBox"),
-                              QStringLiteral("Where a body's declination passes the Sun's greatest"));
-    LunarPhases = AddCheckBox(QStringLiteral("Lunar phases"), QStringLiteral("LunarPhasesCheckBox"),
-                              QStringLiteral("New Moon, first quarter, Full Moon and last quarter"));
-    for (QCheckBox* box : {Stations, Shadows, Ingresses, DeclinationZero, OutOfBounds, LunarPhases})
-        kinds->addWidget(box);
+    for (const Kind& kind : Kinds) {
+        this->*kind.Box = AddCheckBox(kind.Text, kind.Name, kind.Tip);
+        kinds->addWidget(this->*kind.Box);
+    }
     kinds->addStretch(1);
 
     auto* aspects = Row(rows);
@@ -100,12 +114,7 @@ void EventChoicesRow::EnableDependents() {
 
 EventLists::EventChoices EventChoicesRow::Choices() const {
     EventLists::EventChoices choices;
-    choices.Stations = Stations->isChecked();
-    choices.Shadows = Shadows->isChecked();
-    choices.Ingresses = Ingresses->isChecked();
-    choices.DeclinationZero = DeclinationZero->isChecked();
-    choices.OutOfBounds = OutOfBounds->isChecked();
-    choices.LunarPhases = LunarPhases->isChecked();
+    for (const Kind& kind : Kinds) choices.*kind.Choice = (this->*kind.Box)->isChecked();
     choices.Aspects = Aspects->isChecked();
     choices.AspectAngles.clear();
     for (std::size_t i = 0; i < Angles.size(); ++i)
@@ -120,12 +129,7 @@ void EventChoicesRow::Show(const EventLists::EventChoices& choices) {
         const QSignalBlocker boxBlocker(box);
         box->setChecked(checked);
     };
-    set(Stations, choices.Stations);
-    set(Shadows, choices.Shadows);
-    set(Ingresses, choices.Ingresses);
-    set(DeclinationZero, choices.DeclinationZero);
-    set(OutOfBounds, choices.OutOfBounds);
-    set(LunarPhases, choices.LunarPhases);
+    for (const Kind& kind : Kinds) set(this->*kind.Box, choices.*kind.Choice);
     set(Aspects, choices.Aspects);
     for (std::size_t i = 0; i < Angles.size(); ++i) {
         const double angle = Events::AvailableAspectAngles[i];

@@ -1,6 +1,7 @@
 // What the executable does with its arguments before any study runs.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "TempFolder.h"
@@ -25,7 +26,26 @@ struct BadArguments {
     std::string Named;
 };
 
+// What the case passes, for gtest's listing of it.
+void PrintTo(const BadArguments& bad, std::ostream* out) { *out << bad.Arguments.join(' ').toStdString(); }
+
 class CommandLineArguments : public ::testing::TestWithParam<BadArguments> {};
+
+// The arguments themselves, letters and digits kept, so a failing case says
+// which it was; the table's common frame is left out and paths shrink to file names.
+std::string CaseName(const ::testing::TestParamInfo<BadArguments>& info) {
+    QStringList arguments = info.param.Arguments;
+    const QStringList frame = Table({});
+    if (arguments.mid(0, frame.size()) == frame) arguments = QStringList{"table"} + arguments.mid(frame.size());
+    std::string name = std::to_string(info.index);
+    for (const QString& argument : arguments) {
+        const QString shown = QFileInfo(argument).isAbsolute() ? QFileInfo(argument).fileName() : argument;
+        name += '_';
+        for (const QChar c : shown)
+            if (c.isLetterOrNumber()) name += static_cast<char>(c.unicode());
+    }
+    return name;
+}
 
 // Status 1, nothing on the standard output, and one line on the standard
 // error that names what was wrong; no window is tried (there is no display).
@@ -53,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{Table({"--time-zone", "Mars/Olympus"}), "Mars/Olympus"},
                       BadArguments{{"table", "--bodies", "Sun"}, "--latitude"},
                       BadArguments{{"events", Path(Fixture("workspace.ulzo")), "--events", "eclipses"},
-                                   "\"eclipses\""}));
+                                   "\"eclipses\""}),
+    CaseName);
 
 TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
     const auto version = UlzoProcess::Run({"--version"});
