@@ -138,6 +138,10 @@ QWidget* ChartView::BuildBar() {
     ExportButton = new QToolButton(bar);
     ExportButton->setText(QStringLiteral("Export Chart"));
     ExportButton->setPopupMode(QToolButton::InstantPopup);
+    // The style draws the menu's arrow inside the button's padding, but sizes
+    // the button for its text alone: room is made for the arrow, or it covers
+    // the text's end.
+    ExportButton->setStyleSheet(QStringLiteral("QToolButton { padding-right: 16px; }"));
     auto* menu = new QMenu(ExportButton);
     for (const auto& [name, format] : {std::pair{"PNG Image...", ChartFileFormat::Png},
                                        std::pair{"SVG Drawing...", ChartFileFormat::Svg},

@@ -116,7 +116,9 @@ DefaultSettingsPanel::DefaultSettingsPanel(const QString& title, const QString& 
     grid->addWidget(AyanamsaSettings, row++, 0, 1, 2);
     CellFormatSettings = new Ulzo::StudyViews::CellFormatSettingsBlock(this, CaptionWidth);
     grid->addWidget(CellFormatSettings, row++, 0, 1, 2);
-    TimeColumns = new Ulzo::StudyViews::TimeColumnRows(*grid, row, *this, namePrefix);
+    // The editor has the height for a row each; its window's least height is set for them.
+    TimeColumns = new Ulzo::StudyViews::TimeColumnRows(*grid, row, *this, namePrefix,
+                                                       Ulzo::StudyViews::TimeColumnRows::Arrangement::RowEach);
 }
 
 DefaultSettingsPanel::~DefaultSettingsPanel() { setViewModel(nullptr); }

@@ -47,6 +47,11 @@ void DateRangeClockRows::Read(ISettings& settings, bool locked) {
     timeScale_->setEnabled(settings.TimeScaleChoice() != nullptr);
     const QString clock = QString::fromStdString(settings.ClockText());
     clock_->setText(clock.isEmpty() ? QString() : QStringLiteral("Dates are read in ") + clock);
+    // A zone's name and offset wrap onto a second line in the settings
+    // column, which a crowded panel would otherwise squeeze away.
+    clock_->ensurePolished();
+    clock_->setMinimumHeight(
+        clock.isEmpty() ? 0 : clock_->contentsMargins().top() + 2 * clock_->fontMetrics().lineSpacing());
     clock_->setToolTip(QStringLiteral("The start and end dates, the steps and the Date Time column are read in %1.")
                            .arg(clock.isEmpty() ? QStringLiteral("local time") : clock));
     const bool applies = settings.KeepClockTimeApplies();

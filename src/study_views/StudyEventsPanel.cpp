@@ -21,6 +21,7 @@
 #include "study_viewmodels/StudyEventsViewModel.h"
 #include "study_views/CommandButtonBinding.h"
 #include "study_views/EventChoicesRow.h"
+#include "study_views/EventsListColumnFit.h"
 
 namespace Ulzo::StudyViews {
 
@@ -81,9 +82,9 @@ StudyEventsPanel::StudyEventsPanel(QWidget* parent) : QWidget(parent) {
     List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List->setWordWrap(false);
     List->verticalHeader()->hide();
-    List->horizontalHeader()->setStretchLastSection(true);
     List->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     clipLayout->addWidget(List);
+    columnFit_ = new EventsListColumnFit(*List);
     rows->addWidget(clip, 1);
     rows->addWidget(BuildActionRow());
 
@@ -155,6 +156,7 @@ void StudyEventsPanel::setViewModel(StudyEventsViewModel* events) {
     cancelBinding_->SetCommand(events ? &events->CancelFindCmd() : nullptr);
     exportBinding_->SetCommand(events ? &events->ExportCmd() : nullptr);
     List->setModel(events ? &events->Filter() : nullptr);
+    columnFit_->FollowModel();
     if (events) {
         for (auto changed : {&StudyEventsViewModel::IsFindingChanged, &StudyEventsViewModel::PercentCompleteChanged,
                              &StudyEventsViewModel::SummaryChanged, &StudyEventsViewModel::ChoicesChanged})

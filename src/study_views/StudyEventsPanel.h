@@ -20,6 +20,7 @@ namespace Ulzo::StudyViews {
 
 class CommandButtonBinding;
 class EventChoicesRow;
+class EventsListColumnFit;
 
 // A study's Events tab: the choice of events, Find and Cancel with the
 // search's progress, the list of what was found (sortable by any column,
@@ -64,6 +65,7 @@ private:
     CommandButtonBinding* findBinding_ = nullptr;
     CommandButtonBinding* cancelBinding_ = nullptr;
     CommandButtonBinding* exportBinding_ = nullptr;
+    EventsListColumnFit* columnFit_ = nullptr;
 };
 
 }  // namespace Ulzo::StudyViews

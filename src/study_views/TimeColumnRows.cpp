@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 #include "controls/WidgetMarkers.h"
 #include "study_views/SettingsPanelLayout.h"
@@ -19,30 +20,47 @@ struct ColumnBox {
     bool TimeColumns::*Field;
 };
 
+// Short texts keep the three boxes on one row; the tooltips give the full names.
 constexpr ColumnBox Boxes[] = {
-    {"ΔT (s)", "DeltaTColumnCheckBox", "A column of ΔT, terrestrial less universal time, in seconds, at each record.",
-     &TimeColumns::DeltaT},
-    {"Julian day", "JulianDayColumnCheckBox",
-     "A column of each record's Julian day: terrestrial time for a study read in TT, universal time otherwise.",
+    {"ΔT", "DeltaTColumnCheckBox",
+     "ΔT (s): a column of ΔT, terrestrial less universal time, in seconds, at each record.", &TimeColumns::DeltaT},
+    {"JD", "JulianDayColumnCheckBox",
+     "Julian day: a column of each record's Julian day: terrestrial time for a study read in TT, universal time "
+     "otherwise.",
      &TimeColumns::JulianDay},
-    {"UTC (ISO 8601)", "UtcColumnCheckBox", "A column of each record's instant in UTC, as 2000-01-01T05:00:00Z.",
+    {"UTC", "UtcColumnCheckBox", "UTC (ISO 8601): a column of each record's instant in UTC, as 2000-01-01T05:00:00Z.",
      &TimeColumns::Utc},
 };
 
 }  // namespace
 
-TimeColumnRows::TimeColumnRows(QGridLayout& grid, int firstRow, QWidget& panel, const QString& namePrefix)
+TimeColumnRows::TimeColumnRows(QGridLayout& grid, int firstRow, QWidget& panel, const QString& namePrefix,
+                               Arrangement arrangement)
     : QObject(&panel) {
+    QWidget* row = nullptr;
+    QHBoxLayout* inRow = nullptr;
+    if (arrangement == Arrangement::OneRow) {
+        row = new QWidget(&panel);
+        inRow = new QHBoxLayout(row);
+        inRow->setContentsMargins(0, SettingsPanelLayout::TopMargin, 0, 0);
+        inRow->setSpacing(12);
+        SettingsPanelLayout::AddRow(grid, firstRow, QStringLiteral("Columns"), row, false);
+    }
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromUtf8(Boxes[i].Text), &panel);
+        auto* box = new QCheckBox(QString::fromUtf8(Boxes[i].Text), row ? row : &panel);
         Controls::SetAutomationId(box, namePrefix + QLatin1String(Boxes[i].Name));
         box->setToolTip(QString::fromUtf8(Boxes[i].ToolTip));
+        boxes_[i] = box;
+        if (inRow) {
+            inRow->addWidget(box);
+            continue;
+        }
         // The first box keeps the panel's spacing; the others sit close below it.
         box->setContentsMargins(0, i == 0 ? SettingsPanelLayout::TopMargin : 2, 0, 0);
         SettingsPanelLayout::AddRow(grid, firstRow + static_cast<int>(i),
                                     i == 0 ? QStringLiteral("Columns") : QString(), box, false);
-        boxes_[i] = box;
     }
+    if (inRow) inRow->addStretch(1);
 }
 
 void TimeColumnRows::Bind(std::function<TimeColumns()> read, std::function<void(const TimeColumns&)> write,

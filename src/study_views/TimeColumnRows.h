@@ -13,14 +13,19 @@ class QWidget;
 namespace Ulzo::StudyViews {
 
 // A study's optional columns of each record's instant, one box each under a
-// "Columns" caption: ΔT in seconds, the Julian day in the study's scale and
-// UTC as ISO 8601. They take their place beside Date Time in the grid, the
+// "Columns" caption: ΔT in seconds, the Julian day in the study's scale
+// and UTC as ISO 8601. They take their place beside Date Time in the grid, the
 // exports and the copies.
 class TimeColumnRows final : public QObject {
     Q_OBJECT
 public:
+    // The boxes side by side on one row, where a column of settings is short
+    // of height, or each on its own row.
+    enum class Arrangement { OneRow, RowEach };
+
     // Adds the rows from `firstRow` on; the boxes' automation ids start with `namePrefix`.
-    TimeColumnRows(QGridLayout& grid, int firstRow, QWidget& panel, const QString& namePrefix = {});
+    TimeColumnRows(QGridLayout& grid, int firstRow, QWidget& panel, const QString& namePrefix = {},
+                   Arrangement arrangement = Arrangement::OneRow);
 
     // A ticked or cleared box writes the whole set through `write`, which
     // lives with `scope`; `read` gives the set as it stands.

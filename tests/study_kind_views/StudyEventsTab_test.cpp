@@ -152,3 +152,14 @@ TEST_F(StudyEventsTabTest, CopyPutsTheSelectedRowsOnTheClipboardInTheOrderShown)
                                                           table.Events()[static_cast<std::size_t>(rows[1])]},
                                               *Ulzo::Core::Culture::Current()));
 }
+
+TEST_F(StudyEventsTabTest, ColumnsFitTheirTextsAndNoneTakesTheSpareWidth) {
+    ASSERT_TRUE(Find());
+    const QFontMetrics metrics(panel->List->font());
+    auto* header = panel->List->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        EXPECT_GE(header->sectionSize(column), metrics.horizontalAdvance(Cell(0, column))) << column;
+        // Numbers sit beside their titles, not across half the list.
+        EXPECT_LT(header->sectionSize(column), panel->List->viewport()->width() / 3) << column;
+    }
+}

@@ -482,3 +482,21 @@ TEST(EphemerisDateRangePanel, TheTimeColumnBoxesWriteTheStudysColumnsAndLockWith
     EXPECT_FALSE(rows.DeltaTBox()->isEnabled());
     panel.setViewModel(nullptr);
 }
+
+TEST(EphemerisDateRangePanel, TheClockNoteShowsWholeAndTheTimeColumnsShareOneRowInANarrowSqueezedColumn) {
+    FakeSettings settings;
+    EphemerisDateRangePanel panel;
+    panel.setViewModel(&settings);
+    panel.setFixedWidth(300);
+    panel.show();
+    panel.resize(300, panel.minimumSizeHint().height());
+    QCoreApplication::processEvents();
+    auto* note = panel.ClockRows().ClockLabel();
+    ASSERT_GT(note->heightForWidth(note->width()), 2 * note->fontMetrics().lineSpacing()) << "the note wraps";
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    auto& columns = panel.TimeColumns();
+    const auto top = [](QWidget* box) { return box->mapToGlobal(QPoint(0, 0)).y(); };
+    EXPECT_EQ(top(columns.JulianDayBox()), top(columns.DeltaTBox()));
+    EXPECT_EQ(top(columns.UtcBox()), top(columns.DeltaTBox()));
+    panel.setViewModel(nullptr);
+}
