@@ -155,7 +155,7 @@ void ReportStalls() {
         view.show();
         auto study = std::make_shared<ChartViews::ChartStudy>();
         study->Source = TenBodySource();
-        study->Records = [] { return ChartRecords(); };
+        study->Records = [] { return std::span<const Records::Record>(ChartRecords()); };
         bool built = false;
         QObject::connect(&view, &ChartViews::ChartView::Built, [&] { built = true; });
         view.SetStudy(study);

@@ -179,11 +179,15 @@ void DrawEveryPoint(QPainter& painter, const std::vector<std::vector<ChartSeries
     }
 }
 
-void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced) {
-    painter.save();
+namespace {
+
+void PaintBackdrop(QPainter& painter, const QRectF& area, const ChartScene& scene, const PlotMapping& mapping) {
     painter.fillRect(area, scene.Colors.Ground);
-    const PlotMapping mapping = MappingOf(area, reduced);
     PaintGrid(painter, mapping, scene);
+}
+
+void PaintLines(QPainter& painter, const ChartScene& scene, const ReducedChart& reduced, const PlotMapping& mapping) {
+    painter.save();
     painter.setClipRect(mapping.Plot.adjusted(-1, -MarkerRadius - 2, 1, MarkerRadius + 2));
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t b = 0; b < reduced.Bodies.size(); ++b) {
@@ -198,8 +202,59 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, 
         painter.setPen(pen);
         DrawSpans(painter, reduced.Bodies[b], mapping);
     }
+    painter.restore();
+}
+
+void PaintOverlay(QPainter& painter, const ChartScene& scene, const PlotMapping& mapping) {
+    painter.save();
+    painter.setClipRect(mapping.Plot.adjusted(-1, -MarkerRadius - 2, 1, MarkerRadius + 2));
+    painter.setRenderHint(QPainter::Antialiasing, true);
     PaintReferenceLines(painter, mapping, scene);
     PaintMarkers(painter, mapping, scene);
+    painter.restore();
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced) {
+    painter.save();
+    const PlotMapping mapping = MappingOf(area, reduced);
+    PaintBackdrop(painter, area, scene, mapping);
+    PaintLines(painter, scene, reduced, mapping);
+    PaintOverlay(painter, scene, mapping);
+    painter.restore();
+}
+
+QImage DrawLinesLayer(const ChartScene& scene, const ReducedChart& reduced, QSize size, qreal pixelRatio) {
+    QImage layer(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    PaintLines(painter, scene, reduced, MappingOf(QRectF(QPointF(0, 0), QSizeF(size)), reduced));
+    return layer;
+}
+
+void PaintChartWithLayer(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced,
+                         const QImage& layer) {
+    painter.save();
+    const PlotMapping mapping = MappingOf(area, reduced);
+    PaintBackdrop(painter, area, scene, mapping);
+    const QSizeF layerSize = layer.deviceIndependentSize();
+    if (layer.isNull()) {
+        // Nothing reduced yet: the axes alone.
+    } else if (layerSize == area.size()) {
+        painter.drawImage(area.topLeft(), layer);
+    } else {
+        // Made for another size: its plot stretched over this one's until the
+        // reduction of this size comes in.
+        const QRectF from = PlotAreaOf(QRectF(QPointF(0, 0), layerSize));
+        const qreal ratio = layer.devicePixelRatio();
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(mapping.Plot, layer, QRectF(from.topLeft() * ratio, from.size() * ratio));
+        painter.restore();
+    }
+    PaintOverlay(painter, scene, mapping);
     painter.restore();
 }
 

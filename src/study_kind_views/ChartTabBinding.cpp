@@ -28,12 +28,7 @@ std::shared_ptr<const ChartStudy> ChartStudyOf(EphemeridesStudyViewModel& study)
         chart->BodyNumbers.push_back(body.Nbr());
     }
     const auto& rows = study.Records();
-    chart->Records = [&rows] {
-        std::vector<Ulzo::Records::Record> records;
-        records.reserve(rows.Count());
-        for (std::size_t row = 0; row < rows.Count(); ++row) records.push_back(rows[row]);
-        return records;
-    };
+    chart->Records = [&rows] { return rows.AllRecords(); };
     return chart;
 }
 

@@ -63,6 +63,8 @@ public:
     bool Empty() const { return records_.empty(); }
     const Record& operator[](std::size_t row) const { return records_[row]; }
     const Record* RecordAt(int row) const;
+    // Every row as it stands: for the UI thread, until the rows next change.
+    std::span<const Record> AllRecords() const { return records_; }
     // One insertion of them all; nothing is announced for none.
     void AppendRecords(std::span<const Record> records);
     void Add(const Record& record) { AppendRecords(std::span<const Record>(&record, 1)); }
