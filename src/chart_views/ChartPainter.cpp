@@ -159,11 +159,21 @@ void DrawSpans(QPainter& painter, const std::vector<ColumnSpan>& spans, const Pl
             run << QPointF(mapping.X(s.XLast), mapping.Y(s.Last));
             continue;
         }
-        const double x = mapping.X(s.XFirst);
-        run << QPointF(x, mapping.Y(s.First));
-        if (s.Min < s.First) run << QPointF(x, mapping.Y(s.Min));
-        if (s.Max > s.Min) run << QPointF(x, mapping.Y(s.Max));
-        run << QPointF(mapping.X(s.XLast), mapping.Y(s.Last));
+        // Through the column as the points run: straight from first to last
+        // where the line climbs or falls steadily, so that a steep line moves
+        // to the next pixel column where a drawing of every point does, and
+        // out to the extremes between them only where it turns.
+        const double left = mapping.X(s.XFirst);
+        const double right = mapping.X(s.XLast);
+        const double middle = (left + right) / 2;
+        const bool rising = s.Last >= s.First;
+        const float lower = std::min(s.First, s.Last);
+        const float upper = std::max(s.First, s.Last);
+        run << QPointF(left, mapping.Y(s.First));
+        if (rising && s.Min < lower) run << QPointF(middle, mapping.Y(s.Min));
+        if (s.Max > upper) run << QPointF(middle, mapping.Y(s.Max));
+        if (!rising && s.Min < lower) run << QPointF(middle, mapping.Y(s.Min));
+        run << QPointF(right, mapping.Y(s.Last));
     }
     flush();
 }
