@@ -155,20 +155,22 @@ void ReportStalls() {
         view.show();
         auto study = std::make_shared<ChartViews::ChartStudy>();
         study->Source = TenBodySource();
-        study->Records = [] { return ChartRecords(); };
+        study->Records = ChartViews::ChartRowsOf(ChartRecords());
         bool built = false;
         QObject::connect(&view, &ChartViews::ChartView::Built, [&] { built = true; });
         view.SetStudy(study);
-        const double building = LongestStallMs([&] { return built; });
+        // Built, reduced and drawn: what the user waits for.
+        const double building = LongestStallMs([&] { return built && view.Canvas->IsDrawingCurrent(); });
         int resizes = 0;
         QTimer resizer;
         QObject::connect(&resizer, &QTimer::timeout, [&] {
+            if (resizes >= 40) return;
             view.resize(ChartSize + QSize(-40 * (resizes % 10), 80 - 10 * (resizes % 7)));
             view.repaint();
             ++resizes;
         });
         resizer.start(5);
-        const double resizing = LongestStallMs([&] { return resizes >= 40; });
+        const double resizing = LongestStallMs([&] { return resizes >= 40 && view.Canvas->IsDrawingCurrent(); });
         resizer.stop();
         std::printf("longest stall while the series are built: %.1f ms; while resized 40 times: %.1f ms\n", building,
                     resizing);

@@ -57,7 +57,7 @@ ChartData BuildChartData(std::span<const Records::Record> records, const ChartSo
         data.Times.Append(ClockSeconds(record));
         const Records::RecordCells cells = record.RecordMetrics();
         for (std::size_t b = 0; b < data.Bodies.size(); ++b) {
-            const std::size_t first = source.FirstBodyCell + b * source.CellsPerBody;
+            const std::size_t first = source.BodyCell(b);
             const bool present = first + SpeedCell < cells.size();
             const double value = present ? ReadCellNumber(cells[first + cell]) * scale : ReadCellNumber({});
             data.Bodies[b].Values.push_back(static_cast<float>(value));

@@ -50,6 +50,9 @@ struct ChartSource {
     bool LongitudeInHours = false;
     // The study's time columns (ΔT, Julian day, UTC) stand before the bodies.
     std::size_t FirstBodyCell = 0;
+
+    // Where a body's cells begin in a record's cells.
+    std::size_t BodyCell(std::size_t body) const { return FirstBodyCell + body * CellsPerBody; }
 };
 
 // Reads the metric of every body from the records' texts: work for a

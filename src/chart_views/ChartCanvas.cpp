@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chart_views/ChartPainter.h"
+#include "services/BackgroundExecutor.h"
 
 namespace Ulzo::ChartViews {
 
@@ -34,6 +35,9 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
 
 void ChartCanvas::SetData(std::shared_ptr<const ChartSeries::ChartData> data) {
     scene_.Data = std::move(data);
+    // Lines of other series are not to be drawn, even for a moment.
+    reduced_.reset();
+    lines_ = {};
     scene_.Markers.clear();
     if (scene_.Hidden.size() != (scene_.Data ? scene_.Data->Bodies.size() : 0)) scene_.Hidden.clear();
     crosshair_.reset();
@@ -103,14 +107,80 @@ void ChartCanvas::RangeMoved() {
 }
 
 void ChartCanvas::Invalidate() {
-    reduced_.reset();
+    ++sceneVersion_;
     update();
 }
 
+int ChartCanvas::Columns() const { return std::max(1, PlotColumns(QRectF(rect()))); }
+
+bool ChartCanvas::IsReductionCurrent() const {
+    return reduced_ && reducedVersion_ == sceneVersion_ && reduced_->Window.Width == Columns();
+}
+
+bool ChartCanvas::IsDrawingCurrent() const {
+    return IsReductionCurrent() && lines_.deviceIndependentSize() == QSizeF(size());
+}
+
 const ReducedChart& ChartCanvas::Reduced() {
-    const int columns = PlotColumns(QRectF(rect()));
-    if (!reduced_ || !reduced_->Fits(scene_, columns)) reduced_ = ReducedChart::Reduce(scene_, columns);
+    if (!IsReductionCurrent()) Drawn(ReducedChart::Reduce(scene_, Columns()), {}, sceneVersion_);
     return *reduced_;
+}
+
+void ChartCanvas::Drawn(ReducedChart reduced, QImage lines, std::uint64_t version) {
+    reduced_ = std::move(reduced);
+    lines_ = std::move(lines);
+    reducedVersion_ = version;
+}
+
+const ReducedChart& ChartCanvas::Shown() {
+    if (IsDrawingCurrent()) return *reduced_;
+    if (!executor_ || !scene_.Data) {
+        const ReducedChart& reduced = Reduced();
+        lines_ = DrawLinesLayer(scene_, reduced, size(), devicePixelRatioF());
+        return reduced;
+    }
+    RequestReduction();
+    if (reduced_ && !lines_.isNull()) return *reduced_;
+    empty_ = {};
+    empty_.Window = {scene_.Start, scene_.End, Columns()};
+    empty_.Modulus = scene_.Modulus;
+    if (scene_.Modulus > 0) empty_.High = scene_.Modulus;
+    return empty_;
+}
+
+void ChartCanvas::RequestReduction() {
+    // One at a time: when it comes back, the repaint it asks for requests the
+    // view as it is by then, so the sizes and ranges passed meanwhile are skipped.
+    if (reducing_) return;
+    reducing_ = true;
+    ChartScene job;
+    job.Data = scene_.Data;
+    job.Start = scene_.Start;
+    job.End = scene_.End;
+    job.Modulus = scene_.Modulus;
+    job.Hidden = scene_.Hidden;
+    job.Colors = scene_.Colors;
+    struct Result {
+        ReducedChart Reduced;
+        QImage Lines;
+    };
+    auto result = std::make_shared<Result>();
+    const std::uint64_t version = sceneVersion_;
+    const auto data = scene_.Data;
+    executor_->Run(
+        [job = std::move(job), columns = Columns(), size = size(), ratio = devicePixelRatioF(), result] {
+            result->Reduced = ReducedChart::Reduce(job, columns);
+            result->Lines = DrawLinesLayer(job, result->Reduced, size, ratio);
+        },
+        this,
+        [this, version, data, result](std::exception_ptr error) {
+            reducing_ = false;
+            // A reduction of a view since left is dropped; one of an
+            // earlier width is still this view's, drawn stretched.
+            if (!error && version == sceneVersion_ && data == scene_.Data)
+                Drawn(std::move(result->Reduced), std::move(result->Lines), version);
+            update();
+        });
 }
 
 double ChartCanvas::SecondsAtX(double x) {
@@ -136,8 +206,8 @@ QStringList ChartCanvas::ReadoutLines() const {
 void ChartCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF area(rect());
-    const ReducedChart& reduced = Reduced();
-    PaintChart(painter, area, scene_, reduced);
+    const ReducedChart& reduced = Shown();
+    PaintChartWithLayer(painter, area, scene_, reduced, lines_);
     const PlotMapping mapping = MappingOf(area, reduced);
     PaintSelection(painter, mapping);
     PaintCrosshair(painter, mapping);
@@ -190,7 +260,7 @@ void ChartCanvas::PaintCrosshair(QPainter& painter, const PlotMapping& mapping) 
 
 void ChartCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    reduced_.reset();
+    update();
 }
 
 void ChartCanvas::wheelEvent(QWheelEvent* event) {
@@ -264,7 +334,7 @@ void ChartCanvas::keyPressEvent(QKeyEvent* event) {
 void ChartCanvas::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         scene_.Colors = ChartColors::For(IsDark(*this));
-        update();
+        Invalidate();
     }
     QWidget::changeEvent(event);
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chart_series/ViewRange.h"
 #include "chart_views/ChartScene.h"
+
+namespace Ulzo::Services {
+class BackgroundExecutor;
+}
 
 namespace Ulzo::ChartViews {
 
@@ -13,7 +20,10 @@ namespace Ulzo::ChartViews {
 // move through it. The wheel zooms at the pointer, dragging a span zooms to
 // it, dragging with Shift or the middle button pans, a double click or Home
 // shows the whole range again; the arrow keys pan and + and - zoom. The
-// crosshair follows the pointer and reads the nearest record.
+// crosshair follows the pointer and reads the nearest record. With an
+// executor, the lines are reduced to the plot's columns there: a repaint
+// draws the last reduction that came back (stretched to the present width)
+// and asks for one of the present view, only the newest request being made.
 class ChartCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +32,9 @@ public:
     using Readout = std::function<QStringList(std::size_t record)>;
 
     explicit ChartCanvas(QWidget* parent = nullptr);
+
+    // Without one the lines are reduced in place, as each repaint needs them.
+    void SetExecutor(std::shared_ptr<Services::BackgroundExecutor> executor) { executor_ = std::move(executor); }
 
     const ChartScene& Scene() const { return scene_; }
     // Takes new series (or none) and shows their whole range.
@@ -45,8 +58,13 @@ public:
     void MoveCrosshairTo(double x);
     // What the readout shows now, empty without a crosshair.
     QStringList ReadoutLines() const;
-    // The lines as reduced for the present size, range and scene.
+    // The lines as reduced for the present size, range and scene, reduced
+    // here if the executor's reduction is not in yet.
     const ReducedChart& Reduced();
+    // Whether the reduction is of the present view.
+    bool IsReductionCurrent() const;
+    // Whether a repaint now draws the present view's own lines, unstretched.
+    bool IsDrawingCurrent() const;
 
 signals:
     void RangeChanged();
@@ -66,13 +84,28 @@ protected:
 private:
     void RangeMoved();
     void Invalidate();
+    int Columns() const;
+    // What a repaint draws: the last reduction in with its lines' image, or
+    // an empty plot.
+    const ReducedChart& Shown();
+    void Drawn(ReducedChart reduced, QImage lines, std::uint64_t version);
+    void RequestReduction();
     double SecondsAtX(double x);
     void PaintCrosshair(class QPainter& painter, const struct PlotMapping& mapping);
     void PaintSelection(class QPainter& painter, const struct PlotMapping& mapping);
 
     ChartScene scene_;
     ChartSeries::ViewRange range_;
+    std::shared_ptr<Services::BackgroundExecutor> executor_;
     std::optional<ReducedChart> reduced_;
+    // The lines of reduced_ drawn; null until a repaint first needs them.
+    QImage lines_;
+    // Counts the changes of the scene's range, modulus and shown bodies, so
+    // a reduction knows whether it is still the view's.
+    std::uint64_t sceneVersion_ = 0;
+    std::uint64_t reducedVersion_ = 0;
+    bool reducing_ = false;
+    ReducedChart empty_;
     Readout readout_;
     std::optional<std::size_t> crosshair_;
     std::optional<double> dragFrom_;

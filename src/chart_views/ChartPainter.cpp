@@ -159,11 +159,21 @@ void DrawSpans(QPainter& painter, const std::vector<ColumnSpan>& spans, const Pl
             run << QPointF(mapping.X(s.XLast), mapping.Y(s.Last));
             continue;
         }
-        const double x = mapping.X(s.XFirst);
-        run << QPointF(x, mapping.Y(s.First));
-        if (s.Min < s.First) run << QPointF(x, mapping.Y(s.Min));
-        if (s.Max > s.Min) run << QPointF(x, mapping.Y(s.Max));
-        run << QPointF(mapping.X(s.XLast), mapping.Y(s.Last));
+        // Through the column as the points run: straight from first to last
+        // where the line climbs or falls steadily, so that a steep line moves
+        // to the next pixel column where a drawing of every point does, and
+        // out to the extremes between them only where it turns.
+        const double left = mapping.X(s.XFirst);
+        const double right = mapping.X(s.XLast);
+        const double middle = (left + right) / 2;
+        const bool rising = s.Last >= s.First;
+        const float lower = std::min(s.First, s.Last);
+        const float upper = std::max(s.First, s.Last);
+        run << QPointF(left, mapping.Y(s.First));
+        if (rising && s.Min < lower) run << QPointF(middle, mapping.Y(s.Min));
+        if (s.Max > upper) run << QPointF(middle, mapping.Y(s.Max));
+        if (!rising && s.Min < lower) run << QPointF(middle, mapping.Y(s.Min));
+        run << QPointF(right, mapping.Y(s.Last));
     }
     flush();
 }
@@ -179,11 +189,15 @@ void DrawEveryPoint(QPainter& painter, const std::vector<std::vector<ChartSeries
     }
 }
 
-void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced) {
-    painter.save();
+namespace {
+
+void PaintBackdrop(QPainter& painter, const QRectF& area, const ChartScene& scene, const PlotMapping& mapping) {
     painter.fillRect(area, scene.Colors.Ground);
-    const PlotMapping mapping = MappingOf(area, reduced);
     PaintGrid(painter, mapping, scene);
+}
+
+void PaintLines(QPainter& painter, const ChartScene& scene, const ReducedChart& reduced, const PlotMapping& mapping) {
+    painter.save();
     painter.setClipRect(mapping.Plot.adjusted(-1, -MarkerRadius - 2, 1, MarkerRadius + 2));
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t b = 0; b < reduced.Bodies.size(); ++b) {
@@ -198,8 +212,59 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, 
         painter.setPen(pen);
         DrawSpans(painter, reduced.Bodies[b], mapping);
     }
+    painter.restore();
+}
+
+void PaintOverlay(QPainter& painter, const ChartScene& scene, const PlotMapping& mapping) {
+    painter.save();
+    painter.setClipRect(mapping.Plot.adjusted(-1, -MarkerRadius - 2, 1, MarkerRadius + 2));
+    painter.setRenderHint(QPainter::Antialiasing, true);
     PaintReferenceLines(painter, mapping, scene);
     PaintMarkers(painter, mapping, scene);
+    painter.restore();
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced) {
+    painter.save();
+    const PlotMapping mapping = MappingOf(area, reduced);
+    PaintBackdrop(painter, area, scene, mapping);
+    PaintLines(painter, scene, reduced, mapping);
+    PaintOverlay(painter, scene, mapping);
+    painter.restore();
+}
+
+QImage DrawLinesLayer(const ChartScene& scene, const ReducedChart& reduced, QSize size, qreal pixelRatio) {
+    QImage layer(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    PaintLines(painter, scene, reduced, MappingOf(QRectF(QPointF(0, 0), QSizeF(size)), reduced));
+    return layer;
+}
+
+void PaintChartWithLayer(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced,
+                         const QImage& layer) {
+    painter.save();
+    const PlotMapping mapping = MappingOf(area, reduced);
+    PaintBackdrop(painter, area, scene, mapping);
+    const QSizeF layerSize = layer.deviceIndependentSize();
+    if (layer.isNull()) {
+        // Nothing reduced yet: the axes alone.
+    } else if (layerSize == area.size()) {
+        painter.drawImage(area.topLeft(), layer);
+    } else {
+        // Made for another size: its plot stretched over this one's until the
+        // reduction of this size comes in.
+        const QRectF from = PlotAreaOf(QRectF(QPointF(0, 0), layerSize));
+        const qreal ratio = layer.devicePixelRatio();
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(mapping.Plot, layer, QRectF(from.topLeft() * ratio, from.size() * ratio));
+        painter.restore();
+    }
+    PaintOverlay(painter, scene, mapping);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <vector>
 
@@ -33,6 +34,14 @@ PlotMapping MappingOf(const QRectF& area, const ReducedChart& reduced);
 // labels, reference lines, each shown body's line with its retrograde
 // stretches and event markers.
 void PaintChart(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced);
+
+// The bodies' lines and retrograde bands alone, on a transparent image of
+// `size`: the costly part of a drawing, made off the UI thread.
+QImage DrawLinesLayer(const ChartScene& scene, const ReducedChart& reduced, QSize size, qreal pixelRatio);
+// The chart as PaintChart draws it, with the lines taken from `layer`,
+// stretched if it was made for another size.
+void PaintChartWithLayer(QPainter& painter, const QRectF& area, const ChartScene& scene, const ReducedChart& reduced,
+                         const QImage& layer);
 
 // One body's reduced line as the chart draws it, with the painter's pen:
 // each run between two wraps one polyline, a column that wraps twice filled.

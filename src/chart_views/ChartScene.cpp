@@ -41,9 +41,4 @@ ReducedChart ReducedChart::Reduce(const ChartScene& scene, int plotWidth) {
     return reduced;
 }
 
-bool ReducedChart::Fits(const ChartScene& scene, int plotWidth) const {
-    return Window.Start == scene.Start && Window.End == scene.End && Window.Width == std::max(plotWidth, 1) &&
-           Modulus == scene.Modulus;
-}
-
 }  // namespace Ulzo::ChartViews

@@ -43,8 +43,8 @@ struct ReducedChart {
     // One per body; empty for a hidden one.
     std::vector<std::vector<ChartSeries::ColumnSpan>> Bodies;
 
+    // Pure data in and out: work for the executor.
     static ReducedChart Reduce(const ChartScene& scene, int plotWidth);
-    bool Fits(const ChartScene& scene, int plotWidth) const;
 };
 
 }  // namespace Ulzo::ChartViews

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "chart_series/ChartChoices.h"
 #include "chart_series/EventPlacement.h"
 #include "core/Exceptions.h"
+#include "library/SlicedWork.h"
 #include "services/BackgroundExecutor.h"
 #include "controls/WidgetMarkers.h"
 
@@ -87,12 +90,16 @@ ChartView::ChartView(std::shared_ptr<Services::BackgroundExecutor> executor, QWi
     legendRow_->setSpacing(2);
     rows->addWidget(Legend);
     Canvas = new ChartCanvas(this);
+    Canvas->SetExecutor(executor_);
     rows->addWidget(Canvas, 1);
     ApplyMetricNames();
     ApplyModulus();
 }
 
-ChartView::~ChartView() { cancel_.Cancel(); }
+ChartView::~ChartView() {
+    cancel_.Cancel();
+    LetGoOfRecords();
+}
 
 QWidget* ChartView::BuildBar() {
     auto* bar = new QWidget(this);
@@ -214,25 +221,56 @@ void ChartView::RecordsChanged() {
     cancel_.Cancel();
     built_ = false;
     building_ = false;
+    LetGoOfRecords();
     Canvas->SetData(nullptr);
     FillLegend();
+}
+
+void ChartView::LetGoOfRecords() {
+    if (!records_) return;
+    if (!executor_) return records_.reset();
+    executor_->Run([records = std::move(records_)]() mutable { records.reset(); });
 }
 
 void ChartView::Rebuild() {
     cancel_.Cancel();
     cancel_ = Core::CancellationSource();
     built_ = false;
-    if (!study_ || !study_->Records) return TakeData(nullptr);
-    auto records = std::make_shared<std::vector<Records::Record>>(study_->Records());
-    if (records->empty()) return TakeData(nullptr);
+    LetGoOfRecords();
+    if (!study_ || !study_->Records.Count) return TakeData(nullptr);
+    const std::size_t count = study_->Records.Count();
+    if (count == 0) return TakeData(nullptr);
     building_ = true;
-    auto result = std::make_shared<std::shared_ptr<ChartSeries::ChartData>>();
-    auto work = [records, source = study_->Source, metric = Metric(), token = cancel_.Token(), result] {
-        *result = std::make_shared<ChartSeries::ChartData>(ChartSeries::BuildChartData(*records, source, metric, token));
-        // The copies go here, off the window's thread.
-        records->clear();
-    };
+    // Taking a reference touches the record's block, so a million are taken
+    // over several turns, each short enough not to hold the window up; a
+    // change of the records cancels the token before it can reach them.
+    auto records = std::make_shared<std::vector<Records::Record>>();
+    records->reserve(count);
     const Core::CancellationToken token = cancel_.Token();
+    const auto post = [self = QPointer<ChartView>(this)](std::function<void()> turn) {
+        if (self) QTimer::singleShot(0, self.data(), std::move(turn));
+    };
+    const auto take = [this, records](std::size_t first, std::size_t end) {
+        study_->Records.AppendSlice(first, end, *records);
+    };
+    const auto proceed = [this, token, count] {
+        return !token.IsCancellationRequested() && study_ && study_->Records.Count && study_->Records.Count() >= count;
+    };
+    Library::SlicedWork::Start(count, post, take, proceed, [this, token, records](bool complete) mutable {
+        if (complete && !token.IsCancellationRequested()) return BuildFrom(std::move(records));
+        if (executor_) executor_->Run([records = std::move(records)]() mutable { records.reset(); });
+    });
+}
+
+void ChartView::BuildFrom(std::shared_ptr<std::vector<Records::Record>> records) {
+    records_ = records;
+    auto result = std::make_shared<std::shared_ptr<ChartSeries::ChartData>>();
+    const Core::CancellationToken token = cancel_.Token();
+    auto work = [records = std::move(records), source = study_->Source, metric = Metric(), token, result]() mutable {
+        *result =
+            std::make_shared<ChartSeries::ChartData>(ChartSeries::BuildChartData(*records, source, metric, token));
+        records.reset();
+    };
     if (!executor_) {
         work();
         return TakeData(*result);
@@ -263,12 +301,11 @@ void ChartView::SetEvents(std::vector<Events::Event> events) {
 }
 
 void ChartView::PlaceEvents() {
-    if (events_.empty() || !study_ || !study_->Records || !Canvas->Scene().Data) return Canvas->SetMarkers({});
-    auto records = std::make_shared<std::vector<Records::Record>>(study_->Records());
+    if (events_.empty() || !records_ || !study_ || !Canvas->Scene().Data) return Canvas->SetMarkers({});
     auto placed = std::make_shared<std::vector<ChartSeries::PlacedEvent>>();
-    auto work = [records, events = events_, numbers = study_->BodyNumbers, placed] {
+    auto work = [records = records_, events = events_, numbers = study_->BodyNumbers, placed]() mutable {
         *placed = ChartSeries::PlaceEvents(*records, events, numbers);
-        records->clear();
+        records.reset();
     };
     if (!executor_) {
         work();

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "chart_series/ChartData.h"
@@ -25,14 +26,32 @@ class BackgroundExecutor;
 
 namespace Ulzo::ChartViews {
 
+// A study's records as they stand, read on the UI thread only: how many
+// there are now, and a slice of them appended to the chart's own list.
+struct ChartRows {
+    std::function<std::size_t()> Count;
+    std::function<void(std::size_t first, std::size_t end, std::vector<Records::Record>& into)> AppendSlice;
+};
+
+// The rows of a container that outlives the chart's reading of it.
+template <class Container>
+ChartRows ChartRowsOf(const Container& records) {
+    return {[&records] { return records.size(); },
+            [&records](std::size_t first, std::size_t end, std::vector<Records::Record>& into) {
+                into.insert(into.end(), records.begin() + static_cast<std::ptrdiff_t>(first),
+                            records.begin() + static_cast<std::ptrdiff_t>(end));
+            }};
+}
+
 // What a study's chart reads: its bodies, how its cells read, and its
-// records, copied (shared references) each time the chart needs them.
+// records; the chart takes its own references to them a slice per turn of
+// the event loop.
 struct ChartStudy {
     ChartSeries::ChartSource Source;
     std::vector<std::int32_t> BodyNumbers;
     // On the equator's plane: right ascension and declination.
     bool Equatorial = false;
-    std::function<std::vector<Records::Record>()> Records;
+    ChartRows Records;
 };
 
 // The Chart tab of a study: a bar (metric, modulus, reference lines, whole
@@ -91,7 +110,9 @@ protected:
 private:
     QWidget* BuildBar();
     void Rebuild();
+    void BuildFrom(std::shared_ptr<std::vector<Records::Record>> records);
     void TakeData(std::shared_ptr<ChartSeries::ChartData> data);
+    void LetGoOfRecords();
     void PlaceEvents();
     void ApplyModulus();
     void ApplyMetricNames();
@@ -105,6 +126,9 @@ private:
     std::vector<Events::Event> events_;
     std::vector<double> referenceLines_;
     Core::CancellationSource cancel_;
+    // The references the series were built from, kept for placing events
+    // and let go of on the executor: a million of them are a stall of their own.
+    std::shared_ptr<const std::vector<Records::Record>> records_;
     bool built_ = false;
     bool building_ = false;
     QHBoxLayout* legendRow_ = nullptr;

@@ -61,6 +61,14 @@ void TakeChart(ScreenshotCamera& camera, Ulzo::ApplicationWindow::MainWindow& wi
         // The crosshair a third of the way in, as the pointer would put it.
         const QRectF plot = Ulzo::ChartViews::PlotAreaOf(QRectF(chart->Canvas->rect()));
         chart->Canvas->MoveCrosshairTo(plot.left() + plot.width() / 3);
+        // The lines are drawn on the executor; a repaint asks for them.
+        if (!WaitUntil(
+                [&] {
+                    chart->Canvas->repaint();
+                    return chart->Canvas->IsDrawingCurrent();
+                },
+                30000))
+            return camera.Fail(QStringLiteral("The chart's lines were not drawn"));
         camera.Take(&window, QString::fromLatin1(name));
     }
     chart->SetModulusChoice(0);

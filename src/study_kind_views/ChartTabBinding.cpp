@@ -17,24 +17,25 @@ using Ulzo::StudyViewModels::EphemeridesStudyViewModel;
 // them once this long after the last.
 constexpr int SettleMilliseconds = 150;
 
+ChartSeries::ChartSource ChartSourceOf(EphemeridesStudyViewModel& study, bool equatorial) {
+    ChartSeries::ChartSource source;
+    source.LongitudeInHours =
+        equatorial && study.GeneratorStudy().CellFormat.RightAscension != EphemerisEngine::RightAscensionForm::Degrees;
+    source.CellsPerBody = Ulzo::Records::EphemerisRecordFactory::CellsPerBody;
+    source.FirstBodyCell = study.TimeColumns()->Count();
+    for (const auto& body : study.StudyBodies()) source.BodyNames.push_back(body.Name());
+    return source;
+}
+
 std::shared_ptr<const ChartStudy> ChartStudyOf(EphemeridesStudyViewModel& study) {
     auto chart = std::make_shared<ChartStudy>();
-    const auto& model = study.GeneratorStudy();
-    chart->Equatorial = model.ReferencePlane == EphemerisEngine::ReferencePlane::Equatorial;
-    chart->Source.LongitudeInHours =
-        chart->Equatorial && model.CellFormat.RightAscension != EphemerisEngine::RightAscensionForm::Degrees;
-    chart->Source.CellsPerBody = Ulzo::Records::EphemerisRecordFactory::CellsPerBody;
-    chart->Source.FirstBodyCell = study.TimeColumns()->Count();
-    for (const auto& body : study.StudyBodies()) {
-        chart->Source.BodyNames.push_back(body.Name());
-        chart->BodyNumbers.push_back(body.Nbr());
-    }
+    chart->Equatorial = study.GeneratorStudy().ReferencePlane == EphemerisEngine::ReferencePlane::Equatorial;
+    chart->Source = ChartSourceOf(study, chart->Equatorial);
+    for (const auto& body : study.StudyBodies()) chart->BodyNumbers.push_back(body.Nbr());
     const auto& rows = study.Records();
-    chart->Records = [&rows] {
-        std::vector<Ulzo::Records::Record> records;
-        records.reserve(rows.Count());
-        for (std::size_t row = 0; row < rows.Count(); ++row) records.push_back(rows[row]);
-        return records;
+    chart->Records.Count = [&rows] { return rows.Count(); };
+    chart->Records.AppendSlice = [&rows](std::size_t first, std::size_t end, std::vector<Ulzo::Records::Record>& into) {
+        for (std::size_t row = first; row < end; ++row) into.push_back(rows[row]);
     };
     return chart;
 }
@@ -58,9 +59,9 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
         lines << QString::fromStdString(rows.CellText(row, "DateTime"));
         const auto cells = row.RecordMetrics();
         const std::size_t cell = ChartSeries::CellOf(data->Metric);
+        const auto source = ChartSourceOf(study, false);
         for (std::size_t b = 0; b < data->Bodies.size(); ++b) {
-            const std::size_t at = study.TimeColumns()->Count() +
-                                   b * Ulzo::Records::EphemerisRecordFactory::CellsPerBody + cell;
+            const std::size_t at = source.BodyCell(b) + cell;
             const auto text = at < cells.size() ? cells[at] : std::string_view();
             lines << QString::fromStdString(data->Bodies[b].Name) + QStringLiteral("  ") +
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -46,7 +46,7 @@ protected:
         auto study = std::make_shared<ChartStudy>();
         study->Source.BodyNames = {"Sun", "Moon", "Mars"};
         study->BodyNumbers = {0, 1, 4};
-        study->Records = [this] { return records_; };
+        study->Records = ChartRowsOf(records_);
         view_.resize(1200, 600);
         view_.SetStudy(study);
         view_.show();
