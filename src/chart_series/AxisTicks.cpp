@@ -1,5 +1,6 @@
 #include "chart_series/AxisTicks.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -124,12 +125,17 @@ double NextTick(const Candidate& c, double tick) {
     return tick + SecondsPerDay;
 }
 
+bool IsWhole(double value) { return std::abs(value - std::round(value)) < 1e-9 * std::max(1.0, std::abs(value)); }
+
 // The smallest step of at least `rough`: one that divides the modulus where
-// one does, else 1, 2 or 5 times a power of ten.
+// one does (a whole modulus in whole degrees, so 360° ticks by signs rather
+// than by 22.5°), else 1, 2 or 5 times a power of ten.
 double ValueStep(double rough, double modulus) {
     static constexpr std::array Divisors = {1.0, 1.5, 2.5, 5.0, 7.5, 15.0, 22.5, 30.0, 45.0, 90.0};
     if (modulus > 0) {
+        const bool wholeSteps = IsWhole(modulus);
         for (const double d : Divisors) {
+            if (wholeSteps && !IsWhole(d)) continue;
             if (d >= rough && d <= modulus && std::abs(std::remainder(modulus, d)) < 1e-9) return d;
         }
     }
@@ -138,6 +144,15 @@ double ValueStep(double rough, double modulus) {
         if (m * power >= rough) return m * power;
     }
     return 10 * power;
+}
+
+// The places a label needs to read its tick exactly: 22.5° steps need one.
+int PlacesOf(double step) {
+    constexpr int MostPlaces = 6;
+    for (int places = 0; places < MostPlaces; ++places) {
+        if (IsWhole(step * std::pow(10.0, places))) return places;
+    }
+    return MostPlaces;
 }
 
 }  // namespace
@@ -168,7 +183,7 @@ std::vector<Tick> ChooseValueTicks(double low, double high, int height, double m
     for (double value = std::ceil(low / step - 1e-9) * step; value <= high + 1e-9 * step; value += step) {
         char text[32];
         const double shown = std::abs(value) < step * 1e-6 ? 0 : value;
-        const int places = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 4;
+        const int places = PlacesOf(step);
         std::snprintf(text, sizeof text, "%.*f", places, shown);
         ticks.push_back({value, text});
     }

@@ -54,6 +54,20 @@ TEST(ValueTicks, DivideTheModulusOrFallOnRoundNumbers) {
     EXPECT_EQ(labels(ChooseValueTicks(-1.2, 1.3, 200, 40, 0)), (std::vector<std::string>{"-1.0", "-0.5", "0.0", "0.5", "1.0"}));
 }
 
+// A label rounded to fewer places than its step has reads a value the tick is
+// not at (22.5° steps once read 112, 292 and 338).
+TEST(ValueTicks, EveryLabelReadsTheValueItMarks) {
+    for (const double modulus : {360.0, 180.0, 120.0, 90.0, 60.0, 45.0, 30.0, 22.5, 15.0, 360.0 / 7, 0.0}) {
+        const double high = modulus > 0 ? modulus : 3.7;
+        for (int height = 120; height <= 1200; height += 60) {
+            for (const Tick& tick : ChooseValueTicks(0, high, height, 30, modulus)) {
+                EXPECT_NEAR(std::stod(tick.Label), tick.Position, 1e-9)
+                    << "modulus " << modulus << ", " << height << " px: " << tick.Label;
+            }
+        }
+    }
+}
+
 TEST(ViewRange, ZoomAndPanKeepTheRangeWithinTheStudys) {
     ViewRange range(1000, 1000 + 100 * Day, 3600);
     std::mt19937 random(3);
