@@ -11,8 +11,10 @@
 //
 // Anchor: the resident memory at start-up, with the window shown and no
 // records, measured in the same run. Figures: the memory after each of three
-// (run, unlock) cycles and after the study is deleted. Offscreen.
+// (run, unlock) cycles, with what the C library's heap holds in use and free,
+// the growth per cycle, and the memory after the study is deleted. Offscreen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +28,7 @@
 #include "Greenwich.h"
 #include "ProcessFigures.h"
 #include "ViewsHarness.h"
+#include "core/FreedHeap.h"
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "records/RecordFactories.h"
@@ -47,6 +50,17 @@ constexpr int kBodies = 10;
 constexpr int kCycles = 3;
 
 double ResidentMegabytes() { return static_cast<double>(ReadStatusKiB("VmRSS:")) / 1024.0; }
+
+// What the C library's heap holds: in use by the program, and free but kept.
+struct HeapFigures {
+    double inUse = 0;
+    double keptFree = 0;
+};
+HeapFigures HeapMegabytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return {static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0,
+            static_cast<double>(info.fordblks) / 1048576.0};
+}
 
 // Ten bodies, hourly. A run makes its records on a pool worker, as the real
 // generator does; their cells are those of a year of made-up positions
@@ -85,6 +99,10 @@ protected:
                                   sample.texts, sample.ends);
                 if ((step & 0xFFFF) == 0) token.ThrowIfCancellationRequested();
             }
+            // As the real generator does at the end of its range: the worker
+            // lets go of the slab it was filling, or each run on another
+            // worker keeps one slab (2 MiB) mapped after the study is gone.
+            Record::StopFillingSlabOnThisThread();
             (*ended)(std::move(made), nullptr);
         };
         item.Fail = [ended](std::exception_ptr error) { (*ended)({}, error); };
@@ -153,6 +171,7 @@ struct Figures {
     double startup = 0;
     std::vector<double> afterRun;
     std::vector<double> afterUnlock;
+    std::vector<HeapFigures> heapAfterUnlock;
     double afterDelete = 0;
 };
 Figures figures;
@@ -190,6 +209,7 @@ void RunUnlockDelete(benchmark::State& state) {
                 study->UnlockStudyCmd().Execute();
                 SettleUntil([&] { return !study->IsLocked(); });
                 figures.afterUnlock.push_back(ResidentMegabytes());
+                figures.heapAfterUnlock.push_back(HeapMegabytes());
             }
             // The study goes with its records still in it.
             study->GenerateCmd().Execute();
@@ -212,6 +232,8 @@ BENCHMARK(RunUnlockDelete)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the application's entry does, before any large block.
+    Ulzo::Core::MapLargeBlocksOnTheirOwn();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SE::EphemerisLifetime::Initialize();
@@ -219,13 +241,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nResident memory (MB), start-up with the study view shown and no records: %.0f\n", figures.startup);
-    for (std::size_t cycle = 0; cycle < figures.afterRun.size(); ++cycle)
-        std::printf("cycle %zu: after run %.0f (records +%.0f), after unlock %.0f (+%.0f over start-up)\n", cycle + 1,
-                    figures.afterRun[cycle], figures.afterRun[cycle] - figures.startup, figures.afterUnlock[cycle],
-                    figures.afterUnlock[cycle] - figures.startup);
+    for (std::size_t cycle = 0; cycle < figures.afterRun.size(); ++cycle) {
+        const auto& heap = figures.heapAfterUnlock[cycle];
+        std::printf(
+            "cycle %zu: after run %.0f (records +%.0f), after unlock %.1f (+%.1f over start-up; heap %.1f in use, "
+            "%.1f free)\n",
+            cycle + 1, figures.afterRun[cycle], figures.afterRun[cycle] - figures.startup, figures.afterUnlock[cycle],
+            figures.afterUnlock[cycle] - figures.startup, heap.inUse, heap.keptFree);
+    }
     if (figures.afterRun.size() == kCycles) {
         std::printf("after run, last cycle / first cycle: %.3f (target within 1.10)\n",
                     figures.afterRun.back() / figures.afterRun.front());
+        // The first cycle keeps what stays for good (the made-up cells, the
+        // workers' heaps); what each later one adds is what a cycle leaks.
+        std::printf("after unlock, growth per cycle after the first: %+.1f MB (target flat)\n",
+                    (figures.afterUnlock.back() - figures.afterUnlock.front()) / (kCycles - 1));
     }
     std::printf("after deleting the study: %.0f, %+.0f over start-up (target <= +100)\n", figures.afterDelete,
                 figures.afterDelete - figures.startup);

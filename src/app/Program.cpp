@@ -7,6 +7,7 @@
 
 #include "application_window/UlzoApplication.h"
 #include "command_line/CommandLine.h"
+#include "core/FreedHeap.h"
 
 std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -20,6 +21,9 @@ std::unique_ptr<QApplication> Program::BuildApp(int& argc, char** argv) {
 }
 
 int Program::Main(int argc, char** argv) {
+    // Before the first large block: a study's lists go back to the system
+    // when let go, whichever worker made them.
+    Ulzo::Core::MapLargeBlocksOnTheirOwn();
     // Decided before any application object: a subcommand needs no display.
     if (Ulzo::CommandLine::TakesCommandLine(argc, argv)) return Ulzo::CommandLine::Main(argc, argv);
     auto application = BuildApp(argc, argv);

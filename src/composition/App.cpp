@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -100,7 +101,9 @@ void App::OnFrameworkInitializationCompleted() {
     fileRequests_->Listen(&options_.Arguments, nullptr);
 
     mainWindow_->installEventFilter(this);
-    if (mainWindow_->isVisible()) QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+    if (mainWindow_->isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
 }
 
 void App::ApplyStoredTheme() {
@@ -117,9 +120,18 @@ void App::ApplyStoredTheme() {
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mainWindow_ && event->type() == QEvent::Show && !loaded_)
-        // After the show has been painted, as a loaded handler would run.
-        QMetaObject::invokeMethod(this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+    if (watched != mainWindow_ || loaded_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint) {
+        // Once the window is on screen: the loads, the workers' start and
+        // the update check would otherwise take their share of the machine
+        // while the first paint waits.
+        QMetaObject::invokeMethod(
+            this, [this] { OnMainWindowLoaded(); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Show) {
+        // A window shown but never painted (covered, on a display that
+        // shows nothing) still starts.
+        QTimer::singleShot(LoadWithoutPaintDelay, this, [this] { OnMainWindowLoaded(); });
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,7 +68,8 @@ public:
     const std::optional<Ulzo::EphemerisEngine::EphemerisDataCheck>& DataCheck() const { return dataCheck_; }
     WorkspaceFileRequests* FileRequests() const { return fileRequests_.get(); }
 
-    // Runs once the main window is first shown.
+    // Runs once the main window has first been painted, or a while after it
+    // was shown when no paint comes.
     void OnMainWindowLoaded();
 
     void AboutMenuItem_Click();
@@ -106,6 +108,7 @@ private:
     std::string themeName_ = "Dark";
     bool loaded_ = false;
     bool warmUpStarted_ = false;
+    static constexpr std::chrono::milliseconds LoadWithoutPaintDelay{500};
 };
 
 }  // namespace Ulzo::Composition
