@@ -25,13 +25,13 @@ using CommandLine::HeadlessStudy;
 using CommandLine::HeadlessWorkspace;
 
 // The one study to draw: the one --study names, or the file's only one.
-const HeadlessStudy& ChartedStudy(const HeadlessWorkspace& workspace, const CommandParser& parser, const QString& path) {
+const HeadlessStudy& ChartedStudy(const HeadlessWorkspace& workspace, const CommandParser& parser,
+                                  const QString& path) {
     if (parser.Values(QStringLiteral("study")).size() > 1) parser.Fail(QStringLiteral("--study names one study"));
     const auto chosen = CommandLine::ChosenStudies(workspace, parser, path);
     if (chosen.size() > 1)
-        parser.Fail(QStringLiteral("\"%1\" holds %2 studies; name the one to draw with --study")
-                        .arg(path)
-                        .arg(chosen.size()));
+        parser.Fail(
+            QStringLiteral("\"%1\" holds %2 studies; name the one to draw with --study").arg(path).arg(chosen.size()));
     return CommandLine::EntryOf(workspace, chosen.front());
 }
 
@@ -74,7 +74,8 @@ void Write(const ChartViews::ChartScene& scene, const ChartRequest& request) {
 }
 
 int Run(const QStringList& arguments) {
-    CommandParser parser(QStringLiteral("chart"), QStringLiteral("WORKSPACE (--png FILE | --svg FILE | --pdf FILE) [options]"),
+    CommandParser parser(QStringLiteral("chart"),
+                         QStringLiteral("WORKSPACE (--png FILE | --svg FILE | --pdf FILE) [options]"),
                          QStringLiteral("Draws a study's Chart tab, with its reference lines and the events its Events "
                                         "tab saved, from the records saved with it or else from a run of it."));
     parser.Parser().addPositionalArgument(QStringLiteral("WORKSPACE"), QStringLiteral("A .ulzo workspace file."));

@@ -62,7 +62,8 @@ double ReadModulus(const CommandParser& parser) {
 }  // namespace
 
 void AddChartOptions(CommandParser& parser) {
-    parser.Add(QStringLiteral("png"), QStringLiteral("Writes the chart as a PNG image to FILE."), QStringLiteral("FILE"));
+    parser.Add(QStringLiteral("png"), QStringLiteral("Writes the chart as a PNG image to FILE."),
+               QStringLiteral("FILE"));
     parser.Add(QStringLiteral("svg"), QStringLiteral("Writes the chart as an SVG drawing to FILE."),
                QStringLiteral("FILE"));
     parser.Add(QStringLiteral("pdf"), QStringLiteral("Writes the chart as a one-page PDF document to FILE."),
@@ -83,22 +84,22 @@ void AddChartOptions(CommandParser& parser) {
 ChartRequest ReadChartRequest(const CommandParser& parser) {
     ChartRequest request;
     if (parser.IsSet(QStringLiteral("metric")))
-        request.Metric = parser.Choice<ChartMetric>(QStringLiteral("metric"), {{"longitude", ChartMetric::Longitude},
-                                                                               {"latitude", ChartMetric::Latitude},
-                                                                               {"distance", ChartMetric::Distance},
-                                                                               {"speed", ChartMetric::Speed},
-                                                                               {"right-ascension", ChartMetric::Longitude},
-                                                                               {"declination", ChartMetric::Latitude}});
+        request.Metric =
+            parser.Choice<ChartMetric>(QStringLiteral("metric"), {{"longitude", ChartMetric::Longitude},
+                                                                  {"latitude", ChartMetric::Latitude},
+                                                                  {"distance", ChartMetric::Distance},
+                                                                  {"speed", ChartMetric::Speed},
+                                                                  {"right-ascension", ChartMetric::Longitude},
+                                                                  {"declination", ChartMetric::Latitude}});
     if (parser.IsSet(QStringLiteral("modulus"))) {
         if (!ChartSeries::TakesModulus(request.Metric))
             parser.Fail(QStringLiteral("--modulus applies to the longitude (or right ascension) alone"));
         request.Modulus = ReadModulus(parser);
     }
     if (parser.IsSet(QStringLiteral("size"))) request.Size = ReadSize(parser);
-    const std::pair<const char*, ChartViews::ChartFileFormat> formats[] = {
-        {"png", ChartViews::ChartFileFormat::Png},
-        {"svg", ChartViews::ChartFileFormat::Svg},
-        {"pdf", ChartViews::ChartFileFormat::Pdf}};
+    const std::pair<const char*, ChartViews::ChartFileFormat> formats[] = {{"png", ChartViews::ChartFileFormat::Png},
+                                                                           {"svg", ChartViews::ChartFileFormat::Svg},
+                                                                           {"pdf", ChartViews::ChartFileFormat::Pdf}};
     for (const auto& [name, format] : formats) {
         const QString option = QLatin1String(name);
         for (const QString& path : parser.Values(option)) {

@@ -13,7 +13,8 @@ ChartViews::ChartScene StudyChartScene(const Records::EphemeridesStudy& study,
                                        const std::vector<Events::Event>& events, const ChartRequest& request) {
     const ChartSeries::StudyChart chart = ChartSeries::StudyChartOf(study);
     ChartViews::ChartScene scene;
-    auto data = std::make_shared<ChartSeries::ChartData>(ChartSeries::BuildChartData(records, chart.Source, request.Metric));
+    auto data =
+        std::make_shared<ChartSeries::ChartData>(ChartSeries::BuildChartData(records, chart.Source, request.Metric));
     if (!data->Times.Empty()) {
         // The range the tab shows before any zoom: one instant gets room round it.
         const ChartSeries::ViewRange whole(data->Times.First(), data->Times.Last(), 0);

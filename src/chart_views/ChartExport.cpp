@@ -1,11 +1,11 @@
 #include "chart_views/ChartExport.h"
 
-#include <QSaveFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "chart_views/ChartPainter.h"

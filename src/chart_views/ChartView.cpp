@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
@@ -18,10 +18,10 @@
 #include "chart_series/ChartChoices.h"
 #include "chart_series/EventPlacement.h"
 #include "chart_series/MetricNames.h"
+#include "controls/WidgetMarkers.h"
 #include "core/Exceptions.h"
 #include "library/SlicedWork.h"
 #include "services/BackgroundExecutor.h"
-#include "controls/WidgetMarkers.h"
 
 namespace Ulzo::ChartViews {
 

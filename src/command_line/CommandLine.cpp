@@ -95,9 +95,9 @@ bool TakesCommandLine(int argc, char** argv, std::span<const Subcommand> more) {
 int Main(int argc, char** argv, std::span<const Subcommand> more) {
     // Known before any application object: a subcommand that draws needs one of its own.
     const Subcommand* chosen = argc > 1 ? FindSubcommand(QString::fromLocal8Bit(argv[1]), more) : nullptr;
-    const std::unique_ptr<QCoreApplication> application =
-        chosen && chosen->Application ? chosen->Application(argc, argv)
-                                      : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = chosen && chosen->Application
+                                                              ? chosen->Application(argc, argv)
+                                                              : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ulzo"));
     // The toolkit's own diagnostics: warnings and worse only.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));

@@ -73,8 +73,8 @@ std::vector<Ulzo::Records::ExportColumn> GridColumns(Ulzo::Records::EphemeridesS
     };
     std::vector<Column> columns{{std::string(RecordColumnIds::DateTime), "Date Time", true}};
     for (std::size_t i = 0; i < spec.size(); ++i)
-        columns.push_back(
-            {RecordColumnIds::Compose(static_cast<int>(i)), spec[i].Header, isAvailable(spec[i]) && IsTicked(study, spec[i].Type)});
+        columns.push_back({RecordColumnIds::Compose(static_cast<int>(i)), spec[i].Header,
+                           isAvailable(spec[i]) && IsTicked(study, spec[i].Type)});
     HeadlessGrid grid(std::move(columns));
     if (!stored || stored->ColumnLayouts().Empty()) return grid.Shown();
 

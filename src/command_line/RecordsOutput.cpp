@@ -82,8 +82,8 @@ std::unique_ptr<RecordsOutput> OpenRecordsOutput(OutputForm form, std::ostream& 
         case OutputForm::Csv: {
             const bool commas = choices.Dialect == CsvDialect::SemicolonDecimalComma;
             return std::make_unique<CsvOutput>(
-                stream, columns,
-                withHeader ? CsvHeaderLines(commas ? WithDecimalCommas(fields) : fields) : "", choices.Dialect);
+                stream, columns, withHeader ? CsvHeaderLines(commas ? WithDecimalCommas(fields) : fields) : "",
+                choices.Dialect);
         }
         case OutputForm::Markdown:
             return std::make_unique<CopiedOutput>(stream, CopiedRecordsText::Form::Markdown, columns,

@@ -41,8 +41,8 @@ void RunStudy(Ulzo::Records::EphemeridesStudy& study, const std::vector<RecordsO
     if (keepRecords) study.AdoptRun({std::move(kept), std::move(generated.Metrics)});
 }
 
-void RunStudiesTo(const std::vector<StudyToWrite>& studies,
-                  const std::vector<RecordsTarget>& targets, const TextChoices& choices, bool keepRecords) {
+void RunStudiesTo(const std::vector<StudyToWrite>& studies, const std::vector<RecordsTarget>& targets,
+                  const TextChoices& choices, bool keepRecords) {
     std::vector<std::string> paths;
     for (const auto& target : targets) paths.push_back(target.Path);
     Interruption interruption;

@@ -31,7 +31,7 @@ struct StudyToWrite {
 // Runs the studies one after another, each written whole to every target
 // before the next begins; the files are put in place once all have run, and
 // none is left behind when one fails or Ctrl+C stops it.
-void RunStudiesTo(const std::vector<StudyToWrite>& studies,
-                  const std::vector<RecordsTarget>& targets, const TextChoices& choices, bool keepRecords);
+void RunStudiesTo(const std::vector<StudyToWrite>& studies, const std::vector<RecordsTarget>& targets,
+                  const TextChoices& choices, bool keepRecords);
 
 }  // namespace Ulzo::CommandLine

@@ -15,8 +15,7 @@
 // ingress into Aries of 20 March 2024 found and kept. Without `records` the
 // study is saved unrun.
 inline std::filesystem::path ChartWorkspace(const TempFolder& folder, const char* name, bool records = true,
-                                            std::vector<double> referenceLines = {15.5, 200},
-                                            bool withEvents = true) {
+                                            std::vector<double> referenceLines = {15.5, 200}, bool withEvents = true) {
     using namespace Ulzo;
     auto document = WorkspaceModels::UlzoJsonSerializerContext::ReadDocument(
         TempFolder::Read(UlzoProcess::Fixture("workspace.ulzo")));

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"TableNoSuchDate", Table({"--start", "2024-02-30"}), "--start"},
         BadArguments{"TableUnknownZone", Table({"--time-zone", "Mars/Olympus"}), "Mars/Olympus"},
         BadArguments{"TableWithoutPlace", {"table", "--bodies", "Sun"}, "--latitude"},
-        BadArguments{"EventsUnknownKind", {"events", Path(Fixture("workspace.ulzo")), "--events", "eclipses"},
-                     "\"eclipses\""},
+        BadArguments{
+            "EventsUnknownKind", {"events", Path(Fixture("workspace.ulzo")), "--events", "eclipses"}, "\"eclipses\""},
         BadArguments{"ChartWithoutFile", {"chart", Path(Fixture("workspace.ulzo"))}, "--png"},
         BadArguments{"ChartSizeTooSmall", Chart({"--size", "120x80"}), "--size"},
         BadArguments{"ChartSizeNotWxH", Chart({"--size", "big"}), "--size"},

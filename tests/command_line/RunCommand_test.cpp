@@ -180,10 +180,10 @@ TEST(RunCommandTexts, CopiesAndHeaderAreTheWindowsOwn) {
         UlzoProcess::Run({"run", Path(Fixture("workspace.ulzo"))}, {{QStringLiteral("LC_ALL"), QStringLiteral("C")}})
             .Out;
     EXPECT_EQ(TempFolder::Read(csv), Ulzo::Records::CsvHeaderLines(fields) + plainCsv);
-    const std::string semicolonCsv = UlzoProcess::Run({"run", Path(Fixture("workspace.ulzo")), "--header",
-                                                       "--decimal-comma"},
-                                                      {{QStringLiteral("LC_ALL"), QStringLiteral("C")}})
-                                         .Out;
+    const std::string semicolonCsv =
+        UlzoProcess::Run({"run", Path(Fixture("workspace.ulzo")), "--header", "--decimal-comma"},
+                         {{QStringLiteral("LC_ALL"), QStringLiteral("C")}})
+            .Out;
     const std::string semicolonHeader = Ulzo::Records::CsvHeaderLines(Ulzo::Records::WithDecimalCommas(fields));
     EXPECT_EQ(semicolonCsv.substr(0, semicolonHeader.size()), semicolonHeader);
     Ulzo::Core::Culture::SetCurrent(before);
