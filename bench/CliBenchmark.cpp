@@ -18,7 +18,7 @@
 
 #include "Greenwich.h"
 #include "TenBodies.h"
-#include "command_line/RecordsOutput.h"
+#include "command_line/GridColumns.h"
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "records/RecordsExporterService.h"
@@ -67,7 +67,7 @@ int RunAndExportInProcess(const std::string& file) {
         study.TimeScale = SE::TimeScale::Utc;
         study.TimeUnit = SE::TimeUnit::Hours;
         study.GenerateRecords(nullptr, {});
-        Ulzo::Records::RecordsExporterService().ExportToCsv(file, Ulzo::CommandLine::ShownColumns(study),
+        Ulzo::Records::RecordsExporterService().ExportToCsv(file, Ulzo::CommandLine::GridColumns(study, nullptr),
                                                             study.Records);
     }
     SE::SwissEphemerisThreadPool::Shutdown();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "application_window/UlzoApplication.h"
+#include "chart_command/ChartCommand.h"
 #include "command_line/CommandLine.h"
 #include "core/FreedHeap.h"
 
@@ -25,7 +26,8 @@ int Program::Main(int argc, char** argv) {
     // when let go, whichever worker made them.
     Ulzo::Core::MapLargeBlocksOnTheirOwn();
     // Decided before any application object: a subcommand needs no display.
-    if (Ulzo::CommandLine::TakesCommandLine(argc, argv)) return Ulzo::CommandLine::Main(argc, argv);
+    const Ulzo::CommandLine::Subcommand drawing[] = {Ulzo::ChartCommand::ChartSubcommand()};
+    if (Ulzo::CommandLine::TakesCommandLine(argc, argv, drawing)) return Ulzo::CommandLine::Main(argc, argv, drawing);
     auto application = BuildApp(argc, argv);
     Ulzo::Composition::App::Options options;
     options.Arguments = std::vector<std::string>(argv + 1, argv + argc);

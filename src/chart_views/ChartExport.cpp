@@ -1,11 +1,11 @@
 #include "chart_views/ChartExport.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "chart_views/ChartPainter.h"
@@ -49,35 +49,37 @@ bool Draw(QPaintDevice& device, const ChartScene& scene, QSize size) {
 
 }  // namespace
 
-void ExportChart(const ChartScene& scene, QSize size, ChartFileFormat format, const QString& path) {
+bool WriteChart(const ChartScene& scene, QSize size, ChartFileFormat format, QIODevice& device) {
     size = size.expandedTo(QSize(200, 120));
     switch (format) {
         case ChartFileFormat::Png: {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            if (!Draw(image, scene, size) || !image.save(path, "PNG")) Refuse(path);
-            return;
+            return Draw(image, scene, size) && image.save(&device, "PNG");
         }
         case ChartFileFormat::Svg: {
-            // The generator says nothing when it cannot open its file.
-            if (QFile probe(path); !probe.open(QIODevice::WriteOnly)) Refuse(path);
             QSvgGenerator svg;
-            svg.setFileName(path);
+            svg.setOutputDevice(&device);
             svg.setSize(size);
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle(QStringLiteral("Chart"));
-            if (!Draw(svg, scene, size)) Refuse(path);
-            return;
+            return Draw(svg, scene, size);
         }
         case ChartFileFormat::Pdf: {
-            if (QFile probe(path); !probe.open(QIODevice::WriteOnly)) Refuse(path);
-            QPdfWriter pdf(path);
+            QPdfWriter pdf(&device);
             // A pixel of the chart is a point of the page.
             pdf.setResolution(72);
             pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
-            if (!Draw(pdf, scene, size)) Refuse(path);
-            return;
+            return Draw(pdf, scene, size);
         }
     }
+    return false;
+}
+
+void ExportChart(const ChartScene& scene, QSize size, ChartFileFormat format, const QString& path) {
+    // Written beside the target and put in its place once whole, so a failure
+    // leaves an earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !WriteChart(scene, size, format, file) || !file.commit()) Refuse(path);
 }
 
 QString FileFilterOf(ChartFileFormat format) { return NamesOf(format).Filter; }

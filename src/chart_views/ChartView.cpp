@@ -8,25 +8,28 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
 #include "chart_series/ChartChoices.h"
 #include "chart_series/EventPlacement.h"
+#include "chart_series/MetricNames.h"
+#include "controls/WidgetMarkers.h"
 #include "core/Exceptions.h"
 #include "library/SlicedWork.h"
 #include "services/BackgroundExecutor.h"
-#include "controls/WidgetMarkers.h"
 
 namespace Ulzo::ChartViews {
 
 namespace {
 
 using ChartSeries::ChartMetric;
+using ChartSeries::MetricCaption;
+using ChartSeries::MetricName;
 
 constexpr int HarmonicChoice = 9;
 constexpr std::array<QSize, 4> ExportSizes = {QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440),
@@ -36,34 +39,6 @@ QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     Controls::SetStyleClasses(label, QStringLiteral("regularLabel"));
     return label;
-}
-
-QString MetricName(ChartMetric metric, bool equatorial) {
-    switch (metric) {
-        case ChartMetric::Longitude:
-            return equatorial ? QStringLiteral("Right Ascension") : QStringLiteral("Longitude");
-        case ChartMetric::Latitude:
-            return equatorial ? QStringLiteral("Declination") : QStringLiteral("Latitude");
-        case ChartMetric::Distance:
-            return QStringLiteral("Distance");
-        case ChartMetric::Speed:
-            return QStringLiteral("Speed");
-    }
-    return {};
-}
-
-QString CaptionOf(ChartMetric metric, bool equatorial) {
-    const QString name = MetricName(metric, equatorial);
-    switch (metric) {
-        case ChartMetric::Longitude:
-        case ChartMetric::Latitude:
-            return name + QStringLiteral(" (\u00B0)");
-        case ChartMetric::Speed:
-            return name + QStringLiteral(" (\u00B0 a day)");
-        case ChartMetric::Distance:
-            return name;
-    }
-    return name;
 }
 
 QIcon LineSample(const BodyLook& look) {
@@ -187,7 +162,7 @@ void ChartView::ApplyMetricNames() {
     const bool equatorial = study_ && study_->Equatorial;
     for (int i = 0; i < MetricBox->count(); ++i)
         MetricBox->setItemText(i, MetricName(static_cast<ChartMetric>(MetricBox->itemData(i).toInt()), equatorial));
-    Canvas->SetValueCaption(CaptionOf(Metric(), equatorial));
+    Canvas->SetValueCaption(MetricCaption(Metric(), equatorial));
 }
 
 ChartSeries::ChartMetric ChartView::Metric() const { return static_cast<ChartMetric>(MetricBox->currentData().toInt()); }
@@ -209,7 +184,7 @@ void ChartView::ApplyModulus() {
     const auto index = static_cast<std::size_t>(std::max(0, ModulusBox->currentIndex()));
     Canvas->SetModulus(wraps ? ChartSeries::ModulusOf(choices[index], HarmonicBox->value()) : 0);
     Canvas->SetReferenceLines(wraps ? referenceLines_ : std::vector<double>());
-    Canvas->SetValueCaption(CaptionOf(Metric(), study_ && study_->Equatorial));
+    Canvas->SetValueCaption(MetricCaption(Metric(), study_ && study_->Equatorial));
 }
 
 void ChartView::showEvent(QShowEvent* event) {

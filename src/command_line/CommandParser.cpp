@@ -47,6 +47,16 @@ void CommandParser::AddOutputOptions(bool withMarkdown) {
         QStringLiteral("FILE"));
     Add(QStringLiteral("header"),
         QStringLiteral("Heads every text with the lines naming the run (Export with a Descriptive Header)."));
+    Add(QStringLiteral("decimal-comma"),
+        QStringLiteral("Writes the CSV for spreadsheets whose decimal separator is a comma: \";\" between fields "
+                       "and \",\" as the decimal mark (Export with Semicolons and Decimal Commas)."));
+}
+
+TextChoices CommandParser::Choices() const {
+    TextChoices choices;
+    choices.WithHeader = IsSet(QStringLiteral("header"));
+    if (IsSet(QStringLiteral("decimal-comma"))) choices.Dialect = Ulzo::Records::CsvDialect::SemicolonDecimalComma;
+    return choices;
 }
 
 bool CommandParser::Parse(const QStringList& arguments) {

@@ -28,8 +28,10 @@ public:
 
     QCommandLineParser& Parser() { return parser_; }
     void Add(const QString& name, const QString& description, const QString& valueName = {});
-    // --csv, --tab and, for records, --markdown; and --header.
+    // --csv, --tab and, for records, --markdown; --header and --decimal-comma.
     void AddOutputOptions(bool withMarkdown);
+    // What --header and --decimal-comma ask for.
+    TextChoices Choices() const;
 
     // False when --help was given; the help is then on the standard output.
     bool Parse(const QStringList& arguments);

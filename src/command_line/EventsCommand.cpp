@@ -122,7 +122,7 @@ int EventsCommand(const QStringList& arguments) {
         for (size_t i = 0; i < targets.size(); ++i)
             texts[i] += targets[i].Form == OutputForm::Tab
                             ? EventLists::EventsTabText(cells, result.Events, *Core::Culture::Current())
-                            : EventLists::EventsCsv(cells, result.Events);
+                            : EventLists::EventsCsv(cells, result.Events, parser.Choices().Dialect);
     }
     std::vector<std::string> paths;
     for (const auto& target : targets) paths.push_back(target.Path);

@@ -36,7 +36,10 @@ int RunCommand(const QStringList& arguments) {
     EngineSession engine;
     WorkspaceFile file;
     const auto workspace = ReadWorkspaceFile(file, path);
-    RunStudiesTo(ChosenStudies(*workspace, parser, path), targets, parser.IsSet(QStringLiteral("header")), save);
+    std::vector<StudyToWrite> studies;
+    for (auto* study : ChosenStudies(*workspace, parser, path))
+        studies.push_back({study, EntryOf(*workspace, study).DataGridLayout()});
+    RunStudiesTo(studies, targets, parser.Choices(), save);
     if (save) SaveRecords(file, *workspace, path);
     return 0;
 }
@@ -59,7 +62,7 @@ int TableCommand(const QStringList& arguments) {
     if (parser.IsSet(QStringLiteral("save")) && savePath.isEmpty()) parser.Fail(QStringLiteral("--save names no file"));
 
     EngineSession engine;
-    RunStudiesTo({study.get()}, targets, parser.IsSet(QStringLiteral("header")), !savePath.isEmpty());
+    RunStudiesTo({{study.get(), nullptr}}, targets, parser.Choices(), !savePath.isEmpty());
     if (!savePath.isEmpty()) {
         WorkspaceFile file;
         auto workspace = file.NewWorkspace();

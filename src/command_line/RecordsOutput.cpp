@@ -1,13 +1,10 @@
 #include "command_line/RecordsOutput.h"
 
-#include <algorithm>
-
+#include "command_line/GridColumns.h"
 #include "core/Culture.h"
 #include "records/CopiedRecordsText.h"
 #include "records/ExportHeader.h"
-#include "records/RecordColumnIds.h"
 #include "records/Studies.h"
-#include "study_viewmodels/StudySelectionPart.h"
 
 namespace Ulzo::CommandLine {
 
@@ -17,16 +14,12 @@ using Ulzo::Records::Record;
 
 namespace {
 
-bool IsTicked(const Ulzo::Records::EphemeridesStudy& study, Ulzo::Records::RecordMetricType type) {
-    const auto metric = StudyViewModels::StudySelectionPart::ToEphemerisMetric(type);
-    return std::find(study.Metrics.begin(), study.Metrics.end(), metric) != study.Metrics.end();
-}
-
 // The exported CSV: the grid's columns, every field quoted, CR LF.
 class CsvOutput final : public RecordsOutput {
 public:
-    CsvOutput(std::ostream& stream, std::vector<ExportColumn> columns, std::string preamble)
-        : csv_(stream, std::move(columns), preamble) {}
+    CsvOutput(std::ostream& stream, std::vector<ExportColumn> columns, std::string preamble,
+              Ulzo::Records::CsvDialect dialect)
+        : csv_(stream, std::move(columns), preamble, dialect) {}
     void Write(const std::vector<Record>& records) override { csv_.Write(records); }
     void Finish() override { csv_.Finish(); }
 
@@ -77,34 +70,28 @@ private:
 
 }  // namespace
 
-std::vector<ExportColumn> ShownColumns(Ulzo::Records::EphemeridesStudy& study) {
-    using Ulzo::Records::RecordColumnIds;
-    std::vector<ExportColumn> columns{{std::string(RecordColumnIds::DateTime), "Date Time", 0}};
-    const auto spec = study.BuildRecordMetricSpec();
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const bool emptySign = spec[i].Type == Ulzo::Records::RecordMetricType::SignCoordinate &&
-                               study.ReferencePlane != EphemerisEngine::ReferencePlane::Ecliptic;
-        if (emptySign || !IsTicked(study, spec[i].Type)) continue;
-        columns.push_back(
-            {RecordColumnIds::Compose(static_cast<int>(i)), spec[i].Header, static_cast<int>(columns.size())});
-    }
-    return columns;
-}
-
 std::unique_ptr<RecordsOutput> OpenRecordsOutput(OutputForm form, std::ostream& stream,
-                                                 Ulzo::Records::EphemeridesStudy& study, bool withHeader) {
+                                                 Ulzo::Records::EphemeridesStudy& study,
+                                                 const Ulzo::StudyLayouts::DataGridLayout* stored,
+                                                 const TextChoices& choices) {
     using namespace Ulzo::Records;
+    const auto columns = GridColumns(study, stored);
+    const bool withHeader = choices.WithHeader;
     const ExportHeaderFields fields = withHeader ? DescribeRun(study) : ExportHeaderFields{};
     switch (form) {
-        case OutputForm::Csv:
-            return std::make_unique<CsvOutput>(stream, ShownColumns(study), withHeader ? CsvHeaderLines(fields) : "");
+        case OutputForm::Csv: {
+            const bool commas = choices.Dialect == CsvDialect::SemicolonDecimalComma;
+            return std::make_unique<CsvOutput>(
+                stream, columns, withHeader ? CsvHeaderLines(commas ? WithDecimalCommas(fields) : fields) : "",
+                choices.Dialect);
+        }
         case OutputForm::Markdown:
-            return std::make_unique<CopiedOutput>(stream, CopiedRecordsText::Form::Markdown, ShownColumns(study),
+            return std::make_unique<CopiedOutput>(stream, CopiedRecordsText::Form::Markdown, columns,
                                                   withHeader ? MarkdownHeaderBlock(fields) : "");
         case OutputForm::Tab:
             break;
     }
-    return std::make_unique<CopiedOutput>(stream, CopiedRecordsText::Form::TabDelimited, ShownColumns(study),
+    return std::make_unique<CopiedOutput>(stream, CopiedRecordsText::Form::TabDelimited, columns,
                                           withHeader ? CsvHeaderLines(fields) : "");
 }
 

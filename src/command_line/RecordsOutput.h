@@ -11,12 +11,23 @@
 namespace Ulzo::Records {
 class EphemeridesStudy;
 }
+namespace Ulzo::StudyLayouts {
+class DataGridLayout;
+}
 
 namespace Ulzo::CommandLine {
 
 // The texts a study's records leave the window as: the exported CSV file and
 // the two copies of the grid's rows.
 enum class OutputForm { Csv, Markdown, Tab };
+
+// How the texts are written beyond their form: headed by the lines naming
+// the run (the window's "Export with a Descriptive Header"), and the CSV's
+// separators (its "Export with Semicolons and Decimal Commas").
+struct TextChoices {
+    bool WithHeader = false;
+    Ulzo::Records::CsvDialect Dialect = Ulzo::Records::CsvDialect::Comma;
+};
 
 // One study's records written as one of those texts, in portions as a run
 // makes them; the bytes are those of the whole text written at once.
@@ -28,14 +39,12 @@ public:
     virtual void Finish() = 0;
 };
 
-// The columns a study's grid shows before the user moves or hides any: the
-// date, then every cell of the ticked metrics, in body order, but the signs
-// off the ecliptic, which hold nothing there.
-std::vector<Ulzo::Records::ExportColumn> ShownColumns(Ulzo::Records::EphemeridesStudy& study);
-
-// `withHeader` heads the text with the lines naming the run, as the window's
-// "Export with a Descriptive Header" does.
+// Each text holds the columns the study's grid shows on opening, arranged as
+// `stored` says (see GridColumns). The dialect applies to the CSV alone: the
+// copies are the grid's cells in the user's culture, as the window copies them.
 std::unique_ptr<RecordsOutput> OpenRecordsOutput(OutputForm form, std::ostream& stream,
-                                                 Ulzo::Records::EphemeridesStudy& study, bool withHeader);
+                                                 Ulzo::Records::EphemeridesStudy& study,
+                                                 const Ulzo::StudyLayouts::DataGridLayout* stored,
+                                                 const TextChoices& choices);
 
 }  // namespace Ulzo::CommandLine

@@ -41,18 +41,18 @@ void RunStudy(Ulzo::Records::EphemeridesStudy& study, const std::vector<RecordsO
     if (keepRecords) study.AdoptRun({std::move(kept), std::move(generated.Metrics)});
 }
 
-void RunStudiesTo(const std::vector<Ulzo::Records::EphemeridesStudy*>& studies,
-                  const std::vector<RecordsTarget>& targets, bool withHeader, bool keepRecords) {
+void RunStudiesTo(const std::vector<StudyToWrite>& studies, const std::vector<RecordsTarget>& targets,
+                  const TextChoices& choices, bool keepRecords) {
     std::vector<std::string> paths;
     for (const auto& target : targets) paths.push_back(target.Path);
     Interruption interruption;
     const Progress progress;
     WriteToTargets(paths, [&](const std::vector<std::ostream*>& streams) {
-        for (auto* study : studies) {
+        for (const auto& [study, layout] : studies) {
             std::vector<std::unique_ptr<RecordsOutput>> outputs;
             std::vector<RecordsOutput*> writers;
             for (size_t i = 0; i < targets.size(); ++i) {
-                outputs.push_back(OpenRecordsOutput(targets[i].Form, *streams[i], *study, withHeader));
+                outputs.push_back(OpenRecordsOutput(targets[i].Form, *streams[i], *study, layout.get(), choices));
                 writers.push_back(outputs.back().get());
             }
             RunStudy(*study, writers, keepRecords, interruption, progress);

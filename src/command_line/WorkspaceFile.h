@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "event_lists/StudyEventsHolder.h"
 #include "records/Studies.h"
 #include "study_layouts/IDataGridLayoutHolder.h"
 #include "workspace_models/DefaultSettingsModel.h"
@@ -13,21 +14,25 @@
 
 namespace Ulzo::CommandLine {
 
-// A study of a workspace read without a window: the study and the column
-// layout stored for it.
-class HeadlessStudy final : public Ulzo::StudyLayouts::IDataGridLayoutHolder {
+// A study of a workspace read without a window: the study, the column
+// layout stored for it and what its Events tab kept, all written back as
+// they were read when the workspace is saved.
+class HeadlessStudy final : public Ulzo::StudyLayouts::IDataGridLayoutHolder, public EventLists::IStudyEventsHolder {
 public:
     explicit HeadlessStudy(std::shared_ptr<Ulzo::Records::Study> study) : Study(std::move(study)) {}
     std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> DataGridLayout() const override { return layout_; }
     void SetDataGridLayout(std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> value) override {
         layout_ = std::move(value);
     }
+    EventLists::SavedStudyEvents SavedEvents() const override { return events_; }
+    void RestoreEvents(const EventLists::SavedStudyEvents& saved) override { events_ = saved; }
 
     std::shared_ptr<Ulzo::Records::Study> Study;
 
 private:
     std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> layout_ =
         std::make_shared<Ulzo::StudyLayouts::DataGridLayout>();
+    EventLists::SavedStudyEvents events_;
 };
 
 // What a workspace file holds, as plain data.

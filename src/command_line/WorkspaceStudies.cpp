@@ -42,4 +42,9 @@ std::vector<Ulzo::Records::EphemeridesStudy*> ChosenStudies(const HeadlessWorksp
     return chosen;
 }
 
+const HeadlessStudy& EntryOf(const HeadlessWorkspace& workspace, const Ulzo::Records::Study* study) {
+    return **std::find_if(workspace.Studies.begin(), workspace.Studies.end(),
+                          [&](const auto& entry) { return entry->Study.get() == study; });
+}
+
 }  // namespace Ulzo::CommandLine

@@ -23,4 +23,7 @@ std::shared_ptr<HeadlessWorkspace> ReadWorkspaceFile(WorkspaceFile& file, const 
 std::vector<Ulzo::Records::EphemeridesStudy*> ChosenStudies(const HeadlessWorkspace& workspace,
                                                             const CommandParser& parser, const QString& path);
 
+// The entry of the workspace that holds `study`.
+const HeadlessStudy& EntryOf(const HeadlessWorkspace& workspace, const Ulzo::Records::Study* study);
+
 }  // namespace Ulzo::CommandLine

@@ -8,6 +8,7 @@
 #include "event_lists/EventsTableModel.h"
 #include "library/CsvFormatter.h"
 #include "library/Localization.h"
+#include "records/CsvChunkWriter.h"
 
 namespace Ulzo::EventLists {
 
@@ -48,15 +49,22 @@ std::string Text(const EventCells& cells, std::span<const Event> events,
 
 }  // namespace
 
-std::string EventsCsv(const EventCells& cells, std::span<const Event> events) {
+std::string EventsCsv(const EventCells& cells, std::span<const Event> events, Ulzo::Records::CsvDialect dialect) {
     const std::string& pattern = Ulzo::Library::Localization::LongDateTimeFormat();
+    const bool decimalComma = dialect == Ulzo::Records::CsvDialect::SemicolonDecimalComma;
     return Text(
         cells, events,
         [&](const Event& event) { return cells.DateTimeText(event, pattern, Ulzo::Core::Culture::Invariant()); },
-        [](std::string& out, std::string_view text, int column) {
-            if (column) out += ',';
+        [decimalComma](std::string& out, std::string_view text, int column) {
+            if (column) out += decimalComma ? ';' : ',';
+            std::string field = Ulzo::Library::CsvFormatter::EscapeField(text);
+            // The numbers alone: a body's or an event's name may hold a point of its own.
+            const auto which = static_cast<EventColumn>(column);
+            if (decimalComma && (which == EventColumn::Position || which == EventColumn::Speed))
+                for (std::size_t i = 0; i < field.size(); ++i)
+                    if (field[i] == '.' && Ulzo::Records::CsvChunkWriter::IsDecimalPoint(field, i)) field[i] = ',';
             out += '"';
-            out += Ulzo::Library::CsvFormatter::EscapeField(text);
+            out += field;
             out += '"';
         });
 }

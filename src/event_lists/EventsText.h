@@ -8,6 +8,7 @@
 #include "core/Culture.h"
 #include "event_lists/EventCells.h"
 #include "events/Event.h"
+#include "records/RecordsExporterService.h"
 
 namespace Ulzo::EventLists {
 
@@ -16,7 +17,10 @@ namespace Ulzo::EventLists {
 
 // The export: every field in double quotes, inner quotes doubled, dates in
 // the long pattern with English month names, as the records' CSV has them.
-std::string EventsCsv(const EventCells& cells, std::span<const Events::Event> events);
+// In the semicolon form the fields are parted by ";" and the position's and
+// speed's decimal points are commas, as the records' CSV writes its cells.
+std::string EventsCsv(const EventCells& cells, std::span<const Events::Event> events,
+                      Ulzo::Records::CsvDialect dialect = Ulzo::Records::CsvDialect::Comma);
 
 // The copy: tab-delimited cells as the list shows them, dates in the
 // culture's general form, as copied records have them.

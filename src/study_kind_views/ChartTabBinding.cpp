@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "chart_series/StudyChart.h"
 #include "chart_views/ChartView.h"
 #include "study_viewmodels/EphemeridesStudyViewModel.h"
 #include "study_viewmodels/StudyEventsViewModel.h"
@@ -17,21 +18,16 @@ using Ulzo::StudyViewModels::EphemeridesStudyViewModel;
 // them once this long after the last.
 constexpr int SettleMilliseconds = 150;
 
-ChartSeries::ChartSource ChartSourceOf(EphemeridesStudyViewModel& study, bool equatorial) {
-    ChartSeries::ChartSource source;
-    source.LongitudeInHours =
-        equatorial && study.GeneratorStudy().CellFormat.RightAscension != EphemerisEngine::RightAscensionForm::Degrees;
-    source.CellsPerBody = Ulzo::Records::EphemerisRecordFactory::CellsPerBody;
-    source.FirstBodyCell = study.TimeColumns()->Count();
-    for (const auto& body : study.StudyBodies()) source.BodyNames.push_back(body.Name());
-    return source;
+const Ulzo::Records::EphemeridesStudy& SettingsOf(EphemeridesStudyViewModel& study) {
+    return dynamic_cast<const Ulzo::Records::EphemeridesStudy&>(study.GeneratorStudy());
 }
 
 std::shared_ptr<const ChartStudy> ChartStudyOf(EphemeridesStudyViewModel& study) {
     auto chart = std::make_shared<ChartStudy>();
-    chart->Equatorial = study.GeneratorStudy().ReferencePlane == EphemerisEngine::ReferencePlane::Equatorial;
-    chart->Source = ChartSourceOf(study, chart->Equatorial);
-    for (const auto& body : study.StudyBodies()) chart->BodyNumbers.push_back(body.Nbr());
+    auto settings = ChartSeries::StudyChartOf(SettingsOf(study));
+    chart->Equatorial = settings.Equatorial;
+    chart->Source = std::move(settings.Source);
+    chart->BodyNumbers = std::move(settings.BodyNumbers);
     const auto& rows = study.Records();
     chart->Records.Count = [&rows] { return rows.Count(); };
     chart->Records.AppendSlice = [&rows](std::size_t first, std::size_t end, std::vector<Ulzo::Records::Record>& into) {
@@ -59,7 +55,7 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
         lines << QString::fromStdString(rows.CellText(row, "DateTime"));
         const auto cells = row.RecordMetrics();
         const std::size_t cell = ChartSeries::CellOf(data->Metric);
-        const auto source = ChartSourceOf(study, false);
+        const auto source = ChartSeries::StudyChartOf(SettingsOf(study)).Source;
         for (std::size_t b = 0; b < data->Bodies.size(); ++b) {
             const std::size_t at = source.BodyCell(b) + cell;
             const auto text = at < cells.size() ? cells[at] : std::string_view();

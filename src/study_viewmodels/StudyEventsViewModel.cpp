@@ -12,6 +12,7 @@
 #include "services/AtomicFileWriter.h"
 #include "services/WhenReady.h"
 #include "study_viewmodels/EphemeridesStudyViewModel.h"
+#include "study_viewmodels/StudyExportPart.h"
 
 namespace Ulzo::StudyViewModels {
 
@@ -310,10 +311,12 @@ void StudyEventsViewModel::WriteCsv(const std::string& path, Completion done) {
     activity.ActivityUnderway("Exporting Events");
     // Plain copies, in the order shown: the list may change while the worker writes.
     auto events = std::make_shared<const std::vector<Events::Event>>(EventLists::EventsInViewOrder(*filter_));
+    // The same form as the records' export, chosen in the Study menu.
+    const auto dialect = study_.export_->ChosenDialect();
     study_.RunInBackground(
-        [path, events, cells = table_->Cells()] {
+        [path, events, cells = table_->Cells(), dialect] {
             Ulzo::Services::AtomicFileWriter::Write(
-                path, [&](std::ostream& stream) { stream << EventLists::EventsCsv(cells, *events); });
+                path, [&](std::ostream& stream) { stream << EventLists::EventsCsv(cells, *events, dialect); });
         },
         [this, &activity, done](std::exception_ptr error) {
             if (error) Report(ExportOperation, error);

@@ -100,11 +100,16 @@ std::string StudyExportPart::CopiedRecordsPreamble(bool markdown) const {
     return markdown ? MarkdownHeaderBlock(fields) : CsvHeaderLines(fields);
 }
 
+Ulzo::Records::CsvDialect StudyExportPart::ChosenDialect() const {
+    return ChosenSettings().DecimalComma ? Ulzo::Records::CsvDialect::SemicolonDecimalComma
+                                         : Ulzo::Records::CsvDialect::Comma;
+}
+
 StudyExportPart::CsvForm StudyExportPart::ChosenCsvForm() const {
     using namespace Ulzo::Records;
     const Ulzo::Services::ExportSettings settings = ChosenSettings();
     CsvForm form;
-    form.Dialect = settings.DecimalComma ? CsvDialect::SemicolonDecimalComma : CsvDialect::Comma;
+    form.Dialect = ChosenDialect();
     if (settings.IncludeHeader) {
         // The study is locked while it holds records, so its settings are the
         // run's.

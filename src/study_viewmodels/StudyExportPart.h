@@ -43,6 +43,9 @@ public:
     // The header lines a copy starts with (a Markdown block for a Markdown
     // copy), when the user asked exports to carry them; else nothing.
     std::string CopiedRecordsPreamble(bool markdown) const;
+    // The field separator and decimal mark every CSV export uses, as the
+    // user last chose them.
+    Ulzo::Records::CsvDialect ChosenDialect() const;
 
     static std::string FormatRecordCount(std::size_t count);
 

@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "application_window/UlzoApplication.h"
 #include "services/ShowWindowServiceBase.h"
 #include "services/StartupDataGate.h"
+#include "study_kind_views/EphemeridesStudyView.h"
+#include "study_viewmodels/EphemeridesStudyViewModel.h"
 #include "study_viewmodels/ViewModelServices.h"
 
 // Closes every modal window as soon as it shows, noting its title.
@@ -145,6 +149,25 @@ protected:
         return Window().findChild<T*>(QString::fromLatin1(name));
     }
     QAction* Action(const char* name) const { return Find<QAction>(name); }
+
+    // The shown study's records as the Study menu's Export Records writes them
+    // to `name` in the test's folder; empty when the export did not end.
+    std::string ExportRecordsThroughTheMenu(const Ulzo::StudyKindViews::EphemeridesStudyView& view,
+                                            const std::string& name) const {
+        const auto csv = folder / name;
+        picker->paths.push_back(csv.string());
+        // The menu's items follow the buttons as it opens.
+        emit Find<QMenu>("StudyMenuItem")->aboutToShow();
+        Action("ExportRecordsMenuItem")->trigger();
+        // The next export can start once this one has ended, after its file is in place.
+        if (!WaitUntil([&] { return std::filesystem::exists(csv) && !view.viewModel()->ExportToCsvCmd().IsRunning(); },
+                       10000))
+            return {};
+        std::ifstream in(csv, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     void AddGeocentricStudy() const {
         QAction* item = Action("NewGeocentricEphemerisMenuItem");

@@ -46,22 +46,6 @@ protected:
         return done ? view : nullptr;
     }
 
-    std::string ExportThroughTheMenu(const Ulzo::StudyKindViews::EphemeridesStudyView& view,
-                                     const std::string& name) const {
-        const auto csv = folder / name;
-        picker->paths.push_back(csv.string());
-        Offered();
-        Action("ExportRecordsMenuItem")->trigger();
-        // The next export can start once this one has ended, after its file is in place.
-        if (!WaitUntil([&] { return std::filesystem::exists(csv) && !view.viewModel()->ExportToCsvCmd().IsRunning(); },
-                       10000))
-            return {};
-        std::ifstream in(csv, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     std::vector<bool> OptionsChecked() const {
         return {Action("ExportHeaderMenuItem")->isChecked(), Action("ExportDecimalCommaMenuItem")->isChecked()};
     }
@@ -126,13 +110,13 @@ TEST_F(StudyMenuTest, TheExportOptionsShapeTheNextExportAndOutliveTheSession) {
     EXPECT_EQ(OptionsChecked(), (std::vector<bool>{false, false})) << "off until asked";
     auto* view = RunSunStudy();
     ASSERT_NE(view, nullptr);
-    const std::string plain = ExportThroughTheMenu(*view, "plain.csv");
+    const std::string plain = ExportRecordsThroughTheMenu(*view, "plain.csv");
     ASSERT_EQ(plain.rfind("\"Date Time\",\"Sun Longitude\",", 0), 0u) << plain;
     ASSERT_NE(plain.find(",\"280.25128\","), std::string::npos) << plain;
 
     Action("ExportHeaderMenuItem")->trigger();
     EXPECT_EQ(OptionsChecked(), (std::vector<bool>{true, false}));
-    const std::string headed = ExportThroughTheMenu(*view, "headed.csv");
+    const std::string headed = ExportRecordsThroughTheMenu(*view, "headed.csv");
     EXPECT_EQ(headed.rfind("# Exported by: Ulzo ", 0), 0u) << headed;
     const std::size_t rows = headed.find("\r\n\"Date Time\"");
     ASSERT_NE(rows, std::string::npos) << headed;
@@ -140,7 +124,7 @@ TEST_F(StudyMenuTest, TheExportOptionsShapeTheNextExportAndOutliveTheSession) {
 
     Action("ExportHeaderMenuItem")->trigger();
     Action("ExportDecimalCommaMenuItem")->trigger();
-    const std::string semicolons = ExportThroughTheMenu(*view, "semicolons.csv");
+    const std::string semicolons = ExportRecordsThroughTheMenu(*view, "semicolons.csv");
     EXPECT_EQ(semicolons.rfind("\"Date Time\";\"Sun Longitude\";", 0), 0u) << semicolons;
     EXPECT_EQ(semicolons.find('.'), std::string::npos) << semicolons;
     EXPECT_NE(semicolons.find(";\"280,25128\";"), std::string::npos) << semicolons;

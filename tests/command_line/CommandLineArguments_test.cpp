@@ -1,7 +1,6 @@
 // What the executable does with its arguments before any study runs.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "TempFolder.h"
@@ -21,35 +20,23 @@ QStringList Table(QStringList more) {
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
+// A refused command line.
 struct BadArguments {
+    const char* Case;
     QStringList Arguments;
     std::string Named;
 };
 
-// What the case passes, for gtest's listing of it.
-void PrintTo(const BadArguments& bad, std::ostream* out) { *out << bad.Arguments.join(' ').toStdString(); }
+// The case's name, which ctest's list shows in place of the value's index
+// (gtest would otherwise print the value's bytes).
+void PrintTo(const BadArguments& bad, std::ostream* out) { *out << bad.Case; }
 
 class CommandLineArguments : public ::testing::TestWithParam<BadArguments> {};
-
-// The arguments themselves, letters and digits kept, so a failing case says
-// which it was; the table's common frame is left out and paths shrink to file names.
-std::string CaseName(const ::testing::TestParamInfo<BadArguments>& info) {
-    QStringList arguments = info.param.Arguments;
-    const QStringList frame = Table({});
-    if (arguments.mid(0, frame.size()) == frame) arguments = QStringList{"table"} + arguments.mid(frame.size());
-    std::string name = std::to_string(info.index);
-    for (const QString& argument : arguments) {
-        const QString shown = QFileInfo(argument).isAbsolute() ? QFileInfo(argument).fileName() : argument;
-        name += '_';
-        for (const QChar c : shown)
-            if (c.isLetterOrNumber()) name += static_cast<char>(c.unicode());
-    }
-    return name;
-}
 
 // Status 1, nothing on the standard output, and one line on the standard
 // error that names what was wrong; no window is tried (there is no display).
 TEST_P(CommandLineArguments, AreRefusedInOneLineNamingThem) {
+    SCOPED_TRACE(GetParam().Arguments.join(' ').toStdString());
     const auto ended = UlzoProcess::Run(GetParam().Arguments);
     EXPECT_EQ(ended.Status, 1);
     EXPECT_EQ(ended.Out, "");
@@ -57,24 +44,37 @@ TEST_P(CommandLineArguments, AreRefusedInOneLineNamingThem) {
     EXPECT_NE(ended.Err.find(GetParam().Named), std::string::npos) << ended.Err;
 }
 
+QStringList Chart(QStringList more) {
+    return QStringList{"chart", Path(Fixture("workspace.ulzo")), "--png", "/nowhere/chart.png"} + more;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLineArguments,
-    ::testing::Values(BadArguments{{"frobnicate"}, "\"frobnicate\""}, BadArguments{{"--frobnicate"}, "--frobnicate"},
-                      BadArguments{{"run"}, "workspace file"},
-                      BadArguments{{"run", Path(Fixture("workspace.ulzo")), "--bogus"}, "bogus"},
-                      BadArguments{{"run", Path(Fixture("workspace.ulzo")), "--study", "Nope"}, "\"Nope\""},
-                      BadArguments{{"run", "/nowhere/lost.ulzo"}, "/nowhere/lost.ulzo"},
-                      BadArguments{{"run", Path(Fixture("study-form.csv"))}, "study-form.csv"},
-                      BadArguments{Table({"--interval", "0"}), "--interval"},
-                      BadArguments{Table({"--unit", "weeks"}), "\"weeks\""},
-                      BadArguments{Table({"--bodies", "Vulcan"}), "\"Vulcan\""},
-                      BadArguments{Table({"--latitude", "91"}), "--latitude"},
-                      BadArguments{Table({"--start", "2024-02-30"}), "--start"},
-                      BadArguments{Table({"--time-zone", "Mars/Olympus"}), "Mars/Olympus"},
-                      BadArguments{{"table", "--bodies", "Sun"}, "--latitude"},
-                      BadArguments{{"events", Path(Fixture("workspace.ulzo")), "--events", "eclipses"},
-                                   "\"eclipses\""}),
-    CaseName);
+    Bad, CommandLineArguments,
+    ::testing::Values(
+        BadArguments{"UnknownCommand", {"frobnicate"}, "\"frobnicate\""},
+        BadArguments{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
+        BadArguments{"RunWithoutWorkspace", {"run"}, "workspace file"},
+        BadArguments{"RunUnknownOption", {"run", Path(Fixture("workspace.ulzo")), "--bogus"}, "bogus"},
+        BadArguments{"RunUnknownStudy", {"run", Path(Fixture("workspace.ulzo")), "--study", "Nope"}, "\"Nope\""},
+        BadArguments{"RunMissingFile", {"run", "/nowhere/lost.ulzo"}, "/nowhere/lost.ulzo"},
+        BadArguments{"RunNoWorkspaceFile", {"run", Path(Fixture("study-form.csv"))}, "study-form.csv"},
+        BadArguments{"TableZeroInterval", Table({"--interval", "0"}), "--interval"},
+        BadArguments{"TableUnknownUnit", Table({"--unit", "weeks"}), "\"weeks\""},
+        BadArguments{"TableUnknownBody", Table({"--bodies", "Vulcan"}), "\"Vulcan\""},
+        BadArguments{"TableLatitudeBeyondPole", Table({"--latitude", "91"}), "--latitude"},
+        BadArguments{"TableNoSuchDate", Table({"--start", "2024-02-30"}), "--start"},
+        BadArguments{"TableUnknownZone", Table({"--time-zone", "Mars/Olympus"}), "Mars/Olympus"},
+        BadArguments{"TableWithoutPlace", {"table", "--bodies", "Sun"}, "--latitude"},
+        BadArguments{
+            "EventsUnknownKind", {"events", Path(Fixture("workspace.ulzo")), "--events", "eclipses"}, "\"eclipses\""},
+        BadArguments{"ChartWithoutFile", {"chart", Path(Fixture("workspace.ulzo"))}, "--png"},
+        BadArguments{"ChartSizeTooSmall", Chart({"--size", "120x80"}), "--size"},
+        BadArguments{"ChartSizeNotWxH", Chart({"--size", "big"}), "--size"},
+        BadArguments{"ChartUnknownMetric", Chart({"--metric", "colour"}), "\"colour\""},
+        BadArguments{"ChartUnofferedModulus", Chart({"--modulus", "7"}), "--modulus"},
+        BadArguments{"ChartHarmonicBeyond360", Chart({"--modulus", "360/0"}), "--modulus"},
+        BadArguments{"ChartModulusOfSpeed", Chart({"--metric", "speed", "--modulus", "90"}), "--modulus"},
+        BadArguments{"ChartUnwritableFile", Chart({}), "/nowhere/chart.png"}));
 
 TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
     const auto version = UlzoProcess::Run({"--version"});
@@ -86,12 +86,15 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
     EXPECT_NE(version.Out.find(std::string("Swiss Ephemeris ") + Ulzo::EphemerisEngine::Compute::swe_version() + "\n"),
               std::string::npos);
 
-    for (const QString command : {"run", "table", "events"}) {
+    const std::pair<const char*, const char*> options[] = {
+        {"run", "--decimal-comma"}, {"table", "--decimal-comma"}, {"events", "--decimal-comma"}, {"chart", "--png"}};
+    for (const auto& [command, option] : options) {
         const auto help = UlzoProcess::Run({command, "--help"});
         EXPECT_EQ(help.Status, 0);
-        EXPECT_NE(help.Out.find("ulzo " + command.toStdString()), std::string::npos) << help.Out;
-        EXPECT_NE(help.Out.find("--csv"), std::string::npos);
+        EXPECT_NE(help.Out.find(std::string("ulzo ") + command), std::string::npos) << help.Out;
+        EXPECT_NE(help.Out.find(option), std::string::npos) << help.Out;
     }
+    EXPECT_NE(UlzoProcess::Run({"--help"}).Out.find("  chart "), std::string::npos);
 }
 
 TEST(CommandLine, MissingEphemerisFilesEndWithStatusTwoNamingTheFolder) {

@@ -33,6 +33,16 @@ TEST(EventsCommand, WritesTheListTextsOfTheStudysSearch) {
     const Ulzo::EventLists::EventCells cells(settings, culture.DecimalSeparator);
     EXPECT_EQ(ended.Out, Ulzo::EventLists::EventsCsv(cells, result.Events) +
                              Ulzo::EventLists::EventsTabText(cells, result.Events, culture));
+
+    // The copy is the list's cells whatever the CSV's form.
+    const auto semicolons = UlzoProcess::Run(
+        {"events", UlzoProcess::Path(Fixture("workspace.ulzo")), "--events", "stations,ingresses,aspects", "--aspects",
+         "0,90", "--orb", "1", "--decimal-comma", "--csv", "-", "--tab", "-"},
+        {{QStringLiteral("LC_ALL"), QStringLiteral("C")}});
+    ASSERT_EQ(semicolons.Status, 0) << semicolons.Err;
+    EXPECT_EQ(semicolons.Out,
+              Ulzo::EventLists::EventsCsv(cells, result.Events, Ulzo::Records::CsvDialect::SemicolonDecimalComma) +
+                  Ulzo::EventLists::EventsTabText(cells, result.Events, culture));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `ulzo run` and `ulzo table` write what the window writes, byte for byte.
 #include <gtest/gtest.h>
 
+#include "ChartWorkspace.h"
 #include "CommaLocale.h"
 #include "TempFolder.h"
 #include "UlzoProcess.h"
@@ -55,6 +56,22 @@ TEST_F(RunCommand, WritesTheWindowsExportOfTheFixtureWorkspaceToAFileAndToTheSta
     EXPECT_EQ(toOutput.Out, WindowExport());
 }
 
+// The window's export with Semicolons and Decimal Commas: the fixture's
+// numbers already have a comma, so it is the plain export with semicolons;
+// a culture with a decimal point comes to the same bytes.
+TEST_F(RunCommand, DecimalCommaWritesTheSemicolonFormInAnyCulture) {
+    std::string expected = WindowExport();
+    for (std::size_t at = 0; (at = expected.find("\",\"", at)) != std::string::npos; at += 3) expected[at + 1] = ';';
+    ASSERT_EQ(expected.find("\",\""), std::string::npos);
+    const QStringList arguments{"run", Path(Fixture("workspace.ulzo")), "--decimal-comma"};
+    const auto comma = UlzoProcess::Run(arguments, Comma());
+    ASSERT_EQ(comma.Status, 0) << comma.Err;
+    EXPECT_EQ(comma.Out, expected);
+    const auto point = UlzoProcess::Run(arguments, {{QStringLiteral("LC_ALL"), QStringLiteral("C")}});
+    ASSERT_EQ(point.Status, 0) << point.Err;
+    EXPECT_EQ(point.Out, expected);
+}
+
 TEST_F(RunCommand, TableOptionsMakeTheFixtureStudy) {
     const auto table = UlzoProcess::Run({"table",
                                          "--bodies",
@@ -99,6 +116,33 @@ TEST_F(RunCommand, SaveWritesTheRecordsIntoTheWorkspaceAsTheWindowsSaveDid) {
     EXPECT_EQ(TempFolder::Read(file), saved);
 }
 
+// What the window keeps beside the records (the Events tab's found events,
+// the chart's reference lines) is written back as it was read.
+TEST_F(RunCommand, SaveKeepsWhatTheEventsAndChartTabsSaved) {
+    const auto file = ChartWorkspace(scratch_, "Records as they were.ulzo");
+    const std::string before = TempFolder::Read(file);
+    const auto run =
+        UlzoProcess::Run({"run", Path(file), "--save", "--csv", Path(scratch_.Path() / "out.csv")}, Comma());
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(TempFolder::Read(file), before);
+}
+
+// A study showing a time column besides its bodies' cells is written with it.
+TEST_F(RunCommand, WritesTheTimeColumnsAStudyShows) {
+    auto document =
+        Ulzo::WorkspaceModels::UlzoJsonSerializerContext::ReadDocument(TempFolder::Read(Fixture("workspace.ulzo")));
+    auto& study = dynamic_cast<Ulzo::Records::EphemeridesStudy&>(*document->Studies.at(0));
+    study.TimeColumns.JulianDay = true;
+    study.Records.clear();
+    const auto file = scratch_.Path() / "julian.ulzo";
+    TempFolder::Write(file, Ulzo::WorkspaceModels::UlzoJsonSerializerContext::WriteDocument(*document));
+    const auto run = UlzoProcess::Run({"run", Path(file)}, Comma());
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string header = run.Out.substr(0, run.Out.find("\r\n"));
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 16) << header;
+    EXPECT_EQ(header.rfind(TempFolder::Read(Fixture("study-form.csv")).substr(0, 12), 0), 0u) << header;
+}
+
 // The copies and the descriptive header in the test's own culture, against
 // the window's texts made here from an in-process run of the same study.
 TEST(RunCommandTexts, CopiesAndHeaderAreTheWindowsOwn) {
@@ -136,6 +180,12 @@ TEST(RunCommandTexts, CopiesAndHeaderAreTheWindowsOwn) {
         UlzoProcess::Run({"run", Path(Fixture("workspace.ulzo"))}, {{QStringLiteral("LC_ALL"), QStringLiteral("C")}})
             .Out;
     EXPECT_EQ(TempFolder::Read(csv), Ulzo::Records::CsvHeaderLines(fields) + plainCsv);
+    const std::string semicolonCsv =
+        UlzoProcess::Run({"run", Path(Fixture("workspace.ulzo")), "--header", "--decimal-comma"},
+                         {{QStringLiteral("LC_ALL"), QStringLiteral("C")}})
+            .Out;
+    const std::string semicolonHeader = Ulzo::Records::CsvHeaderLines(Ulzo::Records::WithDecimalCommas(fields));
+    EXPECT_EQ(semicolonCsv.substr(0, semicolonHeader.size()), semicolonHeader);
     Ulzo::Core::Culture::SetCurrent(before);
 }
 

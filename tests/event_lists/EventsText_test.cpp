@@ -34,6 +34,18 @@ TEST_F(EventsTextTest, CsvQuotesEveryFieldAndEndsEveryLineInCrLf) {
               "\"Jan 04, 2024 23:58:02\",\"Mars\",\"Enters Capricorn\",\"270.00000\",\"0.75340\"\r\n");
 }
 
+// For spreadsheets whose decimal mark is a comma: semicolons between the
+// fields, commas in the numbers alone; the date keeps its own comma, quoted.
+TEST_F(EventsTextTest, TheSemicolonFormWritesDecimalCommasInPositionAndSpeed) {
+    EXPECT_EQ(
+        EventsCsv(CellsUnder(source), EventsInViewOrder(source), Ulzo::Records::CsvDialect::SemicolonDecimalComma),
+        "\"Date Time\";\"Body\";\"Event\";\"Position\";\"Speed\"\r\n"
+        "\"Dec 22, 2023 12:27:19\";\"Sun\";\"Enters Capricorn\";\"270,00000\";\"1,01893\"\r\n"
+        "\"Jan 01, 2024 07:10:05\";\"Moon - Mars\";\"Square exact\";\"171,23456\";\"12,75000\"\r\n"
+        "\"Jan 01, 2024 12:08:44\";\"Mercury\";\"Stationary direct\";\"262,08333\";\"0,00000\"\r\n"
+        "\"Jan 04, 2024 23:58:02\";\"Mars\";\"Enters Capricorn\";\"270,00000\";\"0,75340\"\r\n");
+}
+
 TEST_F(EventsTextTest, BothFollowTheShownOrderAndFilter) {
     EventsFilterModel filter(source);
     filter.SetBodies(std::set<int32_t>{0, 4});

@@ -44,6 +44,20 @@ struct Watch {
     }
 };
 
+// What the list's Export writes to the file the dialog picks; empty when it
+// does not end.
+std::string ExportedText(Harness& h, VM::StudyEventsViewModel& events) {
+    const auto path = std::filesystem::temp_directory_path() / "ulzo-study-events-export.csv";
+    h.studyDialogs->SavePath = path.string();
+    events.ExportCmd().Execute();
+    if (!h.PumpUntil([&] { return !events.ExportCmd().IsRunning(); })) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream written;
+    written << file.rdbuf();
+    std::filesystem::remove(path);
+    return written.str();
+}
+
 bool Holds(const std::vector<std::string>& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
@@ -174,18 +188,30 @@ TEST(StudyEvents, CopyAndExportWriteTheListAsShown) {
     // Export writes the filtered, sorted list.
     events.Filter().SetKinds(std::set{EventKind::LunarPhase});
     events.Filter().sort(0, Qt::DescendingOrder);
-    const auto path = std::filesystem::temp_directory_path() / "ulzo-study-events-export.csv";
-    h.studyDialogs->SavePath = path.string();
-    events.ExportCmd().Execute();
-    ASSERT_TRUE(h.PumpUntil([&] { return !events.ExportCmd().IsRunning(); }));
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream written;
-    written << file.rdbuf();
-    std::filesystem::remove(path);
-    EXPECT_EQ(written.str(), Ulzo::EventLists::EventsCsv(events.Filter()));
-    EXPECT_NE(written.str().find("Full Moon"), std::string::npos);
-    EXPECT_EQ(written.str().find("Enters"), std::string::npos);
+    const std::string written = ExportedText(h, events);
+    EXPECT_EQ(written, Ulzo::EventLists::EventsCsv(events.Filter()));
+    EXPECT_NE(written.find("Full Moon"), std::string::npos);
+    EXPECT_EQ(written.find("Enters"), std::string::npos);
     EXPECT_TRUE(Holds(h.activity->Calls, "Idle:Export Complete"));
+}
+
+// The Study menu's Export with Semicolons and Decimal Commas shapes the
+// events' export as it does the records'.
+TEST(StudyEvents, ExportFollowsTheSemicolonOption) {
+    Harness h;
+    auto settings = std::make_shared<StoredExportSettings>();
+    settings->Value.DecimalComma = true;
+    h.services->SetExportSettings(settings);
+    WithBodies(*h.study, 2);
+    auto vm = h.Make();
+    auto& events = vm->Events();
+    ASSERT_TRUE(FindToEnd(h, events));
+    ASSERT_GT(events.Table().rowCount(), 0);
+    const std::string written = ExportedText(h, events);
+    EXPECT_EQ(written,
+              Ulzo::EventLists::EventsCsv(events.Table().Cells(), Ulzo::EventLists::EventsInViewOrder(events.Filter()),
+                                          Ulzo::Records::CsvDialect::SemicolonDecimalComma));
+    EXPECT_EQ(written.rfind("\"Date Time\";\"Body\";", 0), 0u) << written;
 }
 
 namespace {

@@ -24,13 +24,6 @@ void ExportAndWait(Harness& h, TestStudyViewModel& vm, const std::vector<ExportC
     ASSERT_TRUE(h.PumpUntil([&] { return !vm.ExportToCsvCmd().IsRunning(); }));
 }
 
-class StoredExportSettings final : public Ulzo::Services::IExportSettingsService {
-public:
-    ExportSettings Value;
-    ExportSettings Current() const override { return Value; }
-    void Set(const ExportSettings& settings) override { Value = settings; }
-};
-
 }  // namespace
 
 TEST(ExportToCsv, CancelledDialogExportsNothingAndShowsNoStatus) {

@@ -18,6 +18,7 @@
 
 #include "FakePresetManager.h"
 #include "Waiting.h"
+#include "services/ExportSettingsService.h"
 #include "services/ManualDispatcher.h"
 #include "study_viewmodels/EphemeridesStudyViewModel.h"
 #include "study_viewmodels/ViewModelServices.h"
@@ -260,6 +261,14 @@ public:
         if (Fail) throw std::runtime_error("disk full");
         Calls.push_back({"grid", path.string(), columns, records.size(), std::string(preamble), dialect});
     }
+};
+
+// The export options as the user last chose them, kept in memory.
+class StoredExportSettings final : public Ulzo::Services::IExportSettingsService {
+public:
+    Ulzo::Services::ExportSettings Value;
+    Ulzo::Services::ExportSettings Current() const override { return Value; }
+    void Set(const Ulzo::Services::ExportSettings& settings) override { Value = settings; }
 };
 
 // The concrete study kind of the tests: fixes its origin like the
