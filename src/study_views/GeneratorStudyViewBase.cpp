@@ -182,22 +182,29 @@ void GeneratorStudyViewBase::ConnectToStudy() {
     if (!study_) return;
     using Study = Ulzo::StudyViewModels::EphemeridesStudyViewModel;
     Study* study = study_;
-    connect(study, &Study::ReferencePlaneChanged, this, [this] { RegenerateColumnsKeepingArrangement(false); });
-    connect(study, &Study::RecordColumnsChanged, this, [this, study] {
-        if (study->IsLocked()) return;
-        RegenerateColumnsKeepingArrangement(true);
-        RewriteStoredLayout();
-    });
-    connect(study, &Study::MetricSelectionsChanged, this, [this, study] {
-        if (study->IsApplyingMetricPlaneGate()) return;
-        ApplyMetricVisibility();
-        RewriteStoredLayout();
-    });
+    studyConnections_ = {
+        connect(study, &Study::ReferencePlaneChanged, this, [this] { RegenerateColumnsKeepingArrangement(false); }),
+        connect(study, &Study::RecordColumnsChanged, this,
+                [this, study] {
+                    if (study->IsLocked()) return;
+                    RegenerateColumnsKeepingArrangement(true);
+                    RewriteStoredLayout();
+                }),
+        connect(study, &Study::MetricSelectionsChanged, this,
+                [this, study] {
+                    if (study->IsApplyingMetricPlaneGate()) return;
+                    ApplyMetricVisibility();
+                    RewriteStoredLayout();
+                }),
+    };
     connectedStudy_ = study;
 }
 
+// Only the base's own: the view deriving from it follows the same study
+// through connections of its own.
 void GeneratorStudyViewBase::DisconnectFromStudy() {
-    if (connectedStudy_) disconnect(connectedStudy_, nullptr, this, nullptr);
+    for (const auto& connection : studyConnections_) disconnect(connection);
+    studyConnections_.clear();
     connectedStudy_ = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Logging.h"
 #include "records/Record.h"
@@ -105,6 +106,7 @@ private:
     QPointer<Ulzo::StudyViewModels::EphemeridesStudyViewModel> study_;
     // Null once the study it listens to is gone, with its connections.
     QPointer<Ulzo::StudyViewModels::EphemeridesStudyViewModel> connectedStudy_;
+    std::vector<QMetaObject::Connection> studyConnections_;
     bool viewModelSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;

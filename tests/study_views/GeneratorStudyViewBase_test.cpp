@@ -161,6 +161,19 @@ TEST_F(StudyViewBaseTest, ExportsTheVisibleColumnsInDisplayOrder) {
     EXPECT_EQ(exported[2].DisplayIndex, 2);
 }
 
+// The study views that derive from the base follow the same study through
+// connections of their own, which the base's letting go must leave alone.
+TEST_F(StudyViewBaseTest, LettingGoOfTheStudyEndsOnlyTheBasesOwnConnections) {
+    int renamed = 0;
+    QObject::connect(study.get(), &StudyViewModel::NameChanged, view.get(), [&] { ++renamed; });
+    view->setViewModel(nullptr);
+    ChooseBody(*study, 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Longitude", "Sun Sign", "Sun Latitude"}))
+        << "the columns no longer follow the study";
+    study->SetName("Renamed");
+    EXPECT_EQ(renamed, 1);
+}
+
 TEST_F(StudyViewBaseTest, ADragStartsPastFourUnitsAndCarriesTheSelectionOrThePressedRow) {
     study->Records().AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x", "1", "2"}),
                                                        RecordAt(2024, 1, 2, 0, {"b", "t", "y", "1", "2"}),
