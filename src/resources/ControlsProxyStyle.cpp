@@ -12,15 +12,10 @@
 #include <algorithm>
 
 #include "CheckBoxBrushes.h"
-#include "ListRowHoverFade.h"
-#include "ListRowSelectionFade.h"
 #include "MenuBarItemLook.h"
-#include "MenuBarPointerEscape.h"
-#include "MenuItemButtonFade.h"
 #include "MenuItemClasses.h"
 #include "MenuItemLook.h"
-#include "PanelOutlineFade.h"
-#include "TabSelectionLineFade.h"
+#include "WidgetFollowers.h"
 #include "controls/ColorMix.h"
 #include "controls/PopupFade.h"
 #include "controls/TextBoxFieldFade.h"
@@ -183,15 +178,15 @@ void ControlsProxyStyle::polish(QWidget* widget) {
     // the variant the widget is marked with.
     MarkVariant(*widget, AppTheme::Instance().Variant());
     FollowItemClasses(widget);
-    MenuBarPointerEscape::Follow(widget);
+    FollowMenuBarPointerEscape(widget);
     Ulzo::Controls::TextBoxFieldFade::Follow(widget);
     if (qobject_cast<QMenu*>(widget))
         Ulzo::Controls::PopupFade::Follow(widget, Ulzo::Controls::PopupFade::MenuMilliseconds);
-    ListRowHoverFade::Follow(widget);
-    ListRowSelectionFade::Follow(widget);
-    MenuItemButtonFade::Follow(widget);
-    TabSelectionLineFade::Follow(widget);
-    PanelOutlineFade::Follow(widget);
+    FollowListRowHoverFade(widget);
+    FollowListRowSelectionFade(widget);
+    FollowMenuItemButtonFade(widget);
+    FollowTabSelectionLineFade(widget);
+    FollowPanelOutlineFade(widget);
 }
 
 namespace {

@@ -1,10 +1,12 @@
-#include "ListRowHoverFade.h"
-
 #include <QAbstractItemView>
 #include <QHoverEvent>
 #include <QItemSelectionModel>
+#include <QObject>
 #include <QPainter>
+#include <QPersistentModelIndex>
 
+#include "HandOverFade.h"
+#include "WidgetFollowers.h"
 #include "controls/WidgetMarkers.h"
 #include "resources/AppTheme.h"
 #include "resources/FocusVisibility.h"
@@ -15,16 +17,31 @@ namespace {
 
 constexpr const char* FollowedProperty = "ulzoRowHoverFade";
 
-}  // namespace
+// The hover fill of a list's rows, faded in over 0.12 s as the pointer comes
+// onto a row and out again as it leaves, which a style sheet cannot animate.
+// The row the keyboard has reached (the current row while the list shows
+// keyboard focus, FocusVisibility) wears the same fill, faded the same way.
+// It is painted on the list's ground beneath the rows; a selected row shows
+// its own accent fill instead.
+class ListRowHoverFade final : public QObject {
+    Q_OBJECT
 
-void ListRowHoverFade::Follow(QWidget* widget) {
-    auto* view = qobject_cast<QAbstractItemView*>(widget);
-    if (!view || view->property(FollowedProperty).toBool() ||
-        !Ulzo::Controls::HasStyleClass(view, QStringLiteral("listBox")))
-        return;
-    view->setProperty(FollowedProperty, true);
-    new ListRowHoverFade(view);
-}
+public:
+    static constexpr int FadeMilliseconds = 120;
+
+    explicit ListRowHoverFade(QAbstractItemView* view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPersistentModelIndex KeyboardFocusedRow() const;
+    void Paint();
+
+    QAbstractItemView* view_;
+    HandOverFade<QPersistentModelIndex> hovered_;
+    HandOverFade<QPersistentModelIndex> keyboardFocused_;
+};
 
 ListRowHoverFade::ListRowHoverFade(QAbstractItemView* view)
     : QObject(view),
@@ -75,4 +92,12 @@ bool ListRowHoverFade::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+}  // namespace
+
+void FollowListRowHoverFade(QWidget* widget) {
+    FollowOnce<ListRowHoverFade, QAbstractItemView>(widget, FollowedProperty, QStringLiteral("listBox"));
+}
+
 }  // namespace Ulzo::Resources
+
+#include "ListRowHoverFade.moc"

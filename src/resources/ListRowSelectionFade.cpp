@@ -1,13 +1,17 @@
-#include "ListRowSelectionFade.h"
-
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QObject>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
+#include "WidgetFollowers.h"
 #include "controls/WidgetMarkers.h"
 #include "resources/AppTheme.h"
 
@@ -18,16 +22,42 @@ namespace {
 constexpr const char* FollowedProperty = "ulzoRowSelectionFade";
 constexpr int FrameMilliseconds = 15;
 
-}  // namespace
+// The accent fill of a list's selected rows, faded in over 0.12 s as a row
+// becomes selected and out again as it stops being so, which a style sheet
+// cannot animate. It is painted on the list's ground beneath the rows.
+// Changes are read from what the rows showed at the last paint, so a new
+// selection model (a new model) needs no wiring, and rows first seen (the
+// list shown, scrolled) show their state at once.
+class ListRowSelectionFade final : public QObject {
+    Q_OBJECT
 
-void ListRowSelectionFade::Follow(QWidget* widget) {
-    auto* view = qobject_cast<QAbstractItemView*>(widget);
-    if (!view || view->property(FollowedProperty).toBool() ||
-        !Ulzo::Controls::HasStyleClass(view, QStringLiteral("listBox")))
-        return;
-    view->setProperty(FollowedProperty, true);
-    new ListRowSelectionFade(view);
-}
+public:
+    static constexpr int FadeMilliseconds = 120;
+    static constexpr double FillOpacity = 0.6;
+
+    explicit ListRowSelectionFade(QAbstractItemView* view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Fade {
+        QPersistentModelIndex Row;
+        double From = 0;
+        double To = 0;
+        qint64 Start = 0;
+    };
+
+    double FadedStrength(const Fade& fade) const;
+    double Strength(const QModelIndex& row, bool selected, bool seenBefore, bool wasSelected);
+    void Paint();
+
+    QAbstractItemView* view_;
+    QTimer* frames_;
+    QElapsedTimer clock_;
+    std::vector<Fade> fades_;
+    QHash<QPersistentModelIndex, bool> shown_;
+};
 
 ListRowSelectionFade::ListRowSelectionFade(QAbstractItemView* view)
     : QObject(view), view_(view), frames_(new QTimer(this)) {
@@ -94,4 +124,12 @@ bool ListRowSelectionFade::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+}  // namespace
+
+void FollowListRowSelectionFade(QWidget* widget) {
+    FollowOnce<ListRowSelectionFade, QAbstractItemView>(widget, FollowedProperty, QStringLiteral("listBox"));
+}
+
 }  // namespace Ulzo::Resources
+
+#include "ListRowSelectionFade.moc"

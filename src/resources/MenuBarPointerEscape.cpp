@@ -1,11 +1,13 @@
-#include "MenuBarPointerEscape.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
 #include <QPointer>
+#include <QWidget>
+
+#include "WidgetFollowers.h"
 
 namespace Ulzo::Resources {
 
@@ -13,14 +15,27 @@ namespace {
 
 constexpr const char* FollowedProperty = "Ulzo.MenuBarPointerEscape";
 
-}  // namespace
+// Escape in a menu that the pointer opened from a menu bar closes the menu
+// and lets go of the bar as well. Qt would leave the bar holding the menu's
+// title as its current item, highlighted, as if the keyboard had opened the
+// menu; a menu opened by the keyboard (Alt and a letter, the arrows) still
+// goes back to its title that way.
+class MenuBarPointerEscape final : public QObject {
+    Q_OBJECT
 
-void MenuBarPointerEscape::Follow(QWidget* widget) {
-    auto* bar = qobject_cast<QMenuBar*>(widget);
-    if (!bar || bar->property(FollowedProperty).toBool()) return;
-    bar->setProperty(FollowedProperty, true);
-    new MenuBarPointerEscape(bar);
-}
+public:
+    explicit MenuBarPointerEscape(QMenuBar* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchMenus();
+
+    QMenuBar* bar_;
+    bool openedByPointer_ = false;
+    QPointer<QWidget> focusBefore_;
+};
 
 MenuBarPointerEscape::MenuBarPointerEscape(QMenuBar* bar) : QObject(bar), bar_(bar) {
     bar_->installEventFilter(this);
@@ -70,4 +85,12 @@ bool MenuBarPointerEscape::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+}  // namespace
+
+void FollowMenuBarPointerEscape(QWidget* widget) {
+    FollowOnce<MenuBarPointerEscape, QMenuBar>(widget, FollowedProperty);
+}
+
 }  // namespace Ulzo::Resources
+
+#include "MenuBarPointerEscape.moc"

@@ -1,10 +1,10 @@
-#include "MenuItemButtonFade.h"
-
 #include <QAbstractButton>
 #include <QEvent>
+#include <QObject>
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "WidgetFollowers.h"
 #include "controls/WidgetMarkers.h"
 #include "resources/AppTheme.h"
 
@@ -14,16 +14,29 @@ namespace {
 
 constexpr const char* FollowedProperty = "ulzoMenuItemButtonFade";
 
-}  // namespace
+// The fill of a menu-item button, which a style sheet cannot fade: it comes
+// in over 0.075 s while the pointer is over the button or it has the focus,
+// and goes out the same way when both end, when the button is pressed and
+// when it is disabled. It is painted beneath the button's caption.
+class MenuItemButtonFade final : public QObject {
+    Q_OBJECT
 
-void MenuItemButtonFade::Follow(QWidget* widget) {
-    auto* button = qobject_cast<QAbstractButton*>(widget);
-    if (!button || button->property(FollowedProperty).toBool() ||
-        !Ulzo::Controls::HasStyleClass(button, QStringLiteral("menuItemButton")))
-        return;
-    button->setProperty(FollowedProperty, true);
-    new MenuItemButtonFade(button);
-}
+public:
+    static constexpr int FadeMilliseconds = 75;
+
+    explicit MenuItemButtonFade(QAbstractButton* button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Aim();
+
+    QAbstractButton* button_;
+    QVariantAnimation* fade_;
+    double strength_ = 0;
+    bool lit_ = false;
+};
 
 MenuItemButtonFade::MenuItemButtonFade(QAbstractButton* button)
     : QObject(button), button_(button), fade_(new QVariantAnimation(this)) {
@@ -71,4 +84,12 @@ bool MenuItemButtonFade::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+}  // namespace
+
+void FollowMenuItemButtonFade(QWidget* widget) {
+    FollowOnce<MenuItemButtonFade, QAbstractButton>(widget, FollowedProperty, QStringLiteral("menuItemButton"));
+}
+
 }  // namespace Ulzo::Resources
+
+#include "MenuItemButtonFade.moc"

@@ -1,10 +1,11 @@
-#include "PanelOutlineFade.h"
-
+#include <QColor>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <QWidget>
 
+#include "WidgetFollowers.h"
 #include "controls/WidgetMarkers.h"
 #include "resources/AppTheme.h"
 
@@ -14,16 +15,34 @@ namespace {
 
 constexpr const char* FollowedProperty = "ulzoPanelOutlineFade";
 
-}  // namespace
+// The outline of an "applicationPanel" card, which a style sheet cannot
+// fade: every change of its colour (the pointer coming on or going off, the
+// card's "selected" class added or removed, a theme switch) fades over
+// 0.12 s. The card's own border is left transparent; this widget lies over
+// the card, lets the pointer through, and strokes the outline in the
+// colour of the moment.
+class PanelOutlineFade final : public QWidget {
+    Q_OBJECT
 
-void PanelOutlineFade::Follow(QWidget* widget) {
-    using Ulzo::Controls::HasStyleClass;
-    if (!qobject_cast<QFrame*>(widget) || widget->property(FollowedProperty).toBool() ||
-        !HasStyleClass(widget, QStringLiteral("applicationPanel")))
-        return;
-    widget->setProperty(FollowedProperty, true);
-    new PanelOutlineFade(widget);
-}
+public:
+    static constexpr int FadeMilliseconds = 120;
+    static constexpr double OutlineWidth = 2;
+    static constexpr double CornerRadius = 7;
+
+    explicit PanelOutlineFade(QWidget* card);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor Target() const;
+
+    QWidget* card_;
+    QVariantAnimation* fade_;
+    QColor shown_;
+    bool hovered_ = false;
+};
 
 PanelOutlineFade::PanelOutlineFade(QWidget* card) : QWidget(card), card_(card), fade_(new QVariantAnimation(this)) {
     // Only now, with every member set, can the colour of the moment be read.
@@ -91,4 +110,12 @@ void PanelOutlineFade::paintEvent(QPaintEvent*) {
                             CornerRadius - inset);
 }
 
+}  // namespace
+
+void FollowPanelOutlineFade(QWidget* widget) {
+    FollowOnce<PanelOutlineFade, QFrame>(widget, FollowedProperty, QStringLiteral("applicationPanel"));
+}
+
 }  // namespace Ulzo::Resources
+
+#include "PanelOutlineFade.moc"

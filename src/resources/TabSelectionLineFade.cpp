@@ -1,10 +1,11 @@
-#include "TabSelectionLineFade.h"
-
 #include <QEvent>
+#include <QObject>
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "HandOverFade.h"
+#include "WidgetFollowers.h"
 #include "controls/WidgetMarkers.h"
 #include "resources/AppTheme.h"
 
@@ -14,16 +15,29 @@ namespace {
 
 constexpr const char* FollowedProperty = "ulzoTabSelectionLineFade";
 
-}  // namespace
+// The accent line under the selected tab of a "regularTabControl", faded in
+// over 0.15 s on the tab that becomes selected and out on the one left, which
+// a style sheet cannot animate. The tabs are transparent, so it is painted
+// on the tab bar beneath them.
+class TabSelectionLineFade final : public QObject {
+    Q_OBJECT
 
-void TabSelectionLineFade::Follow(QWidget* widget) {
-    auto* tabs = qobject_cast<QTabWidget*>(widget);
-    if (!tabs || !Ulzo::Controls::HasStyleClass(tabs, QStringLiteral("regularTabControl"))) return;
-    QTabBar* bar = tabs->tabBar();
-    if (bar->property(FollowedProperty).toBool()) return;
-    bar->setProperty(FollowedProperty, true);
-    new TabSelectionLineFade(bar);
-}
+public:
+    static constexpr int FadeMilliseconds = 150;
+    static constexpr int LineHeight = 2;
+
+    explicit TabSelectionLineFade(QTabBar* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Select(int tab);
+    void Paint();
+
+    QTabBar* bar_;
+    HandOverFade<int> selected_;
+};
 
 TabSelectionLineFade::TabSelectionLineFade(QTabBar* bar)
     : QObject(bar), bar_(bar), selected_(this, FadeMilliseconds, [bar] { bar->update(); }) {
@@ -58,4 +72,14 @@ bool TabSelectionLineFade::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+}  // namespace
+
+void FollowTabSelectionLineFade(QWidget* widget) {
+    auto* tabs = qobject_cast<QTabWidget*>(widget);
+    if (tabs && Ulzo::Controls::HasStyleClass(tabs, QStringLiteral("regularTabControl")))
+        FollowOnce<TabSelectionLineFade, QTabBar>(tabs->tabBar(), FollowedProperty);
+}
+
 }  // namespace Ulzo::Resources
+
+#include "TabSelectionLineFade.moc"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,8 @@ namespace Ulzo::Services {
 // it, and one already superseded is never written, so the last value is the
 // one on disk. Once the executor has shut down, a value is written on the
 // calling thread, so it is on disk after exit. A failed write is logged.
+// Each Write hands back a future that is ready once the file holds that value
+// or a later one; it never fails, a failed write being logged.
 template <class T>
 class LatestValueWriter {
 public:
@@ -37,20 +40,30 @@ public:
     LatestValueWriter(const LatestValueWriter&) = delete;
     LatestValueWriter& operator=(const LatestValueWriter&) = delete;
 
-    void Write(const T& value) {
+    std::shared_future<void> Write(const T& value) {
+        std::shared_future<void> written;
         {
             std::lock_guard lock(gate_);
             pending_ = value;
-            if (writing_) return;
+            // Values that wait together are settled by the one write that
+            // supersedes them all.
+            if (!pendingWritten_) {
+                pendingWritten_ = std::make_shared<std::promise<void>>();
+                pendingFuture_ = pendingWritten_->get_future().share();
+            }
+            written = pendingFuture_;
+            if (writing_) return written;
             writing_ = true;
         }
         executor_->RunOrHere([this] { WritePending(); });
+        return written;
     }
 
 private:
     void WritePending() {
         for (;;) {
             T value;
+            std::shared_ptr<std::promise<void>> written;
             {
                 std::lock_guard lock(gate_);
                 if (!pending_) {
@@ -60,12 +73,14 @@ private:
                 }
                 value = std::move(*pending_);
                 pending_.reset();
+                written = std::move(pendingWritten_);
             }
             try {
                 store_.Save(value);
             } catch (...) {
                 logger_.Log(Core::LogLevel::Warning, std::current_exception(), failureText_);
             }
+            written->set_value();
         }
     }
 
@@ -77,6 +92,8 @@ private:
     std::mutex gate_;
     std::condition_variable idle_;
     std::optional<T> pending_;
+    std::shared_ptr<std::promise<void>> pendingWritten_;
+    std::shared_future<void> pendingFuture_;
     bool writing_ = false;
 };
 

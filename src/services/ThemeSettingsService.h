@@ -1,16 +1,14 @@
 #pragma once
 
-#include <condition_variable>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 
 #include "core/Logging.h"
 #include "services/AppDataService.h"
 #include "services/BackgroundExecutor.h"
 #include "services/JsonFileStore.h"
+#include "services/LatestValueWriter.h"
 
 namespace Ulzo::Services {
 
@@ -38,13 +36,14 @@ public:
 // one task of the application's executor, and a choice that is already
 // superseded is never written, so the last choice is the one on disk. Once
 // the executor has shut down, a choice is written on the calling thread.
+// (LatestValueWriter does all of that.)
 class ThemeSettingsService final : public IThemeSettingsService {
 public:
     // Asks for the file path, which creates the product folder; reads nothing.
     ThemeSettingsService(IAppDataService& dataService, std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor,
                          Core::Logger logger = {});
-    // Waits for the pending save.
-    ~ThemeSettingsService() override;
+    // Waits for the pending save (the writer goes first).
+    ~ThemeSettingsService() override = default;
     ThemeSettingsService(const ThemeSettingsService&) = delete;
     ThemeSettingsService& operator=(const ThemeSettingsService&) = delete;
 
@@ -52,20 +51,8 @@ public:
     std::shared_future<void> SaveTheme(const std::string& theme) override;
 
 private:
-    void StartWriter();
-    void WritePendingChoices();
-    void Write(const std::string& theme);
-
-    Core::Logger logger_;
     JsonFileStore<std::string> store_;
-    std::shared_ptr<Ulzo::Services::BackgroundExecutor> executor_;
-
-    std::mutex gate_;
-    std::condition_variable idle_;
-    std::optional<std::string> pendingTheme_;
-    std::shared_ptr<std::promise<void>> pendingDone_;
-    std::shared_future<void> pendingFuture_;
-    bool writing_ = false;
+    LatestValueWriter<std::string> writer_;
 };
 
 }  // namespace Ulzo::Services

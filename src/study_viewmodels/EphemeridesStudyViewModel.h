@@ -179,6 +179,9 @@ public:
     bool IsMetricTypeChosen(Ulzo::Records::RecordMetricType type) const { return selection_->IsMetricTypeChosen(type); }
     // True only while the plane gate itself changes metric selections.
     bool IsApplyingMetricPlaneGate() const { return selection_->IsApplyingMetricPlaneGate(); }
+    // The record columns a run of the present bodies and settings makes, in
+    // the order of their cells.
+    std::vector<Ulzo::Records::RecordMetric> RecordMetricSpec() const { return study_->BuildRecordMetricSpec(); }
     // Longitude and right ascension are the longitude metric, and so on;
     // other record columns are no body-position metric.
     static EphemerisEngine::EphemerisMetric ToEphemerisMetric(Ulzo::Records::RecordMetricType type) {

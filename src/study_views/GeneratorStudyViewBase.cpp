@@ -10,7 +10,7 @@
 #include "records/RecordColumnIds.h"
 #include "services/AppDataService.h"
 #include "study_layouts/DefaultGridLayoutFiles.h"
-#include "study_views/EphemeridesStudyColumnsAdapter.h"
+#include "study_viewmodels/EphemeridesStudyViewModel.h"
 #include "study_views/RecordColumnArrangement.h"
 #include "study_views/RecordColumnPlaneGate.h"
 #include "study_views/RecordsDataGrid.h"
@@ -110,11 +110,7 @@ GeneratorStudyViewBase::GeneratorStudyViewBase(const std::string& layoutName, co
 GeneratorStudyViewBase::~GeneratorStudyViewBase() { DetachFromVisualTree(); }
 
 void GeneratorStudyViewBase::setViewModel(Ulzo::StudyViewModels::EphemeridesStudyViewModel* study) {
-    setViewModel(study ? std::make_shared<EphemeridesStudyColumnsAdapter>(*study) : nullptr);
-}
-
-void GeneratorStudyViewBase::setViewModel(std::shared_ptr<IRecordColumnsStudy> study) {
-    study_ = std::move(study);
+    study_ = study;
     if (!viewModelSeen_) {
         viewModelSeen_ = true;
         OnFirstViewModel();
@@ -177,31 +173,38 @@ void GeneratorStudyViewBase::DetachFromVisualTree() {
         grid_->SetRecords(nullptr);
         grid_ = nullptr;
     }
-    study_.reset();
+    study_ = nullptr;
 }
 
 void GeneratorStudyViewBase::ConnectToStudy() {
-    if (study_.get() == connectedStudy_) return;
+    if (study_ == connectedStudy_) return;
     DisconnectFromStudy();
     if (!study_) return;
-    IRecordColumnsStudy* study = study_.get();
-    connect(study, &IRecordColumnsStudy::ReferencePlaneChanged, this,
-            [this] { RegenerateColumnsKeepingArrangement(false); });
-    connect(study, &IRecordColumnsStudy::RecordColumnsChanged, this, [this, study] {
-        if (study->IsLocked()) return;
-        RegenerateColumnsKeepingArrangement(true);
-        RewriteStoredLayout();
-    });
-    connect(study, &IRecordColumnsStudy::MetricSelectionsChanged, this, [this, study] {
-        if (study->IsApplyingMetricPlaneGate()) return;
-        ApplyMetricVisibility();
-        RewriteStoredLayout();
-    });
+    using Study = Ulzo::StudyViewModels::EphemeridesStudyViewModel;
+    Study* study = study_;
+    studyConnections_ = {
+        connect(study, &Study::ReferencePlaneChanged, this, [this] { RegenerateColumnsKeepingArrangement(false); }),
+        connect(study, &Study::RecordColumnsChanged, this,
+                [this, study] {
+                    if (study->IsLocked()) return;
+                    RegenerateColumnsKeepingArrangement(true);
+                    RewriteStoredLayout();
+                }),
+        connect(study, &Study::MetricSelectionsChanged, this,
+                [this, study] {
+                    if (study->IsApplyingMetricPlaneGate()) return;
+                    ApplyMetricVisibility();
+                    RewriteStoredLayout();
+                }),
+    };
     connectedStudy_ = study;
 }
 
+// Only the base's own: the view deriving from it follows the same study
+// through connections of its own.
 void GeneratorStudyViewBase::DisconnectFromStudy() {
-    if (connectedStudy_) disconnect(connectedStudy_, nullptr, this, nullptr);
+    for (const auto& connection : studyConnections_) disconnect(connection);
+    studyConnections_.clear();
     connectedStudy_ = nullptr;
 }
 
@@ -237,7 +240,7 @@ bool GeneratorStudyViewBase::ShowsTheStudysColumns() const {
     auto* grid = FindGrid();
     if (!grid || !study_) return false;
     const auto& records = grid->Records();
-    const auto wanted = MetricColumns(study_->BuildRecordMetricSpec());
+    const auto wanted = MetricColumns(study_->RecordMetricSpec());
     std::size_t metric = 0;
     for (int column = 0; column < records.columnCount(); ++column) {
         const auto& shown = records.Column(column);
@@ -256,7 +259,7 @@ void GeneratorStudyViewBase::GenerateColumns() {
     auto& records = grid->Records();
     for (int column = records.columnCount() - 1; column >= 0; --column)
         if (records.Column(column).Identifier != RecordColumnIds::DateTime) records.RemoveColumnAt(column);
-    const auto spec = study_->BuildRecordMetricSpec();
+    const auto spec = study_->RecordMetricSpec();
     const auto states = ReadMetricStates(spec);
     const auto first = static_cast<std::size_t>(records.columnCount());
     records.AppendColumns(MetricColumns(spec));
@@ -271,7 +274,7 @@ void GeneratorStudyViewBase::GenerateColumns() {
 void GeneratorStudyViewBase::ApplyMetricVisibility() {
     auto* grid = FindGrid();
     if (!grid || !study_) return;
-    const auto spec = study_->BuildRecordMetricSpec();
+    const auto spec = study_->RecordMetricSpec();
     const auto states = ReadMetricStates(spec);
     for (std::size_t column = 0; column < grid->ColumnCount(); ++column) {
         int index = 0;
@@ -290,7 +293,7 @@ void GeneratorStudyViewBase::ApplyMetricVisibility() {
 void GeneratorStudyViewBase::ApplyStoredVisibility() {
     auto* grid = FindGrid();
     if (!grid || !study_) return;
-    const auto spec = study_->BuildRecordMetricSpec();
+    const auto spec = study_->RecordMetricSpec();
     const auto states = ReadMetricStates(spec);
     std::vector<std::string> stored;
     if (const auto layout = study_->DataGridLayout())
@@ -382,7 +385,7 @@ std::vector<Ulzo::Records::ExportColumn> GeneratorStudyViewBase::GetExportColumn
 }
 
 void GeneratorStudyViewBase::OnExportButtonClick(RecordsDataGrid& grid) {
-    if (study_) study_->ExportToCsv(GetExportColumns(grid));
+    if (study_) study_->ExportToCsvCmd().Execute(GetExportColumns(grid));
 }
 
 void GeneratorStudyViewBase::ExportVisibleRecords() {

@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Logging.h"
+#include "records/Record.h"
+#include "records/RecordFactories.h"
+#include "records/RecordsExporterService.h"
 #include "study_layouts/DataGridLayoutManager.h"
-#include "study_views/IRecordColumnsStudy.h"
 #include "study_views/IRecordsExportHost.h"
 #include "study_views/MetricColumnState.h"
 #include "study_views/StudyViewServices.h"
@@ -50,10 +53,9 @@ public:
         dataGridLayoutManager_ = manager;
     }
 
-    // The study the view shows; a null one leaves the view inert.
+    // The study the view shows; a null one leaves the view inert. Whoever
+    // sets it keeps it alive while the view is bound.
     void setViewModel(Ulzo::StudyViewModels::EphemeridesStudyViewModel* study);
-    void setViewModel(std::shared_ptr<IRecordColumnsStudy> study);
-    IRecordColumnsStudy* viewModel() const { return study_.get(); }
 
     // The study views call these when their grid is built and when it is shown.
     void RecordsDataGrid_OnInitialized();
@@ -101,9 +103,10 @@ private:
     std::unique_ptr<Ulzo::StudyLayouts::DataGridLayoutManager> layoutManager_;
     Ulzo::StudyLayouts::DataGridLayoutManager* dataGridLayoutManager_ = nullptr;
     std::map<RecordMetricType, MetricColumnState> lastMetricStates_;
-    std::shared_ptr<IRecordColumnsStudy> study_;
+    QPointer<Ulzo::StudyViewModels::EphemeridesStudyViewModel> study_;
     // Null once the study it listens to is gone, with its connections.
-    QPointer<IRecordColumnsStudy> connectedStudy_;
+    QPointer<Ulzo::StudyViewModels::EphemeridesStudyViewModel> connectedStudy_;
+    std::vector<QMetaObject::Connection> studyConnections_;
     bool viewModelSeen_ = false;
     bool attached_ = false;
     bool layoutWasEmpty_ = false;

@@ -223,6 +223,30 @@ private:
     std::string name_ = "Tropical";
 };
 
+// A dropdown offering `items` zodiacs, in a window of its own.
+struct HostedDropdown {
+    explicit HostedDropdown(int items = 1) {
+        std::vector<Ulzo::Controls::Dropdown::NamedItemPtr> zodiacs;
+        for (int i = 0; i < items; ++i) zodiacs.push_back(std::make_shared<Zodiac>());
+        if (items > 0) dropdown->SetItems(zodiacs);
+    }
+
+    // Opens the list and grabs its rows, with the first item's place in them.
+    bool OpenList(QImage& rows, QRect& firstItem) {
+        combo->showPopup();
+        QApplication::processEvents();
+        if (!dropdown->IsDropDownOpen()) return false;
+        QAbstractItemView* list = combo->view();
+        rows = list->viewport()->grab().toImage();
+        firstItem = list->visualRect(list->model()->index(0, 0)).intersected(rows.rect());
+        return true;
+    }
+
+    Ulzo::Controls::Dropdown* dropdown = new Ulzo::Controls::Dropdown();
+    Host host{dropdown};
+    QComboBox* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+};
+
 // The mean height of the chevron in the middle column of the strip at the
 // right end of a control: the chevron's point lies low while it points down.
 double ChevronMiddleRow(QWidget& control, int stripWidth) {
@@ -277,10 +301,9 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
         EXPECT_NEAR(ChevronMiddleRow(*picker, 32), closed, 0.01) << "calendar date picker, closed again";
     }
     {
-        auto* dropdown = new Ulzo::Controls::Dropdown();
-        Host host(dropdown);
-        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-        dropdown->SetItems({std::make_shared<Zodiac>()});
+        HostedDropdown hosted;
+        auto* dropdown = hosted.dropdown;
+        auto* combo = hosted.combo;
         const double closed = ChevronMiddleRow(*combo, 28);
         combo->showPopup();
         ASSERT_TRUE(dropdown->IsDropDownOpen());
@@ -296,10 +319,9 @@ TEST_F(EntryControlStylesTest, TheChevronPointsUpWhileTheListIsOpen) {
 
 // The list opens under the box, leaving the frame's bottom line in view.
 TEST_F(EntryControlStylesTest, ADropdownsListOpensBelowTheBoxsFrame) {
-    auto* dropdown = new Ulzo::Controls::Dropdown();
-    Host host(dropdown);
-    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-    dropdown->SetItems({std::make_shared<Zodiac>()});
+    HostedDropdown hosted;
+    auto* dropdown = hosted.dropdown;
+    auto* combo = hosted.combo;
     combo->showPopup();
     ASSERT_TRUE(dropdown->IsDropDownOpen());
     EXPECT_EQ(combo->view()->window()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y());
@@ -308,9 +330,8 @@ TEST_F(EntryControlStylesTest, ADropdownsListOpensBelowTheBoxsFrame) {
 
 // Focus turns the frame to the accent from the resting look, not at once.
 TEST_F(EntryControlStylesTest, ADropdownsFrameBlendsIntoTheFocusedLook) {
-    auto* dropdown = new Ulzo::Controls::Dropdown();
-    Host host(dropdown);
-    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
+    HostedDropdown hosted(0);
+    auto* combo = hosted.combo;
     const QPoint edge(0, combo->height() / 2);
     const auto shown = [&] { return QColor(combo->grab().toImage().pixel(edge)); };
     const QColor rest = shown();
@@ -367,10 +388,8 @@ TEST_F(EntryControlStylesTest, ASwitchOfThemeRecoloursDropdownsAndPickersAtOnce)
 
 // Each opening starts from transparent, and the fade ends fully opaque.
 TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
-    auto* dropdown = new Ulzo::Controls::Dropdown();
-    Host host(dropdown);
-    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-    dropdown->SetItems({std::make_shared<Zodiac>()});
+    HostedDropdown hosted;
+    auto* combo = hosted.combo;
     QWidget* list = combo->view()->window();
     QMenu menu;
     menu.addAction(QStringLiteral("Open"));
@@ -395,19 +414,13 @@ TEST_F(EntryControlStylesTest, ADropdownsListAndAMenuFadeInEachTimeTheyOpen) {
 TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBothThemes) {
     for (const auto variant : {ThemeVariant::Dark, ThemeVariant::Light}) {
         AppTheme::Instance().SetVariant(variant);
-        auto* dropdown = new Ulzo::Controls::Dropdown();
-        Host host(dropdown);
-        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-        dropdown->SetItems({std::make_shared<Zodiac>()});
-        combo->showPopup();
-        QApplication::processEvents();
-        ASSERT_TRUE(dropdown->IsDropDownOpen());
-
-        QAbstractItemView* list = combo->view();
-        EXPECT_GT(list->window()->geometry().top(), combo->mapToGlobal(combo->rect().center()).y())
+        HostedDropdown hosted;
+        QComboBox* combo = hosted.combo;
+        QImage rows;
+        QRect item;
+        ASSERT_TRUE(hosted.OpenList(rows, item));
+        EXPECT_GT(combo->view()->window()->geometry().top(), combo->mapToGlobal(combo->rect().center()).y())
             << "the list opens below the box, leaving its text in sight";
-        const QImage rows = list->viewport()->grab().toImage();
-        const QRect item = list->visualRect(list->model()->index(0, 0)).intersected(rows.rect());
         QSet<QRgb> colours;
         for (int y = item.top(); y <= item.bottom(); ++y)
             for (int x = item.left(); x <= item.right(); ++x) colours.insert(rows.pixel(x, y));
@@ -419,17 +432,10 @@ TEST_F(EntryControlStylesTest, AnOpenDropdownListsItsItemsByNameBelowTheBoxInBot
 // Each item of an open dropdown's list is 26 high and its name stands 10
 // pixels in from the list's left edge, clear of the list's frame.
 TEST_F(EntryControlStylesTest, AnOpenDropdownsItemsAreTwentySixHighWithTheirNameTenPixelsIn) {
-    auto* dropdown = new Ulzo::Controls::Dropdown();
-    Host host(dropdown);
-    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-    dropdown->SetItems({std::make_shared<Zodiac>()});
-    combo->showPopup();
-    QApplication::processEvents();
-    ASSERT_TRUE(dropdown->IsDropDownOpen());
-
-    QAbstractItemView* list = combo->view();
-    const QImage rows = list->viewport()->grab().toImage();
-    const QRect item = list->visualRect(list->model()->index(0, 0)).intersected(rows.rect());
+    HostedDropdown hosted;
+    QImage rows;
+    QRect item;
+    ASSERT_TRUE(hosted.OpenList(rows, item));
     EXPECT_EQ(item.height(), 26);
     const int ground = qGray(rows.pixel(item.right() - 1, item.center().y()));
     int firstInk = -1;
@@ -442,7 +448,7 @@ TEST_F(EntryControlStylesTest, AnOpenDropdownsItemsAreTwentySixHighWithTheirName
     ASSERT_GE(firstInk, 0) << "the item's name is drawn";
     EXPECT_GE(firstInk, 10);
     EXPECT_LE(firstInk, 12) << "the name keeps to the padding, not far beyond it";
-    combo->hidePopup();
+    hosted.combo->hidePopup();
 }
 
 // Where a field's text starts, from the field's left edge: the left of its
@@ -536,10 +542,9 @@ TEST_F(EntryControlStylesTest, AReadOnlyTextBoxRefusesTyping) {
 // The wider accent frame of an open or just-closed dropdown is drawn inside
 // the box: the settings column below it must not move.
 TEST_F(EntryControlStylesTest, ADropdownKeepsItsHeightWhileOpenAndDuringTheAccentHold) {
-    auto* dropdown = new Ulzo::Controls::Dropdown();
-    Host host(dropdown);
-    auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-    dropdown->SetItems({std::make_shared<Zodiac>()});
+    HostedDropdown hosted;
+    auto* dropdown = hosted.dropdown;
+    auto* combo = hosted.combo;
     QApplication::processEvents();
     const int rest = combo->height();
     EXPECT_EQ(rest, 24);
@@ -562,10 +567,9 @@ TEST_F(EntryControlStylesTest, ADropdownKeepsItsHeightWhileOpenAndDuringTheAccen
 TEST_F(EntryControlStylesTest, TheKeyboardHighlightedItemOfAnOpenDropdownShowsTheAccentAtSixtyPercent) {
     for (const auto variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
-        auto* dropdown = new Ulzo::Controls::Dropdown();
-        Host host(dropdown);
-        auto* combo = dropdown->findChild<QComboBox*>(QStringLiteral("DropdownComboBox"));
-        dropdown->SetItems({std::make_shared<Zodiac>(), std::make_shared<Zodiac>()});
+        HostedDropdown hosted(2);
+        auto* dropdown = hosted.dropdown;
+        auto* combo = hosted.combo;
         combo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(combo, Qt::Key_Down);
         QApplication::processEvents();

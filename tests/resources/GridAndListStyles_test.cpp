@@ -31,6 +31,16 @@ QStandardItemModel* Rows(QObject* parent, int count, int columns = 1) {
     return model;
 }
 
+// Dresses `list` as a "listBox" of `rows` empty rows, shows it at `size` and
+// says whether it is on screen.
+bool ShowListBox(QListView& list, int rows, QSize size) {
+    Ulzo::Controls::SetStyleClasses(&list, QStringLiteral("listBox"));
+    list.setModel(Rows(&list, rows));
+    list.resize(size);
+    list.show();
+    return QTest::qWaitForWindowExposed(&list);
+}
+
 }  // namespace
 
 using GridAndListStylesTest = ThemeTest;
@@ -74,11 +84,7 @@ TEST_F(GridAndListStylesTest, ListRowsAre26HighWithAHoverAndAnAccentSelectionFil
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
         QListView list;
-        Ulzo::Controls::SetStyleClasses(&list, QStringLiteral("listBox"));
-        list.setModel(Rows(&list, 4));
-        list.resize(200, 200);
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        ASSERT_TRUE(ShowListBox(list, 4, QSize(200, 200)));
         for (int row = 0; row < 4; ++row) EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(), 26);
 
         list.setCurrentIndex(list.model()->index(0, 0));
@@ -124,11 +130,7 @@ TEST_F(GridAndListStylesTest, AListRowsSelectionFillFadesInAndOutOverAFewFrames)
     for (const ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
         AppTheme::Instance().SetVariant(variant);
         QListView list;
-        Ulzo::Controls::SetStyleClasses(&list, QStringLiteral("listBox"));
-        list.setModel(Rows(&list, 3));
-        list.resize(200, 120);
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        ASSERT_TRUE(ShowListBox(list, 3, QSize(200, 120)));
         const QColor ground = Key("ContentBackgroundColor", variant);
         const QColor accent = Over(Key("SystemAccentColorLight2", variant), 0.6, ground);
         // Both rows are read from one grab, so the fade cannot move on between them.

@@ -281,7 +281,7 @@ TEST(StudyViewModelChain, ToEphemerisMetricRefusesNonPositionColumns) {
                  Ulzo::Core::ArgumentException);
 }
 
-TEST(StudyViewModelChain, DisposeEmptiesTheModelsRecordsAndDropsSubscribers) {
+TEST(StudyViewModelChain, DisposeEmptiesTheModelsRecordsAndLetsGoOfItsListeners) {
     Harness h;
     h.study->Records.push_back(ScriptedStudy::MakeRecord(1));
     auto vm = h.Make();

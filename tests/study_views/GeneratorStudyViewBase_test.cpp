@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "StudyViewModelTestSupport.h"
 #include "StudyViewsTestSupport.h"
 #include "Waiting.h"
 #include "controls/WidgetMarkers.h"
@@ -24,41 +25,27 @@ using namespace Ulzo::StudyLayouts;
 using namespace Ulzo::StudyViewModels;
 using namespace Ulzo::StudyViews;
 using namespace StudyViewsTest;
-using Ulzo::Records::RecordMetric;
 using Ulzo::Records::RecordMetricType;
 using Plane = Ulzo::EphemerisEngine::ReferencePlane;
 
 namespace {
 
-// A study's record columns and metric selection as plain data.
-class FakeColumnsStudy : public IRecordColumnsStudy {
-public:
-    std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> DataGridLayout() const override { return layout; }
-    void SetDataGridLayout(std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> value) override {
-        layout = std::move(value);
-    }
-    std::vector<RecordMetric> BuildRecordMetricSpec() override { return spec; }
-    Plane ReferencePlane() const override { return plane; }
-    bool IsMetricTypeChosen(RecordMetricType type) const override { return !unchosen.contains(type); }
-    bool IsMetricTypeSelected(RecordMetricType type) const override {
-        return IsMetricTypeChosen(type) && !(type == RecordMetricType::SignCoordinate && plane != Plane::Ecliptic);
-    }
-    bool IsLocked() const override { return locked; }
-    bool IsApplyingMetricPlaneGate() const override { return false; }
-    void ExportToCsv(const std::vector<Ulzo::Records::ExportColumn>& columns) override { exported = columns; }
-    RecordsTableModel& Records() override { return *records; }
+namespace SE = Ulzo::EphemerisEngine;
 
-    std::shared_ptr<Ulzo::StudyLayouts::DataGridLayout> layout = std::make_shared<Ulzo::StudyLayouts::DataGridLayout>();
-    std::vector<RecordMetric> spec{{"Sun Lon", RecordMetricType::Longitude},
-                                   {"Sun Sign", RecordMetricType::SignCoordinate},
-                                   {"Sun Lat", RecordMetricType::Latitude}};
-    std::set<RecordMetricType> unchosen;
-    Plane plane = Plane::Ecliptic;
-    bool locked = false;
-    std::vector<Ulzo::Records::ExportColumn> exported;
-    std::unique_ptr<RecordsTableModel> records = std::make_unique<RecordsTableModel>();
-};
+// The Sun's metric rows a test chooses or leaves out.
+void ChooseMetric(EphemeridesStudyViewModel& study, SE::EphemerisMetric metric, bool chosen) {
+    for (const auto& row : study.Metrics().Items())
+        if (row->Metric() == metric) row->SetIsSelected(chosen);
+}
 
+void ChooseBody(EphemeridesStudyViewModel& study, int bodyNumber) {
+    for (const auto& row : study.Bodies().Items())
+        if (row->Body().Nbr() == bodyNumber) row->SetIsSelected(true);
+}
+
+// A geocentric study of the Sun with its longitude, sign and latitude chosen,
+// its distance and speed not: its columns are the Sun's five, of which the
+// last two are hidden.
 class StudyViewBaseTest : public testing::Test {
 protected:
     // Runs before the view first sees its study.
@@ -68,6 +55,9 @@ protected:
     virtual StudyViewServices ViewServices() const { return services.Views(); }
 
     void SetUp() override {
+        harness.study->Metrics = {SE::EphemerisMetric::Longitude, SE::EphemerisMetric::SignPosition,
+                                  SE::EphemerisMetric::Latitude};
+        study = harness.Make();
         PrepareStudy();
         view = std::make_unique<GeneratorStudyViewBase>(LayoutName(), ViewServices());
         grid = new RecordsDataGrid(ViewServices(), view.get());
@@ -75,12 +65,16 @@ protected:
         grid->Records().AppendColumn(RecordColumnDefinition::DateTime());
         grid->SetDataGridLayoutManager(view->DataGridLayoutManager());
         grid->SetLayoutHolder(study.get());
-        grid->SetRecords(study->records.get());
-        view->setViewModel(study);
+        grid->SetRecords(&study->Records());
+        view->setViewModel(study.get());
         view->AttachToVisualTree();
         view->RecordsDataGrid_OnInitialized();
     }
-    void TearDown() override { view.reset(); }
+    void TearDown() override {
+        view.reset();
+        study.reset();
+        harness.executor->Shutdown();
+    }
 
     // Headers of the shown columns in display order.
     std::vector<std::string> Shown() const {
@@ -94,9 +88,11 @@ protected:
         return -1;
     }
     void SaveLayoutOnce() { view->DataGridLayoutManager()->SaveLayout(*grid, *study); }
+    Ulzo::StudyLayouts::DataGridLayout& Layout() const { return *study->DataGridLayout(); }
 
     FakeViewServices services;
-    std::shared_ptr<FakeColumnsStudy> study = std::make_shared<FakeColumnsStudy>();
+    StudyTest::Harness harness;
+    std::unique_ptr<StudyTest::TestStudyViewModel> study;
     std::unique_ptr<GeneratorStudyViewBase> view;
     RecordsDataGrid* grid = nullptr;
 };
@@ -104,68 +100,84 @@ protected:
 }  // namespace
 
 TEST_F(StudyViewBaseTest, WithoutLayoutTheColumnsFollowTheSelectionAndTheLayoutStaysEmpty) {
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lon", "Sun Sign", "Sun Lat"}));
-    EXPECT_EQ(study->layout->ColumnLayouts().Count(), 0u);
-    EXPECT_EQ(grid->ColumnIdentifier(static_cast<std::size_t>(ColumnOf("Sun Lat"))), "RecordMetrics[2]");
-    EXPECT_TRUE(grid->Records().Column(ColumnOf("Sun Lon")).AlignsRight());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Longitude", "Sun Sign", "Sun Latitude"}));
+    EXPECT_EQ(Layout().ColumnLayouts().Count(), 0u);
+    EXPECT_EQ(grid->ColumnIdentifier(static_cast<std::size_t>(ColumnOf("Sun Latitude"))), "RecordMetrics[2]");
+    EXPECT_TRUE(grid->Records().Column(ColumnOf("Sun Longitude")).AlignsRight());
     EXPECT_FALSE(grid->Records().Column(ColumnOf("Sun Sign")).AlignsRight());
 }
 
 TEST_F(StudyViewBaseTest, TheEquatorialPlaneHoldsSignColumnsAndKeepsTheWishAndThePlace) {
-    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Lat")), 1);
+    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Latitude")), 1);
     SaveLayoutOnce();
-    study->plane = Plane::Equatorial;
-    emit study->ReferencePlaneChanged();
+    study->SetReferencePlane(Plane::Equatorial);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Declination", "Sun Right Asc"}));
     const int sign = ColumnOf("Sun Sign");
     EXPECT_FALSE(grid->IsColumnVisible(static_cast<std::size_t>(sign)));
     EXPECT_FALSE(grid->Records().Column(sign).IsAvailable);
     EXPECT_EQ(grid->Records().Column(sign).OverriddenVisibility, true);
 
-    study->plane = Plane::Ecliptic;
-    emit study->ReferencePlaneChanged();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Sun Sign"}));
+    study->SetReferencePlane(Plane::Ecliptic);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Latitude", "Sun Longitude", "Sun Sign"}));
     EXPECT_FALSE(grid->Records().Column(ColumnOf("Sun Sign")).OverriddenVisibility.has_value());
 }
 
 TEST_F(StudyViewBaseTest, AColumnHiddenByHandSurvivesAnotherMetricsChange) {
-    grid->SetColumnVisible(static_cast<std::size_t>(ColumnOf("Sun Lon")), false);
+    grid->SetColumnVisible(static_cast<std::size_t>(ColumnOf("Sun Longitude")), false);
     SaveLayoutOnce();
-    study->unchosen.insert(RecordMetricType::Latitude);
-    emit study->MetricSelectionsChanged();
+    ChooseMetric(*study, SE::EphemerisMetric::Latitude, false);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign"}));
-    EXPECT_FALSE(study->layout->ColumnLayouts()[1]->IsVisible());
+    EXPECT_FALSE(Layout().ColumnLayouts()[1]->IsVisible());
 }
 
 TEST_F(StudyViewBaseTest, NewColumnsFollowTheirPredecessorAndALockedStudyKeepsItsColumns) {
-    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Lat")), 1);
+    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Latitude")), 1);
     SaveLayoutOnce();
-    study->spec = {{"Sun Lon", RecordMetricType::Longitude}, {"Moon Lon", RecordMetricType::Longitude},
-                   {"Sun Sign", RecordMetricType::SignCoordinate}, {"Sun Lat", RecordMetricType::Latitude}};
-    study->locked = true;
-    emit study->RecordColumnsChanged();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Sun Sign"}));
+    const std::vector<std::string> sunAlone{"Date Time", "Sun Latitude", "Sun Longitude", "Sun Sign"};
+    study->SetIsLocked(true);
+    ChooseBody(*study, 1);
+    EXPECT_EQ(Shown(), sunAlone);
 
-    study->locked = false;
+    // The Moon's cells come before the Sun's, so its columns follow the date.
+    study->SetIsLocked(false);
     emit study->RecordColumnsChanged();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon", "Moon Lon", "Sun Sign"}));
-    EXPECT_EQ(study->layout->ColumnLayouts().Count(), 5u);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Moon Longitude", "Moon Sign", "Moon Latitude",
+                                                 "Sun Latitude", "Sun Longitude", "Sun Sign"}));
+    EXPECT_EQ(Layout().ColumnLayouts().Count(), 11u);
 }
 
 TEST_F(StudyViewBaseTest, ExportsTheVisibleColumnsInDisplayOrder) {
+    harness.studyDialogs->SavePath = "records.csv";
+    study->SetIsRunComplete(true);
     grid->SetColumnVisible(static_cast<std::size_t>(ColumnOf("Sun Sign")), false);
-    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Lat")), 0);
+    grid->SetColumnDisplayIndex(static_cast<std::size_t>(ColumnOf("Sun Latitude")), 0);
     view->ExportVisibleRecords();
-    ASSERT_EQ(study->exported.size(), 3u);
-    EXPECT_EQ(study->exported[0].Id, "RecordMetrics[2]");
-    EXPECT_EQ(study->exported[1].Id, "DateTime");
-    EXPECT_EQ(study->exported[2].Header, "Sun Lon");
-    EXPECT_EQ(study->exported[2].DisplayIndex, 2);
+    ASSERT_TRUE(harness.PumpUntil([&] { return !harness.exporter->Calls.empty(); }));
+    const auto& exported = harness.exporter->Calls[0].Columns;
+    ASSERT_EQ(exported.size(), 3u);
+    EXPECT_EQ(exported[0].Id, "RecordMetrics[2]");
+    EXPECT_EQ(exported[1].Id, "DateTime");
+    EXPECT_EQ(exported[2].Header, "Sun Longitude");
+    EXPECT_EQ(exported[2].DisplayIndex, 2);
+}
+
+// The study views that derive from the base follow the same study through
+// connections of their own, which the base's letting go must leave alone.
+TEST_F(StudyViewBaseTest, LettingGoOfTheStudyEndsOnlyTheBasesOwnConnections) {
+    int renamed = 0;
+    QObject::connect(study.get(), &StudyViewModel::NameChanged, view.get(), [&] { ++renamed; });
+    view->setViewModel(nullptr);
+    ChooseBody(*study, 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Longitude", "Sun Sign", "Sun Latitude"}))
+        << "the columns no longer follow the study";
+    study->SetName("Renamed");
+    EXPECT_EQ(renamed, 1);
 }
 
 TEST_F(StudyViewBaseTest, ADragStartsPastFourUnitsAndCarriesTheSelectionOrThePressedRow) {
-    study->records->AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x"}),
-                                                 RecordAt(2024, 1, 2, 0, {"b", "t", "y"}),
-                                                 RecordAt(2024, 1, 3, 0, {"c", "u", "z"})});
+    study->Records().AppendRecords(std::vector<Record>{RecordAt(2024, 1, 1, 0, {"a", "s", "x", "1", "2"}),
+                                                       RecordAt(2024, 1, 2, 0, {"b", "t", "y", "1", "2"}),
+                                                       RecordAt(2024, 1, 3, 0, {"c", "u", "z", "1", "2"})});
     view->resize(800, 400);
     grid->resize(800, 400);
     view->RecordsDataGrid_OnLoaded();
@@ -214,20 +226,19 @@ protected:
         for (const auto& entry : {ColumnLayout("DateTime", 0, true), ColumnLayout("RecordMetrics[0]", 2, false),
                                   ColumnLayout("RecordMetrics[1]", 1, true), ColumnLayout("RecordMetrics[2]", 3, false),
                                   ColumnLayout("RecordMetrics[9]", 4, true)})
-            study->layout->ColumnLayouts().Add(std::make_shared<ColumnLayout>(entry));
-        study->unchosen.insert(RecordMetricType::Latitude);
+            Layout().ColumnLayouts().Add(std::make_shared<ColumnLayout>(entry));
+        ChooseMetric(*study, SE::EphemerisMetric::Latitude, false);
     }
 };
 }  // namespace
 
 TEST_F(StoredLayoutTest, AStoredLayoutKeepsHandMadeVisibilityAndLetsTheRestFollowTheChoice) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign"}));
-    EXPECT_EQ(study->layout->ColumnLayouts().Count(), 5u);
+    EXPECT_EQ(Layout().ColumnLayouts().Count(), 5u);
 
-    study->unchosen.clear();
-    emit study->MetricSelectionsChanged();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign", "Sun Lat"}));
-    EXPECT_EQ(study->layout->ColumnLayouts().Count(), 4u);
+    ChooseMetric(*study, SE::EphemerisMetric::Latitude, true);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Sign", "Sun Latitude"}));
+    EXPECT_EQ(Layout().ColumnLayouts().Count(), 6u);
 }
 
 namespace {
@@ -274,7 +285,7 @@ protected:
                   {"Identifier": "RecordMetrics[1]", "DisplayIndex": 3, "IsVisible": false}]})";
     }
     void TearDown() override {
-        view.reset();
+        StudyViewBaseTest::TearDown();
         executor->Shutdown();
         std::filesystem::remove_all(folder);
     }
@@ -300,14 +311,14 @@ protected:
 // its grid then take the layout as they took it when it was read in place.
 // A second view of the kind takes it at once, without reading again.
 TEST_F(DefaultLayoutFileTest, ANewViewReadsItsDefaultLayoutOffTheUiThreadAndTakesItAsBefore) {
-    ASSERT_TRUE(PumpUntil([&] { return study->layout->ColumnLayouts().Count() == 4u; }));
+    ASSERT_TRUE(PumpUntil([&] { return Layout().ColumnLayouts().Count() == 4u; }));
     EXPECT_FALSE(folders->AskedOnThisThread());
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Lat", "Sun Lon"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Date Time", "Sun Latitude", "Sun Longitude"}));
 
-    auto second = std::make_shared<FakeColumnsStudy>();
+    StudyTest::TestStudyViewModel second(std::make_shared<StudyTest::ScriptedStudy>(), harness.services);
     GeneratorStudyViewBase secondView(LayoutName(), ViewServices());
-    secondView.setViewModel(second);
-    EXPECT_EQ(second->layout->ColumnLayouts().Count(), 4u);
-    EXPECT_NE(second->layout, study->layout);
+    secondView.setViewModel(&second);
+    EXPECT_EQ(second.DataGridLayout()->ColumnLayouts().Count(), 4u);
+    EXPECT_NE(second.DataGridLayout(), study->DataGridLayout());
     EXPECT_FALSE(folders->AskedOnThisThread());
 }
