@@ -25,6 +25,8 @@ struct SunCache {
 };
 thread_local SunCache sunCache;
 
+constexpr int32_t SunNbr = 0;
+
 bool IsLunarPoint(int32_t bodyNbr) { return bodyNbr >= 10 && bodyNbr <= 13; }
 
 bool SameJulianDay(double memo, double asked) {
@@ -139,6 +141,12 @@ BodyPosition Ephemeris::CalculateBodyPos(int32_t bodyNbr, double julDayNbr, cons
 
     const int32_t flags = BodyCalculationFlagFor(bodyNbr);
     Values values = CalculateBody(bodyNbr, julDayNbr, PositionFlags(flags));
+    // A step's own Sun serves the solar-disk test of the bodies after it. The
+    // test only uses it to clear bodies by a margin far wider than anything its
+    // speeds change in its place; a body it does not clear is decided against
+    // the Sun computed alone, as before.
+    if (bodyNbr == SunNbr && coordinateOrigin_ != CoordinateOrigin::Heliocentric)
+        sunCache = SunCache{true, flags, julDayNbr, values[0], values[1]};
     const bool onSolarDisk = IsOnSolarDisk(bodyNbr, julDayNbr, flags, values);
     // Light deflection near the Sun's limb makes the speeds jump; the
     // undeflected speeds are the body's real motion.

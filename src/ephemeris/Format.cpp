@@ -141,7 +141,16 @@ bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
 
 }  // namespace
 
-bool Format::TrySettle(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, true); }
+bool Format::TrySettle(double x, int decimals, Decimal& value) {
+    // Nearly every cell: few places, a modest value, no half-way point near.
+    // The checks below would let such a value through to the same shortcut
+    // (a value too small to reach half a unit settles to 0 there too).
+    if (decimals >= 0 && decimals <= 9 && std::abs(x) < 1e9 && TrySettleInDoubles(x, decimals, value.Units)) {
+        value.Scale = decimals;
+        return true;
+    }
+    return TrySettle(x, decimals, value, true);
+}
 
 bool Format::TrySettleExactly(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, false); }
 
@@ -194,6 +203,35 @@ std::string Format::TruncatedText(Decimal value, int decimals, char decimalSepar
     return text;
 }
 
+namespace {
+
+// "00" to "99": two digits a division, half the divisions of one at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes `count` digits of `magnitude` backwards, ending at `end`, and returns
+// where they start; `magnitude` keeps the digits above them.
+char* WriteLastDigits(char* end, uint64_t& magnitude, int count) {
+    for (; count >= 2; count -= 2, magnitude /= 100) {
+        const char* pair = &kDigitPairs[static_cast<size_t>(2 * (magnitude % 100))];
+        *--end = pair[1];
+        *--end = pair[0];
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    return end;
+}
+
+}  // namespace
+
 void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator) {
     const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
     const int64_t n = ScaledIntegerPart(value, scale);
@@ -203,13 +241,11 @@ void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, 
     // separator, at most 18 decimals.
     char text[48];
     char* const end = std::end(text);
-    char* start = end;
-    for (int place = 0; place < decimals; ++place, magnitude /= 10) *--start = static_cast<char>('0' + magnitude % 10);
+    char* start = WriteLastDigits(end, magnitude, decimals);
     if (decimals > 0) *--start = decimalSeparator;
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // At least one integer digit.
+    while (magnitude >= 100) start = WriteLastDigits(start, magnitude, 2);
+    start = WriteLastDigits(start, magnitude, magnitude >= 10 ? 2 : 1);
     if (n < 0) *--start = '-';
     out.append(start, static_cast<size_t>(end - start));
 }
