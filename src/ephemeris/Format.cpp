@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -215,18 +216,10 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-// Writes `count` digits of `magnitude` backwards, ending at `end`, and returns
-// where they start; `magnitude` keeps the digits above them.
-char* WriteLastDigits(char* end, uint64_t& magnitude, int count) {
-    for (; count >= 2; count -= 2, magnitude /= 100) {
-        const char* pair = &kDigitPairs[static_cast<size_t>(2 * (magnitude % 100))];
-        *--end = pair[1];
-        *--end = pair[0];
-    }
-    if (count == 1) {
-        *--end = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
+// Writes the two digits of `pair` (0 to 99) just before `end`.
+inline char* PutPair(char* end, uint64_t pair) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * pair)], 2);
     return end;
 }
 
@@ -241,11 +234,20 @@ void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, 
     // separator, at most 18 decimals.
     char text[48];
     char* const end = std::end(text);
-    char* start = WriteLastDigits(end, magnitude, decimals);
+    char* start = end;
+    int place = decimals;
+    for (; place >= 2; place -= 2, magnitude /= 100) start = PutPair(start, magnitude % 100);
+    if (place == 1) {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
     if (decimals > 0) *--start = decimalSeparator;
     // At least one integer digit.
-    while (magnitude >= 100) start = WriteLastDigits(start, magnitude, 2);
-    start = WriteLastDigits(start, magnitude, magnitude >= 10 ? 2 : 1);
+    for (; magnitude >= 100; magnitude /= 100) start = PutPair(start, magnitude % 100);
+    if (magnitude >= 10)
+        start = PutPair(start, magnitude);
+    else
+        *--start = static_cast<char>('0' + magnitude);
     if (n < 0) *--start = '-';
     out.append(start, static_cast<size_t>(end - start));
 }
@@ -301,7 +303,10 @@ void Format::AppendSignPosition(std::string& out, double longitude, MotionState 
             *at++ = '-';
             value = -value;
         }
-        if (value < 10) *at++ = '0';
+        if (value < 100) {
+            at = PutPair(at + 2, static_cast<uint64_t>(value)) + 2;
+            return;
+        }
         at = std::to_chars(at, at + 11, value).ptr;
     };
     twoDigits(parts.Degrees);

@@ -228,7 +228,7 @@ Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalD
         dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(),
         [&](std::size_t index) {
             const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
-            return cellTexts.substr(start, cellEnds[index] - start);
+            return std::string_view(cellTexts.data() + start, cellEnds[index] - start);
         },
         [&](char* to) { std::memcpy(to, cellTexts.data(), cellEnds.empty() ? 0 : cellEnds.back()); }, showsOffset);
 }
@@ -262,15 +262,21 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     }
     auto* bounds = static_cast<unsigned char*>(block_->Bounds());
     char* text = reinterpret_cast<char*>(bounds) + BoundBytes(form, texts);
+    std::memcpy(text, recordTypeName.data(), recordTypeName.size());
+    copyCells(text + recordTypeName.size());
+    if (form == TextBoundForm::HalfByteLengths) {
+        // Nearly every record: two lengths a byte, no offsets to keep.
+        std::memset(bounds, 0, BoundBytes(form, texts));
+        bounds[0] = static_cast<unsigned char>(recordTypeName.size());
+        for (std::size_t cell = 0; cell < cellCount; ++cell)
+            bounds[(cell + 1) / 2] |= static_cast<unsigned char>(cellAt(cell).size() << ((cell + 1) % 2 * 4));
+        return;
+    }
     std::size_t offset = 0;
     std::size_t index = 0;
     const auto bound = [&](std::size_t length) {
         switch (form) {
-            case TextBoundForm::HalfByteLengths:
-                if (index % 2 == 0)
-                    bounds[index / 2] = static_cast<unsigned char>(length);
-                else
-                    bounds[index / 2] = static_cast<unsigned char>(bounds[index / 2] | length << 4);
+            case TextBoundForm::HalfByteLengths:  // laid out above
                 break;
             case TextBoundForm::ByteLengths:
                 bounds[index] = static_cast<unsigned char>(length);
@@ -289,8 +295,6 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     for (std::size_t cell = 0; cell < cellCount; ++cell) bound(cellAt(cell).size());
     // Offsets close with the end of the last text; lengths need no closing.
     if (form == TextBoundForm::Offsets16 || form == TextBoundForm::Offsets32) bound(0);
-    std::memcpy(text, recordTypeName.data(), recordTypeName.size());
-    copyCells(text + recordTypeName.size());
 }
 
 Record::Record(const Record& other) noexcept : block_(other.block_) {
