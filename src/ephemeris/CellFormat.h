@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,17 @@ public:
     // settled 360 into 0. Throws InvalidOperationException for a value that
     // is not a number.
     void AppendDecimal(std::string& out, double value, int decimals, bool wrap) const;
+
+    // The room any cell text takes at most.
+    static constexpr std::size_t MaxCellBytes = 512;
+    // The same texts written at `at`, which has room for MaxCellBytes; each
+    // returns the end of what it wrote. For writers that lay out many cells
+    // in one buffer of their own.
+    char* WriteLongitude(char* at, double degrees, bool rightAscension) const;
+    char* WriteLatitude(char* at, double degrees) const;
+    char* WriteDistance(char* at, double astronomicalUnits, int32_t bodyNbr) const;
+    char* WriteSpeed(char* at, double degreesPerDay) const;
+    char* WriteDecimal(char* at, double value, int decimals, bool wrap) const;
 
 private:
     CellFormat format_;

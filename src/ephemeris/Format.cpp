@@ -226,30 +226,46 @@ inline char* PutPair(char* end, uint64_t pair) {
 }  // namespace
 
 void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator) {
+    char text[MaxWrittenBytes];
+    out.append(text, WriteTruncatedText(text, value, decimals, decimalSeparator));
+}
+
+char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char decimalSeparator) {
     const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
     const int64_t n = ScaledIntegerPart(value, scale);
-    uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
-    // Written backwards from the last digit: the decimals, the separator, at
-    // least one integer digit, the sign. Sign, at most 20 integer digits,
-    // separator, at most 18 decimals.
-    char text[48];
-    char* const end = std::end(text);
-    char* start = end;
-    int place = decimals;
-    for (; place >= 2; place -= 2, magnitude /= 100) start = PutPair(start, magnitude % 100);
-    if (place == 1) {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    if (decimals > 0) *--start = decimalSeparator;
-    // At least one integer digit.
-    for (; magnitude >= 100; magnitude /= 100) start = PutPair(start, magnitude % 100);
-    if (magnitude >= 10)
-        start = PutPair(start, magnitude);
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    uint64_t whole = magnitude / static_cast<uint64_t>(scale);
+    uint64_t fraction = magnitude % static_cast<uint64_t>(scale);
+    // The sign, at least one integer digit (at most 20), the separator, the
+    // decimals (at most 18); each run of digits written from its last.
+    if (n < 0) *at++ = '-';
+    int wholeDigits = 1;
+    for (uint64_t power = 10; wholeDigits < 20 && whole >= power; power *= 10) ++wholeDigits;
+    char* start = at + wholeDigits;
+    for (at = start; whole >= 100; whole /= 100) at = PutPair(at, whole % 100);
+    if (whole >= 10)
+        PutPair(at, whole);
     else
-        *--start = static_cast<char>('0' + magnitude);
-    if (n < 0) *--start = '-';
-    out.append(start, static_cast<size_t>(end - start));
+        *--at = static_cast<char>('0' + whole);
+    if (decimals == 0) return start;
+    *start++ = decimalSeparator;
+    char* const end = start + decimals;
+    at = end;
+    int place = decimals;
+    for (; place >= 2; place -= 2, fraction /= 100) at = PutPair(at, fraction % 100);
+    if (place == 1) *--at = static_cast<char>('0' + fraction);
+    return end;
+}
+
+char* Format::TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator) {
+    constexpr int SettledPlaces = 2;
+    const int settled = decimals + SettledPlaces;
+    Decimal value{0, settled};
+    // What TrySettle's own shortcut takes, and nothing else.
+    if (decimals < 0 || settled > 9 || !(std::abs(x) < 1e9) || !TrySettleInDoubles(x, settled, value.Units))
+        return nullptr;
+    if (wrap) value = WrapAt360(value);
+    return WriteTruncatedText(at, value, decimals, decimalSeparator);
 }
 
 std::string_view Format::SignAbbreviation(int index) {
@@ -293,11 +309,13 @@ std::string Format::SignPosition(double longitude, MotionState motion, int decim
 }
 
 void Format::AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals) {
+    char text[MaxWrittenBytes];
+    out.append(text, WriteSignPosition(text, longitude, motion, decimals));
+}
+
+char* Format::WriteSignPosition(char* at, double longitude, MotionState motion, int decimals) {
     const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
-    // "-dd", a degree sign, the sign's three letters, "mm'", a motion mark:
-    // composed here and appended once.
-    char text[40];
-    char* at = text;
+    // "-dd", a degree sign, the sign's three letters, "mm'", a motion mark.
     const auto twoDigits = [&at](int value) {
         if (value < 0) {
             *at++ = '-';
@@ -317,7 +335,7 @@ void Format::AppendSignPosition(std::string& out, double longitude, MotionState 
     *at++ = '\'';
     if (motion == MotionState::Direct) *at++ = 'D';
     if (motion == MotionState::Retrograde) *at++ = 'R';
-    out.append(text, static_cast<size_t>(at - text));
+    return at;
 }
 
 }  // namespace Ulzo::EphemerisEngine
