@@ -129,7 +129,7 @@ constexpr std::array<double, 13> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5
 // point, both round to the same whole number and no tie arises. Values that
 // close to a half (or too large for the margin to stay below one half) are
 // left to the exact path.
-bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
+[[gnu::always_inline]] inline bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
     const double scaled = x * kDoublePowersOfTen[static_cast<size_t>(decimals)];
     const double magnitude = std::abs(scaled);
     if (!(magnitude < 1e15)) return false;
@@ -230,17 +230,26 @@ void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, 
     out.append(text, WriteTruncatedText(text, value, decimals, decimalSeparator));
 }
 
-char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char decimalSeparator) {
-    const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
-    const int64_t n = ScaledIntegerPart(value, scale);
-    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
-    uint64_t whole = magnitude / static_cast<uint64_t>(scale);
-    uint64_t fraction = magnitude % static_cast<uint64_t>(scale);
-    // The sign, at least one integer digit (at most 20), the separator, the
-    // decimals (at most 18); each run of digits written from its last.
-    if (n < 0) *at++ = '-';
+namespace {
+
+// The last `count` digits of `value`, written to end at `end`; returns `end`.
+template <class Unsigned>
+[[gnu::always_inline]] inline char* WriteLastDigits(char* end, Unsigned value, int count) {
+    char* at = end;
+    for (; count >= 2; count -= 2, value /= 100) at = PutPair(at, value % 100);
+    if (count == 1) *--at = static_cast<char>('0' + value % 10);
+    return end;
+}
+
+// "-", the whole digits, the separator and `decimals` digits of `fraction`;
+// each run of digits written from its last, two at a time.
+[[gnu::always_inline]] inline char* WriteDigits(char* at, bool negative, uint64_t whole, uint64_t fraction,
+                                                int decimals, char decimalSeparator) {
+    if (negative) *at++ = '-';
+    // At most 19 digits: `whole` is at most 2^63.
     int wholeDigits = 1;
-    for (uint64_t power = 10; wholeDigits < 20 && whole >= power; power *= 10) ++wholeDigits;
+    while (wholeDigits < 19 && whole >= static_cast<uint64_t>(kPowersOfTen[static_cast<size_t>(wholeDigits)]))
+        ++wholeDigits;
     char* start = at + wholeDigits;
     for (at = start; whole >= 100; whole /= 100) at = PutPair(at, whole % 100);
     if (whole >= 10)
@@ -249,23 +258,34 @@ char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char dec
         *--at = static_cast<char>('0' + whole);
     if (decimals == 0) return start;
     *start++ = decimalSeparator;
-    char* const end = start + decimals;
-    at = end;
-    int place = decimals;
-    for (; place >= 2; place -= 2, fraction /= 100) at = PutPair(at, fraction % 100);
-    if (place == 1) *--at = static_cast<char>('0' + fraction);
-    return end;
+    // Up to nine places fit 32 bits, whose divisions take fewer instructions.
+    if (decimals <= 9) return WriteLastDigits(start + decimals, static_cast<uint32_t>(fraction), decimals);
+    return WriteLastDigits(start + decimals, fraction, decimals);
+}
+
+}  // namespace
+
+char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char decimalSeparator) {
+    const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
+    const int64_t n = ScaledIntegerPart(value, scale);
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    const auto unit = static_cast<uint64_t>(scale);
+    return WriteDigits(at, n < 0, magnitude / unit, magnitude % unit, decimals, decimalSeparator);
 }
 
 char* Format::TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator) {
     constexpr int SettledPlaces = 2;
     const int settled = decimals + SettledPlaces;
-    Decimal value{0, settled};
+    int64_t units = 0;
     // What TrySettle's own shortcut takes, and nothing else.
-    if (decimals < 0 || settled > 9 || !(std::abs(x) < 1e9) || !TrySettleInDoubles(x, settled, value.Units))
-        return nullptr;
-    if (wrap) value = WrapAt360(value);
-    return WriteTruncatedText(at, value, decimals, decimalSeparator);
+    if (decimals < 0 || settled > 9 || !(std::abs(x) < 1e9) || !TrySettleInDoubles(x, settled, units)) return nullptr;
+    if (wrap) units = WrapAt360(Decimal{units, settled}).Units;
+    // Cut, toward zero, to the places shown: what WriteTruncatedText does
+    // with a value settled two places further.
+    const int64_t n = units / 100;
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    const auto unit = static_cast<uint64_t>(kPowersOfTen[static_cast<size_t>(decimals)]);
+    return WriteDigits(at, n < 0, magnitude / unit, magnitude % unit, decimals, decimalSeparator);
 }
 
 std::string_view Format::SignAbbreviation(int index) {

@@ -214,7 +214,7 @@ Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalD
     for (const auto& cell : recordMetrics) cellsTextSize += cell.size();
     Build(
         dateTimeUtc, dateTime, recordType, recordTypeName, recordMetrics.size(), cellsTextSize,
-        [&](std::size_t index) { return std::string_view(recordMetrics[index]); },
+        [&](std::size_t index) { return recordMetrics[index].size(); },
         [&](char* to) {
             for (const auto& cell : recordMetrics) to = std::copy(cell.begin(), cell.end(), to);
         },
@@ -226,24 +226,21 @@ Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalD
                bool showsOffset) {
     Build(
         dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(),
-        [&](std::size_t index) {
-            const std::size_t start = index == 0 ? 0 : cellEnds[index - 1];
-            return std::string_view(cellTexts.data() + start, cellEnds[index] - start);
-        },
+        [&](std::size_t index) { return std::size_t{cellEnds[index]} - (index == 0 ? 0 : cellEnds[index - 1]); },
         [&](char* to) { std::memcpy(to, cellTexts.data(), cellEnds.empty() ? 0 : cellEnds.back()); }, showsOffset);
 }
 
-template <class CellAt, class CopyCells>
+template <class CellLength, class CopyCells>
 void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime,
                    RecordType recordType, std::string_view recordTypeName, std::size_t cellCount,
-                   std::size_t cellsTextSize, CellAt cellAt, CopyCells copyCells, bool showsOffset) {
+                   std::size_t cellsTextSize, CellLength cellLength, CopyCells copyCells, bool showsOffset) {
     const auto knownName = KnownName(recordType);
     const bool namedByType = !knownName.empty() && recordTypeName == knownName;
     if (namedByType) recordTypeName = {};
     const std::size_t texts = cellCount + 1;
     const std::size_t textSize = recordTypeName.size() + cellsTextSize;
     std::size_t longest = recordTypeName.size();
-    for (std::size_t cell = 0; cell < cellCount; ++cell) longest = std::max(longest, cellAt(cell).size());
+    for (std::size_t cell = 0; cell < cellCount; ++cell) longest = std::max(longest, cellLength(cell));
     const TextBoundForm form = FormFor(longest, textSize);
     const bool extended = Block::NeedsExtension(texts, recordType);
     const std::size_t size = Block::HeaderBytes(extended) + BoundBytes(form, texts) + textSize;
@@ -265,11 +262,13 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     std::memcpy(text, recordTypeName.data(), recordTypeName.size());
     copyCells(text + recordTypeName.size());
     if (form == TextBoundForm::HalfByteLengths) {
-        // Nearly every record: two lengths a byte, no offsets to keep.
-        std::memset(bounds, 0, BoundBytes(form, texts));
-        bounds[0] = static_cast<unsigned char>(recordTypeName.size());
-        for (std::size_t cell = 0; cell < cellCount; ++cell)
-            bounds[(cell + 1) / 2] |= static_cast<unsigned char>(cellAt(cell).size() << ((cell + 1) % 2 * 4));
+        // Nearly every record: two lengths a byte, no offsets to keep. Text 0
+        // is the type name, text t + 1 cell t.
+        const auto textLength = [&](std::size_t text) {
+            return text == 0 ? recordTypeName.size() : text < texts ? cellLength(text - 1) : 0;
+        };
+        for (std::size_t text = 0; text < texts; text += 2)
+            bounds[text / 2] = static_cast<unsigned char>(textLength(text) | textLength(text + 1) << 4);
         return;
     }
     std::size_t offset = 0;
@@ -292,7 +291,7 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
         offset += length;
     };
     bound(recordTypeName.size());
-    for (std::size_t cell = 0; cell < cellCount; ++cell) bound(cellAt(cell).size());
+    for (std::size_t cell = 0; cell < cellCount; ++cell) bound(cellLength(cell));
     // Offsets close with the end of the last text; lengths need no closing.
     if (form == TextBoundForm::Offsets16 || form == TextBoundForm::Offsets32) bound(0);
 }

@@ -99,11 +99,11 @@ public:
 
 private:
     struct Block;
-    // Lays out the block; `cellAt(i)` gives the text of cell i, and
-    // `copyCells(to)` copies every cell's text there, back to back.
-    template <class CellAt, class CopyCells>
+    // Lays out the block; `cellLength(i)` gives the length of cell i's text,
+    // and `copyCells(to)` copies every cell's text there, back to back.
+    template <class CellLength, class CopyCells>
     void Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
-               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt,
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellLength cellLength,
                CopyCells copyCells, bool showsOffset);
 
     Block* block_;
