@@ -125,8 +125,7 @@ void CellText::AppendSpeed(std::string& out, double degreesPerDay) const {
     out.append(text, WriteSpeed(text, degreesPerDay));
 }
 
-char* CellText::WriteDecimal(char* at, double value, int decimals, bool wrap) const {
-    if (char* end = Format::TryWriteCutDecimal(at, value, decimals, wrap, separator_)) return end;
+char* CellText::WriteSettledDecimal(char* at, double value, int decimals, bool wrap) const {
     Decimal settled;
     if (Format::TrySettle(value, decimals + SettledPlaces, settled)) {
         if (wrap) settled = Format::WrapAt360(settled);
@@ -198,10 +197,6 @@ char* CellText::WriteDistance(char* at, double astronomicalUnits, int32_t bodyNb
             break;
     }
     return WriteDecimal(at, astronomicalUnits, format_.Decimals, false);
-}
-
-char* CellText::WriteSpeed(char* at, double degreesPerDay) const {
-    return WriteDecimal(at, degreesPerDay, format_.Decimals, false);
 }
 
 std::string_view Description(AngleForm value) {

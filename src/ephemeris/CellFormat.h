@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ephemeris/Format.h"
 #include "ephemeris/StudyEnums.h"
 
 namespace Ulzo::EphemerisEngine {
@@ -91,10 +92,19 @@ public:
     char* WriteLongitude(char* at, double degrees, bool rightAscension) const;
     char* WriteLatitude(char* at, double degrees) const;
     char* WriteDistance(char* at, double astronomicalUnits, int32_t bodyNbr) const;
-    char* WriteSpeed(char* at, double degreesPerDay) const;
-    char* WriteDecimal(char* at, double value, int decimals, bool wrap) const;
+    char* WriteSpeed(char* at, double degreesPerDay) const {
+        return WriteDecimal(at, degreesPerDay, format_.Decimals, false);
+    }
+    // Inline, as nearly every cell takes the first path.
+    char* WriteDecimal(char* at, double value, int decimals, bool wrap) const {
+        if (char* end = Format::TryWriteCutDecimal(at, value, decimals, wrap, separator_)) return end;
+        return WriteSettledDecimal(at, value, decimals, wrap);
+    }
 
 private:
+    // A decimal the shortcut in doubles does not take, settled by TrySettle.
+    char* WriteSettledDecimal(char* at, double value, int decimals, bool wrap) const;
+
     CellFormat format_;
     char separator_;
 };

@@ -273,19 +273,50 @@ char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char dec
     return WriteDigits(at, n < 0, magnitude / unit, magnitude % unit, decimals, decimalSeparator);
 }
 
-char* Format::TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator) {
+namespace {
+
+// TryWriteCutDecimal for a number of places known when compiled: a study's
+// cells share one, and with it fixed every power of ten and digit count is
+// a constant.
+template <int Decimals>
+char* WriteCutDecimal(char* at, double x, bool wrap, char decimalSeparator) {
     constexpr int SettledPlaces = 2;
-    const int settled = decimals + SettledPlaces;
+    constexpr int Settled = Decimals + SettledPlaces;
     int64_t units = 0;
     // What TrySettle's own shortcut takes, and nothing else.
-    if (decimals < 0 || settled > 9 || !(std::abs(x) < 1e9) || !TrySettleInDoubles(x, settled, units)) return nullptr;
-    if (wrap) units = WrapAt360(Decimal{units, settled}).Units;
+    if (!(std::abs(x) < 1e9) || !TrySettleInDoubles(x, Settled, units)) return nullptr;
+    if (wrap && units >= 360 * kPowersOfTen[Settled]) units -= 360 * kPowersOfTen[Settled];
     // Cut, toward zero, to the places shown: what WriteTruncatedText does
     // with a value settled two places further.
     const int64_t n = units / 100;
     const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
-    const auto unit = static_cast<uint64_t>(kPowersOfTen[static_cast<size_t>(decimals)]);
-    return WriteDigits(at, n < 0, magnitude / unit, magnitude % unit, decimals, decimalSeparator);
+    constexpr auto Unit = static_cast<uint64_t>(kPowersOfTen[Decimals]);
+    return WriteDigits(at, n < 0, magnitude / Unit, magnitude % Unit, Decimals, decimalSeparator);
+}
+
+}  // namespace
+
+char* Format::TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator) {
+    switch (decimals) {
+        case 0:
+            return WriteCutDecimal<0>(at, x, wrap, decimalSeparator);
+        case 1:
+            return WriteCutDecimal<1>(at, x, wrap, decimalSeparator);
+        case 2:
+            return WriteCutDecimal<2>(at, x, wrap, decimalSeparator);
+        case 3:
+            return WriteCutDecimal<3>(at, x, wrap, decimalSeparator);
+        case 4:
+            return WriteCutDecimal<4>(at, x, wrap, decimalSeparator);
+        case 5:
+            return WriteCutDecimal<5>(at, x, wrap, decimalSeparator);
+        case 6:
+            return WriteCutDecimal<6>(at, x, wrap, decimalSeparator);
+        case 7:
+            return WriteCutDecimal<7>(at, x, wrap, decimalSeparator);
+        default:
+            return nullptr;  // settled beyond nine places: TrySettle's general path
+    }
 }
 
 std::string_view Format::SignAbbreviation(int index) {
