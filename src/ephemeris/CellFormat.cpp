@@ -100,29 +100,35 @@ bool IsDefined(DistanceUnit value) {
            value == DistanceUnit::EarthRadiiForTheMoon;
 }
 
+namespace {
+
+// What `write(at)` writes, appended to `out`.
+template <class Write>
+void AppendWritten(std::string& out, Write write) {
+    char text[CellText::MaxCellBytes];
+    out.append(text, write(text));
+}
+
+}  // namespace
+
 void CellText::AppendDecimal(std::string& out, double value, int decimals, bool wrap) const {
-    char text[MaxCellBytes];
-    out.append(text, WriteDecimal(text, value, decimals, wrap));
+    AppendWritten(out, [&](char* at) { return WriteDecimal(at, value, decimals, wrap); });
 }
 
 void CellText::AppendLongitude(std::string& out, double degrees, bool rightAscension) const {
-    char text[MaxCellBytes];
-    out.append(text, WriteLongitude(text, degrees, rightAscension));
+    AppendWritten(out, [&](char* at) { return WriteLongitude(at, degrees, rightAscension); });
 }
 
 void CellText::AppendLatitude(std::string& out, double degrees) const {
-    char text[MaxCellBytes];
-    out.append(text, WriteLatitude(text, degrees));
+    AppendWritten(out, [&](char* at) { return WriteLatitude(at, degrees); });
 }
 
 void CellText::AppendDistance(std::string& out, double astronomicalUnits, int32_t bodyNbr) const {
-    char text[MaxCellBytes];
-    out.append(text, WriteDistance(text, astronomicalUnits, bodyNbr));
+    AppendWritten(out, [&](char* at) { return WriteDistance(at, astronomicalUnits, bodyNbr); });
 }
 
 void CellText::AppendSpeed(std::string& out, double degreesPerDay) const {
-    char text[MaxCellBytes];
-    out.append(text, WriteSpeed(text, degreesPerDay));
+    AppendWritten(out, [&](char* at) { return WriteSpeed(at, degreesPerDay); });
 }
 
 char* CellText::WriteSettledDecimal(char* at, double value, int decimals, bool wrap) const {

@@ -50,8 +50,9 @@ std::string EphemerisRecordFactory::MetricText(double value, bool wrap) const {
     return text;
 }
 
-char* EphemerisRecordFactory::WriteBodyCells(char* at, const BodyPosition& position) {
-    const auto endCell = [this, &at] { cellEnds_.push_back(static_cast<std::uint32_t>(at - cellTexts_.data())); };
+char* EphemerisRecordFactory::WriteBodyCells(char* at, const char* start, const BodyPosition& position,
+                                             std::uint32_t* ends) const {
+    const auto endCell = [&] { *ends++ = static_cast<std::uint32_t>(at - start); };
     const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
     at = cellText_.WriteLongitude(at, position.Longitude, equatorial);
     endCell();
@@ -88,10 +89,16 @@ Record EphemerisRecordFactory::BuildRecord(const StepInstant& instant, std::stri
         std::memcpy(cellTexts_.data(), timeTexts_.data(), used);
     }
     // The bodies' cells are written straight into the buffer, which only
-    // grows (and only in a run's first records), so it is never cleared.
+    // grows (and only in a run's first records), so it is never cleared;
+    // their ends go into room made for all of them at once.
+    const std::size_t timeCells = cellEnds_.size();
+    cellEnds_.resize(timeCells + positions.size() * CellsPerBody);
+    std::uint32_t* ends = cellEnds_.data() + timeCells;
     for (const auto& position : positions) {
         RoomFor(used + CellsPerBody * EphemerisEngine::CellText::MaxCellBytes);
-        used = static_cast<std::size_t>(WriteBodyCells(cellTexts_.data() + used, position) - cellTexts_.data());
+        const char* const start = cellTexts_.data();
+        used = static_cast<std::size_t>(WriteBodyCells(cellTexts_.data() + used, start, position, ends) - start);
+        ends += CellsPerBody;
     }
     const std::string_view texts(cellTexts_.data(), used);
     if (instant.Clock) return Record(instant.Utc, *instant.Clock, recordType, texts, cellEnds_, instant.ShowsOffset);

@@ -239,8 +239,9 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     if (namedByType) recordTypeName = {};
     const std::size_t texts = cellCount + 1;
     const std::size_t textSize = recordTypeName.size() + cellsTextSize;
+    // Every length's bits together: under 16 or 256 exactly when the longest is.
     std::size_t longest = recordTypeName.size();
-    for (std::size_t cell = 0; cell < cellCount; ++cell) longest = std::max(longest, cellLength(cell));
+    for (std::size_t cell = 0; cell < cellCount; ++cell) longest |= cellLength(cell);
     const TextBoundForm form = FormFor(longest, textSize);
     const bool extended = Block::NeedsExtension(texts, recordType);
     const std::size_t size = Block::HeaderBytes(extended) + BoundBytes(form, texts) + textSize;
@@ -262,13 +263,12 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     std::memcpy(text, recordTypeName.data(), recordTypeName.size());
     copyCells(text + recordTypeName.size());
     if (form == TextBoundForm::HalfByteLengths) {
-        // Nearly every record: two lengths a byte, no offsets to keep. Text 0
-        // is the type name, text t + 1 cell t.
-        const auto textLength = [&](std::size_t text) {
-            return text == 0 ? recordTypeName.size() : text < texts ? cellLength(text - 1) : 0;
-        };
-        for (std::size_t text = 0; text < texts; text += 2)
-            bounds[text / 2] = static_cast<unsigned char>(textLength(text) | textLength(text + 1) << 4);
+        // Nearly every record: two lengths a byte, the type name's and cell
+        // 0's first, then cells 1 and 2, and so on; no offsets to keep.
+        bounds[0] = static_cast<unsigned char>(recordTypeName.size() | (cellCount > 0 ? cellLength(0) << 4 : 0));
+        for (std::size_t cell = 1; cell < cellCount; cell += 2)
+            bounds[(cell + 1) / 2] =
+                static_cast<unsigned char>(cellLength(cell) | (cell + 1 < cellCount ? cellLength(cell + 1) << 4 : 0));
         return;
     }
     std::size_t offset = 0;

@@ -88,9 +88,10 @@ public:
     std::size_t TimeCellCount() const { return timeColumns_.Columns().Count(); }
 
 private:
-    // The body's five cells written at `at` in cellTexts_, each end added to
-    // cellEnds_; returns the end of the last.
-    char* WriteBodyCells(char* at, const EphemerisEngine::BodyPosition& position);
+    // The body's five cells written at `at`, each one's end from `start` into
+    // `ends`; returns the end of the last.
+    char* WriteBodyCells(char* at, const char* start, const EphemerisEngine::BodyPosition& position,
+                         std::uint32_t* ends) const;
     const EphemerisEngine::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
     EphemerisEngine::CellText cellText_;
