@@ -29,11 +29,13 @@ int64_t PowerOfTen(int exponent) {
     throw Core::InvalidOperationException("A record cell would show a value that is not a number.");
 }
 
-void AppendTwoDigits(std::string& out, int64_t value) {
-    if (value < 10) out += '0';
-    char digits[24];
-    out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+// At least two digits.
+char* WriteTwoDigits(char* at, int64_t value) {
+    if (value < 10) *at++ = '0';
+    return std::to_chars(at, at + 20, value).ptr;
 }
+
+char* Write(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // The parts of a sexagesimal value, cut toward zero: whole large units (degrees
 // or hours), minutes, and seconds in units of 10^-secondDecimals.
@@ -61,26 +63,24 @@ Sexagesimal Split(double value, int secondDecimals, bool wrap) {
     return parts;
 }
 
-void AppendSeconds(std::string& out, int64_t secondUnits, int secondDecimals, char separator) {
+char* WriteSeconds(char* at, int64_t secondUnits, int secondDecimals, char separator) {
     const int64_t perSecond = PowerOfTen(secondDecimals);
-    AppendTwoDigits(out, secondUnits / perSecond);
-    if (secondDecimals == 0) return;
-    out += separator;
+    at = WriteTwoDigits(at, secondUnits / perSecond);
+    if (secondDecimals == 0) return at;
+    *at++ = separator;
     int64_t fraction = secondUnits % perSecond;
-    const std::size_t start = out.size();
-    out.append(static_cast<std::size_t>(secondDecimals), '0');
-    for (std::size_t digit = out.size(); digit-- > start; fraction /= 10) out[digit] = static_cast<char>('0' + fraction % 10);
+    char* const end = at + secondDecimals;
+    for (char* digit = end; digit-- > at; fraction /= 10) *digit = static_cast<char>('0' + fraction % 10);
+    return end;
 }
 
-constexpr const char* Degree = "\xC2\xB0";
-constexpr const char* Prime = "\xE2\x80\xB2";
-constexpr const char* DoublePrime = "\xE2\x80\xB3";
+constexpr std::string_view Degree = "\xC2\xB0";
+constexpr std::string_view Prime = "\xE2\x80\xB2";
+constexpr std::string_view DoublePrime = "\xE2\x80\xB3";
 
-void AppendArcMinutesSeconds(std::string& out, const Sexagesimal& angle, int places, char separator) {
-    AppendTwoDigits(out, angle.Minutes);
-    out += Prime;
-    AppendSeconds(out, angle.SecondUnits, places, separator);
-    out += DoublePrime;
+char* WriteArcMinutesSeconds(char* at, const Sexagesimal& angle, int places, char separator) {
+    at = Write(WriteTwoDigits(at, angle.Minutes), Prime);
+    return Write(WriteSeconds(at, angle.SecondUnits, places, separator), DoublePrime);
 }
 
 }  // namespace
@@ -100,66 +100,91 @@ bool IsDefined(DistanceUnit value) {
            value == DistanceUnit::EarthRadiiForTheMoon;
 }
 
+namespace {
+
+// What `write(at)` writes, appended to `out`.
+template <class Write>
+void AppendWritten(std::string& out, Write write) {
+    char text[CellText::MaxCellBytes];
+    out.append(text, write(text));
+}
+
+}  // namespace
+
 void CellText::AppendDecimal(std::string& out, double value, int decimals, bool wrap) const {
+    AppendWritten(out, [&](char* at) { return WriteDecimal(at, value, decimals, wrap); });
+}
+
+void CellText::AppendLongitude(std::string& out, double degrees, bool rightAscension) const {
+    AppendWritten(out, [&](char* at) { return WriteLongitude(at, degrees, rightAscension); });
+}
+
+void CellText::AppendLatitude(std::string& out, double degrees) const {
+    AppendWritten(out, [&](char* at) { return WriteLatitude(at, degrees); });
+}
+
+void CellText::AppendDistance(std::string& out, double astronomicalUnits, int32_t bodyNbr) const {
+    AppendWritten(out, [&](char* at) { return WriteDistance(at, astronomicalUnits, bodyNbr); });
+}
+
+void CellText::AppendSpeed(std::string& out, double degreesPerDay) const {
+    AppendWritten(out, [&](char* at) { return WriteSpeed(at, degreesPerDay); });
+}
+
+char* CellText::WriteSettledDecimal(char* at, double value, int decimals, bool wrap) const {
     Decimal settled;
     if (Format::TrySettle(value, decimals + SettledPlaces, settled)) {
         if (wrap) settled = Format::WrapAt360(settled);
-        Format::AppendTruncatedText(out, settled, decimals, separator_);
-        return;
+        return Format::WriteTruncatedText(at, settled, decimals, separator_);
     }
     // The calculator fails a run on such a value, naming the body and date;
     // a cell never shows one.
     if (!std::isfinite(value)) RefuseNotANumber();
     // Too large to settle in 64 bits: rounded by the C library instead.
-    char text[512];
-    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    const std::size_t start = out.size();
-    out.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', separator_);
+    const int length = std::snprintf(at, MaxCellBytes, "%.*f", decimals, value);
+    char* const end = at + std::clamp(length, 0, static_cast<int>(MaxCellBytes) - 1);
+    std::replace(at, end, '.', separator_);
+    return end;
 }
 
-void CellText::AppendLongitude(std::string& out, double degrees, bool rightAscension) const {
+char* CellText::WriteLongitude(char* at, double degrees, bool rightAscension) const {
     if (rightAscension && format_.RightAscension == RightAscensionForm::DecimalHours)
-        return AppendDecimal(out, degrees / 15, format_.Decimals, false);
+        return WriteDecimal(at, degrees / 15, format_.Decimals, false);
     if (rightAscension && format_.RightAscension == RightAscensionForm::HoursMinutesSeconds) {
         const int places = format_.TimeSecondDecimals();
         Sexagesimal hours = Split(degrees / 15, places, false);
         if (hours.Whole >= 24) hours.Whole -= 24;
-        AppendTwoDigits(out, hours.Whole);
-        out += ':';
-        AppendTwoDigits(out, hours.Minutes);
-        out += ':';
-        AppendSeconds(out, hours.SecondUnits, places, separator_);
-        return;
+        at = WriteTwoDigits(at, hours.Whole);
+        *at++ = ':';
+        at = WriteTwoDigits(at, hours.Minutes);
+        *at++ = ':';
+        return WriteSeconds(at, hours.SecondUnits, places, separator_);
     }
-    if (format_.Angles == AngleForm::DecimalDegrees) return AppendDecimal(out, degrees, format_.Decimals, true);
+    if (format_.Angles == AngleForm::DecimalDegrees) return WriteDecimal(at, degrees, format_.Decimals, true);
     const int places = format_.ArcsecondDecimals();
     const Sexagesimal angle = Split(degrees, places, true);
     const bool bySign = format_.Angles == AngleForm::SignDegreesMinutesSeconds && !rightAscension;
     if (bySign) {
-        AppendTwoDigits(out, angle.Whole % 30);
-        out += Degree;
-        out += Format::SignAbbreviation(static_cast<int>(angle.Whole / 30));
+        at = Write(WriteTwoDigits(at, angle.Whole % 30), Degree);
+        at = Write(at, Format::SignAbbreviation(static_cast<int>(angle.Whole / 30)));
     } else {
         // Three places keep a column of longitudes aligned.
-        if (angle.Whole < 100) out += '0';
-        AppendTwoDigits(out, angle.Whole);
-        out += Degree;
+        if (angle.Whole < 100) *at++ = '0';
+        at = Write(WriteTwoDigits(at, angle.Whole), Degree);
     }
-    AppendArcMinutesSeconds(out, angle, places, separator_);
+    return WriteArcMinutesSeconds(at, angle, places, separator_);
 }
 
-void CellText::AppendLatitude(std::string& out, double degrees) const {
-    if (format_.Angles == AngleForm::DecimalDegrees) return AppendDecimal(out, degrees, format_.Decimals, false);
+char* CellText::WriteLatitude(char* at, double degrees) const {
+    if (format_.Angles == AngleForm::DecimalDegrees) return WriteDecimal(at, degrees, format_.Decimals, false);
     const int places = format_.ArcsecondDecimals();
     const Sexagesimal angle = Split(degrees, places, false);
-    if (angle.Negative) out += '-';
-    AppendTwoDigits(out, angle.Whole);
-    out += Degree;
-    AppendArcMinutesSeconds(out, angle, places, separator_);
+    if (angle.Negative) *at++ = '-';
+    at = Write(WriteTwoDigits(at, angle.Whole), Degree);
+    return WriteArcMinutesSeconds(at, angle, places, separator_);
 }
 
-void CellText::AppendDistance(std::string& out, double astronomicalUnits, int32_t bodyNbr) const {
+char* CellText::WriteDistance(char* at, double astronomicalUnits, int32_t bodyNbr) const {
     switch (format_.Distance) {
         case DistanceUnit::Kilometres: {
             const double kilometres = astronomicalUnits * KilometresPerAu;
@@ -167,22 +192,17 @@ void CellText::AppendDistance(std::string& out, double astronomicalUnits, int32_
             // Whole kilometres of values up to about 10^10: settled to hundredths,
             // which a double holds exactly enough, and cut.
             const auto hundredths = static_cast<int64_t>(std::llround(kilometres * 100));
-            Format::AppendTruncatedText(out, Decimal{hundredths, 2}, 0, separator_);
-            return;
+            return Format::WriteTruncatedText(at, Decimal{hundredths, 2}, 0, separator_);
         }
         case DistanceUnit::EarthRadiiForTheMoon:
             if (bodyNbr == MoonNbr)
-                return AppendDecimal(out, astronomicalUnits * KilometresPerAu / EarthRadiusKilometres,
-                                     format_.Decimals, false);
+                return WriteDecimal(at, astronomicalUnits * KilometresPerAu / EarthRadiusKilometres, format_.Decimals,
+                                    false);
             break;
         case DistanceUnit::AstronomicalUnits:
             break;
     }
-    AppendDecimal(out, astronomicalUnits, format_.Decimals, false);
-}
-
-void CellText::AppendSpeed(std::string& out, double degreesPerDay) const {
-    AppendDecimal(out, degreesPerDay, format_.Decimals, false);
+    return WriteDecimal(at, astronomicalUnits, format_.Decimals, false);
 }
 
 std::string_view Description(AngleForm value) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ephemeris/Format.h"
 #include "ephemeris/StudyEnums.h"
 
 namespace Ulzo::EphemerisEngine {
@@ -82,7 +84,27 @@ public:
     // is not a number.
     void AppendDecimal(std::string& out, double value, int decimals, bool wrap) const;
 
+    // The room any cell text takes at most.
+    static constexpr std::size_t MaxCellBytes = 512;
+    // The same texts written at `at`, which has room for MaxCellBytes; each
+    // returns the end of what it wrote. For writers that lay out many cells
+    // in one buffer of their own.
+    char* WriteLongitude(char* at, double degrees, bool rightAscension) const;
+    char* WriteLatitude(char* at, double degrees) const;
+    char* WriteDistance(char* at, double astronomicalUnits, int32_t bodyNbr) const;
+    char* WriteSpeed(char* at, double degreesPerDay) const {
+        return WriteDecimal(at, degreesPerDay, format_.Decimals, false);
+    }
+    // Inline, as nearly every cell takes the first path.
+    char* WriteDecimal(char* at, double value, int decimals, bool wrap) const {
+        if (char* end = Format::TryWriteCutDecimal(at, value, decimals, wrap, separator_)) return end;
+        return WriteSettledDecimal(at, value, decimals, wrap);
+    }
+
 private:
+    // A decimal the shortcut in doubles does not take, settled by TrySettle.
+    char* WriteSettledDecimal(char* at, double value, int decimals, bool wrap) const;
+
     CellFormat format_;
     char separator_;
 };

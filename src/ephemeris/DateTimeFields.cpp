@@ -22,10 +22,14 @@ std::string ShortText(double value) {
     throw ArgumentOutOfRangeException("The " + field + " of a date-time must be " + range + ", not " + value + ".");
 }
 
-void CheckWhole(const char* field, int32_t value, int64_t first, int64_t last, const std::string& context = {}) {
-    if (value < first || value > last)
-        ThrowOutside(field, "from " + std::to_string(first) + " to " + std::to_string(last) + context,
-                     std::to_string(value));
+[[noreturn]] void ThrowOutsideWhole(const char* field, int32_t value, int64_t first, int64_t last,
+                                    const std::string& context = {}) {
+    ThrowOutside(field, "from " + std::to_string(first) + " to " + std::to_string(last) + context,
+                 std::to_string(value));
+}
+
+void CheckWhole(const char* field, int32_t value, int64_t first, int64_t last) {
+    if (value < first || value > last) ThrowOutsideWhole(field, value, first, last);
 }
 
 }  // namespace
@@ -33,8 +37,9 @@ void CheckWhole(const char* field, int32_t value, int64_t first, int64_t last, c
 void Check(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds) {
     CheckWhole("year", year, MinYear, MaxYear);
     CheckWhole("month", month, 1, 12);
-    CheckWhole("day", day, 1, DaysInMonth(year, month),
-               " in month " + std::to_string(month) + " of " + std::to_string(year));
+    // Every step of a run checks its date: the message is only made for a day that fails.
+    if (const int64_t days = DaysInMonth(year, month); day < 1 || day > days)
+        ThrowOutsideWhole("day", day, 1, days, " in month " + std::to_string(month) + " of " + std::to_string(year));
     CheckWhole("hour", hour, 0, 23);
     CheckWhole("minute", minute, 0, 59);
     // Written so that NaN fails too.

@@ -25,25 +25,41 @@ double DateTimeUTC::JulianDayOf(int32_t year, int32_t month, int32_t day, int32_
     return julianDays[1];  // UT1; [0] is terrestrial time
 }
 
+// The Julian day checks the fields before the narrowed ones are kept.
 DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds)
-    : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), seconds_(seconds),
+    : year_(year),
+      month_(static_cast<int8_t>(month)),
+      day_(static_cast<int8_t>(day)),
+      hour_(static_cast<int8_t>(hour)),
+      minute_(static_cast<int8_t>(minute)),
+      seconds_(seconds),
       julianDayNbr_(JulianDayOf(year, month, day, hour, minute, seconds)) {}
 
 DateTimeUTC::DateTimeUTC(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds,
                          double timeZone) {
     Check(year, month, day, hour, minute, seconds);
     CheckOffset(timeZone);
-    Compute::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZone, &year_, &month_, &day_, &hour_,
-                               &minute_, &seconds_);
-    julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);
+    int32_t utcMonth = 0, utcDay = 0, utcHour = 0, utcMinute = 0;
+    Compute::swe_utc_time_zone(year, month, day, hour, minute, seconds, timeZone, &year_, &utcMonth, &utcDay, &utcHour,
+                               &utcMinute, &seconds_);
+    julianDayNbr_ = JulianDayOf(year_, utcMonth, utcDay, utcHour, utcMinute, seconds_);
+    KeepFields(utcMonth, utcDay, utcHour, utcMinute);
 }
 
 DateTimeUTC::DateTimeUTC(const DateTimeLST& lst)
     : DateTimeUTC(lst.Year(), lst.Month(), lst.Day(), lst.Hour(), lst.Minute(), lst.Seconds(), lst.TimeZone()) {}
 
 DateTimeUTC::DateTimeUTC(double julDayNbr) : julianDayNbr_(julDayNbr) {
-    Compute::swe_jdut1_to_utc(julDayNbr, Flags::GregorianCalendar, &year_, &month_, &day_, &hour_, &minute_,
-                              &seconds_);
+    int32_t month = 0, day = 0, hour = 0, minute = 0;
+    Compute::swe_jdut1_to_utc(julDayNbr, Flags::GregorianCalendar, &year_, &month, &day, &hour, &minute, &seconds_);
+    KeepFields(month, day, hour, minute);
+}
+
+void DateTimeUTC::KeepFields(int32_t month, int32_t day, int32_t hour, int32_t minute) {
+    month_ = static_cast<int8_t>(month);
+    day_ = static_cast<int8_t>(day);
+    hour_ = static_cast<int8_t>(hour);
+    minute_ = static_cast<int8_t>(minute);
 }
 
 std::string DateTimeUTC::ToString() const {

@@ -78,14 +78,17 @@ private:
     DateTimeUTC(FromUtcInstant, UtcDateTime utc);
     // The library's Julian day (UT1) of civil UTC fields.
     static double JulianDayOf(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, double seconds);
+    // Keeps fields the library gave, each within its byte.
+    void KeepFields(int32_t month, int32_t day, int32_t hour, int32_t minute);
     // Same civil fields at another date.
     DateTimeUTC WithDate(int64_t year, int64_t month, int64_t day) const;
 
+    // Checked fields in a byte each: a record holds one of these per row.
     int32_t year_;
-    int32_t month_;
-    int32_t day_;
-    int32_t hour_;
-    int32_t minute_;
+    int8_t month_;
+    int8_t day_;
+    int8_t hour_;
+    int8_t minute_;
     double seconds_;
     double julianDayNbr_;
 };

@@ -102,12 +102,13 @@ DateTimeUTC::DateTimeUTC(FromUtcInstant, UtcDateTime utc) {
     const Date date = CivilFromDays(day.time_since_epoch().count());
     const int64_t millisecondOfDay = (utc - day).count() / kTicksPerMillisecond;
     year_ = static_cast<int32_t>(date.Year);
-    month_ = static_cast<int32_t>(date.Month);
-    day_ = static_cast<int32_t>(date.Day);
-    hour_ = static_cast<int32_t>(millisecondOfDay / 3'600'000);
-    minute_ = static_cast<int32_t>(millisecondOfDay / 60'000 % 60);
+    const auto month = static_cast<int32_t>(date.Month);
+    const auto dayOfMonth = static_cast<int32_t>(date.Day);
+    const auto hour = static_cast<int32_t>(millisecondOfDay / 3'600'000);
+    const auto minute = static_cast<int32_t>(millisecondOfDay / 60'000 % 60);
     seconds_ = static_cast<double>(millisecondOfDay % 60'000) / 1000;
-    julianDayNbr_ = JulianDayOf(year_, month_, day_, hour_, minute_, seconds_);
+    julianDayNbr_ = JulianDayOf(year_, month, dayOfMonth, hour, minute, seconds_);
+    KeepFields(month, dayOfMonth, hour, minute);
 }
 
 LocalDateTime DateTimeUTC::ToDateTime(std::string_view timeZoneId) const {

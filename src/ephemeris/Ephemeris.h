@@ -116,7 +116,9 @@ private:
     // The library keeps one ayanamsa per thread; a calculator sets its own
     // before a sidereal calculation whenever the thread holds another.
     void UseOwnAyanamsa() const;
-    void WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_t returnedFlags, int32_t requestedFlags);
+    // Logs, once per body, that a calculation asked of the data files came
+    // from the library's built-in ephemeris instead.
+    void WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr);
 
     ZodiacSystem zodiacSystem_;
     CoordinateOrigin coordinateOrigin_;

@@ -25,6 +25,10 @@ struct SunCache {
 };
 thread_local SunCache sunCache;
 
+constexpr int32_t SunNbr = 0;
+// A speed beyond it, in degrees a day, is plainly direct or retrograde.
+constexpr double MotionThreshold = 5e-5;
+
 bool IsLunarPoint(int32_t bodyNbr) { return bodyNbr >= 10 && bodyNbr <= 13; }
 
 bool SameJulianDay(double memo, double asked) {
@@ -72,9 +76,8 @@ int32_t Ephemeris::HouseCalculationFlag() const {
     return IsSiderealRightAscensionFrame() ? (frameFlag_ & ~F::Sidereal) : frameFlag_;
 }
 
-void Ephemeris::WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr, int32_t returnedFlags,
-                                       int32_t requestedFlags) {
-    if ((requestedFlags & F::SwissEphemeris) == 0 || (returnedFlags & F::SwissEphemeris) != 0) return;
+void Ephemeris::WarnIfBuiltInEphemeris(int32_t bodyNbr, double julDayNbr) {
+    // Called only where the data files were asked for and not used.
     // Once per body and run: a missing data file affects every step alike.
     if (!bodiesWarnedOfBuiltInEphemeris_.insert(bodyNbr).second) return;
     Core::GetLogger("Vantel.SwissEphemeris.Ephemeris")
@@ -88,7 +91,9 @@ Ephemeris::Values Ephemeris::CalculateBody(int32_t bodyNbr, double julDayNbr, in
     Values values{};
     const int32_t returned = CallLibrary(julDayNbr, bodyNbr, flags, values.data(), ErrDesc());
     if (returned < 0) ThrowCalculationFailure(bodyNbr, julDayNbr);
-    WarnIfBuiltInEphemeris(bodyNbr, julDayNbr, returned, flags);
+    // Tested here, where it is nearly always false, before a call.
+    if ((flags & F::SwissEphemeris) != 0 && (returned & F::SwissEphemeris) == 0)
+        WarnIfBuiltInEphemeris(bodyNbr, julDayNbr);
     return values;
 }
 
@@ -124,10 +129,10 @@ void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
 BodyPosition Ephemeris::GetBodyPos(int32_t bodyNbr, double julDayNbr, const Location& location) {
     const BodyPosition position = CalculateBodyPos(bodyNbr, julDayNbr, location);
     // A record shows no "NaN": the run fails with words instead.
-    for (const double value : {position.Longitude, position.Latitude, position.Distance, position.LongitudeSpeed,
-                               position.LatitudeSpeed, position.DistanceSpeed}) {
-        if (!std::isfinite(value)) throw EphemerisCalculationException(DescribeNonFinitePosition(bodyNbr, julDayNbr));
-    }
+    // x × 0 is 0 for a finite x and NaN for an infinite or NaN one: one test for all six.
+    const double all = (position.Longitude * 0 + position.Latitude * 0) + (position.Distance * 0) +
+                       (position.LongitudeSpeed * 0 + position.LatitudeSpeed * 0 + position.DistanceSpeed * 0);
+    if (std::isnan(all)) throw EphemerisCalculationException(DescribeNonFinitePosition(bodyNbr, julDayNbr));
     return position;
 }
 
@@ -139,6 +144,12 @@ BodyPosition Ephemeris::CalculateBodyPos(int32_t bodyNbr, double julDayNbr, cons
 
     const int32_t flags = BodyCalculationFlagFor(bodyNbr);
     Values values = CalculateBody(bodyNbr, julDayNbr, PositionFlags(flags));
+    // A step's own Sun serves the solar-disk test of the bodies after it. The
+    // test only uses it to clear bodies by a margin far wider than anything its
+    // speeds change in its place; a body it does not clear is decided against
+    // the Sun computed alone, as before.
+    if (bodyNbr == SunNbr && coordinateOrigin_ != CoordinateOrigin::Heliocentric)
+        sunCache = SunCache{true, flags, julDayNbr, values[0], values[1]};
     const bool onSolarDisk = IsOnSolarDisk(bodyNbr, julDayNbr, flags, values);
     // Light deflection near the Sun's limb makes the speeds jump; the
     // undeflected speeds are the body's real motion.
@@ -154,12 +165,13 @@ BodyPosition Ephemeris::CalculateBodyPos(int32_t bodyNbr, double julDayNbr, cons
     if (IsSiderealRightAscensionFrame()) ApplySiderealRightAscensionAnchor(julDayNbr, values);
 
     BodyPosition position{bodyNbr, values[0], values[1], values[2], values[3], values[4], values[5], std::nullopt};
-    if (onSolarDisk) return position;
+    // Nearly every body is clearly moving and needs no second look.
+    if (onSolarDisk || std::abs(position.LongitudeSpeed) > MotionThreshold) return position;
     return WithMotionNearStation(position, julDayNbr, location);
 }
 
 BodyPosition Ephemeris::WithMotionNearStation(BodyPosition position, double julDayNbr, const Location& location) {
-    if (std::abs(position.LongitudeSpeed) > 5e-5) return position;
+    if (std::abs(position.LongitudeSpeed) > MotionThreshold) return position;
     const MotionClassification motion = EventTimeMath::ClassifyMotion(
         *this, position.BodyNbr, julDayNbr, position.Longitude, position.LongitudeSpeed, location);
     position.LongitudeSpeed = motion.Rate;

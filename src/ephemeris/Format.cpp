@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -128,7 +129,7 @@ constexpr std::array<double, 13> kDoublePowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5
 // point, both round to the same whole number and no tie arises. Values that
 // close to a half (or too large for the margin to stay below one half) are
 // left to the exact path.
-bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
+[[gnu::always_inline]] inline bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
     const double scaled = x * kDoublePowersOfTen[static_cast<size_t>(decimals)];
     const double magnitude = std::abs(scaled);
     if (!(magnitude < 1e15)) return false;
@@ -141,7 +142,16 @@ bool TrySettleInDoubles(double x, int decimals, int64_t& units) {
 
 }  // namespace
 
-bool Format::TrySettle(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, true); }
+bool Format::TrySettle(double x, int decimals, Decimal& value) {
+    // Nearly every cell: few places, a modest value, no half-way point near.
+    // The checks below would let such a value through to the same shortcut
+    // (a value too small to reach half a unit settles to 0 there too).
+    if (decimals >= 0 && decimals <= 9 && std::abs(x) < 1e9 && TrySettleInDoubles(x, decimals, value.Units)) {
+        value.Scale = decimals;
+        return true;
+    }
+    return TrySettle(x, decimals, value, true);
+}
 
 bool Format::TrySettleExactly(double x, int decimals, Decimal& value) { return TrySettle(x, decimals, value, false); }
 
@@ -194,24 +204,119 @@ std::string Format::TruncatedText(Decimal value, int decimals, char decimalSepar
     return text;
 }
 
+namespace {
+
+// "00" to "99": two digits a division, half the divisions of one at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the two digits of `pair` (0 to 99) just before `end`.
+inline char* PutPair(char* end, uint64_t pair) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * pair)], 2);
+    return end;
+}
+
+}  // namespace
+
 void Format::AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator) {
+    char text[MaxWrittenBytes];
+    out.append(text, WriteTruncatedText(text, value, decimals, decimalSeparator));
+}
+
+namespace {
+
+// The last `count` digits of `value`, written to end at `end`; returns `end`.
+template <class Unsigned>
+[[gnu::always_inline]] inline char* WriteLastDigits(char* end, Unsigned value, int count) {
+    char* at = end;
+    for (; count >= 2; count -= 2, value /= 100) at = PutPair(at, value % 100);
+    if (count == 1) *--at = static_cast<char>('0' + value % 10);
+    return end;
+}
+
+// "-", the whole digits, the separator and `decimals` digits of `fraction`;
+// each run of digits written from its last, two at a time.
+[[gnu::always_inline]] inline char* WriteDigits(char* at, bool negative, uint64_t whole, uint64_t fraction,
+                                                int decimals, char decimalSeparator) {
+    if (negative) *at++ = '-';
+    // At most 19 digits: `whole` is at most 2^63.
+    int wholeDigits = 1;
+    while (wholeDigits < 19 && whole >= static_cast<uint64_t>(kPowersOfTen[static_cast<size_t>(wholeDigits)]))
+        ++wholeDigits;
+    char* start = at + wholeDigits;
+    for (at = start; whole >= 100; whole /= 100) at = PutPair(at, whole % 100);
+    if (whole >= 10)
+        PutPair(at, whole);
+    else
+        *--at = static_cast<char>('0' + whole);
+    if (decimals == 0) return start;
+    *start++ = decimalSeparator;
+    // Up to nine places fit 32 bits, whose divisions take fewer instructions.
+    if (decimals <= 9) return WriteLastDigits(start + decimals, static_cast<uint32_t>(fraction), decimals);
+    return WriteLastDigits(start + decimals, fraction, decimals);
+}
+
+}  // namespace
+
+char* Format::WriteTruncatedText(char* at, Decimal value, int decimals, char decimalSeparator) {
     const int64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
     const int64_t n = ScaledIntegerPart(value, scale);
-    uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
-    // Written backwards from the last digit: the decimals, the separator, at
-    // least one integer digit, the sign. Sign, at most 20 integer digits,
-    // separator, at most 18 decimals.
-    char text[48];
-    char* const end = std::end(text);
-    char* start = end;
-    for (int place = 0; place < decimals; ++place, magnitude /= 10) *--start = static_cast<char>('0' + magnitude % 10);
-    if (decimals > 0) *--start = decimalSeparator;
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (n < 0) *--start = '-';
-    out.append(start, static_cast<size_t>(end - start));
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    const auto unit = static_cast<uint64_t>(scale);
+    return WriteDigits(at, n < 0, magnitude / unit, magnitude % unit, decimals, decimalSeparator);
+}
+
+namespace {
+
+// TryWriteCutDecimal for a number of places known when compiled: a study's
+// cells share one, and with it fixed every power of ten and digit count is
+// a constant.
+template <int Decimals>
+char* WriteCutDecimal(char* at, double x, bool wrap, char decimalSeparator) {
+    constexpr int SettledPlaces = 2;
+    constexpr int Settled = Decimals + SettledPlaces;
+    int64_t units = 0;
+    // What TrySettle's own shortcut takes, and nothing else.
+    if (!(std::abs(x) < 1e9) || !TrySettleInDoubles(x, Settled, units)) return nullptr;
+    if (wrap && units >= 360 * kPowersOfTen[Settled]) units -= 360 * kPowersOfTen[Settled];
+    // Cut, toward zero, to the places shown: what WriteTruncatedText does
+    // with a value settled two places further.
+    const int64_t n = units / 100;
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    constexpr auto Unit = static_cast<uint64_t>(kPowersOfTen[Decimals]);
+    return WriteDigits(at, n < 0, magnitude / Unit, magnitude % Unit, Decimals, decimalSeparator);
+}
+
+}  // namespace
+
+char* Format::TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator) {
+    switch (decimals) {
+        case 0:
+            return WriteCutDecimal<0>(at, x, wrap, decimalSeparator);
+        case 1:
+            return WriteCutDecimal<1>(at, x, wrap, decimalSeparator);
+        case 2:
+            return WriteCutDecimal<2>(at, x, wrap, decimalSeparator);
+        case 3:
+            return WriteCutDecimal<3>(at, x, wrap, decimalSeparator);
+        case 4:
+            return WriteCutDecimal<4>(at, x, wrap, decimalSeparator);
+        case 5:
+            return WriteCutDecimal<5>(at, x, wrap, decimalSeparator);
+        case 6:
+            return WriteCutDecimal<6>(at, x, wrap, decimalSeparator);
+        case 7:
+            return WriteCutDecimal<7>(at, x, wrap, decimalSeparator);
+        default:
+            return nullptr;  // settled beyond nine places: TrySettle's general path
+    }
 }
 
 std::string_view Format::SignAbbreviation(int index) {
@@ -255,17 +360,22 @@ std::string Format::SignPosition(double longitude, MotionState motion, int decim
 }
 
 void Format::AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals) {
+    char text[MaxWrittenBytes];
+    out.append(text, WriteSignPosition(text, longitude, motion, decimals));
+}
+
+char* Format::WriteSignPosition(char* at, double longitude, MotionState motion, int decimals) {
     const SignPositionParts parts = GetSignPositionParts(longitude, decimals);
-    // "-dd", a degree sign, the sign's three letters, "mm'", a motion mark:
-    // composed here and appended once.
-    char text[40];
-    char* at = text;
+    // "-dd", a degree sign, the sign's three letters, "mm'", a motion mark.
     const auto twoDigits = [&at](int value) {
         if (value < 0) {
             *at++ = '-';
             value = -value;
         }
-        if (value < 10) *at++ = '0';
+        if (value < 100) {
+            at = PutPair(at + 2, static_cast<uint64_t>(value)) + 2;
+            return;
+        }
         at = std::to_chars(at, at + 11, value).ptr;
     };
     twoDigits(parts.Degrees);
@@ -276,7 +386,7 @@ void Format::AppendSignPosition(std::string& out, double longitude, MotionState 
     *at++ = '\'';
     if (motion == MotionState::Direct) *at++ = 'D';
     if (motion == MotionState::Retrograde) *at++ = 'R';
-    out.append(text, static_cast<size_t>(at - text));
+    return at;
 }
 
 }  // namespace Ulzo::EphemerisEngine

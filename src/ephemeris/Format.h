@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,12 +51,24 @@ struct Format {
     static std::string TruncatedText(Decimal value, int decimals, char decimalSeparator = '.');
     // The same text appended to `out`, for writers that build many cells in one buffer.
     static void AppendTruncatedText(std::string& out, Decimal value, int decimals, char decimalSeparator = '.');
+    // The room the writers below need at their position.
+    static constexpr std::size_t MaxWrittenBytes = 48;
+    // The same text written at `at`; returns its end.
+    static char* WriteTruncatedText(char* at, Decimal value, int decimals, char decimalSeparator = '.');
+    // x settled to `decimals` + 2 places and cut to `decimals`, written at
+    // `at` (`wrap` turns a settled 360 into 0); returns its end. Null, with
+    // nothing written, where settling leaves the shortcut in doubles (a large
+    // value, many places, a value within a hair of a half-way point): the
+    // caller then settles it with TrySettle, which gives the same digits.
+    static char* TryWriteCutDecimal(char* at, double x, int decimals, bool wrap, char decimalSeparator);
 
     static std::string_view SignAbbreviation(int index);
     static SignPositionParts GetSignPositionParts(double longitude, int decimals);
     // Degrees and minutes within the sign with a motion mark: 15°Ari30'D.
     static std::string SignPosition(double longitude, MotionState motion, int decimals);
     static void AppendSignPosition(std::string& out, double longitude, MotionState motion, int decimals);
+    // The same written at `at` (room for MaxWrittenBytes); returns its end.
+    static char* WriteSignPosition(char* at, double longitude, MotionState motion, int decimals);
 
 private:
     static bool TrySettle(double x, int decimals, Decimal& value, bool quickWhereSafe);

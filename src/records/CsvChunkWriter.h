@@ -78,8 +78,12 @@ public:
             return;
         }
         char* out = Room(texts.size() + 3 * columns.size());
+        // The columns rise, so one walk over the cells reaches every one.
+        auto walk = cells.begin();
+        std::size_t at = 0;
         for (const std::size_t column : columns) {
-            const std::string_view cell = cells[column];
+            for (; at < column; ++at) ++walk;
+            const std::string_view cell = *walk;
             *out++ = ',';
             *out++ = '"';
             std::memcpy(out, cell.data(), cell.size());

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/Culture.h"
 #include "core/Exceptions.h"
@@ -49,19 +50,25 @@ std::string EphemerisRecordFactory::MetricText(double value, bool wrap) const {
     return text;
 }
 
-void EphemerisRecordFactory::AddBodyMetricValues(const BodyPosition& position) {
-    const auto endCell = [this] { cellEnds_.push_back(static_cast<std::uint32_t>(cellTexts_.size())); };
+char* EphemerisRecordFactory::WriteBodyCells(char* at, const char* start, const BodyPosition& position,
+                                             std::uint32_t* ends) const {
+    const auto endCell = [&] { *ends++ = static_cast<std::uint32_t>(at - start); };
     const bool equatorial = GetReferencePlane() == ReferencePlane::Equatorial;
-    cellText_.AppendLongitude(cellTexts_, position.Longitude, equatorial);
+    at = cellText_.WriteLongitude(at, position.Longitude, equatorial);
     endCell();
-    if (!equatorial) Format::AppendSignPosition(cellTexts_, position.Longitude, position.Motion(), SignSettledDecimals);
+    if (!equatorial) at = Format::WriteSignPosition(at, position.Longitude, position.Motion(), SignSettledDecimals);
     endCell();
-    cellText_.AppendLatitude(cellTexts_, position.Latitude);
+    at = cellText_.WriteLatitude(at, position.Latitude);
     endCell();
-    cellText_.AppendDistance(cellTexts_, position.Distance, position.BodyNbr);
+    at = cellText_.WriteDistance(at, position.Distance, position.BodyNbr);
     endCell();
-    cellText_.AppendSpeed(cellTexts_, position.LongitudeSpeed);
+    at = cellText_.WriteSpeed(at, position.LongitudeSpeed);
     endCell();
+    return at;
+}
+
+void EphemerisRecordFactory::RoomFor(std::size_t bytes) {
+    if (cellTexts_.size() < bytes) cellTexts_.resize(std::max(bytes, 2 * cellTexts_.size()));
 }
 
 const EphemerisEngine::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string_view timeZoneId) {
@@ -72,13 +79,30 @@ const EphemerisEngine::IanaTimeZone& EphemerisRecordFactory::ZoneFor(std::string
 
 Record EphemerisRecordFactory::BuildRecord(const StepInstant& instant, std::string_view timeZoneId,
                                            RecordType recordType, const std::vector<BodyPosition>& positions) {
-    cellTexts_.clear();
     cellEnds_.clear();
-    if (TimeCellCount() > 0) timeColumns_.AppendCells(instant, cellText_, cellTexts_, cellEnds_);
-    for (const auto& position : positions) AddBodyMetricValues(position);
-    if (instant.Clock)
-        return Record(instant.Utc, *instant.Clock, recordType, cellTexts_, cellEnds_, instant.ShowsOffset);
-    return Record(instant.Utc, ZoneFor(timeZoneId), recordType, cellTexts_, cellEnds_);
+    std::size_t used = 0;
+    if (TimeCellCount() > 0) {
+        timeTexts_.clear();
+        timeColumns_.AppendCells(instant, cellText_, timeTexts_, cellEnds_);
+        used = timeTexts_.size();
+        RoomFor(used);
+        std::memcpy(cellTexts_.data(), timeTexts_.data(), used);
+    }
+    // The bodies' cells are written straight into the buffer, which only
+    // grows (and only in a run's first records), so it is never cleared;
+    // their ends go into room made for all of them at once.
+    const std::size_t timeCells = cellEnds_.size();
+    cellEnds_.resize(timeCells + positions.size() * CellsPerBody);
+    std::uint32_t* ends = cellEnds_.data() + timeCells;
+    for (const auto& position : positions) {
+        RoomFor(used + CellsPerBody * EphemerisEngine::CellText::MaxCellBytes);
+        const char* const start = cellTexts_.data();
+        used = static_cast<std::size_t>(WriteBodyCells(cellTexts_.data() + used, start, position, ends) - start);
+        ends += CellsPerBody;
+    }
+    const std::string_view texts(cellTexts_.data(), used);
+    if (instant.Clock) return Record(instant.Utc, *instant.Clock, recordType, texts, cellEnds_, instant.ShowsOffset);
+    return Record(instant.Utc, ZoneFor(timeZoneId), recordType, texts, cellEnds_);
 }
 
 }  // namespace Ulzo::Records

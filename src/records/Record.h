@@ -82,9 +82,10 @@ public:
     // The bytes the record's block occupies, for measuring.
     std::size_t BlockSize() const;
     // The bytes of a block of `cellCount` cells whose texts (the cells' and
-    // an unknown type's name) take `textBytes` bytes: what BlockSize() gives
-    // for such a record, and what estimates of a run's memory start from.
-    static std::size_t BlockSizeFor(std::size_t cellCount, std::size_t textBytes);
+    // an unknown type's name) take `textBytes` bytes, the longest of them
+    // `longestText`: what BlockSize() gives for such a record, and what
+    // estimates of a run's memory start from.
+    static std::size_t BlockSizeFor(std::size_t cellCount, std::size_t textBytes, std::size_t longestText);
     // How many record blocks are alive in the whole process.
     static std::size_t LiveBlockCount();
     // How many record blocks the process has made so far, whether alive or not.
@@ -98,19 +99,28 @@ public:
 
 private:
     struct Block;
-    // Lays out the block; `cellAt(i)` gives the text of cell i.
-    template <class CellAt>
+    // Lays out the block; `cellLength(i)` gives the length of cell i's text,
+    // and `copyCells(to)` copies every cell's text there, back to back.
+    template <class CellLength, class CopyCells>
     void Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalDateTime dateTime, RecordType recordType,
-               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellAt cellAt,
-               bool showsOffset = false);
+               std::string_view recordTypeName, std::size_t cellCount, std::size_t cellsTextSize, CellLength cellLength,
+               CopyCells copyCells, bool showsOffset);
 
     Block* block_;
 };
+
+// How a block finds where each of its texts starts. Short texts, which nearly
+// every record has, keep only their lengths, in half a byte or a byte each;
+// a text starts where the lengths before it add up to. Longer ones keep 16-
+// or 32-bit offsets.
+enum class TextBoundForm : std::uint8_t { HalfByteLengths, ByteLengths, Offsets16, Offsets32 };
 
 // The cell texts of a record: a read-only view into the record's block that
 // keeps the block alive, so it may outlive the record it came from.
 class RecordCells {
 public:
+    // Walks the cells in order, carrying where the current one starts, so a
+    // walk over a record costs a length per cell whatever the bounds' form.
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -120,15 +130,17 @@ public:
         using reference = std::string_view;
 
         const_iterator() = default;
-        const_iterator(const RecordCells* cells, std::size_t index) : cells_(cells), index_(index) {}
-        std::string_view operator*() const { return (*cells_)[index_]; }
+        const_iterator(const RecordCells* cells, std::size_t index)
+            : cells_(cells), index_(index), start_(index < cells->count_ ? cells->Start(index) : 0) {}
+        std::string_view operator*() const { return {cells_->text_ + start_, cells_->Length(index_)}; }
         const_iterator& operator++() {
+            start_ += cells_->Length(index_);
             ++index_;
             return *this;
         }
         const_iterator operator++(int) {
             auto before = *this;
-            ++index_;
+            ++*this;
             return before;
         }
         difference_type operator-(const const_iterator& other) const {
@@ -139,36 +151,38 @@ public:
     private:
         const RecordCells* cells_ = nullptr;
         std::size_t index_ = 0;
+        std::size_t start_ = 0;
     };
     using iterator = const_iterator;
     using value_type = std::string_view;
     using size_type = std::size_t;
 
-    RecordCells(Record owner, const char* text, const void* bounds, bool wideBounds, std::size_t count)
-        : owner_(std::move(owner)), text_(text), bounds_(bounds), wideBounds_(wideBounds), count_(count) {}
+    // `bounds` describe `count + 1` texts, the first the record's type name
+    // (empty when not stored), in `form`; `text` is where the first starts.
+    RecordCells(Record owner, const char* text, const void* bounds, TextBoundForm form, std::size_t count)
+        : owner_(std::move(owner)), text_(text), bounds_(bounds), form_(form), count_(count) {}
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    std::string_view operator[](std::size_t index) const { return {text_ + Bound(index), Bound(index + 1) - Bound(index)}; }
+    std::string_view operator[](std::size_t index) const { return {text_ + Start(index), Length(index)}; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, count_}; }
     std::vector<std::string> ToVector() const { return {begin(), end()}; }
     // Every cell's text back to back, for a writer that checks all of them at once.
-    std::string_view Texts() const { return {text_ + Bound(0), Bound(count_) - Bound(0)}; }
+    std::string_view Texts() const { return {text_ + Start(0), Start(count_) - Start(0)}; }
 
     friend bool operator==(const RecordCells& a, const RecordCells& b) { return std::ranges::equal(a, b); }
     friend bool operator==(const RecordCells& a, const std::vector<std::string>& b) { return std::ranges::equal(a, b); }
 
 private:
-    std::size_t Bound(std::size_t index) const {
-        return wideBounds_ ? static_cast<const std::uint32_t*>(bounds_)[index]
-                           : static_cast<const std::uint16_t*>(bounds_)[index];
-    }
+    // Where cell `index` starts and how long it is, from the start of the type name.
+    std::size_t Start(std::size_t index) const;
+    std::size_t Length(std::size_t index) const;
 
     Record owner_;
     const char* text_;
     const void* bounds_;
-    bool wideBounds_;
+    TextBoundForm form_;
     std::size_t count_;
 };
 

@@ -88,15 +88,22 @@ public:
     std::size_t TimeCellCount() const { return timeColumns_.Columns().Count(); }
 
 private:
-    // The body's five cells appended to cellTexts_, each end to cellEnds_.
-    void AddBodyMetricValues(const EphemerisEngine::BodyPosition& position);
+    // The body's five cells written at `at`, each one's end from `start` into
+    // `ends`; returns the end of the last.
+    char* WriteBodyCells(char* at, const char* start, const EphemerisEngine::BodyPosition& position,
+                         std::uint32_t* ends) const;
     const EphemerisEngine::IanaTimeZone& ZoneFor(std::string_view timeZoneId);
 
     EphemerisEngine::CellText cellText_;
     TimeColumnCells timeColumns_;
     std::optional<EphemerisEngine::IanaTimeZone> zone_;
-    // Reused for every record, so a record costs no text allocations but its own block.
+    // cellTexts_ holds at least `bytes` bytes.
+    void RoomFor(std::size_t bytes);
+
+    // Reused for every record, so a record costs no text allocations but its
+    // own block. Only the first bytes of cellTexts_ are the record's cells.
     std::string cellTexts_;
+    std::string timeTexts_;
     std::vector<std::uint32_t> cellEnds_;
 };
 

@@ -252,9 +252,17 @@ TEST(Ephemeris, OnTheSolarDiskSpeedsComeWithoutLightDeflection) {
     EXPECT_EQ(p.DistanceSpeed, undeflected[5]);
     EXPECT_FALSE(p.MotionOverride);
 
+    // As a run's step computes them, the Sun first: its place serves the test
+    // of the bodies after it, and Mercury on the disk still moves undeflected.
+    Ephemeris stepping = EphemerisFactory::Build(Z::Tropical, O::Geocentric, P::Ecliptic);
+    stepping.GetBodyPos(0, transit, kNewYork);
+    EXPECT_EQ(stepping.GetBodyPos(2, transit, kNewYork).LongitudeSpeed, undeflected[3]);
+
     // A month later Mercury is far from the Sun and keeps the library's speeds.
     const double later = transit + 30;
     EXPECT_EQ(e.GetBodyPos(2, later, kNewYork).LongitudeSpeed, DirectCalc(later, 2, 258)[3]);
+    stepping.GetBodyPos(0, later, kNewYork);
+    EXPECT_EQ(stepping.GetBodyPos(2, later, kNewYork).LongitudeSpeed, DirectCalc(later, 2, 258)[3]);
 
     // Heliocentric positions are never tested against the disk.
     Ephemeris helio = EphemerisFactory::Build(Z::Tropical, O::Heliocentric, P::Ecliptic);

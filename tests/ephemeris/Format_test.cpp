@@ -282,3 +282,43 @@ TEST(Format, TrySettleMatchesTheExactPathOverMillionsOfValues) {
     for (int power = -12; power <= 8; ++power)
         for (int decimals = 0; decimals <= 12; ++decimals) ExpectSettlesAlikeAround(std::pow(10.0, power), decimals);
 }
+
+namespace {
+
+// The one-call writer of a cell's decimal against the steps it stands in for:
+// settled exactly two places further, wrapped, cut. It may decline a value
+// (leaving it to those steps), never write other digits.
+void ExpectCutAlike(double x, int decimals, bool wrap, char separator) {
+    char written[Format::MaxWrittenBytes];
+    const char* const end = Format::TryWriteCutDecimal(written, x, decimals, wrap, separator);
+    if (end == nullptr) return;
+    Decimal settled;
+    ASSERT_TRUE(Format::TrySettleExactly(x, decimals + 2, settled)) << std::setprecision(17) << x;
+    if (wrap) settled = Format::WrapAt360(settled);
+    ASSERT_EQ(std::string(static_cast<const char*>(written), end), Format::TruncatedText(settled, decimals, separator))
+        << std::setprecision(17) << x << " to " << decimals << " places";
+}
+
+}  // namespace
+
+TEST(Format, TheCutWriterWritesTheDigitsOfSettlingThenCutting) {
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> logMagnitude(-12, 9.2);
+    std::uniform_int_distribution<int> places(0, 9);
+    for (int i = 0; i < 1000000; ++i) {
+        const double x = (i % 2 ? -1 : 1) * std::pow(10.0, logMagnitude(random));
+        ExpectCutAlike(x, places(random), i % 3 == 0, i % 5 == 0 ? ',' : '.');
+    }
+    // A settled 360 wraps to 0; a cut value below one unit reads 0 without a
+    // sign; ties and carries at each digit count.
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        const double unit = std::pow(10.0, -decimals);
+        for (const double x : {360.0, 359.9999999999, 360 - unit / 200, 360 - unit, -unit / 2, -unit, 0.0, -0.0,
+                               unit / 2, 9.999999999, 99.99 + unit / 2, 1e8 - unit / 300}) {
+            for (const bool wrap : {false, true}) ExpectCutAlike(x, decimals, wrap, '.');
+        }
+    }
+    char written[Format::MaxWrittenBytes];
+    for (const double refused : {std::nan(""), std::numeric_limits<double>::infinity(), 1e9, -2e9})
+        EXPECT_EQ(Format::TryWriteCutDecimal(written, refused, 5, false, '.'), nullptr) << refused;
+}

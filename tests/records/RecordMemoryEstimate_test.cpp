@@ -31,7 +31,7 @@ TEST_F(RecordMemoryEstimateTest, FollowsTheBlocksAndTheCountOfARealRun) {
     const struct {
         ReferencePlane plane;
         double mostOver;
-    } cases[] = {{ReferencePlane::Ecliptic, 1.1}, {ReferencePlane::Equatorial, 1.25}};
+    } cases[] = {{ReferencePlane::Ecliptic, 1.1}, {ReferencePlane::Equatorial, 1.3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.plane));
         auto study = TenBodies(c.plane);

@@ -36,11 +36,51 @@ TEST(Record, KeepsEveryTextAsGivenWhateverItsLength) {
     }
 }
 
+// A block keeps its bounds as half-byte or byte lengths, or 16- or 32-bit
+// offsets, whichever holds its texts; and a count or type beyond its short
+// fields behind the header. Every cell must read back the same either way,
+// by index and by a walk, whatever its neighbours' form.
+TEST(Record, ReadsEveryCellBackInEveryFormOfItsBounds) {
+    const auto cellsOf = [](std::size_t count, std::size_t longest) {
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < count; ++i) cells.push_back(std::string(i * 7 % (longest + 1), char('a' + i % 26)));
+        cells.back() = std::string(longest, 'z');
+        return cells;
+    };
+    const struct {
+        std::vector<std::string> cells;
+        RecordType type;
+    } cases[] = {
+        {cellsOf(51, 15), RecordType::GeocentricEphemeris},  // half bytes, odd and even counts
+        {cellsOf(50, 15), RecordType::GeocentricEphemeris},
+        {cellsOf(40, 16), RecordType::HeliocentricEphemeris},  // bytes
+        {cellsOf(40, 255), RecordType::HeliocentricEphemeris},
+        {cellsOf(30, 256), RecordType::TopocentricEphemeris},  // 16-bit offsets
+        {cellsOf(3, 15), static_cast<RecordType>(1000)},       // a type beyond a byte
+        {cellsOf(3, 15), static_cast<RecordType>(-129)},
+        {cellsOf(70'000, 3), RecordType::GeocentricEphemeris},  // more texts than 16 bits count
+    };
+    for (const auto& c : cases) {
+        const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1), c.type,
+                            RecordTypeNames::For(c.type), c.cells);
+        SCOPED_TRACE(std::to_string(c.cells.size()) + " cells");
+        const RecordCells cells = record.RecordMetrics();
+        ASSERT_EQ(cells.size(), c.cells.size());
+        for (std::size_t i = 0; i<c.cells.size(); i += c.cells.size()> 100 ? 997 : 1)
+            ASSERT_EQ(cells[i], c.cells[i]) << i;
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(cells.ToVector(), c.cells);
+        EXPECT_EQ(record.Type(), c.type);
+        EXPECT_EQ(record.RecordTypeName(), RecordTypeNames::For(c.type));
+    }
+}
+
 TEST(Record, CopiesShareOneCompactBlockThatOutlivesTheOriginal) {
     auto original = std::make_unique<Record>(DateTimeUTC(2000, 1, 1, 0, 0, 0), "Etc/UTC",
                                              RecordType::GeocentricEphemeris, TenBodies());
-    // Ten bodies of five cells: 400 bytes of raw positions, well under 600 as texts.
-    EXPECT_LE(original->BlockSize(), 600u);
+    // Ten bodies of five cells: 400 bytes of raw positions, 420 of texts;
+    // with the reference that holds it, under 500.
+    EXPECT_LE(original->BlockSize() + sizeof(Record), 500u);
     const Record copy = *original;
     const auto cells = original->RecordMetrics();
     EXPECT_EQ(copy.RecordMetrics()[7].data(), cells[7].data()) << "a copy is a reference, not new texts";
@@ -67,8 +107,13 @@ TEST(Record, TheSizeOfABlockIsKnownFromItsCellsAndTexts) {
         const Record record(DateTimeUTC(2000, 1, 1, 0, 0, 0), MakeLocalDateTime(2000, 1, 1),
                             RecordType::GeocentricEphemeris, c.typeName, c.cells);
         std::size_t textBytes = c.storedNameBytes;
-        for (const auto& cell : c.cells) textBytes += cell.size();
-        EXPECT_EQ(record.BlockSize(), Record::BlockSizeFor(c.cells.size(), textBytes)) << c.cells.size() << " cells";
+        std::size_t longest = c.storedNameBytes;
+        for (const auto& cell : c.cells) {
+            textBytes += cell.size();
+            longest = std::max(longest, cell.size());
+        }
+        EXPECT_EQ(record.BlockSize(), Record::BlockSizeFor(c.cells.size(), textBytes, longest))
+            << c.cells.size() << " cells";
     }
 }
 

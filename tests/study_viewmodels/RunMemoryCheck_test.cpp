@@ -85,12 +85,12 @@ TEST(RunMemoryCheck, TheQuestionGivesTheFiguresAndWhatToChange) {
         << text;
     EXPECT_NE(text.find("more than half of the 800 MB this computer has available."), std::string::npos) << text;
     EXPECT_NE(text.find("Choose a longer interval, a shorter date range or fewer bodies."), std::string::npos) << text;
-    // Some 600 bytes a record of ten bodies, with the references to it.
+    // Some 520 bytes a record of ten bodies, with the references to it.
     std::smatch figure;
     ASSERT_TRUE(std::regex_search(text, figure, std::regex("need about ([0-9]+) MB of memory"))) << text;
     const int megabytes = std::stoi(figure[1]);
-    EXPECT_GE(megabytes, 480);
-    EXPECT_LE(megabytes, 620);
+    EXPECT_GE(megabytes, 420);
+    EXPECT_LE(megabytes, 520);
 
     // Declined, the study can be run as soon as it fits.
     run.available = static_cast<std::uint64_t>(4 * GB);
