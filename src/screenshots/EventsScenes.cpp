@@ -22,8 +22,12 @@ QTabWidget* ShownTabs(QWidget& root) {
 
 }  // namespace
 
+// With the shadows, so the list shows its retrograde spans with every date column.
 bool FindStudyEvents(const StudyShot& study) {
     auto& events = study.Study->Events();
+    auto choices = events.Choices();
+    choices.Shadows = true;
+    events.SetChoices(choices);
     if (events.FindCmd().CanExecute()) events.FindCmd().Execute();
     return WaitUntil([&] { return !events.FindCmd().IsRunning(); }, SearchWaitMilliseconds) && events.Found();
 }

@@ -147,7 +147,7 @@ TEST_F(StudyEventsTabTest, CopyPutsTheSelectedRowsOnTheClipboardInTheOrderShown)
     EXPECT_GT(table.Events()[static_cast<std::size_t>(rows[0])].JulianDayUt,
               table.Events()[static_cast<std::size_t>(rows[1])].JulianDayUt);
     EXPECT_EQ(harness.clipboard->Texts[0],
-              Ulzo::EventLists::EventsTabText(table.Cells(),
+              Ulzo::EventLists::EventsTabText(table.Cells(), table.Columns(),
                                               std::vector{table.Events()[static_cast<std::size_t>(rows[0])],
                                                           table.Events()[static_cast<std::size_t>(rows[1])]},
                                               *Ulzo::Core::Culture::Current()));
