@@ -131,7 +131,9 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant EventsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == DateColumnRole) return IsDateColumn(ColumnAt(section));
+    if (role != Qt::DisplayRole) return {};
     return QString::fromUtf8(ColumnTitle(ColumnAt(section)));
 }
 

@@ -27,6 +27,9 @@ public:
         KindRole,
         // The row's index in this model, which survives every proxy above it.
         SourceRowRole,
+        // In headerData: whether the column shows dates, as a bool, so a view
+        // can give a column the width of a date before any row holds one.
+        DateColumnRole,
     };
 
     // Throws TimeZoneNotFoundException for a zone the database does not hold.
