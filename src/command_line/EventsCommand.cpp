@@ -10,6 +10,7 @@
 #include "command_line/WorkspaceStudies.h"
 #include "core/Culture.h"
 #include "event_lists/EventsText.h"
+#include "event_lists/ListedEvents.h"
 #include "events/EventSearch.h"
 
 namespace Ulzo::CommandLine {
@@ -53,15 +54,6 @@ void ApplyEventChoice(const CommandParser& parser, Events::EventQuery& query) {
         }
     }
     if (parser.IsSet(QStringLiteral("orb"))) query.Orb = parser.Number(QStringLiteral("orb"), 0, 15);
-}
-
-EventLists::EventListSettings ListSettingsOf(const Ulzo::Records::EphemeridesStudy& study) {
-    EventLists::EventListSettings settings;
-    if (study.Location) settings.TimeZoneId = study.Location->TimeZoneId;
-    settings.Origin = study.CoordinateOrigin();
-    settings.Plane = study.ReferencePlane;
-    settings.CellFormat = study.CellFormat;
-    return settings;
 }
 
 Events::EventResult Search(const Events::EventQuery& query, const std::string& name, Interruption& interruption,
@@ -118,11 +110,14 @@ int EventsCommand(const QStringList& arguments) {
         }
         ApplyEventChoice(parser, query);
         const Events::EventResult result = Search(query, study->Name(), interruption, progress);
-        const EventLists::EventCells cells(ListSettingsOf(*study), Core::Culture::Current()->DecimalSeparator);
+        const EventLists::EventCells cells(EventLists::ListSettingsOf(*study),
+                                           Core::Culture::Current()->DecimalSeparator);
+        const auto columns = EventLists::ListedColumns(result, query);
+        const auto rows = EventLists::ListedEvents(result);
         for (size_t i = 0; i < targets.size(); ++i)
             texts[i] += targets[i].Form == OutputForm::Tab
-                            ? EventLists::EventsTabText(cells, result.Events, *Core::Culture::Current())
-                            : EventLists::EventsCsv(cells, result.Events, parser.Choices().Dialect);
+                            ? EventLists::EventsTabText(cells, columns, rows, *Core::Culture::Current())
+                            : EventLists::EventsCsv(cells, columns, rows, parser.Choices().Dialect);
     }
     std::vector<std::string> paths;
     for (const auto& target : targets) paths.push_back(target.Path);

@@ -60,6 +60,7 @@ public:
     double UniversalDay(double julDayNbr) const { return terrestrialTime_ ? UniversalTimeOf(julDayNbr) : julDayNbr; }
     // Universal time of a Julian day of terrestrial time.
     static double UniversalTimeOf(double julDayTT);
+    static double TerrestrialTimeOf(double julDayUT);
 
     int32_t FrameFlag() const { return frameFlag_; }
     bool IsSiderealRightAscensionFrame() const;

@@ -111,6 +111,11 @@ double Ephemeris::UniversalTimeOf(double julDayTT) {
     return julDayTT - Compute::swe_deltat_ex(first, F::SwissEphemeris, error);
 }
 
+double Ephemeris::TerrestrialTimeOf(double julDayUT) {
+    char error[Compute::ErrorTextCapacity] = {};
+    return julDayUT + Compute::swe_deltat_ex(julDayUT, F::SwissEphemeris, error);
+}
+
 void Ephemeris::ThrowCalculationFailure(int32_t bodyNbr, double julDayNbr) {
     const std::string libraryText = TakeErrDesc();
     char deltaTError[Compute::ErrorTextCapacity] = {};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Culture.h"
 #include "ephemeris/CellFormat.h"
@@ -16,16 +17,28 @@
 
 namespace Ulzo::EventLists {
 
-enum class EventColumn : int { DateTime, Body, Event, Position, Speed };
+// The first five columns every list shows; Ends (a retrograde span's direct
+// station) and the shadow dates only a list that holds spans.
+enum class EventColumn : int { DateTime, Body, Event, Position, Speed, Ends, PreShadow, PostShadow };
 inline constexpr int EventColumnCount = 5;
 
-// "Date Time", "Body", "Event", "Position", "Speed".
+// "Date Time", "Body", "Event", "Position", "Speed", "Ends", "Pre-shadow", "Post-shadow".
 std::string_view ColumnTitle(EventColumn column);
+
+// The columns every list shows.
+std::vector<EventColumn> FixedColumns();
+
+// The instant a date column shows of an event; none where the event has no
+// such date (a shadow not asked for, the end of anything but a span).
+std::optional<double> DateOf(const Events::Event& event, EventColumn column);
+bool IsDateColumn(EventColumn column);
 
 // What the list needs of the study its events came from to show them as its
 // records grid shows values.
 struct EventListSettings {
-    // The zone the study's dates are read in; universal time when none.
+    // The clock the study's dates are read on: the zone (universal time when
+    // none) for Local, civil UTC, or the calendar of UT1 or TT.
+    Ulzo::EphemerisEngine::TimeScale Scale = Ulzo::EphemerisEngine::TimeScale::Local;
     std::optional<std::string> TimeZoneId;
     Ulzo::EphemerisEngine::CoordinateOrigin Origin = Ulzo::EphemerisEngine::CoordinateOrigin::Geocentric;
     Ulzo::EphemerisEngine::ReferencePlane Plane = Ulzo::EphemerisEngine::ReferencePlane::Ecliptic;
@@ -41,9 +54,17 @@ public:
     // TimeZoneNotFoundException for an unknown zone.
     EventCells(const EventListSettings& settings, char decimalSeparator);
 
-    // The instant's wall-clock time in the study's zone.
-    Ulzo::EphemerisEngine::LocalDateTime LocalTime(const Events::Event& event) const;
+    // An instant (universal time) as the study's clock reads it.
+    Ulzo::EphemerisEngine::LocalDateTime LocalTime(double julianDayUt) const;
+    Ulzo::EphemerisEngine::LocalDateTime LocalTime(const Events::Event& event) const {
+        return LocalTime(event.JulianDayUt);
+    }
     std::string DateTimeText(const Events::Event& event, std::string_view pattern,
+                             const Ulzo::Core::Culture& culture) const {
+        return DateTimeText(event, EventColumn::DateTime, pattern, culture);
+    }
+    // A date column's text; empty where the event has no such date.
+    std::string DateTimeText(const Events::Event& event, EventColumn column, std::string_view pattern,
                              const Ulzo::Core::Culture& culture) const;
     // "Mars", or "Mars - Saturn" for a pair.
     std::string BodyText(const Events::Event& event) const;
@@ -51,7 +72,7 @@ public:
     // Longitude, or right ascension where the event was found on the equator.
     std::string PositionText(const Events::Event& event) const;
     std::string SpeedText(const Events::Event& event) const;
-    // Every column but the date, which each use writes in its own pattern.
+    // Every column but the dates, which each use writes in its own pattern.
     std::string Text(const Events::Event& event, EventColumn column) const;
     const EventListSettings& Settings() const { return settings_; }
 

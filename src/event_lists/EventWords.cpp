@@ -84,6 +84,8 @@ std::string_view KindName(EventKind kind) {
             return "Equator crossings";
         case EventKind::OutOfBounds:
             return "Out of bounds";
+        case EventKind::RetrogradeSpan:
+            return "Retrograde spans";
     }
     return {};
 }
@@ -103,6 +105,8 @@ std::string EventWords(const Event& event) {
         case EventKind::OutOfBounds:
             return (event.Moment == AspectMoment::Leave ? "Back in bounds " : "Out of bounds ") +
                    std::string(SideName(event.Side));
+        case EventKind::RetrogradeSpan:
+            return "Retrograde";
     }
     return {};
 }

@@ -40,7 +40,7 @@ bool EventsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) cons
 // source's order: the proxy's sort is stable over what it showed before, so without this a body's events would keep the
 // order of the previous sort.
 bool EventsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const std::vector<SortKeys>& keys = KeysOf(static_cast<EventColumn>(left.column()));
+    const std::vector<SortKeys>& keys = KeysOf(source_.ColumnAt(left.column()));
     const SortKeys& a = keys[static_cast<size_t>(left.row())];
     const SortKeys& b = keys[static_cast<size_t>(right.row())];
     if (a.Key != b.Key) return a.Key < b.Key;

@@ -214,6 +214,9 @@ Json EventToJson(const Event& event) {
         case EventKind::DeclinationZero:
             json["Side"] = SideNames.Of(event.Side);
             break;
+        // Spans are kept apart, as "RetrogradeSpans"; a list's rows are never written.
+        case EventKind::RetrogradeSpan:
+            break;
     }
     if (pair) json["Separation"] = event.Separation;
     json["Position"] = event.Position;
@@ -258,6 +261,8 @@ Event EventFromJson(const Json& value) {
             [[fallthrough]];
         case EventKind::DeclinationZero:
             event.Side = members.Enum("Side", SideNames);
+            break;
+        case EventKind::RetrogradeSpan:  // not among the kinds' names
             break;
     }
     if (pair) event.Separation = members.Number("Separation");

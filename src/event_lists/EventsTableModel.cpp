@@ -1,5 +1,7 @@
 #include "event_lists/EventsTableModel.h"
 
+#include <limits>
+
 #include "core/Culture.h"
 
 namespace Ulzo::EventLists {
@@ -29,6 +31,8 @@ double KindDetail(const Event& event) {
             return static_cast<double>(event.Side);
         case EventKind::OutOfBounds:
             return static_cast<double>(event.Side) * 4 + static_cast<double>(event.Moment);
+        case EventKind::RetrogradeSpan:
+            return 0;
     }
     return 0;
 }
@@ -48,6 +52,11 @@ double SortKey(const Event& event, EventColumn column) {
             return event.Position;
         case EventColumn::Speed:
             return event.Speed;
+        // Rows without the date come first.
+        case EventColumn::Ends:
+        case EventColumn::PreShadow:
+        case EventColumn::PostShadow:
+            return DateOf(event, column).value_or(-std::numeric_limits<double>::infinity());
     }
     return 0;
 }
@@ -64,9 +73,10 @@ void EventsTableModel::SetSettings(const EventListSettings& settings) {
     endResetModel();
 }
 
-void EventsTableModel::SetEvents(std::vector<Event> events) {
+void EventsTableModel::SetEvents(std::vector<Event> events, std::vector<EventColumn> columns) {
     beginResetModel();
     events_ = std::move(events);
+    columns_ = std::move(columns);
     endResetModel();
 }
 
@@ -78,24 +88,26 @@ void EventsTableModel::AppendEvents(std::span<const Event> events) {
     endInsertRows();
 }
 
-void EventsTableModel::Clear() { SetEvents({}); }
+void EventsTableModel::Clear(std::vector<EventColumn> columns) { SetEvents({}, std::move(columns)); }
 
 int EventsTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(events_.size());
 }
 
-int EventsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : EventColumnCount; }
+int EventsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
 
 QString EventsTableModel::DisplayText(const Event& event, EventColumn column) const {
-    if (column != EventColumn::DateTime) return QString::fromStdString(cells_->Text(event, column));
+    if (!IsDateColumn(column)) return QString::fromStdString(cells_->Text(event, column));
     const auto culture = Ulzo::Core::Culture::Current();
-    return QString::fromStdString(cells_->DateTimeText(event, culture->GeneralDateTimePattern(), *culture));
+    return QString::fromStdString(cells_->DateTimeText(event, column, culture->GeneralDateTimePattern(), *culture));
 }
 
 QVariant EventsTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const Event& event = events_[static_cast<size_t>(index.row())];
-    const auto column = static_cast<EventColumn>(index.column());
+    const EventColumn column = ColumnAt(index.column());
     switch (role) {
         case Qt::DisplayRole:
             return DisplayText(event, column);
@@ -119,9 +131,10 @@ QVariant EventsTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant EventsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= EventColumnCount)
-        return {};
-    return QString::fromUtf8(ColumnTitle(static_cast<EventColumn>(section)));
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == DateColumnRole) return IsDateColumn(ColumnAt(section));
+    if (role != Qt::DisplayRole) return {};
+    return QString::fromUtf8(ColumnTitle(ColumnAt(section)));
 }
 
 Qt::ItemFlags EventsTableModel::flags(const QModelIndex& index) const {

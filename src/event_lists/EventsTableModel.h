@@ -11,7 +11,7 @@
 namespace Ulzo::EventLists {
 
 // The events of a search as the study's Events list shows them, one row per
-// event, columns as EventColumn. Lives on the UI thread: a search's result
+// event (a retrograde span is one), columns as Columns() lists them. Lives on the UI thread: a search's result
 // arrives as one reset, or in batches, each one insertion of exactly its rows.
 class EventsTableModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
         KindRole,
         // The row's index in this model, which survives every proxy above it.
         SourceRowRole,
+        // In headerData: whether the column shows dates, as a bool, so a view
+        // can give a column the width of a date before any row holds one.
+        DateColumnRole,
     };
 
     // Throws TimeZoneNotFoundException for a zone the database does not hold.
@@ -36,18 +39,20 @@ public:
     // The study's settings changed (a zone, a cell format): every cell reads
     // anew, a reset.
     void SetSettings(const EventListSettings& settings);
-    // One reset to these rows.
-    void SetEvents(std::vector<Events::Event> events);
+    // One reset to these rows, in these columns.
+    void SetEvents(std::vector<Events::Event> events, std::vector<EventColumn> columns = FixedColumns());
     // One insertion of them all at the end; nothing is announced for none.
     void AppendEvents(std::span<const Events::Event> events);
-    // A reset to no rows.
-    void Clear();
+    // A reset to no rows, in these columns.
+    void Clear(std::vector<EventColumn> columns = FixedColumns());
     // Room for this many rows, so that a list arriving in batches is not
     // copied again as it grows; announces nothing.
     void Reserve(std::size_t rows) { events_.reserve(rows); }
 
     const std::vector<Events::Event>& Events() const { return events_; }
     const EventCells& Cells() const { return *cells_; }
+    const std::vector<EventColumn>& Columns() const { return columns_; }
+    EventColumn ColumnAt(int section) const { return columns_[static_cast<std::size_t>(section)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,6 +65,7 @@ private:
 
     std::shared_ptr<const EventCells> cells_;
     std::vector<Events::Event> events_;
+    std::vector<EventColumn> columns_ = FixedColumns();
 };
 
 // What a column sorts by, comparable as a double.

@@ -27,20 +27,21 @@ const EventsTableModel& EventsUnder(const QAbstractItemModel& view) {
 // About the length of a line of either text, so the text grows once.
 constexpr size_t TypicalLineLength = 96;
 
-// The header line, then a line per event. `dateText` writes the date cell;
+// The header line, then a line per event. `dateText` writes the date cells;
 // the others read as the list shows them.
-std::string Text(const EventCells& cells, std::span<const Event> events,
-                 const std::function<std::string(const Event&)>& dateText,
+std::string Text(const EventCells& cells, std::span<const EventColumn> columns, std::span<const Event> events,
+                 const std::function<std::string(const Event&, EventColumn)>& dateText,
                  const std::function<void(std::string&, std::string_view, int column)>& appendCell) {
     std::string out;
     out.reserve((events.size() + 1) * TypicalLineLength);
-    for (int column = 0; column < EventColumnCount; ++column)
-        appendCell(out, ColumnTitle(static_cast<EventColumn>(column)), column);
+    for (size_t column = 0; column < columns.size(); ++column)
+        appendCell(out, ColumnTitle(columns[column]), static_cast<int>(column));
     out += "\r\n";
     for (const Event& event : events) {
-        for (int column = 0; column < EventColumnCount; ++column) {
-            const auto which = static_cast<EventColumn>(column);
-            appendCell(out, which == EventColumn::DateTime ? dateText(event) : cells.Text(event, which), column);
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const EventColumn which = columns[column];
+            appendCell(out, IsDateColumn(which) ? dateText(event, which) : cells.Text(event, which),
+                       static_cast<int>(column));
         }
         out += "\r\n";
     }
@@ -49,17 +50,20 @@ std::string Text(const EventCells& cells, std::span<const Event> events,
 
 }  // namespace
 
-std::string EventsCsv(const EventCells& cells, std::span<const Event> events, Ulzo::Records::CsvDialect dialect) {
+std::string EventsCsv(const EventCells& cells, std::span<const EventColumn> columns, std::span<const Event> events,
+                      Ulzo::Records::CsvDialect dialect) {
     const std::string& pattern = Ulzo::Library::Localization::LongDateTimeFormat();
     const bool decimalComma = dialect == Ulzo::Records::CsvDialect::SemicolonDecimalComma;
     return Text(
-        cells, events,
-        [&](const Event& event) { return cells.DateTimeText(event, pattern, Ulzo::Core::Culture::Invariant()); },
-        [decimalComma](std::string& out, std::string_view text, int column) {
+        cells, columns, events,
+        [&](const Event& event, EventColumn column) {
+            return cells.DateTimeText(event, column, pattern, Ulzo::Core::Culture::Invariant());
+        },
+        [decimalComma, columns](std::string& out, std::string_view text, int column) {
             if (column) out += decimalComma ? ';' : ',';
             std::string field = Ulzo::Library::CsvFormatter::EscapeField(text);
             // The numbers alone: a body's or an event's name may hold a point of its own.
-            const auto which = static_cast<EventColumn>(column);
+            const EventColumn which = columns[static_cast<std::size_t>(column)];
             if (decimalComma && (which == EventColumn::Position || which == EventColumn::Speed))
                 for (std::size_t i = 0; i < field.size(); ++i)
                     if (field[i] == '.' && Ulzo::Records::CsvChunkWriter::IsDecimalPoint(field, i)) field[i] = ',';
@@ -69,10 +73,12 @@ std::string EventsCsv(const EventCells& cells, std::span<const Event> events, Ul
         });
 }
 
-std::string EventsTabText(const EventCells& cells, std::span<const Event> events, const Ulzo::Core::Culture& culture) {
+std::string EventsTabText(const EventCells& cells, std::span<const EventColumn> columns, std::span<const Event> events,
+                          const Ulzo::Core::Culture& culture) {
     const std::string pattern = culture.GeneralDateTimePattern();
     return Text(
-        cells, events, [&](const Event& event) { return cells.DateTimeText(event, pattern, culture); },
+        cells, columns, events,
+        [&](const Event& event, EventColumn column) { return cells.DateTimeText(event, column, pattern, culture); },
         [](std::string& out, std::string_view text, int column) {
             if (column) out += '\t';
             out += text;
@@ -92,10 +98,15 @@ std::vector<Event> EventsInViewOrder(const QAbstractItemModel& view) {
 
 const EventCells& CellsUnder(const QAbstractItemModel& view) { return EventsUnder(view).Cells(); }
 
-std::string EventsCsv(const QAbstractItemModel& view) { return EventsCsv(CellsUnder(view), EventsInViewOrder(view)); }
+const std::vector<EventColumn>& ColumnsUnder(const QAbstractItemModel& view) { return EventsUnder(view).Columns(); }
+
+std::string EventsCsv(const QAbstractItemModel& view) {
+    return EventsCsv(CellsUnder(view), ColumnsUnder(view), EventsInViewOrder(view));
+}
 
 std::string EventsTabText(const QAbstractItemModel& view) {
-    return EventsTabText(CellsUnder(view), EventsInViewOrder(view), *Ulzo::Core::Culture::Current());
+    return EventsTabText(CellsUnder(view), ColumnsUnder(view), EventsInViewOrder(view),
+                         *Ulzo::Core::Culture::Current());
 }
 
 }  // namespace Ulzo::EventLists

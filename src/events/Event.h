@@ -6,7 +6,10 @@
 
 namespace Ulzo::Events {
 
-enum class EventKind : int32_t { Station, Ingress, Aspect, LunarPhase, DeclinationZero, OutOfBounds };
+// RetrogradeSpan is never among a search's events, which reports its spans
+// apart (EventResult::RetrogradeSpans): a list shows each span as a row of
+// that kind beside the events.
+enum class EventKind : int32_t { Station, Ingress, Aspect, LunarPhase, DeclinationZero, OutOfBounds, RetrogradeSpan };
 // The motion a station begins.
 enum class StationMotion : int32_t { Retrograde, Direct };
 // An aspect's exact instant, or where its orb is entered or left; out of
@@ -48,6 +51,12 @@ struct Event {
     // DeclinationZero and OutOfBounds: the declination and its daily speed.
     double Declination = 0;
     double DeclinationSpeed = 0;
+
+    // RetrogradeSpan: JulianDayUt and Position are the retrograde station's,
+    // these the direct station's instant and the span's shadow dates.
+    double EndJulianDayUt = 0;
+    std::optional<double> PreShadowJulianDayUt;
+    std::optional<double> PostShadowJulianDayUt;
 };
 
 // From a retrograde station to the direct one that ends it. The shadow

@@ -28,6 +28,16 @@ double ScaleSteps::UniversalDayOf(double julianDay, TimeScale scale) {
     return scale == TimeScale::Tt ? EphemerisEngine::Ephemeris::UniversalTimeOf(julianDay) : julianDay;
 }
 
+double ScaleSteps::ScaleDayOf(double universalDay, TimeScale scale) {
+    return scale == TimeScale::Tt ? EphemerisEngine::Ephemeris::TerrestrialTimeOf(universalDay) : universalDay;
+}
+
+// Rounded to the tick, so a reading made by JulianDayOf comes back whole.
+LocalDateTime ScaleSteps::ClockOf(double julianDay) {
+    using Days = std::chrono::duration<double, std::chrono::days::period>;
+    return LocalDateTime(std::chrono::round<EphemerisEngine::Ticks>(Days(julianDay - EpochJulianDay)));
+}
+
 std::optional<StepInstant> ScaleSteps::At(int64_t offset, EphemerisEngine::TimeUnit unit) const {
     const std::optional<LocalDateTime> clock = WallClockSteps::Advance(first_, offset, unit);
     if (!clock) return std::nullopt;

@@ -22,6 +22,9 @@ public:
     static double JulianDayOf(EphemerisEngine::LocalDateTime clock);
     // Universal time of a Julian day of the scale.
     static double UniversalDayOf(double julianDay, EphemerisEngine::TimeScale scale);
+    // The other way: the scale's Julian day of a universal time, and its clock reading.
+    static double ScaleDayOf(double universalDay, EphemerisEngine::TimeScale scale);
+    static EphemerisEngine::LocalDateTime ClockOf(double julianDay);
 
     // The step `offset` units after the first; nothing past year 9999.
     std::optional<StepInstant> At(int64_t offset, EphemerisEngine::TimeUnit unit) const;

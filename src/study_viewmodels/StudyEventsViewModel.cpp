@@ -5,6 +5,7 @@
 #include "core/Culture.h"
 #include "core/Exceptions.h"
 #include "event_lists/EventsText.h"
+#include "event_lists/ListedEvents.h"
 #include "events/EventSearch.h"
 #include "failure_reporting/ExceptionMessage.h"
 #include "failure_reporting/ReportOrLog.h"
@@ -19,7 +20,6 @@ namespace Ulzo::StudyViewModels {
 using EventLists::EventChoices;
 using EventLists::EventListSettings;
 using EventLists::StoredEvents;
-using Ulzo::EphemerisEngine::TimeScale;
 
 namespace {
 
@@ -27,7 +27,12 @@ constexpr const char* FindOperation = "finding the events";
 constexpr const char* ExportOperation = "exporting the events";
 
 bool SameListSettings(const EventListSettings& a, const EventListSettings& b) {
-    return a.TimeZoneId == b.TimeZoneId && a.Origin == b.Origin && a.Plane == b.Plane && a.CellFormat == b.CellFormat;
+    return a.Scale == b.Scale && a.TimeZoneId == b.TimeZoneId && a.Origin == b.Origin && a.Plane == b.Plane &&
+           a.CellFormat == b.CellFormat;
+}
+
+std::vector<EventLists::EventColumn> ColumnsOf(const StoredEvents& found) {
+    return EventLists::ListedColumns(found.Result, found.Query);
 }
 
 std::string CountText(std::size_t count, const char* one, const char* many) {
@@ -60,6 +65,8 @@ struct StudyEventsViewModel::Search {
     Core::CancellationToken Token;
     Completion Done;
     std::shared_ptr<Events::EventResult> Result = std::make_shared<Events::EventResult>();
+    // The list's rows, made on the worker too: a century's take a copy and a merge.
+    std::shared_ptr<std::vector<Events::Event>> Rows = std::make_shared<std::vector<Events::Event>>();
 };
 
 StudyEventsViewModel::StudyEventsViewModel(EphemeridesStudyViewModel& study)
@@ -121,17 +128,7 @@ Events::EventQuery StudyEventsViewModel::CurrentQuery() const {
     return EventLists::WithChoices(Events::QueryForStudy(study_.Model()), choices_);
 }
 
-// The list reads its dates on the study's clock: the location's zone, or
-// universal time on the uniform scales.
-EventListSettings StudyEventsViewModel::ListSettings() const {
-    const auto& model = study_.Model();
-    EventListSettings settings;
-    if (model.TimeScale == TimeScale::Local && model.Location) settings.TimeZoneId = model.Location->TimeZoneId;
-    settings.Origin = model.CoordinateOrigin();
-    settings.Plane = model.ReferencePlane;
-    settings.CellFormat = model.CellFormat;
-    return settings;
-}
+EventListSettings StudyEventsViewModel::ListSettings() const { return EventLists::ListSettingsOf(study_.Model()); }
 
 // ---- find ----------------------------------------------------------------------
 
@@ -155,13 +152,14 @@ void StudyEventsViewModel::Find(Completion done) {
             });
         };
         study_.RunHandingOff(
-            [query = search->Query, progress, token = search->Token,
-             result = search->Result](Ulzo::Services::BackgroundExecutor::Finish finish) {
+            [query = search->Query, progress, token = search->Token, result = search->Result,
+             rows = search->Rows](Ulzo::Services::BackgroundExecutor::Finish finish) {
                 token.ThrowIfCancellationRequested();
                 Events::StartEventSearch(
                     query, progress, token,
-                    [result, finish = std::move(finish)](Events::EventResult found, std::exception_ptr error) {
+                    [result, rows, finish = std::move(finish)](Events::EventResult found, std::exception_ptr error) {
                         *result = std::move(found);
+                        if (!error) *rows = EventLists::ListedEvents(*result);
                         finish(error);
                     });
             },
@@ -185,13 +183,13 @@ void StudyEventsViewModel::Fill(const std::shared_ptr<Search>& search) {
                 "The study's settings changed while its events were searched for. Find them again.");
         auto found = std::make_shared<StoredEvents>(StoredEvents{search->Query, std::move(*search->Result)});
         found_ = found;
-        table_->Clear();
-        const auto& events = found->Result.Events;
-        table_->Reserve(events.size());
+        table_->Clear(ColumnsOf(*found));
+        std::shared_ptr<const std::vector<Events::Event>> rows = search->Rows;
+        table_->Reserve(rows->size());
         Library::SlicedWork::Start(
-            events.size(), study_.UiPoster(),
-            [this, found](std::size_t first, std::size_t end) {
-                table_->AppendEvents(std::span(found->Result.Events).subspan(first, end - first));
+            rows->size(), study_.UiPoster(),
+            [this, rows](std::size_t first, std::size_t end) {
+                table_->AppendEvents(std::span(*rows).subspan(first, end - first));
             },
             [this, found, token = search->Token] { return found_ == found && !token.IsCancellationRequested(); },
             [this, search](bool complete) {
@@ -213,7 +211,8 @@ void StudyEventsViewModel::EndFind(const std::shared_ptr<Search>& search, std::e
         if (FailureReporting::IsCancellation(error)) {
             status = "Event Search Canceled";
             // Half a list is no list: a search stopped while the list filled leaves none.
-            if (found_ && static_cast<std::size_t>(table_->rowCount()) != found_->Result.Events.size()) {
+            if (found_ && static_cast<std::size_t>(table_->rowCount()) !=
+                              found_->Result.Events.size() + found_->Result.RetrogradeSpans.size()) {
                 found_.reset();
                 table_->Clear();
                 emit FoundChanged();
@@ -247,7 +246,7 @@ void StudyEventsViewModel::Report(const char* operation, std::exception_ptr erro
 void StudyEventsViewModel::ShowFound(std::shared_ptr<const StoredEvents> found) {
     found_ = std::move(found);
     if (found_)
-        table_->SetEvents(found_->Result.Events);
+        table_->SetEvents(EventLists::ListedEvents(found_->Result), ColumnsOf(*found_));
     else
         table_->Clear();
     exportCmd_->NotifyCanExecuteChanged();
@@ -314,9 +313,10 @@ void StudyEventsViewModel::WriteCsv(const std::string& path, Completion done) {
     // The same form as the records' export, chosen in the Study menu.
     const auto dialect = study_.export_->ChosenDialect();
     study_.RunInBackground(
-        [path, events, cells = table_->Cells(), dialect] {
-            Ulzo::Services::AtomicFileWriter::Write(
-                path, [&](std::ostream& stream) { stream << EventLists::EventsCsv(cells, *events, dialect); });
+        [path, events, cells = table_->Cells(), columns = table_->Columns(), dialect] {
+            Ulzo::Services::AtomicFileWriter::Write(path, [&](std::ostream& stream) {
+                stream << EventLists::EventsCsv(cells, columns, *events, dialect);
+            });
         },
         [this, &activity, done](std::exception_ptr error) {
             if (error) Report(ExportOperation, error);
@@ -335,7 +335,7 @@ void StudyEventsViewModel::Copy(const Rows& rows) {
                 events.push_back(all[static_cast<std::size_t>(row)]);
         }
         study_.Services().ClipboardService()->SetText(
-            EventLists::EventsTabText(table_->Cells(), events, *Core::Culture::Current()));
+            EventLists::EventsTabText(table_->Cells(), table_->Columns(), events, *Core::Culture::Current()));
     } catch (...) {
         Report("copying the events", std::current_exception());
     }

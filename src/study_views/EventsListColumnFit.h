@@ -8,7 +8,8 @@ namespace Ulzo::StudyViews {
 
 // Keeps an events list's columns as wide as their texts: a Date Time whole,
 // numbers beside their titles, and no column stretched over the spare width.
-// Only the first rows are read, so a list of a million events fits at once.
+// Only the first rows are read, so a list of a million events fits at once;
+// rows scrolled to later widen a column whose texts they outgrow.
 class EventsListColumnFit final : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 private:
     void Fit();
+    void WidenToShownRows();
 
     QTableView& list_;
     // The connections to the model shown, replaced when it is.

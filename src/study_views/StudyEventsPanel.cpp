@@ -108,8 +108,8 @@ QWidget* StudyEventsPanel::BuildFilterRow() {
     KindFilter = MakeFilter(QStringLiteral("EventsKindFilter"), QStringLiteral("Show one kind of event"), bar);
     KindFilter->addItem(QStringLiteral("All kinds"));
     using Events::EventKind;
-    for (const EventKind kind : {EventKind::Station, EventKind::Ingress, EventKind::Aspect, EventKind::LunarPhase,
-                                 EventKind::DeclinationZero, EventKind::OutOfBounds})
+    for (const EventKind kind : {EventKind::Station, EventKind::RetrogradeSpan, EventKind::Ingress, EventKind::Aspect,
+                                 EventKind::LunarPhase, EventKind::DeclinationZero, EventKind::OutOfBounds})
         KindFilter->addItem(QString::fromUtf8(EventLists::KindName(kind)), static_cast<int>(kind));
     row->addWidget(BodyFilter);
     row->addWidget(KindFilter);

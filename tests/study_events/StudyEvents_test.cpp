@@ -181,8 +181,8 @@ TEST(StudyEvents, CopyAndExportWriteTheListAsShown) {
     const auto& all = events.Table().Events();
     ASSERT_EQ(h.clipboard->Texts.size(), 1u);
     EXPECT_EQ(h.clipboard->Texts[0],
-              Ulzo::EventLists::EventsTabText(events.Table().Cells(), std::vector{all[2], all[0]},
-                                              *Ulzo::Core::Culture::Current()));
+              Ulzo::EventLists::EventsTabText(events.Table().Cells(), events.Table().Columns(),
+                                              std::vector{all[2], all[0]}, *Ulzo::Core::Culture::Current()));
     EXPECT_FALSE(events.CopyCmd().CanExecute({}));
 
     // Export writes the filtered, sorted list.
@@ -281,6 +281,7 @@ TEST(StudyEvents, ACenturyOfTenBodiesReachesTheListWithoutStallingTheWindow) {
 
     ASSERT_NE(events.Found(), nullptr);
     EXPECT_GT(events.Found()->Result.Events.size(), 100'000u);
-    EXPECT_EQ(events.Filter().rowCount(), static_cast<int>(events.Found()->Result.Events.size()));
+    const auto& found = events.Found()->Result;
+    EXPECT_EQ(events.Filter().rowCount(), static_cast<int>(found.Events.size() + found.RetrogradeSpans.size()));
     EXPECT_LT(longest, std::chrono::milliseconds(100 * SanitizerSlowdown));
 }

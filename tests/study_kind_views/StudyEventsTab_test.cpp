@@ -16,6 +16,7 @@
 #include "ephemeris/EphemerisLifetime.h"
 #include "ephemeris/SwissEphemerisThreadPool.h"
 #include "event_lists/EventsText.h"
+#include "event_lists/ListedEvents.h"
 #include "study_kind_views/EphemeridesStudyViews.h"
 #include "study_views/EventChoicesRow.h"
 #include "study_views/RecordsDataGrid.h"
@@ -147,7 +148,7 @@ TEST_F(StudyEventsTabTest, CopyPutsTheSelectedRowsOnTheClipboardInTheOrderShown)
     EXPECT_GT(table.Events()[static_cast<std::size_t>(rows[0])].JulianDayUt,
               table.Events()[static_cast<std::size_t>(rows[1])].JulianDayUt);
     EXPECT_EQ(harness.clipboard->Texts[0],
-              Ulzo::EventLists::EventsTabText(table.Cells(),
+              Ulzo::EventLists::EventsTabText(table.Cells(), table.Columns(),
                                               std::vector{table.Events()[static_cast<std::size_t>(rows[0])],
                                                           table.Events()[static_cast<std::size_t>(rows[1])]},
                                               *Ulzo::Core::Culture::Current()));
@@ -162,4 +163,56 @@ TEST_F(StudyEventsTabTest, ColumnsFitTheirTextsAndNoneTakesTheSpareWidth) {
         // Numbers sit beside their titles, not across half the list.
         EXPECT_LT(header->sectionSize(column), panel->List->viewport()->width() / 3) << column;
     }
+}
+
+// A span far down a long list, past the rows the fit reads, still finds its
+// dates whole: each date column is as wide as the Date Time.
+TEST_F(StudyEventsTabTest, SpanDatesFitWhereverTheSpanLies) {
+    ASSERT_TRUE(Find());
+    const auto& found = study->Events().Found()->Result;
+    ASSERT_GT(found.Events.size(), 0u);
+    Ulzo::Events::EventResult longList;
+    while (longList.Events.size() < 400) longList.Events.push_back(found.Events[0]);
+    Ulzo::Events::RetrogradeSpan span;
+    span.Body = 2;
+    span.RetrogradeJulianDayUt = span.PreShadowJulianDayUt.emplace(found.Events[0].JulianDayUt + 1);
+    span.DirectJulianDayUt = span.PostShadowJulianDayUt.emplace(span.RetrogradeJulianDayUt + 20);
+    longList.RetrogradeSpans = {span};
+    Ulzo::Events::EventKinds searched;
+    searched.Shadows = true;
+    // As a search fills the list: the first slice read by the fit, the span in a later one.
+    const auto listed = Ulzo::EventLists::ListedEvents(longList);
+    auto& table = study->Events().Table();
+    table.SetEvents({listed.begin(), listed.begin() + 250}, Ulzo::EventLists::ListedColumns(longList, searched));
+    table.AppendEvents(std::span(listed).subspan(250));
+
+    const QFontMetrics metrics(panel->List->font());
+    auto* header = panel->List->horizontalHeader();
+    ASSERT_EQ(header->count(), 8);
+    const int spanRow = panel->List->model()->rowCount() - 1;
+    ASSERT_EQ(Cell(spanRow, 2), QStringLiteral("Retrograde"));
+    for (int column = 5; column < 8; ++column)
+        EXPECT_GE(header->sectionSize(column), metrics.horizontalAdvance(Cell(spanRow, column))) << column;
+}
+
+// The fit reads the first rows; rows scrolled to later may hold longer texts.
+TEST_F(StudyEventsTabTest, ScrollingToLongerTextsWidensTheirColumns) {
+    ASSERT_TRUE(Find());
+    const auto& found = study->Events().Found()->Result;
+    std::vector<Ulzo::Events::Event> rows(300, found.Events[0]);
+    Ulzo::Events::Event station = found.Events[0];
+    station.Kind = EventKind::Station;
+    station.Motion = Ulzo::Events::StationMotion::Retrograde;
+    station.JulianDayUt += 1;
+    // As a search fills the list: the station arrives in a slice after those the fit reads.
+    study->Events().Table().SetEvents(rows);
+    study->Events().Table().AppendEvents(std::span(&station, 1));
+    auto* header = panel->List->horizontalHeader();
+    const int lastRow = panel->List->model()->rowCount() - 1;
+    const QFontMetrics metrics(panel->List->font());
+    const int before = header->sectionSize(2);
+
+    panel->List->scrollToBottom();
+    EXPECT_GE(header->sectionSize(2), metrics.horizontalAdvance(Cell(lastRow, 2)));
+    EXPECT_GE(header->sectionSize(2), before) << "columns only ever widen as the list scrolls";
 }

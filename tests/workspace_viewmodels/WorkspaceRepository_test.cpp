@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "StudyFixtures.h"
 #include "TempFolder.h"
 #include "event_lists/EventsJson.h"
+#include "event_lists/EventsTableModel.h"
 
 using namespace ShellTest;
 using Ulzo::StudyLayouts::ColumnLayout;
@@ -51,7 +53,8 @@ TEST_F(RepositoryFixture, ASavedWorkspaceOpensWithItsStudiesLayoutsAndUniqueIds)
     auto workspace = repository.NewWorkspace();
     auto first = std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("First"), harness.services);
     first->DataGridLayout()->ColumnLayouts().Add(std::make_shared<ColumnLayout>("DateTime", 0, true));
-    auto second = std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Second"), harness.services);
+    auto second =
+        std::make_shared<GeocentricEphemeridesStudyViewModel>(MakeGeocentricStudy("Second"), harness.services);
     second->Study()->SetId(first->Id());  // two studies that claim one id
     workspace->StudyViewModels().Add(first);
     workspace->StudyViewModels().Add(second);
@@ -84,7 +87,8 @@ TEST_F(RepositoryFixture, ASavedWorkspaceOpensWithItsStudiesLayoutsAndUniqueIds)
 }
 
 TEST_F(RepositoryFixture, ALegacyFileBecomesStudiesOfItsKindsWithRepairedSettings) {
-    const std::string model = R"({"Name": "Sun walk", "Location": {"Name": "Paris", "Latitude": 48.85}, "Id": "0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01"})";
+    const std::string model =
+        R"({"Name": "Sun walk", "Location": {"Name": "Paris", "Latitude": 48.85}, "Id": "0b4f2a51-5f6e-4c1a-9a44-0f6c2f1b7e01"})";
     const std::string layout =
         R"({"ColumnLayouts": [{"Identifier": "DateTime", "DisplayIndex": 0, "IsVisible": true}]})";
     TempFolder::Write(PathOf("old.ulzo"),
@@ -179,7 +183,13 @@ TEST_F(RepositoryFixture, AStudysEventsAndTheirChoicesOpenAgainWithoutASearch) {
     EXPECT_EQ(Ulzo::EventLists::EventsToJson(a->Events().Found()->Query, a->Events().Found()->Result),
               Ulzo::EventLists::EventsToJson(saved.Found->Query, saved.Found->Result));
     EXPECT_EQ(a->Events().Choices(), choices);
-    EXPECT_EQ(a->Events().Table().rowCount(), 2);
+    // The span is a row of its own beside the two events.
+    const auto& table = a->Events().Table();
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(std::count_if(
+                  table.Events().begin(), table.Events().end(),
+                  [](const Ulzo::Events::Event& row) { return row.Kind == Ulzo::Events::EventKind::RetrogradeSpan; }),
+              1);
     EXPECT_EQ(a->Events().Summary(), "2 events, 1 retrograde span");
     EXPECT_EQ(b->Events().Found(), nullptr);
     EXPECT_EQ(b->Events().Choices(), Ulzo::EventLists::EventChoices{.LunarPhases = false});
