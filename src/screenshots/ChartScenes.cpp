@@ -18,6 +18,8 @@ using Ulzo::StudyViewModels::EphemeridesStudyViewModel;
 
 constexpr int GenerationWaitMilliseconds = 120000;
 constexpr int BodyCount = 10;
+// Daily from 1950 to 2050, the end excluded.
+constexpr std::size_t CenturyDays = 36525;
 constexpr int FortyFiveDegrees = 5;
 
 template <class T>
@@ -54,8 +56,13 @@ void TakeChart(ScreenshotCamera& camera, Ulzo::ApplicationWindow::MainWindow& wi
     if (!tabs) return camera.Fail(QStringLiteral("The study's tabs did not show"));
     auto* chart = tabs->findChild<Ulzo::ChartViews::ChartView*>();
     tabs->setCurrentWidget(chart);
-    if (!chart || !WaitUntil([&] { return chart->IsBuilt() && chart->Canvas->Scene().Data; }, 30000))
-        return camera.Fail(QStringLiteral("The chart was not built"));
+    // Built from every record: rows that reach the grid after the run ends
+    // rebuild a chart made from fewer, and a picture taken meanwhile is empty.
+    const auto builtFromEveryRecord = [&] {
+        const auto& data = chart->Canvas->Scene().Data;
+        return chart->IsBuilt() && data && study->Records().Count() == CenturyDays && data->Times.Size() == CenturyDays;
+    };
+    if (!chart || !WaitUntil(builtFromEveryRecord, 30000)) return camera.Fail(QStringLiteral("The chart was not built"));
     for (const auto& [index, name] : {std::pair{0, "main-chart-360"}, std::pair{FortyFiveDegrees, "main-chart-45"}}) {
         chart->SetModulusChoice(index);
         // The crosshair a third of the way in, as the pointer would put it.
@@ -65,7 +72,7 @@ void TakeChart(ScreenshotCamera& camera, Ulzo::ApplicationWindow::MainWindow& wi
         if (!WaitUntil(
                 [&] {
                     chart->Canvas->repaint();
-                    return chart->Canvas->IsDrawingCurrent();
+                    return builtFromEveryRecord() && chart->Canvas->IsDrawingCurrent();
                 },
                 30000))
             return camera.Fail(QStringLiteral("The chart's lines were not drawn"));

@@ -38,7 +38,8 @@ TEST_F(EventsTextTest, CsvQuotesEveryFieldAndEndsEveryLineInCrLf) {
 // fields, commas in the numbers alone; the date keeps its own comma, quoted.
 TEST_F(EventsTextTest, TheSemicolonFormWritesDecimalCommasInPositionAndSpeed) {
     EXPECT_EQ(
-        EventsCsv(CellsUnder(source), EventsInViewOrder(source), Ulzo::Records::CsvDialect::SemicolonDecimalComma),
+        EventsCsv(CellsUnder(source), ColumnsUnder(source), EventsInViewOrder(source),
+                  Ulzo::Records::CsvDialect::SemicolonDecimalComma),
         "\"Date Time\";\"Body\";\"Event\";\"Position\";\"Speed\"\r\n"
         "\"Dec 22, 2023 12:27:19\";\"Sun\";\"Enters Capricorn\";\"270,00000\";\"1,01893\"\r\n"
         "\"Jan 01, 2024 07:10:05\";\"Moon - Mars\";\"Square exact\";\"171,23456\";\"12,75000\"\r\n"

@@ -209,7 +209,8 @@ TEST(StudyEvents, ExportFollowsTheSemicolonOption) {
     ASSERT_GT(events.Table().rowCount(), 0);
     const std::string written = ExportedText(h, events);
     EXPECT_EQ(written,
-              Ulzo::EventLists::EventsCsv(events.Table().Cells(), Ulzo::EventLists::EventsInViewOrder(events.Filter()),
+              Ulzo::EventLists::EventsCsv(events.Table().Cells(), events.Table().Columns(),
+                                          Ulzo::EventLists::EventsInViewOrder(events.Filter()),
                                           Ulzo::Records::CsvDialect::SemicolonDecimalComma));
     EXPECT_EQ(written.rfind("\"Date Time\";\"Body\";", 0), 0u) << written;
 }
