@@ -65,9 +65,6 @@ void TakeChart(ScreenshotCamera& camera, Ulzo::ApplicationWindow::MainWindow& wi
     if (!chart || !WaitUntil(builtFromEveryRecord, 30000)) return camera.Fail(QStringLiteral("The chart was not built"));
     for (const auto& [index, name] : {std::pair{0, "main-chart-360"}, std::pair{FortyFiveDegrees, "main-chart-45"}}) {
         chart->SetModulusChoice(index);
-        // The crosshair a third of the way in, as the pointer would put it.
-        const QRectF plot = Ulzo::ChartViews::PlotAreaOf(QRectF(chart->Canvas->rect()));
-        chart->Canvas->MoveCrosshairTo(plot.left() + plot.width() / 3);
         // The lines are drawn on the executor; a repaint asks for them.
         if (!WaitUntil(
                 [&] {
@@ -76,6 +73,11 @@ void TakeChart(ScreenshotCamera& camera, Ulzo::ApplicationWindow::MainWindow& wi
                 },
                 30000))
             return camera.Fail(QStringLiteral("The chart's lines were not drawn"));
+        // The crosshair a third of the way in, as the pointer would put it,
+        // on the chart as drawn: a rebuild lets go of it.
+        const QRectF plot = Ulzo::ChartViews::PlotAreaOf(QRectF(chart->Canvas->rect()));
+        chart->Canvas->MoveCrosshairTo(plot.left() + plot.width() / 3);
+        chart->Canvas->repaint();
         camera.Take(&window, QString::fromLatin1(name));
     }
     chart->SetModulusChoice(0);
