@@ -1,11 +1,15 @@
 #include "command_line/GridColumns.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "records/RecordColumnIds.h"
 #include "records/Studies.h"
+#include "services/AppDataService.h"
+#include "services/DeploymentSettings.h"
 #include "study_layouts/DataGridLayoutManager.h"
+#include "study_layouts/DefaultGridLayoutNames.h"
 #include "study_viewmodels/StudySelectionPart.h"
 
 namespace Ulzo::CommandLine {
@@ -62,6 +66,41 @@ bool IsTicked(const Ulzo::Records::EphemeridesStudy& study, Ulzo::Records::Recor
     return std::find(study.Metrics.begin(), study.Metrics.end(), metric) != study.Metrics.end();
 }
 
+const char* DefaultLayoutNameOf(EphemerisEngine::CoordinateOrigin origin) {
+    namespace Names = Ulzo::StudyLayouts::DefaultGridLayoutNames;
+    switch (origin) {
+        case EphemerisEngine::CoordinateOrigin::Heliocentric:
+            return Names::Heliocentric;
+        case EphemerisEngine::CoordinateOrigin::Topocentric:
+            return Names::Topocentric;
+        case EphemerisEngine::CoordinateOrigin::Geocentric:
+            break;
+    }
+    return Names::Geocentric;
+}
+
+// The user's default layout of the study's kind, which the window gives a
+// study with no layout of its own; none when there is no file. An unreadable
+// one is said on stderr and passed over, as the window reports it and goes on
+// with the grid's own columns.
+std::shared_ptr<const Ulzo::StudyLayouts::DataGridLayout> KindDefaultLayout(const Ulzo::Records::EphemeridesStudy& study) {
+    using Ulzo::Services::ProductIdentity;
+    Ulzo::Services::AppDataService appData(ProductIdentity::ProductName,
+                                           std::string(ProductIdentity::SharedFolderName));
+    const std::string name = DefaultLayoutNameOf(study.CoordinateOrigin());
+    try {
+        Ulzo::StudyLayouts::DataGridLayoutManager manager(name, appData);
+        if (!manager.LoadDefaultLayout()) return nullptr;
+        return manager.DefaultLayout().CopyEntries();
+    } catch (const std::exception&) {
+        std::fprintf(stderr,
+                     "ulzo: the default column layout \"%s.json\" could not be read; the grid's own columns are "
+                     "written\n",
+                     name.c_str());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 std::vector<Ulzo::Records::ExportColumn> GridColumns(Ulzo::Records::EphemeridesStudy& study,
@@ -76,6 +115,11 @@ std::vector<Ulzo::Records::ExportColumn> GridColumns(Ulzo::Records::EphemeridesS
         columns.push_back({RecordColumnIds::Compose(static_cast<int>(i)), spec[i].Header,
                            isAvailable(spec[i]) && IsTicked(study, spec[i].Type)});
     HeadlessGrid grid(std::move(columns));
+    std::shared_ptr<const Ulzo::StudyLayouts::DataGridLayout> kindDefault;
+    if (!stored || stored->ColumnLayouts().Empty()) {
+        kindDefault = KindDefaultLayout(study);
+        stored = kindDefault.get();
+    }
     if (!stored || stored->ColumnLayouts().Empty()) return grid.Shown();
 
     Ulzo::StudyLayouts::DataGridLayoutManager::ApplyColumnLayouts(grid, *stored,

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "study_layouts/DefaultGridLayoutNames.h"
+
 namespace Ulzo::StudyKindViews {
 
 namespace {
@@ -39,19 +41,19 @@ void RegisterStudyViewTypes() {
 GeocentricEphemeridesStudyView::GeocentricEphemeridesStudyView(const Ulzo::StudyViews::StudyViewServices& services,
                                                                QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("GeocentricEphemeridesStudyViewControl"),
-                            QStringLiteral("GeocentricRecordStats"), "GeocentricEphemeridesDataGridLayout"},
+                            QStringLiteral("GeocentricRecordStats"), Ulzo::StudyLayouts::DefaultGridLayoutNames::Geocentric},
                            services, parent) {}
 
 HeliocentricEphemeridesStudyView::HeliocentricEphemeridesStudyView(const Ulzo::StudyViews::StudyViewServices& services,
                                                                    QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("HeliocentricEphemeridesStudyViewControl"),
-                            QStringLiteral("HeliocentricRecordStats"), "HeliocentricEphemeridesDataGridLayout"},
+                            QStringLiteral("HeliocentricRecordStats"), Ulzo::StudyLayouts::DefaultGridLayoutNames::Heliocentric},
                            services, parent) {}
 
 TopocentricEphemeridesStudyView::TopocentricEphemeridesStudyView(const Ulzo::StudyViews::StudyViewServices& services,
                                                                  QWidget* parent)
     : EphemeridesStudyView({QStringLiteral("TopocentricEphemeridesStudyViewControl"),
-                            QStringLiteral("TopocentricRecordStats"), "TopocentricEphemeridesDataGridLayout"},
+                            QStringLiteral("TopocentricRecordStats"), Ulzo::StudyLayouts::DefaultGridLayoutNames::Topocentric},
                            services, parent) {}
 
 }  // namespace Ulzo::StudyKindViews

@@ -16,12 +16,15 @@ struct Ended {
     std::string Err;
 };
 
-// The environment the tests give it: no display and no library path from
-// outside, plus `changes` ("" removes a variable).
+// The environment the tests give it: no display, no library path from
+// outside and a data folder of its own, which holds no default column layout
+// of the user's; plus `changes` ("" removes a variable).
 inline QProcessEnvironment Environment(const std::map<QString, QString>& changes = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "SE_EPHE_PATH"})
         environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QString::fromStdString((std::filesystem::temp_directory_path() / "ulzo-command-line-data").string()));
     for (const auto& [name, value] : changes) {
         if (value.isEmpty())
             environment.remove(name);

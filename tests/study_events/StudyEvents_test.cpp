@@ -87,9 +87,13 @@ TEST(StudyEvents, FindShowsTheStudysEventsWithItsProgress) {
         return e.Kind == EventKind::LunarPhase && e.Phase == Ulzo::Events::LunarPhase::Full;
     }));
     EXPECT_EQ(events.Summary(), std::to_string(found.size()) + " events");
-    ASSERT_FALSE(watch.percents.empty());
-    EXPECT_EQ(watch.percents.back(), 0);
-    EXPECT_TRUE(std::is_sorted(watch.percents.begin(), watch.percents.end() - 1));
+    // A month of two bodies may be found before the workers' first report
+    // reaches the UI thread; what does reach it rises, and the end clears it.
+    EXPECT_EQ(events.PercentComplete(), 0);
+    if (!watch.percents.empty()) {
+        EXPECT_EQ(watch.percents.back(), 0);
+        EXPECT_TRUE(std::is_sorted(watch.percents.begin(), watch.percents.end() - 1));
+    }
     EXPECT_FALSE(events.IsFinding());
     EXPECT_TRUE(vm->IsDirty());
     EXPECT_TRUE(Holds(h.activity->Calls, "Transient:Event Search Complete"));
