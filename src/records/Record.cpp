@@ -57,6 +57,12 @@ std::size_t ByteSum(std::uint64_t word) {
     return static_cast<std::size_t>((lanes * 0x0001000100010001ULL) >> 48);
 }
 
+// An empty text's data may be null, which memcpy may not be given even for
+// no bytes.
+void CopyBytes(char* to, const char* from, std::size_t count) {
+    if (count > 0) std::memcpy(to, from, count);
+}
+
 // The sum of the first `count` bytes, a word at a time; never reads past them.
 std::size_t SumOfBytes(const unsigned char* bytes, std::size_t count, std::size_t (*wordSum)(std::uint64_t)) {
     std::size_t sum = 0;
@@ -227,7 +233,7 @@ Record::Record(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::LocalD
     Build(
         dateTimeUtc, dateTime, recordType, recordTypeName, cellEnds.size(), cellTexts.size(),
         [&](std::size_t index) { return std::size_t{cellEnds[index]} - (index == 0 ? 0 : cellEnds[index - 1]); },
-        [&](char* to) { std::memcpy(to, cellTexts.data(), cellEnds.empty() ? 0 : cellEnds.back()); }, showsOffset);
+        [&](char* to) { CopyBytes(to, cellTexts.data(), cellEnds.empty() ? 0 : cellEnds.back()); }, showsOffset);
 }
 
 template <class CellLength, class CopyCells>
@@ -260,7 +266,7 @@ void Record::Build(EphemerisEngine::DateTimeUTC dateTimeUtc, EphemerisEngine::Lo
     }
     auto* bounds = static_cast<unsigned char*>(block_->Bounds());
     char* text = reinterpret_cast<char*>(bounds) + BoundBytes(form, texts);
-    std::memcpy(text, recordTypeName.data(), recordTypeName.size());
+    CopyBytes(text, recordTypeName.data(), recordTypeName.size());
     copyCells(text + recordTypeName.size());
     if (form == TextBoundForm::HalfByteLengths) {
         // Nearly every record: two lengths a byte, the type name's and cell
