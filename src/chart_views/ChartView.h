@@ -72,6 +72,8 @@ public:
     // the study is set again or the chart is next shown.
     void RecordsChanged();
     void SetReadout(ChartCanvas::Readout readout) { Canvas->SetReadout(std::move(readout)); }
+    // The study the chart reads, or null.
+    const ChartStudy* Study() const { return study_.get(); }
     // The study's events, marked on their bodies' lines.
     void SetEvents(std::vector<Events::Event> events);
     // The study's reference lines, in degrees.

@@ -1,6 +1,5 @@
 #include "command_line/RecordsOutput.h"
 
-#include "command_line/GridColumns.h"
 #include "core/Culture.h"
 #include "records/CopiedRecordsText.h"
 #include "records/ExportHeader.h"
@@ -72,10 +71,9 @@ private:
 
 std::unique_ptr<RecordsOutput> OpenRecordsOutput(OutputForm form, std::ostream& stream,
                                                  Ulzo::Records::EphemeridesStudy& study,
-                                                 const Ulzo::StudyLayouts::DataGridLayout* stored,
+                                                 const std::vector<Ulzo::Records::ExportColumn>& columns,
                                                  const TextChoices& choices) {
     using namespace Ulzo::Records;
-    const auto columns = GridColumns(study, stored);
     const bool withHeader = choices.WithHeader;
     const ExportHeaderFields fields = withHeader ? DescribeRun(study) : ExportHeaderFields{};
     switch (form) {

@@ -11,9 +11,6 @@
 namespace Ulzo::Records {
 class EphemeridesStudy;
 }
-namespace Ulzo::StudyLayouts {
-class DataGridLayout;
-}
 
 namespace Ulzo::CommandLine {
 
@@ -39,12 +36,12 @@ public:
     virtual void Finish() = 0;
 };
 
-// Each text holds the columns the study's grid shows on opening, arranged as
-// `stored` says (see GridColumns). The dialect applies to the CSV alone: the
-// copies are the grid's cells in the user's culture, as the window copies them.
+// Each text holds `columns`, those the study's grid shows on opening (see
+// GridColumns). The dialect applies to the CSV alone: the copies are the
+// grid's cells in the user's culture, as the window copies them.
 std::unique_ptr<RecordsOutput> OpenRecordsOutput(OutputForm form, std::ostream& stream,
                                                  Ulzo::Records::EphemeridesStudy& study,
-                                                 const Ulzo::StudyLayouts::DataGridLayout* stored,
+                                                 const std::vector<Ulzo::Records::ExportColumn>& columns,
                                                  const TextChoices& choices);
 
 }  // namespace Ulzo::CommandLine

@@ -3,6 +3,7 @@
 #include <future>
 #include <iterator>
 
+#include "command_line/GridColumns.h"
 #include "command_line/Interruption.h"
 #include "command_line/OutputTargets.h"
 #include "command_line/Progress.h"
@@ -49,10 +50,12 @@ void RunStudiesTo(const std::vector<StudyToWrite>& studies, const std::vector<Re
     const Progress progress;
     WriteToTargets(paths, [&](const std::vector<std::ostream*>& streams) {
         for (const auto& [study, layout] : studies) {
+            // Once a study: a default layout comes from a file.
+            const auto columns = GridColumns(*study, layout.get());
             std::vector<std::unique_ptr<RecordsOutput>> outputs;
             std::vector<RecordsOutput*> writers;
             for (size_t i = 0; i < targets.size(); ++i) {
-                outputs.push_back(OpenRecordsOutput(targets[i].Form, *streams[i], *study, layout.get(), choices));
+                outputs.push_back(OpenRecordsOutput(targets[i].Form, *streams[i], *study, columns, choices));
                 writers.push_back(outputs.back().get());
             }
             RunStudy(*study, writers, keepRecords, interruption, progress);

@@ -47,17 +47,18 @@ ChartTabBinding::ChartTabBinding(ChartViews::ChartView& chart, EphemeridesStudyV
     connect(&rows, &QAbstractItemModel::modelReset, this, &ChartTabBinding::RecordsArriving);
     connect(&rows, &QAbstractItemModel::rowsInserted, this, &ChartTabBinding::RecordsArriving);
     connect(&rows, &QAbstractItemModel::rowsRemoved, this, &ChartTabBinding::RecordsArriving);
-    chart.SetReadout([&rows, &chart, &study](std::size_t record) {
+    chart.SetReadout([&rows, &chart](std::size_t record) {
         QStringList lines;
         const auto& data = chart.Canvas->Scene().Data;
-        if (record >= rows.Count() || !data) return lines;
+        const ChartStudy* shown = chart.Study();
+        if (record >= rows.Count() || !data || !shown) return lines;
         const auto& row = rows[record];
         lines << QString::fromStdString(rows.CellText(row, "DateTime"));
         const auto cells = row.RecordMetrics();
         const std::size_t cell = ChartSeries::CellOf(data->Metric);
-        const auto source = ChartSeries::StudyChartOf(SettingsOf(study)).Source;
+        // The cells the series were read from.
         for (std::size_t b = 0; b < data->Bodies.size(); ++b) {
-            const std::size_t at = source.BodyCell(b) + cell;
+            const std::size_t at = shown->Source.BodyCell(b) + cell;
             const auto text = at < cells.size() ? cells[at] : std::string_view();
             lines << QString::fromStdString(data->Bodies[b].Name) + QStringLiteral("  ") +
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
